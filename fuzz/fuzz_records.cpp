@@ -5,6 +5,10 @@
 #include "JSONStruct/HTTP/ReturnData.h"
 #include "JSONStruct/PassThrough/PassThrough.h"
 
+#include "Fundra/Log.h"
+
+#include <log4cxx/logger.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +34,13 @@ void throughEnvelope(const std::string& text) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Parse failures log at error level; millions of them would drown the fuzzer's own output.
+    Fundra::CSingleton<Fundra::details::CLog>::Instance();
+    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
