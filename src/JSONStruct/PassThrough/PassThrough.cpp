@@ -1,0 +1,24 @@
+#include "JSONStruct/PassThrough/PassThrough.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(NetsdkPassThroughReq)
+KOVREL_DEFINE_RECORD(NetsdkPassThroughRsp)
+KOVREL_DEFINE_RECORD(DorixPassThroughReq)
+KOVREL_DEFINE_RECORD(DorixPassThroughRsp)
+KOVREL_DEFINE_RECORD(QuelmPassThroughReq)
+KOVREL_DEFINE_RECORD(QuelmPassThroughRsp)
+KOVREL_DEFINE_RECORD(TembraPassThroughReq)
+KOVREL_DEFINE_RECORD(TembraPassThroughRsp)
+KOVREL_DEFINE_RECORD(NetsdkPassThroughRspData)
+KOVREL_DEFINE_RECORD(DorixPassThroughRspData)
+KOVREL_DEFINE_RECORD(QuelmPassThroughRspData)
+KOVREL_DEFINE_RECORD(TembraPassThroughRspData)
+KOVREL_DEFINE_RECORD(BatchSendData)
+KOVREL_DEFINE_RECORD(BatchPassThroughReq)
+KOVREL_DEFINE_RECORD(CredCfgCond)
+KOVREL_DEFINE_RECORD(BatchReturnData)
+KOVREL_DEFINE_RECORD(BatchPassThroughRsp)
+KOVREL_DEFINE_RECORD(BatchPassThroughRspData)
+
+}  // namespace protocol

@@ -1,0 +1,293 @@
+#pragma once
+
+// Device pass-through: one request handed unchanged to one device in one of its own protocols
+// (network SDK, device HTTP API, data-aggregation gateway, IoT access protocol), the device's
+// answer, and the batch form that carries many sends at once.
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct NetsdkPassThroughReq : IInboundData {
+    std::string func;
+    int32_t command = 0;
+    int32_t resourceNo = 0;
+    int32_t count = 0;
+    int32_t outBufferLen = 0;
+    std::string condBuffer;
+    std::string condBufferEncoding = "raw";
+    std::string inBuffer;
+    std::string inBufferEncoding = "raw";
+
+    explicit NetsdkPassThroughReq(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "netsdkPassThroughReq"; }
+    KOVREL_RECORD(NetsdkPassThroughReq)
+    template <class V>
+    void fields(V& v) {
+        v("func", func)("command", command)("resourceNo", resourceNo)("count", count)(
+            "outBufferLen", outBufferLen)("condBuffer", condBuffer)(
+            "condBufferEncoding", condBufferEncoding)("inBuffer", inBuffer)("inBufferEncoding",
+                                                                            inBufferEncoding);
+    }
+};
+
+struct NetsdkPassThroughRsp : IReturnData {
+    std::string outBuffer;
+    std::string outBufferEncoding;
+    std::string statusBuffer;
+    std::string statusBufferEncoding;
+
+    KOVREL_RECORD(NetsdkPassThroughRsp)
+    template <class V>
+    void fields(V& v) {
+        v("outBuffer", outBuffer)("outBufferEncoding", outBufferEncoding)(
+            "statusBuffer", statusBuffer)("statusBufferEncoding", statusBufferEncoding);
+    }
+};
+
+struct DorixPassThroughReq : IInboundData {
+    std::string operateType;
+    std::string requestUrl;
+    std::string inBuffer;
+    std::string inBufferEncoding = "raw";
+    std::string outBufferEncoding = "raw";
+    std::string picBuffer;
+    std::string jsonBuffer;
+    int32_t recvTimeOut = 15000;
+    int32_t numOfMultiPart = 0;
+    bool forceEncrypt = false;
+    std::string FileName;
+    std::string FilePath;
+    std::string contentType;
+
+    explicit DorixPassThroughReq(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "dorixPassThroughReq"; }
+    KOVREL_RECORD(DorixPassThroughReq)
+    template <class V>
+    void fields(V& v) {
+        v("operateType", operateType)("requestUrl", requestUrl)("inBuffer", inBuffer)(
+            "inBufferEncoding", inBufferEncoding)("outBufferEncoding", outBufferEncoding)(
+            "picBuffer", picBuffer)("jsonBuffer", jsonBuffer)("recvTimeOut", recvTimeOut)(
+            "numOfMultiPart", numOfMultiPart)("forceEncrypt", forceEncrypt)("FileName", FileName)(
+            "FilePath", FilePath)("contentType", contentType);
+    }
+    // Written with the request line first and the operation type near the end.
+    template <class V>
+    void writeFields(V& v) {
+        v("requestUrl", requestUrl)("FileName", FileName)("FilePath", FilePath)(
+            "inBuffer", inBuffer)("picBuffer", picBuffer)("jsonBuffer", jsonBuffer)(
+            "inBufferEncoding", inBufferEncoding)("outBufferEncoding", outBufferEncoding)(
+            "recvTimeOut", recvTimeOut)("numOfMultiPart", numOfMultiPart)(
+            "forceEncrypt", forceEncrypt)("operateType", operateType)("contentType", contentType);
+    }
+};
+
+struct DorixPassThroughRsp : IReturnData {
+    std::string outBuffer;
+    std::string statusBuffer;
+
+    KOVREL_RECORD(DorixPassThroughRsp)
+    template <class V>
+    void fields(V& v) {
+        v("outBuffer", outBuffer)("statusBuffer", statusBuffer);
+    }
+};
+
+struct QuelmPassThroughReq : IInboundData {
+    int32_t command = 0;
+    std::string condBuffer;
+    std::string inBuffer;
+
+    explicit QuelmPassThroughReq(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "quelmPassThroughReq"; }
+    KOVREL_RECORD(QuelmPassThroughReq)
+    template <class V>
+    void fields(V& v) {
+        v("command", command)("condBuffer", condBuffer)("inBuffer", inBuffer);
+    }
+};
+
+struct QuelmPassThroughRsp : IReturnData {
+    std::string outBuffer;
+    std::string statusBuffer;
+
+    KOVREL_RECORD(QuelmPassThroughRsp)
+    template <class V>
+    void fields(V& v) {
+        v("outBuffer", outBuffer)("statusBuffer", statusBuffer);
+    }
+};
+
+struct TembraPassThroughReq : IInboundData {
+    std::string requestUrl;
+    std::string inBuffer;
+    int32_t recvTimeOut = 5000;
+    std::string operType;
+    std::string childID = "global";
+    std::string localIndex = "0";
+    std::string resType = "global";
+    std::string domain;
+    std::string identifier;
+    // Carried with the record object only; never read or written as JSON.
+    std::string passThroughType = "dcmPassThrough";
+    std::string passThroughExtra;
+
+    explicit TembraPassThroughReq(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "tembraPassThroughReq"; }
+    KOVREL_RECORD(TembraPassThroughReq)
+    template <class V>
+    void fields(V& v) {
+        v("requestUrl", requestUrl)("inBuffer", inBuffer)("recvTimeOut", recvTimeOut)(
+            "operType", operType)("childID", childID)("localIndex", localIndex)(
+            "resType", resType)("domain", domain)("identifier", identifier);
+    }
+};
+
+struct TembraPassThroughRsp : IReturnData {
+    std::string outBuffer;
+
+    KOVREL_RECORD(TembraPassThroughRsp)
+    template <class V>
+    void fields(V& v) {
+        v("outBuffer", outBuffer);
+    }
+};
+
+// The one-member reply wrappers; each reads its node when constructed.
+struct NetsdkPassThroughRspData : IReturnData {
+    NetsdkPassThroughRsp netsdkPassThroughRsp;
+
+    explicit NetsdkPassThroughRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(NetsdkPassThroughRspData)
+    template <class V>
+    void fields(V& v) {
+        v("netsdkPassThroughRsp", netsdkPassThroughRsp);
+    }
+};
+
+struct DorixPassThroughRspData : IReturnData {
+    DorixPassThroughRsp dorixPassThroughRsp;
+
+    explicit DorixPassThroughRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(DorixPassThroughRspData)
+    template <class V>
+    void fields(V& v) {
+        v("dorixPassThroughRsp", dorixPassThroughRsp);
+    }
+};
+
+struct QuelmPassThroughRspData : IReturnData {
+    QuelmPassThroughRsp quelmPassThroughRsp;
+
+    explicit QuelmPassThroughRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(QuelmPassThroughRspData)
+    template <class V>
+    void fields(V& v) {
+        v("quelmPassThroughRsp", quelmPassThroughRsp);
+    }
+};
+
+struct TembraPassThroughRspData : IReturnData {
+    TembraPassThroughRsp tembraPassThroughRsp;
+
+    explicit TembraPassThroughRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(TembraPassThroughRspData)
+    template <class V>
+    void fields(V& v) {
+        v("tembraPassThroughRsp", tembraPassThroughRsp);
+    }
+};
+
+// ---- batch pass-through ----
+
+struct BatchSendData : IInboundData {
+    std::string id;
+    std::string inBuffer;
+    std::string inBufferEncoding = "raw";
+
+    const char* GetName() const override { return "batchSendData"; }
+    KOVREL_RECORD(BatchSendData)
+    template <class V>
+    void fields(V& v) {
+        v("id", id)("inBuffer", inBuffer)("inBufferEncoding", inBufferEncoding);
+    }
+};
+
+struct BatchPassThroughReq : IInboundData {
+    std::string guid;
+    std::string flagGuid;
+    bool cancel = false;
+    bool getPreviousData = false;
+    int32_t command = 0;
+    bool hasNext = false;
+    std::string condBuffer;
+    std::string condBufferEncoding = "raw";
+    int32_t maxResultNum = 0;
+    std::vector<BatchSendData> batchSendDataList;
+
+    explicit BatchPassThroughReq(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "batchPassThroughReq"; }
+    KOVREL_RECORD(BatchPassThroughReq)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("flagGuid", flagGuid)("cancel", cancel)("getPreviousData",
+                                                                getPreviousData)(
+            "command", command)("hasNext", hasNext)("condBuffer", condBuffer)(
+            "condBufferEncoding", condBufferEncoding)("maxResultNum", maxResultNum)(
+            "batchSendDataList", batchSendDataList);
+    }
+};
+
+struct CredCfgCond : IInboundData {
+    int32_t totalNum = 0;
+    std::string enableCardReader;  // a text, not a flag
+
+    explicit CredCfgCond(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "CredCfgCond"; }
+    KOVREL_RECORD(CredCfgCond)
+    template <class V>
+    void fields(V& v) {
+        v("totalNum", totalNum)("enableCardReader", enableCardReader);
+    }
+};
+
+struct BatchReturnData : IReturnData {
+    std::string id;
+    std::string code = "0-0";  // the text form of the error code {0, 0}
+    std::string outBuffer;
+    std::string outBufferEncoding;
+    std::string statusBuffer;
+    std::string statusBufferEncoding;
+
+    KOVREL_RECORD(BatchReturnData)
+    template <class V>
+    void fields(V& v) {
+        v("id", id)("code", code)("outBuffer", outBuffer)("outBufferEncoding", outBufferEncoding)(
+            "statusBuffer", statusBuffer)("statusBufferEncoding", statusBufferEncoding);
+    }
+};
+
+struct BatchPassThroughRsp : IReturnData {
+    std::string guid;
+    bool isFinish = false;
+    std::vector<BatchReturnData> batchReturnDataList;
+
+    KOVREL_RECORD(BatchPassThroughRsp)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("isFinish", isFinish)("batchReturnDataList", batchReturnDataList);
+    }
+};
+
+struct BatchPassThroughRspData : IReturnData {
+    BatchPassThroughRsp batchPassThroughRsp;
+
+    explicit BatchPassThroughRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(BatchPassThroughRspData)
+    template <class V>
+    void fields(V& v) {
+        v("batchPassThroughRsp", batchPassThroughRsp);
+    }
+};
+
+}  // namespace protocol

@@ -1,0 +1,373 @@
+#pragma once
+
+// Declaring a message record.
+//
+// A record is a plain struct on one of the bases of JSONStruct.h. It lists its members once, in
+// declaration order, with their keys; one generic reader and one generic writer walk that list,
+// so FromJSON, ToJSON and the present-key set follow from the declaration:
+//
+//     // Records.h of the family
+//     struct SdkPassThrough : IInboundData {
+//         std::string func;
+//         int32_t channelNo = 0;
+//         std::string commodityId;
+//         std::vector<AppVersion> versions;
+//
+//         explicit SdkPassThrough(const cJSON* node = nullptr) { FromJSON(node); }
+//         const char* GetName() const override { return "sdkPassThrough"; }
+//         KOVREL_RECORD(SdkPassThrough)
+//         template <class V> void fields(V& v) {
+//             v("func", func)
+//              ("channelNo", channelNo)
+//              ("commodityId", commodityId, json::textFromInt64)  // the kind, where the type's
+//              ("AppVersionList", versions, json::fromNode);     // default is not it
+//         }
+//     };
+//
+//     // Records.cpp of the family: the one place that instantiates the reader and the writer
+//     KOVREL_DEFINE_RECORD(SdkPassThrough)
+//
+// A record constructed from a node takes `const cJSON* node = nullptr` and calls FromJSON in its
+// constructor body; others have a default constructor. Member defaults are in-class initialisers.
+//
+// The member's C++ type chooses its kind; where several kinds share a type the kind is stated:
+//   std::string   text | textFromInt32 | textFromInt64
+//   int32_t       int32 (default) | int32FromText
+//   uint32_t      uint32;   int64_t int64 (default) | int64AsInt32;   double; float
+//   bool          flag (integer value 1) | flagFromText ("true") | presenceFlag (key present)
+//   Fundra::Error::ErrorCode   error code ("module-code" text)
+//   a record (by value), std::shared_ptr<record> (read and written only when it holds one)
+//   std::vector<any of these>, std::set<std::string>, std::map<std::string, std::string>
+//     (the map needs json::pairKeys("entryKey", "valueKey"): an array of pair objects)
+// Options combine with |: json::readOnly (never written), json::notRecorded (found but kept out
+// of presentKeys), json::fromNode (a list read from the node itself, no key looked up),
+// json::altKey("min") (a second spelling looked up when the first is missing),
+// json::writeTextTrue (a set flag is written as the string "true", a clear one as false).
+// A member with no key is simply not listed.
+//
+// A record whose write order differs from its declaration order also defines
+// `template <class V> void writeFields(V& v)`, listing the members in writing order; ToJSON then
+// uses it. Behaviour of a record's own (a Check with field rules, a hand-written FromJSON) sits
+// beside the declaration with one line saying what is particular.
+
+#include "Fundra/Error.h"
+#include "JSONStruct/JSONStruct.h"
+
+#include <cjson/cJSON.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace protocol {
+namespace json {
+
+enum class Kind : uint8_t {
+    Auto,  // the default kind of the member's type
+    Text,
+    TextFromInt32,
+    TextFromInt64,
+    Int32,
+    Int32FromText,
+    UInt32,
+    Int64,
+    Int64AsInt32,
+    Double,
+    Float,
+    Flag,
+    FlagFromText,
+    PresenceFlag,
+    ErrorCode,
+};
+
+enum FieldFlag : uint8_t {
+    ReadOnly = 1 << 0,
+    NotRecorded = 1 << 1,
+    FromNode = 1 << 2,
+    WriteTextTrue = 1 << 3,
+};
+
+// How one member is read and written, beyond what its type says.
+struct Field {
+    Kind kind = Kind::Auto;
+    uint8_t flags = 0;
+    const char* alt = nullptr;       // second spelling of the key, or the pair's entry key
+    const char* valueKey = nullptr;  // the pair's value key (maps)
+};
+
+constexpr Field operator|(Field a, Field b) {
+    return Field{b.kind != Kind::Auto ? b.kind : a.kind, static_cast<uint8_t>(a.flags | b.flags),
+                 b.alt ? b.alt : a.alt, b.valueKey ? b.valueKey : a.valueKey};
+}
+
+inline constexpr Field text{Kind::Text};
+inline constexpr Field textFromInt32{Kind::TextFromInt32};
+inline constexpr Field textFromInt64{Kind::TextFromInt64};
+inline constexpr Field int32FromText{Kind::Int32FromText};
+inline constexpr Field int64AsInt32{Kind::Int64AsInt32};
+inline constexpr Field flagFromText{Kind::FlagFromText};
+inline constexpr Field presenceFlag{Kind::PresenceFlag};
+inline constexpr Field readOnly{Kind::Auto, ReadOnly};
+inline constexpr Field notRecorded{Kind::Auto, NotRecorded};
+inline constexpr Field fromNode{Kind::Auto, FromNode | NotRecorded};
+inline constexpr Field writeTextTrue{Kind::Auto, WriteTextTrue};
+constexpr Field altKey(const char* second) { return Field{Kind::Auto, 0, second, nullptr}; }
+constexpr Field pairKeys(const char* entryKey, const char* valueKey) {
+    return Field{Kind::Auto, 0, entryKey, valueKey};
+}
+
+// ---- reading and writing one value; the scalar forms live in Record.cpp ----
+
+void readValue(const cJSON* node, std::string& out, Kind kind);
+void readValue(const cJSON* node, int32_t& out, Kind kind);
+void readValue(const cJSON* node, uint32_t& out, Kind kind);
+void readValue(const cJSON* node, int64_t& out, Kind kind);
+void readValue(const cJSON* node, double& out, Kind kind);
+void readValue(const cJSON* node, float& out, Kind kind);
+void readValue(const cJSON* node, bool& out, Kind kind);
+void readValue(const cJSON* node, Fundra::Error::ErrorCode& out, Kind kind);
+
+cJSON* makeNode(const std::string& value, const Field& f);
+cJSON* makeNode(int32_t value, const Field& f);
+cJSON* makeNode(uint32_t value, const Field& f);
+cJSON* makeNode(int64_t value, const Field& f);
+cJSON* makeNode(double value, const Field& f);
+cJSON* makeNode(float value, const Field& f);
+cJSON* makeNode(bool value, const Field& f);
+cJSON* makeNode(const Fundra::Error::ErrorCode& value, const Field& f);
+cJSON* makeNode(const std::set<std::string>& value, const Field& f);
+cJSON* makeNode(const std::map<std::string, std::string>& value, const Field& f);
+
+void readSet(const cJSON* node, std::set<std::string>& out);
+void readPairs(const cJSON* node, std::map<std::string, std::string>& out, const Field& f);
+
+// Number and bool nodes built without cJSON's own conversions: its double-to-int step is
+// undefined for NaN, and its true nodes carry integer value 0.
+cJSON* newNumber(double value);
+cJSON* newBool(bool value);
+cJSON* newArray();
+// Appends under the empty key, which no filter leaves out; a null item is dropped.
+void appendToArray(cJSON* array, cJSON* item);
+// Adds under a copy of key, or deletes item when the object is null.
+void addToObject(cJSON* object, const char* key, cJSON* item);
+
+template <class T>
+inline constexpr bool isRecord = std::is_base_of_v<IJSONStruct, T>;
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsSharedRecord : std::false_type {};
+template <class T>
+struct IsSharedRecord<std::shared_ptr<T>> : std::bool_constant<isRecord<T>> {};
+
+template <class T>
+void readAny(const cJSON* node, T& out, const Field& f);
+template <class T>
+cJSON* makeAny(const T& value, const Field& f);
+
+template <class E>
+void readList(const cJSON* node, std::vector<E>& out, const Field& f) {
+    // The children of whatever node was found: array elements, or an object's members.
+    for (const cJSON* child = node->child; child != nullptr; child = child->next) {
+        if constexpr (std::is_same_v<E, bool>) {
+            bool value = false;
+            readValue(child, value, f.kind == Kind::Auto ? Kind::Flag : f.kind);
+            out.push_back(value);
+        } else {
+            out.emplace_back();
+            readAny(child, out.back(), f);
+        }
+    }
+}
+
+template <class T>
+void readAny(const cJSON* node, T& out, const Field& f) {
+    if constexpr (isRecord<T>) {
+        out.FromJSON(node);
+    } else if constexpr (IsSharedRecord<T>::value) {
+        if (out) out->FromJSON(node);
+    } else if constexpr (IsVector<T>::value) {
+        readList(node, out, f);
+    } else if constexpr (std::is_same_v<T, std::set<std::string>>) {
+        readSet(node, out);
+    } else if constexpr (std::is_same_v<T, std::map<std::string, std::string>>) {
+        readPairs(node, out, f);
+    } else {
+        readValue(node, out, f.kind);
+    }
+}
+
+template <class T>
+cJSON* makeAny(const T& value, const Field& f) {
+    if constexpr (isRecord<T>) {
+        return value.ToJSON();
+    } else if constexpr (IsSharedRecord<T>::value) {
+        return value ? value->ToJSON() : nullptr;
+    } else if constexpr (IsVector<T>::value) {
+        cJSON* array = newArray();
+        if (array == nullptr) return nullptr;
+        for (const auto& element : value) {
+            if constexpr (std::is_same_v<typename T::value_type, bool>) {
+                appendToArray(array, makeNode(static_cast<bool>(element), f));
+            } else {
+                appendToArray(array, makeAny(element, f));
+            }
+        }
+        return array;
+    } else {
+        return makeNode(value, f);
+    }
+}
+
+template <class T>
+inline constexpr bool clearedBeforeLookup =
+    IsVector<T>::value || std::is_same_v<T, std::set<std::string>> ||
+    std::is_same_v<T, std::map<std::string, std::string>>;
+
+// Walks a record's members and fills them from one object node.
+class Reader {
+public:
+    Reader(const cJSON* node, KeySet* keys) : node_(node), keys_(keys) {}
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    template <class T>
+    Reader& operator()(const char* key, T& member, Field f = {}) {
+        if constexpr (clearedBeforeLookup<T>) member.clear();
+        const cJSON* item = (f.flags & FromNode) ? node_ : find(key, f);
+        if (item == nullptr) return *this;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (f.kind == Kind::PresenceFlag) {
+                member = true;
+            } else {
+                readValue(item, member, f.kind);
+            }
+        } else {
+            readAny(item, member, f);
+        }
+        if (keys_ != nullptr && !(f.flags & NotRecorded)) keys_->insert(key);
+        return *this;
+    }
+
+    // The first child whose name equals key without regard to ASCII case, or null.
+    const cJSON* find(const char* key) const;
+
+private:
+    const cJSON* find(const char* key, const Field& f) const;
+    void buildIndex() const;
+
+    struct Slot {
+        uint32_t hash;
+        const cJSON* child;
+    };
+
+    const cJSON* node_;
+    KeySet* keys_;
+    // Objects with many members are looked up through a small hash index built on first use,
+    // so reading a record costs one pass over its node whatever its size.
+    mutable int childCount_ = -1;
+    mutable Slot* slots_ = nullptr;
+    mutable uint32_t mask_ = 0;
+    mutable Slot inlineSlots_[64];
+};
+
+// Walks a record's members and adds the ones its filter lets through to a new object node.
+class Writer {
+public:
+    Writer(cJSON* object, const SerializationIgnoreItemFeatures& filter)
+        : object_(object), filter_(filter) {}
+
+    template <class T>
+    Writer& operator()(const char* key, const T& member, Field f = {}) {
+        if ((f.flags & ReadOnly) || filter_.IsIgnored(key)) return *this;
+        addToObject(object_, key, makeAny(member, f));
+        return *this;
+    }
+
+private:
+    cJSON* object_;
+    const SerializationIgnoreItemFeatures& filter_;
+};
+
+template <class T, class = void>
+struct HasWriteFields : std::false_type {};
+template <class T>
+struct HasWriteFields<T, std::void_t<decltype(std::declval<T&>().writeFields(
+                             std::declval<Writer&>()))>> : std::true_type {};
+
+template <class T>
+KeySet& keySetOf(T& record) {
+    return static_cast<IJSONStruct&>(record).presentKeys;
+}
+
+// Reads the declared members of record from node, recording found keys in keys (may be null).
+template <class T>
+void readRecord(T& record, const cJSON* node, KeySet* keys) {
+    if (node == nullptr) return;
+    Reader reader(node, keys);
+    record.fields(reader);
+}
+
+template <class T>
+void readRecord(T& record, const cJSON* node) {
+    readRecord(record, node, &keySetOf(record));
+}
+
+// A new object holding the members that the record's filter lets through, in writing order.
+template <class T>
+cJSON* writeRecord(const T& record) {
+    cJSON* object = cJSON_CreateObject();
+    if (object == nullptr) return nullptr;
+    Writer writer(object, static_cast<const SerializationIgnoreItemFeatures&>(record));
+    // The field list names members for reading and writing alike; the writer only reads them.
+    T& self = const_cast<T&>(record);
+    if constexpr (HasWriteFields<T>::value) {
+        self.writeFields(writer);
+    } else {
+        self.fields(writer);
+    }
+    return object;
+}
+
+// cJSON's formatted text of a node ("" for a null node or a failed print).
+std::string PrintFormatted(const cJSON* node);
+// cJSON's compact text of a node.
+std::string PrintUnformatted(const cJSON* node);
+
+// Parses text; whatever follows the first complete value is ignored. On failure returns null
+// and, when errorAt is given, the rest of the text from where the parser stopped. The position
+// comes from this call itself, so concurrent parses never see each other's errors.
+cJSON* Parse(const std::string& text, std::string* errorAt = nullptr);
+
+// Owns a cJSON tree.
+struct NodeDeleter {
+    void operator()(cJSON* node) const { cJSON_Delete(node); }
+};
+using NodePtr = std::unique_ptr<cJSON, NodeDeleter>;
+
+}  // namespace json
+}  // namespace protocol
+
+// Declares the reading and writing operations of a record; KOVREL_DEFINE_RECORD defines them.
+#define KOVREL_RECORD(Type)                     \
+public:                                         \
+    void FromJSON(const cJSON* node) override;  \
+    cJSON* ToJSON() const override;
+
+#define KOVREL_DEFINE_RECORD(Type)                                                            \
+    void Type::FromJSON(const cJSON* node) { ::protocol::json::readRecord(*this, node); }      \
+    cJSON* Type::ToJSON() const { return ::protocol::json::writeRecord(*this); }
+
+// For a record whose keys go nowhere (no reader of its present-key set).
+#define KOVREL_DEFINE_RECORD_UNRECORDED(Type)                                                 \
+    void Type::FromJSON(const cJSON* node) { ::protocol::json::readRecord(*this, node, nullptr); } \
+    cJSON* Type::ToJSON() const { return ::protocol::json::writeRecord(*this); }

@@ -1,0 +1,405 @@
+// The reading and writing rules that every declared record shares.
+
+#include "JsonTestUtil.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace protocol;
+using kovrel_test::compact;
+using kovrel_test::parse;
+using kovrel_test::readText;
+
+namespace {
+
+struct Inner : IReturnData {
+    std::string name;
+    int32_t level = 0;
+    KOVREL_RECORD(Inner)
+    template <class V>
+    void fields(V& v) {
+        v("name", name)("level", level);
+    }
+};
+
+// One member of every kind.
+struct AllKinds : IInboundData {
+    std::string guid;
+    int32_t i32 = 0;
+    uint32_t u32 = 0;
+    int64_t i64 = 0;
+    int64_t i64as32 = 0;
+    double d = 0;
+    float f = 0;
+    bool flag = false;
+    std::string t32;
+    std::string t64;
+    Fundra::Error::ErrorCode err;
+    std::vector<std::string> texts;
+    std::vector<int32_t> numbers;
+    std::vector<Inner> inners;
+    Inner inner;
+    std::shared_ptr<Inner> shared;
+
+    const char* GetName() const override { return "allKinds"; }
+    KOVREL_RECORD(AllKinds)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("i32", i32)("u32", u32)("i64", i64)("i64as32", i64as32,
+                                                             json::int64AsInt32)("d", d)("f", f)(
+            "flag", flag)("t32", t32, json::textFromInt32)("t64", t64, json::textFromInt64)(
+            "err", err)("texts", texts)("numbers", numbers)("inners", inners)("inner", inner)(
+            "shared", shared);
+    }
+};
+
+// The second spelling, read-only, unrecorded, presence and text flags, sets and pair maps.
+struct Special : IWebsocketData {
+    int32_t min = 0;
+    std::string audit;
+    std::vector<int32_t> quiet;
+    bool present = false;
+    bool textFlag = false;
+    bool textTrue = false;
+    std::set<std::string> names;
+    std::map<std::string, std::string> labels;
+    int32_t fromText = 0;
+
+    KOVREL_RECORD(Special)
+    template <class V>
+    void fields(V& v) {
+        v("@min", min, json::altKey("min"))("audit", audit, json::readOnly)(
+            "quiet", quiet, json::notRecorded)("present", present, json::presenceFlag)(
+            "textFlag", textFlag, json::flagFromText)("textTrue", textTrue,
+                                                      json::flagFromText | json::writeTextTrue)(
+            "names", names)("labels", labels, json::pairKeys("strKey", "strValue"))(
+            "fromText", fromText, json::int32FromText);
+    }
+};
+
+}  // namespace
+
+KOVREL_DEFINE_RECORD(Inner)
+KOVREL_DEFINE_RECORD(AllKinds)
+KOVREL_DEFINE_RECORD(Special)
+
+TEST(Record, DefaultRecordWritesEveryMemberInDeclarationOrder) {
+    AllKinds r;
+    EXPECT_EQ(compact(r),
+              R"({"guid":"","i32":0,"u32":0,"i64":0,"i64as32":0,"d":0,"f":0,"flag":false,)"
+              R"("t32":"","t64":"","err":"0-0","texts":[],"numbers":[],"inners":[],)"
+              R"("inner":{"name":"","level":0}})");
+}
+
+struct NumberCase {
+    const char* json;
+    int32_t i32;
+    uint32_t u32;
+    int64_t i64;
+    bool flag;
+    const char* t32;
+};
+
+TEST(Record, NumbersFollowTheirKind) {
+    const NumberCase cases[] = {
+        {"3000000000", 2147483647, 3000000000u, 3000000000LL, false, "2147483647"},
+        {"-3000000000", -2147483647 - 1, 1294967296u, -3000000000LL, false, "-2147483648"},
+        {"2.9", 2, 2u, 2, false, "2"},
+        {"-2.9", -2, 4294967294u, -2, false, "-2"},
+        {"\"5\"", 0, 0u, 0, false, "0"},
+        {"true", 1, 0u, 0, true, "1"},
+        {"1", 1, 1u, 1, true, "1"},
+        {"1.5", 1, 1u, 1, true, "1"},
+        {"2", 2, 2u, 2, false, "2"},
+        {"-1", -1, 4294967295u, -1, false, "-1"},
+        {"4294967295", 2147483647, 4294967295u, 4294967295LL, false, "2147483647"},
+        {"null", 0, 0u, 0, false, "0"},
+        {"1e300", 2147483647, 4294967295u, std::numeric_limits<int64_t>::max(), false,
+         "2147483647"},
+        {"-1e300", -2147483647 - 1, 0u, std::numeric_limits<int64_t>::min(), false,
+         "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        AllKinds r;
+        const std::string v = c.json;
+        readText(r, R"({"i32":)" + v + R"(,"u32":)" + v + R"(,"i64":)" + v + R"(,"flag":)" + v +
+                        R"(,"t32":)" + v + "}");
+        EXPECT_EQ(r.i32, c.i32);
+        EXPECT_EQ(r.u32, c.u32);
+        EXPECT_EQ(r.i64, c.i64);
+        EXPECT_EQ(r.flag, c.flag);
+        EXPECT_EQ(r.t32, c.t32);
+    }
+}
+
+TEST(Record, Int64KeepsWhatADoubleHolds) {
+    AllKinds r;
+    readText(r, R"({"i64": 9007199254740993, "i64as32": 9007199254740993, "t64": 1234567890123})");
+    EXPECT_EQ(r.i64, 9007199254740992LL);
+    EXPECT_EQ(r.i64as32, 2147483647);
+    EXPECT_EQ(r.t64, "1234567890123");
+}
+
+TEST(Record, NonFiniteDoublesAreWrittenWithoutUndefinedConversions) {
+    AllKinds r;
+    r.d = std::numeric_limits<double>::quiet_NaN();
+    r.f = std::numeric_limits<float>::infinity();
+    r.i64 = std::numeric_limits<int64_t>::max();
+    json::NodePtr node(r.ToJSON());
+    const cJSON* d = cJSON_GetObjectItem(node.get(), "d");
+    EXPECT_TRUE(std::isnan(d->valuedouble));
+    EXPECT_EQ(d->valueint, 0);
+    EXPECT_EQ(cJSON_GetObjectItem(node.get(), "f")->valueint, 2147483647);
+    AllKinds back;
+    back.FromJSON(node.get());
+    EXPECT_EQ(back.i64, std::numeric_limits<int64_t>::max());
+    EXPECT_TRUE(std::isinf(back.f));
+}
+
+TEST(Record, TextTakesOnlyStringsAndStillRecordsTheKey) {
+    AllKinds r;
+    r.guid = "old";
+    readText(r, R"({"guid": 12})");
+    EXPECT_EQ(r.guid, "");
+    EXPECT_EQ(r.presentKeys.count("guid"), 1u);
+}
+
+TEST(Record, KeysAreFoundWithoutRegardToCaseAndRecordedAsDeclared) {
+    AllKinds r;
+    readText(r, R"({"GUID": "a", "guid": "b"})");
+    EXPECT_EQ(r.guid, "a");  // the first occurrence wins
+    EXPECT_EQ(r.presentKeys, KeySet{"guid"});
+}
+
+TEST(Record, LargeObjectsKeepFirstOccurrenceAndCaseInsensitiveLookup) {
+    // Above the size where lookup goes through the index.
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) text += "\"pad" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("I32": 7, "i32": 8, "GuId": "x", "FLAG": true})";
+    AllKinds r;
+    readText(r, text);
+    EXPECT_EQ(r.i32, 7);
+    EXPECT_EQ(r.guid, "x");
+    EXPECT_TRUE(r.flag);
+    EXPECT_EQ(r.presentKeys, (KeySet{"i32", "guid", "flag"}));
+}
+
+TEST(Record, MissingKeysLeaveMembersButListsAreAlwaysCleared) {
+    AllKinds r;
+    r.i32 = 9;
+    r.texts = {"x"};
+    r.inners.resize(2);
+    readText(r, R"({"u32": 1})");
+    EXPECT_EQ(r.i32, 9);
+    EXPECT_TRUE(r.texts.empty());
+    EXPECT_TRUE(r.inners.empty());
+}
+
+TEST(Record, NullNodeChangesNothingAtAll) {
+    AllKinds r;
+    r.texts = {"kept"};
+    r.FromJSON(nullptr);
+    EXPECT_EQ(r.texts.size(), 1u);
+    EXPECT_TRUE(r.presentKeys.empty());
+}
+
+TEST(Record, ListsReadTheChildrenOfWhateverNodeIsFound) {
+    AllKinds r;
+    readText(r, R"({"texts": "abc", "numbers": {"a": 1, "b": true, "c": "3"},
+                   "inners": [{"name": "n1"}, {"NAME": "n2", "level": 2}, 5]})");
+    EXPECT_TRUE(r.texts.empty());
+    EXPECT_EQ(r.numbers, (std::vector<int32_t>{1, 1, 0}));
+    ASSERT_EQ(r.inners.size(), 3u);
+    EXPECT_EQ(r.inners[1].name, "n2");
+    EXPECT_EQ(r.inners[1].presentKeys, (KeySet{"name", "level"}));
+    EXPECT_TRUE(r.inners[2].presentKeys.empty());
+}
+
+TEST(Record, NestedRecordsKeepWhatTheNodeDoesNotCarry) {
+    AllKinds r;
+    r.inner.name = "keep";
+    r.inner.level = 1;
+    readText(r, R"({"inner": {"level": 5}})");
+    EXPECT_EQ(r.inner.name, "keep");
+    EXPECT_EQ(r.inner.level, 5);
+}
+
+TEST(Record, SharedRecordIsReadAndWrittenOnlyWhenHeld) {
+    AllKinds r;
+    readText(r, R"({"shared": {"name": "s"}})");
+    EXPECT_EQ(r.shared, nullptr);
+    EXPECT_EQ(r.presentKeys.count("shared"), 1u);
+    r.shared = std::make_shared<Inner>();
+    readText(r, R"({"shared": {"name": "s"}})");
+    EXPECT_EQ(r.shared->name, "s");
+    EXPECT_NE(compact(r).find(R"("shared":{"name":"s","level":0})"), std::string::npos);
+}
+
+TEST(Record, ReadsItsOwnOutputBackUnchanged) {
+    AllKinds r;
+    r.guid = "g";
+    r.i32 = -5;
+    r.u32 = 4000000000u;
+    r.i64 = -123456789012LL;
+    r.d = 0.25;
+    r.f = 1.5f;
+    r.flag = true;
+    r.err = {3, 4};
+    r.texts = {"a", ""};
+    r.numbers = {1, 2};
+    r.inners.resize(1);
+    r.inners[0].name = "e";
+    r.inner.level = 7;
+    json::NodePtr node(r.ToJSON());
+    AllKinds back;
+    back.FromJSON(node.get());
+    // The text-from-number kinds write text but read numbers, so their text reads back as 0.
+    EXPECT_EQ(back.t32, "0");
+    EXPECT_EQ(back.t64, "0");
+    back.t32.clear();
+    back.t64.clear();
+    EXPECT_EQ(compact(back), compact(r));
+    EXPECT_TRUE(back.flag);  // a written true node reads back as true
+    EXPECT_EQ(back.presentKeys.size(), 15u);
+}
+
+TEST(Record, ErrorCodeIsReadFromItsText) {
+    AllKinds r;
+    readText(r, R"({"err": "7-9"})");
+    EXPECT_EQ(r.err, (Fundra::Error::ErrorCode{7, 9}));
+}
+
+TEST(Record, SpecialMembers) {
+    Special s;
+    readText(s, R"({"min": 3, "audit": "a", "quiet": [1], "present": null, "textFlag": "True",
+                   "textTrue": "true", "names": ["b", "a", "b"], "fromText": "42",
+                   "labels": [{"strKey": "k", "strValue": "1"}, {"strKey": "k", "strValue": "2"},
+                              {"strValue": "e"}]})");
+    EXPECT_EQ(s.min, 3);
+    EXPECT_EQ(s.audit, "a");
+    EXPECT_EQ(s.quiet, std::vector<int32_t>{1});
+    EXPECT_TRUE(s.present);
+    EXPECT_FALSE(s.textFlag);  // only the exact text "true"
+    EXPECT_TRUE(s.textTrue);
+    EXPECT_EQ(s.names, (std::set<std::string>{"a", "b"}));
+    EXPECT_EQ(s.labels, (std::map<std::string, std::string>{{"", "e"}, {"k", "2"}}));
+    EXPECT_EQ(s.fromText, 42);
+    EXPECT_EQ(s.presentKeys, (KeySet{"@min", "audit", "present", "textFlag", "textTrue", "names",
+                                     "labels", "fromText"}));
+    EXPECT_EQ(compact(s),
+              R"({"@min":3,"quiet":[1],"present":true,"textFlag":false,"textTrue":"true",)"
+              R"("names":["a","b"],"labels":[{"strKey":"","strValue":"e"},)"
+              R"({"strKey":"k","strValue":"2"}],"fromText":42})");
+    readText(s, R"({"@MIN": 1, "min": 2})");
+    EXPECT_EQ(s.min, 1);  // the first spelling wins when both are there
+}
+
+TEST(Record, FilterModes) {
+    Inner r;
+    EXPECT_EQ(compact(r), R"({"name":"","level":0})");
+    r.ignoreItems = {"name"};
+    EXPECT_EQ(compact(r), R"({"level":0})");
+    r.ignoreMode = 1;
+    EXPECT_EQ(compact(r), R"({"name":""})");
+    r.ignoreItems.clear();
+    EXPECT_EQ(compact(r), "{}");
+    r.ignoreMode = 2;
+    r.ignoreItems = {"name", "level"};
+    EXPECT_EQ(compact(r), R"({"name":"","level":0})");
+    r.ignoreMode = 0;
+    r.ignoreItems = {"Name"};  // compared with case
+    EXPECT_EQ(compact(r), R"({"name":"","level":0})");
+}
+
+TEST(Record, FilterAppliesToOwnKeysOnly) {
+    AllKinds r;
+    r.inners.resize(1);
+    r.ignoreMode = 1;
+    r.ignoreItems = {"inners"};
+    EXPECT_EQ(compact(r), R"({"inners":[{"name":"","level":0}]})");
+}
+
+TEST(Record, IsIgnoredNeverLeavesOutTheEmptyKey) {
+    SerializationIgnoreItemFeatures filter;
+    for (uint32_t mode : {0u, 1u, 2u}) {
+        filter.ignoreMode = mode;
+        filter.ignoreItems = mode == 0 ? std::vector<std::string>{""} : std::vector<std::string>{};
+        EXPECT_FALSE(filter.IsIgnored(""));
+        EXPECT_FALSE(filter.IsIgnored(nullptr));
+    }
+}
+
+TEST(Record, AddFunctionsGoThroughTheFilter) {
+    SerializationIgnoreItemFeatures filter;
+    filter.ignoreItems = {"skip"};
+    json::NodePtr object(cJSON_CreateObject());
+    filter.AddBoolToObject(object.get(), "b", true);
+    filter.AddNumberToObject(object.get(), "n", 2.5);
+    filter.AddStringToObject(object.get(), "s", "x");
+    filter.AddItemToObject(object.get(), "skip", cJSON_CreateObject());  // deleted, not leaked
+    filter.AddItemToObject(object.get(), "o", cJSON_CreateArray());
+    filter.AddBoolToObject(object.get(), "skip", false);
+    EXPECT_EQ(json::PrintUnformatted(object.get()), R"({"b":true,"n":2.5,"s":"x","o":[]})");
+    EXPECT_EQ(cJSON_GetObjectItem(object.get(), "b")->valueint, 1);
+}
+
+TEST(Record, CopyAndMoveCarryFilterAndKeys) {
+    AllKinds source;
+    readText(source, R"({"guid": "g", "texts": ["t"]})");
+    source.ignoreMode = 1;
+    source.ignoreItems = {"guid"};
+
+    AllKinds copy(source);
+    copy.ignoreItems.push_back("texts");
+    EXPECT_EQ(source.ignoreItems.size(), 1u);
+    EXPECT_EQ(copy.presentKeys, source.presentKeys);
+    EXPECT_EQ(copy.guid, "g");
+
+    AllKinds moved(std::move(source));
+    EXPECT_EQ(moved.ignoreMode, 1u);
+    EXPECT_EQ(moved.ignoreItems, std::vector<std::string>{"guid"});
+    EXPECT_TRUE(source.ignoreItems.empty());                 // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(source.presentKeys, moved.presentKeys);         // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(moved.texts, std::vector<std::string>{"t"});
+}
+
+TEST(Record, SecondReadAddsToPresentKeys) {
+    AllKinds r;
+    readText(r, R"({"guid": "a"})");
+    readText(r, R"({"i32": 1})");
+    EXPECT_EQ(r.presentKeys, (KeySet{"guid", "i32"}));
+}
+
+TEST(Record, DeletedThroughTheRoot) {
+    std::unique_ptr<IJSONStruct> r = std::make_unique<AllKinds>();
+    r->FromJSON(parse(R"({"texts": ["a", "b"]})").get());
+    EXPECT_EQ(static_cast<AllKinds&>(*r).texts.size(), 2u);
+}
+
+TEST(Record, NamesAndDefaultCheck) {
+    struct Element : ILPCData {
+        void FromJSON(const cJSON*) override {}
+        cJSON* ToJSON() const override { return nullptr; }
+    } lpc;
+    EXPECT_EQ(lpc.GetName(), nullptr);
+    AllKinds r;
+    std::string error = "kept";
+    EXPECT_TRUE(r.Check(error));
+    EXPECT_EQ(error, "kept");
+}
+
+TEST(Text, FormattedPrintUsesTabs) {
+    Inner r;
+    r.name = "n";
+    json::NodePtr node(r.ToJSON());
+    EXPECT_EQ(json::PrintFormatted(node.get()), "{\n\t\"name\":\t\"n\",\n\t\"level\":\t0\n}");
+}
+
+TEST(Text, ParseReportsWhereItStopped) {
+    std::string at;
+    EXPECT_EQ(json::Parse(R"({"a": 1, oops})", &at), nullptr);
+    EXPECT_EQ(at, "ops}");  // where cJSON gave up
+    json::NodePtr trailing(json::Parse(R"({"a": 1} tail)", &at));
+    EXPECT_NE(trailing, nullptr);
+}
