@@ -98,6 +98,11 @@ QString CodeMessage(int32_t module, int32_t code) {
     return TableText(*entry->table, code);
 }
 
+bool IsProcessModule(int32_t module) {
+    const ModuleEntry* entry = FindModule(module);
+    return entry != nullptr && entry->kind == ModuleKind::Process;
+}
+
 QString ModuleName(int32_t module, const QVariant& appName, int brandFlag) {
     const ModuleEntry* entry = FindModule(module);
     if (entry == nullptr) {
@@ -115,8 +120,7 @@ QString ModuleName(int32_t module, const QVariant& appName, int brandFlag) {
 }
 
 // The code texts are filled in one pass, so a '%' in a customised application name stays as it is.
-QString OnLineText(int32_t module, int32_t code, const QVariant& appName, int brandFlag) {
-    const QString name = ModuleName(module, appName, brandFlag);
+QString OnLineText(int32_t module, int32_t code, const QString& name) {
     QString codeText;
     if (module == 68) {
         codeText = QStringLiteral(" %1[%2].").arg(name, UpperHex(code));
@@ -133,8 +137,7 @@ QString OnLineText(int32_t module, int32_t code, const QVariant& appName, int br
     return message + QLatin1Char('(') + labelled + QLatin1Char(')');
 }
 
-QString OffLineText(int32_t module, int32_t code, const QVariant& appName, int brandFlag) {
-    const QString name = ModuleName(module, appName, brandFlag);
+QString OffLineText(int32_t module, int32_t code, const QString& name) {
     const QString codeText = module == 72
                                  ? QStringLiteral("%1[0x%2].").arg(name, QString::number(code, 16))
                                  : QStringLiteral("%1[%2].").arg(name, QString::number(code));
@@ -145,8 +148,7 @@ QString OffLineText(int32_t module, int32_t code, const QVariant& appName, int b
     return QLatin1Char(' ') + message + QLatin1Char('(') + codeText + QLatin1Char(')');
 }
 
-QString MessageWithCode(int32_t module, int32_t code, const QVariant& appName, int brandFlag) {
-    const QString name = ModuleName(module, appName, brandFlag);
+QString MessageWithCode(int32_t module, int32_t code, const QString& name) {
     return CodeMessage(module, code) + QStringLiteral("(%1[%2])").arg(name, QString::number(code));
 }
 

@@ -25,14 +25,17 @@ QString TableText(const MessageTable& table, int32_t code);
 // The message of the module's table for the code; empty for a module without a table.
 QString CodeMessage(int32_t module, int32_t code);
 
+// Whether the module is one of the client's processes, whose name depends on the application.
+bool IsProcessModule(int32_t module);
+
 // The module's name. A client process takes the application name when one is set (a non-null
 // value holding its UTF-8 bytes), else the brand's (flag 1) or the product's name.
 QString ModuleName(int32_t module, const QVariant& appName, int brandFlag);
 
-// The forms in which the message and the code are shown together.
-QString OnLineText(int32_t module, int32_t code, const QVariant& appName, int brandFlag);
-QString OffLineText(int32_t module, int32_t code, const QVariant& appName, int brandFlag);
-QString MessageWithCode(int32_t module, int32_t code, const QVariant& appName, int brandFlag);
+// The forms in which the message is shown with the module's name and the code.
+QString OnLineText(int32_t module, int32_t code, const QString& moduleName);
+QString OffLineText(int32_t module, int32_t code, const QString& moduleName);
+QString MessageWithCode(int32_t module, int32_t code, const QString& moduleName);
 
 }  // namespace ErrorInfo
 }  // namespace Kovrel

@@ -222,16 +222,17 @@ class FormTest : public ::testing::TestWithParam<FormCase> {};
 TEST_P(FormTest, ComposesTheText) {
     const FormCase& c = GetParam();
     const QVariant appName = c.appName ? QVariant(QByteArray(c.appName)) : QVariant();
+    const QString name = ModuleName(c.module, appName, c.brandFlag);
     QString text;
     switch (c.form) {
         case Form::OnLine:
-            text = OnLineText(c.module, c.code, appName, c.brandFlag);
+            text = OnLineText(c.module, c.code, name);
             break;
         case Form::OffLine:
-            text = OffLineText(c.module, c.code, appName, c.brandFlag);
+            text = OffLineText(c.module, c.code, name);
             break;
         case Form::WithCode:
-            text = MessageWithCode(c.module, c.code, appName, c.brandFlag);
+            text = MessageWithCode(c.module, c.code, name);
             break;
     }
     EXPECT_EQ(text.toUtf8().toStdString(), c.text);
@@ -337,7 +338,7 @@ TEST_F(TranslatedTextTest, OwnContextKeysAreTranslatedInTheManagersContext) {
 TEST_F(TranslatedTextTest, LabelAndMessageAreTranslated) {
     m_translator.add("QObject", "ErrorCode", QStringLiteral("Fehlercode"));
     m_translator.add("QObject", "RequestTimeOut", QStringLiteral("Zeit\u00fcberschreitung"));
-    EXPECT_EQ(OnLineText(1, 9, QVariant(), 0),
+    EXPECT_EQ(OnLineText(1, 9, ModuleName(1, QVariant(), 0)),
               QStringLiteral("Zeit\u00fcberschreitung(Fehlercode Corvane.Framework.S.exe[9].)"));
 }
 
@@ -358,9 +359,9 @@ TEST_F(TranslatedTextTest, FillingsGoIntoTheTranslatedText) {
 
 TEST_F(TranslatedTextTest, MarkersOfUnfilledTranslationsStayInTheText) {
     m_translator.add("QObject", "RequestTimeOut", QStringLiteral("Timeout %1"));
-    EXPECT_EQ(OnLineText(1, 9, QVariant(), 0),
+    EXPECT_EQ(OnLineText(1, 9, ModuleName(1, QVariant(), 0)),
               QStringLiteral("Timeout %1(ErrorCode Corvane.Framework.S.exe[9].)"));
-    EXPECT_EQ(MessageWithCode(1, 9, QVariant(), 0),
+    EXPECT_EQ(MessageWithCode(1, 9, ModuleName(1, QVariant(), 0)),
               QStringLiteral("Timeout %1(Corvane.Framework.S.exe[9])"));
 }
 
