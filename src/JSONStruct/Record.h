@@ -47,7 +47,9 @@
 //
 // A record whose write order differs from its declaration order also defines
 // `template <class V> void writeFields(V& v)`, listing the members in writing order; ToJSON then
-// uses it. Behaviour of a record's own (a Check with field rules, a hand-written FromJSON) sits
+// uses it. Likewise `readFields` for a reading order of its own. A record whose found keys have
+// no reader is defined with KOVREL_DEFINE_RECORD_UNRECORDED; a record with two bases (two
+// present-key sets) must say which set it fills, or use that form. Behaviour of a record's own (a Check with field rules, a hand-written FromJSON) sits
 // beside the declaration with one line saying what is particular.
 
 #include "Fundra/Error.h"
@@ -304,6 +306,12 @@ template <class T>
 struct HasWriteFields<T, std::void_t<decltype(std::declval<T&>().writeFields(
                              std::declval<Writer&>()))>> : std::true_type {};
 
+template <class T, class = void>
+struct HasReadFields : std::false_type {};
+template <class T>
+struct HasReadFields<T, std::void_t<decltype(std::declval<T&>().readFields(
+                            std::declval<Reader&>()))>> : std::true_type {};
+
 template <class T>
 KeySet& keySetOf(T& record) {
     return static_cast<IJSONStruct&>(record).presentKeys;
@@ -314,7 +322,11 @@ template <class T>
 void readRecord(T& record, const cJSON* node, KeySet* keys) {
     if (node == nullptr) return;
     Reader reader(node, keys);
-    record.fields(reader);
+    if constexpr (HasReadFields<T>::value) {
+        record.readFields(reader);
+    } else {
+        record.fields(reader);
+    }
 }
 
 template <class T>
