@@ -1,17 +1,18 @@
 #include "ErrorInfo/ErrorInfoSources.h"
 
+#include "vastrel/ConfigMgr.h"
+
 namespace Kovrel {
 namespace ErrorInfo {
 
-// The customisation manager and the client logic library's configuration manager are not part of
-// this tree yet; until they are, no process is customised and the product brand applies.
+// The customisation manager is not part of this tree yet; until it is, no process is customised.
 
 QVariant CustomApplicationName() {
     return QVariant();
 }
 
 int BrandFlag() {
-    return 0;
+    return vastrel::CConfigMgr::Instance().getBrandFlag();
 }
 
 }  // namespace ErrorInfo

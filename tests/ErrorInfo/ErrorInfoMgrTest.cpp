@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ErrorInfoMgr.h"
+#include "vastrel/ConfigMgr.h"
 
 using Kovrel::CErrorInfoMgr;
 
@@ -38,6 +39,15 @@ TEST_F(ErrorInfoMgrTest, FormsOfAGivenError) {
     EXPECT_EQ(mgr.GetErrorMessageNoCodeByCode(82, 5), QString());
     EXPECT_EQ(mgr.GetQuelmErrorInfoByCode(1), QStringLiteral("UnknownError"));
     EXPECT_EQ(mgr.GetQuelmErrorInfoByCode(5014), QStringLiteral("ItIsNotSupportedByTheDevice"));
+}
+
+TEST_F(ErrorInfoMgrTest, ProcessNamesFollowTheBrandFlag) {
+    vastrel::CConfigMgr::Instance().setBrandFlag(1);
+    EXPECT_EQ(mgr.GetErrorInfoByCode(1, 9),
+              QStringLiteral("RequestTimeOut(ErrorCode Stellwood.Framework.S.exe[9].)"));
+    vastrel::CConfigMgr::Instance().reset();
+    EXPECT_EQ(mgr.GetErrorInfoByCode(1, 9),
+              QStringLiteral("RequestTimeOut(ErrorCode Corvane.Framework.S.exe[9].)"));
 }
 
 TEST_F(ErrorInfoMgrTest, LastErrorOfTheCallingThread) {
