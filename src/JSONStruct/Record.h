@@ -42,7 +42,8 @@
 // Options combine with |: json::readOnly (never written), json::notRecorded (found but kept out
 // of presentKeys), json::fromNode (a list read from the node itself, no key looked up),
 // json::altKey("min") (a second spelling looked up when the first is missing),
-// json::writeTextTrue (a set flag is written as the string "true", a clear one as false).
+// json::writeTextTrue (a set flag is written as the string "true", a clear one as false),
+// json::appendOnRead (a list that reading appends to instead of rebuilding).
 // A member with no key is simply not listed.
 //
 // A record whose write order differs from its declaration order also defines
@@ -91,6 +92,7 @@ enum FieldFlag : uint8_t {
     NotRecorded = 1 << 1,
     FromNode = 1 << 2,
     WriteTextTrue = 1 << 3,
+    AppendOnRead = 1 << 5,
 };
 
 // How one member is read and written, beyond what its type says.
@@ -117,6 +119,7 @@ inline constexpr Field readOnly{Kind::Auto, ReadOnly};
 inline constexpr Field notRecorded{Kind::Auto, NotRecorded};
 inline constexpr Field fromNode{Kind::Auto, FromNode | NotRecorded};
 inline constexpr Field writeTextTrue{Kind::Auto, WriteTextTrue};
+inline constexpr Field appendOnRead{Kind::Auto, AppendOnRead};
 constexpr Field altKey(const char* second) { return Field{Kind::Auto, 0, second, nullptr}; }
 constexpr Field pairKeys(const char* entryKey, const char* valueKey) {
     return Field{Kind::Auto, 0, entryKey, valueKey};
@@ -244,7 +247,9 @@ public:
 
     template <class T>
     Reader& operator()(const char* key, T& member, Field f = {}) {
-        if constexpr (clearedBeforeLookup<T>) member.clear();
+        if constexpr (clearedBeforeLookup<T>) {
+            if (!(f.flags & AppendOnRead)) member.clear();
+        }
         const cJSON* item = (f.flags & FromNode) ? node_ : find(key, f);
         if (item == nullptr) return *this;
         if constexpr (std::is_same_v<T, bool>) {
