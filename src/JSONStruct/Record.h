@@ -42,7 +42,10 @@
 // Options combine with |: json::readOnly (never written), json::notRecorded (found but kept out
 // of presentKeys), json::fromNode (a list read from the node itself, no key looked up),
 // json::altKey("min") (a second spelling looked up when the first is missing),
-// json::writeTextTrue (a set flag is written as the string "true", a clear one as false).
+// json::writeTextTrue (a set flag is written as the string "true", a clear one as false),
+// json::omitEmpty (a text or list left out of the output while empty, whatever the filter says),
+// json::transformed(decode, encode) (a text passed through decode when read and through encode
+// when written; encode runs before the filter test, so it sees ignored keys too).
 // A member with no key is simply not listed.
 //
 // A record whose write order differs from its declaration order also defines
@@ -91,7 +94,11 @@ enum FieldFlag : uint8_t {
     NotRecorded = 1 << 1,
     FromNode = 1 << 2,
     WriteTextTrue = 1 << 3,
+    OmitEmpty = 1 << 4,
 };
+
+// A text transform applied on the way in or out (e.g. a per-thread codec of sensitive fields).
+using TextTransform = std::string (*)(const std::string&);
 
 // How one member is read and written, beyond what its type says.
 struct Field {
@@ -99,11 +106,17 @@ struct Field {
     uint8_t flags = 0;
     const char* alt = nullptr;       // second spelling of the key, or the pair's entry key
     const char* valueKey = nullptr;  // the pair's value key (maps)
+    TextTransform decode = nullptr;  // applied to a text after reading it
+    TextTransform encode = nullptr;  // applied to a text before writing it
 };
 
 constexpr Field operator|(Field a, Field b) {
-    return Field{b.kind != Kind::Auto ? b.kind : a.kind, static_cast<uint8_t>(a.flags | b.flags),
-                 b.alt ? b.alt : a.alt, b.valueKey ? b.valueKey : a.valueKey};
+    return Field{b.kind != Kind::Auto ? b.kind : a.kind,
+                 static_cast<uint8_t>(a.flags | b.flags),
+                 b.alt ? b.alt : a.alt,
+                 b.valueKey ? b.valueKey : a.valueKey,
+                 b.decode ? b.decode : a.decode,
+                 b.encode ? b.encode : a.encode};
 }
 
 inline constexpr Field text{Kind::Text};
@@ -117,6 +130,10 @@ inline constexpr Field readOnly{Kind::Auto, ReadOnly};
 inline constexpr Field notRecorded{Kind::Auto, NotRecorded};
 inline constexpr Field fromNode{Kind::Auto, FromNode | NotRecorded};
 inline constexpr Field writeTextTrue{Kind::Auto, WriteTextTrue};
+inline constexpr Field omitEmpty{Kind::Auto, OmitEmpty};
+constexpr Field transformed(TextTransform decode, TextTransform encode) {
+    return Field{Kind::Auto, 0, nullptr, nullptr, decode, encode};
+}
 constexpr Field altKey(const char* second) { return Field{Kind::Auto, 0, second, nullptr}; }
 constexpr Field pairKeys(const char* entryKey, const char* valueKey) {
     return Field{Kind::Auto, 0, entryKey, valueKey};
@@ -229,6 +246,11 @@ cJSON* makeAny(const T& value, const Field& f) {
     }
 }
 
+template <class T, class = void>
+struct HasEmpty : std::false_type {};
+template <class T>
+struct HasEmpty<T, std::void_t<decltype(std::declval<const T&>().empty())>> : std::true_type {};
+
 template <class T>
 inline constexpr bool clearedBeforeLookup =
     IsVector<T>::value || std::is_same_v<T, std::set<std::string>> ||
@@ -247,7 +269,15 @@ public:
         if constexpr (clearedBeforeLookup<T>) member.clear();
         const cJSON* item = (f.flags & FromNode) ? node_ : find(key, f);
         if (item == nullptr) return *this;
-        if constexpr (std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (f.decode != nullptr) {
+                std::string raw;
+                readValue(item, raw, f.kind);
+                member = f.decode(raw);
+            } else {
+                readValue(item, member, f.kind);
+            }
+        } else if constexpr (std::is_same_v<T, bool>) {
             if (f.kind == Kind::PresenceFlag) {
                 member = true;
             } else {
@@ -290,7 +320,18 @@ public:
 
     template <class T>
     Writer& operator()(const char* key, const T& member, Field f = {}) {
-        if ((f.flags & ReadOnly) || filter_.IsIgnored(key)) return *this;
+        if (f.flags & ReadOnly) return *this;
+        if constexpr (HasEmpty<T>::value) {
+            if ((f.flags & OmitEmpty) && member.empty()) return *this;
+        }
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (f.encode != nullptr) {
+                const std::string encoded = f.encode(member);
+                if (!filter_.IsIgnored(key)) addToObject(object_, key, makeNode(encoded, f));
+                return *this;
+            }
+        }
+        if (filter_.IsIgnored(key)) return *this;
         addToObject(object_, key, makeAny(member, f));
         return *this;
     }

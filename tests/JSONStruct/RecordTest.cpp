@@ -77,11 +77,40 @@ struct Special : IWebsocketData {
     }
 };
 
+// Transforms that leave a trace of every call.
+std::vector<std::string> transformCalls;
+std::string unwrap(const std::string& text) {
+    transformCalls.push_back("decode:" + text);
+    return "plain(" + text + ")";
+}
+std::string wrap(const std::string& text) {
+    transformCalls.push_back("encode:" + text);
+    return "wrapped(" + text + ")";
+}
+
+// Texts written only when not empty, and texts passed through a transform each way.
+struct Transformed : IReturnData {
+    std::string secret;
+    std::string optional = "0";
+    std::string optionalSecret;
+    std::vector<std::string> optionalList;
+
+    KOVREL_RECORD(Transformed)
+    template <class V>
+    void fields(V& v) {
+        v("secret", secret, json::transformed(&unwrap, &wrap))("optional", optional,
+                                                               json::omitEmpty)(
+            "optionalSecret", optionalSecret, json::omitEmpty | json::transformed(&unwrap, &wrap))(
+            "optionalList", optionalList, json::omitEmpty);
+    }
+};
+
 }  // namespace
 
 KOVREL_DEFINE_RECORD(Inner)
 KOVREL_DEFINE_RECORD(AllKinds)
 KOVREL_DEFINE_RECORD(Special)
+KOVREL_DEFINE_RECORD(Transformed)
 
 TEST(Record, DefaultRecordWritesEveryMemberInDeclarationOrder) {
     AllKinds r;
@@ -293,6 +322,37 @@ TEST(Record, SpecialMembers) {
               R"({"strKey":"k","strValue":"2"}],"fromText":42})");
     readText(s, R"({"@MIN": 1, "min": 2})");
     EXPECT_EQ(s.min, 1);  // the first spelling wins when both are there
+}
+
+TEST(Record, TransformedAndOmittedTexts) {
+    transformCalls.clear();
+    Transformed r;
+    // The encoder sees an ignored key too; an empty omitted text reaches neither it nor the output.
+    r.ignoreItems = {"secret"};
+    EXPECT_EQ(compact(r), R"({"optional":"0"})");
+    EXPECT_EQ(transformCalls, std::vector<std::string>{"encode:"});
+
+    transformCalls.clear();
+    r.ignoreItems.clear();
+    r.optional.clear();
+    r.optionalSecret = "s";
+    r.optionalList = {"x"};
+    EXPECT_EQ(compact(r),
+              R"js({"secret":"wrapped()","optionalSecret":"wrapped(s)","optionalList":["x"]})js");
+    EXPECT_EQ(transformCalls, (std::vector<std::string>{"encode:", "encode:s"}));
+
+    // A node that is not a string reaches the decoder as the empty text; the key is recorded.
+    transformCalls.clear();
+    readText(r, R"({"SECRET": 5, "optionalSecret": "t"})");
+    EXPECT_EQ(r.secret, "plain()");
+    EXPECT_EQ(r.optionalSecret, "plain(t)");
+    EXPECT_EQ(transformCalls, (std::vector<std::string>{"decode:", "decode:t"}));
+    EXPECT_EQ(r.presentKeys, (KeySet{"secret", "optionalSecret"}));
+
+    // Omitted while empty whatever the filter says, even in the write-only-listed mode.
+    r.ignoreMode = 1;
+    r.ignoreItems = {"optional"};
+    EXPECT_EQ(compact(r), "{}");
 }
 
 TEST(Record, FilterModes) {
