@@ -139,6 +139,12 @@ constexpr Field pairKeys(const char* entryKey, const char* valueKey) {
     return Field{Kind::Auto, 0, entryKey, valueKey};
 }
 
+// Owns a cJSON tree.
+struct NodeDeleter {
+    void operator()(cJSON* node) const { cJSON_Delete(node); }
+};
+using NodePtr = std::unique_ptr<cJSON, NodeDeleter>;
+
 // ---- reading and writing one value; the scalar forms live in Record.cpp ----
 
 void readValue(const cJSON* node, std::string& out, Kind kind);
@@ -231,16 +237,16 @@ cJSON* makeAny(const T& value, const Field& f) {
     } else if constexpr (IsSharedRecord<T>::value) {
         return value ? value->ToJSON() : nullptr;
     } else if constexpr (IsVector<T>::value) {
-        cJSON* array = newArray();
+        NodePtr array(newArray());
         if (array == nullptr) return nullptr;
         for (const auto& element : value) {
             if constexpr (std::is_same_v<typename T::value_type, bool>) {
-                appendToArray(array, makeNode(static_cast<bool>(element), f));
+                appendToArray(array.get(), makeNode(static_cast<bool>(element), f));
             } else {
-                appendToArray(array, makeAny(element, f));
+                appendToArray(array.get(), makeAny(element, f));
             }
         }
-        return array;
+        return array.release();
     } else {
         return makeNode(value, f);
     }
@@ -376,11 +382,12 @@ void readRecord(T& record, const cJSON* node) {
 }
 
 // A new object holding the members that the record's filter lets through, in writing order.
+// A member whose writing throws (a text transform may) takes the half-built object with it.
 template <class T>
 cJSON* writeRecord(const T& record) {
-    cJSON* object = cJSON_CreateObject();
+    NodePtr object(cJSON_CreateObject());
     if (object == nullptr) return nullptr;
-    Writer writer(object, static_cast<const SerializationIgnoreItemFeatures&>(record));
+    Writer writer(object.get(), static_cast<const SerializationIgnoreItemFeatures&>(record));
     // The field list names members for reading and writing alike; the writer only reads them.
     T& self = const_cast<T&>(record);
     if constexpr (HasWriteFields<T>::value) {
@@ -388,7 +395,7 @@ cJSON* writeRecord(const T& record) {
     } else {
         self.fields(writer);
     }
-    return object;
+    return object.release();
 }
 
 // cJSON's formatted text of a node ("" for a null node or a failed print).
@@ -400,12 +407,6 @@ std::string PrintUnformatted(const cJSON* node);
 // and, when errorAt is given, the rest of the text from where the parser stopped. The position
 // comes from this call itself, so concurrent parses never see each other's errors.
 cJSON* Parse(const std::string& text, std::string* errorAt = nullptr);
-
-// Owns a cJSON tree.
-struct NodeDeleter {
-    void operator()(cJSON* node) const { cJSON_Delete(node); }
-};
-using NodePtr = std::unique_ptr<cJSON, NodeDeleter>;
 
 }  // namespace json
 }  // namespace protocol

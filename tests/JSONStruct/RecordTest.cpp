@@ -1,9 +1,10 @@
 // The reading and writing rules that every declared record shares.
 
-#include "JsonTestUtil.h"
-
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+
+#include "JsonTestUtil.h"
 
 using namespace protocol;
 using kovrel_test::compact;
@@ -105,12 +106,37 @@ struct Transformed : IReturnData {
     }
 };
 
+std::string refuse(const std::string&) {
+    throw std::runtime_error("refused");
+}
+
+// A transform that throws part-way through a nested list.
+struct Refusing : IReturnData {
+    std::string text;
+    KOVREL_RECORD(Refusing)
+    template <class V>
+    void fields(V& v) {
+        v("text", text, json::transformed(&refuse, &refuse));
+    }
+};
+struct RefusingHolder : IReturnData {
+    std::string before = "b";
+    std::vector<Refusing> refusing = std::vector<Refusing>(1);
+    KOVREL_RECORD(RefusingHolder)
+    template <class V>
+    void fields(V& v) {
+        v("before", before)("refusing", refusing);
+    }
+};
+
 }  // namespace
 
 KOVREL_DEFINE_RECORD(Inner)
 KOVREL_DEFINE_RECORD(AllKinds)
 KOVREL_DEFINE_RECORD(Special)
 KOVREL_DEFINE_RECORD(Transformed)
+KOVREL_DEFINE_RECORD(Refusing)
+KOVREL_DEFINE_RECORD(RefusingHolder)
 
 TEST(Record, DefaultRecordWritesEveryMemberInDeclarationOrder) {
     AllKinds r;
@@ -353,6 +379,13 @@ TEST(Record, TransformedAndOmittedTexts) {
     r.ignoreMode = 1;
     r.ignoreItems = {"optional"};
     EXPECT_EQ(compact(r), "{}");
+}
+
+// What was built before the throw is freed on the way out (the sanitizer build checks for leaks).
+TEST(Record, ThrowingTransformPassesOutOfToJSONAndFromJSON) {
+    RefusingHolder holder;
+    EXPECT_THROW(holder.ToJSON(), std::runtime_error);
+    EXPECT_THROW(readText(holder, R"({"refusing": [{"text": "t"}]})"), std::runtime_error);
 }
 
 TEST(Record, FilterModes) {
