@@ -199,7 +199,7 @@ TEST(PersonnelRecords, FailedReplyLogCarriesNoCredentialOrBiometricData) {
         R"( "faceReturnData": [{"size": 3, "data": "RkFDRQ=="}], "fingerData": "RklORw==",)"
         R"( "FaceData": "QkFTRQ==", "ppPicData": "UFBQSUM=", "pvData": "UFZE", )"));
     ASSERT_EQ(capture.Records().size(), 1u);
-    const std::string& line = capture.Records()[0].message;
+    const std::string line = capture.Records()[0].message;
     for (const char* secret : {"ID-4711", "RkFDRQ==", "RklORw==", "QkFTRQ==", "UFBQSUM=", "UFZE"})
         EXPECT_EQ(line.find(secret), std::string::npos) << secret;
     EXPECT_NE(line.find(R"("post": "clerk")"), std::string::npos);
