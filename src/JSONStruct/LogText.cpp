@@ -8,10 +8,17 @@ namespace json {
 
 namespace {
 
-// Lower-case fragments of key names whose values must not reach a log.
-constexpr const char* kSecretFragments[] = {"password", "passwd", "pwd",    "secret",
-                                            "token",    "appkey", "apikey", "privatekey",
-                                            "key"};
+// Lower-case fragments of key names whose values must not reach a log: secrets, a person's
+// credential (identity document) number, and biometric data (fingerprint, face, iris, voiceprint,
+// palm print and palm vein data and pictures).
+constexpr const char* kSecretFragments[] = {
+    "password", "passwd",         "pwd",    "secret",        "token",      "appkey",
+    "apikey",   "privatekey",     "key",    "credentialsno", "fingerdata", "facedata",
+    "irisdata", "voiceprintdata", "ppdata", "pvdata",        "picdata"};
+
+// Keys matched whole, too short to be matched inside others: the biometric return items carry
+// their data under a bare "data".
+constexpr const char* kSecretKeys[] = {"data"};
 
 bool isSecretKey(const std::string& key) {
     std::string lowered;
@@ -21,6 +28,9 @@ bool isSecretKey(const std::string& key) {
     }
     for (const char* fragment : kSecretFragments) {
         if (lowered.find(fragment) != std::string::npos) return true;
+    }
+    for (const char* whole : kSecretKeys) {
+        if (lowered == whole) return true;
     }
     return false;
 }

@@ -43,7 +43,10 @@
 // of presentKeys), json::fromNode (a list read from the node itself, no key looked up),
 // json::altKey("min") (a second spelling looked up when the first is missing),
 // json::writeTextTrue (a set flag is written as the string "true", a clear one as false),
-// json::appendOnRead (a list that reading appends to instead of rebuilding).
+// json::appendOnRead (a list that reading appends to instead of rebuilding),
+// json::omitEmpty (a text or list left out of the output while empty, whatever the filter says),
+// json::transformed(decode, encode) (a text passed through decode when read and through encode
+// when written; encode runs before the filter test, so it sees ignored keys too).
 // A member with no key is simply not listed.
 //
 // A record whose write order differs from its declaration order also defines
@@ -92,8 +95,12 @@ enum FieldFlag : uint8_t {
     NotRecorded = 1 << 1,
     FromNode = 1 << 2,
     WriteTextTrue = 1 << 3,
+    OmitEmpty = 1 << 4,
     AppendOnRead = 1 << 5,
 };
+
+// A text transform applied on the way in or out (e.g. a per-thread codec of sensitive fields).
+using TextTransform = std::string (*)(const std::string&);
 
 // How one member is read and written, beyond what its type says.
 struct Field {
@@ -101,11 +108,17 @@ struct Field {
     uint8_t flags = 0;
     const char* alt = nullptr;       // second spelling of the key, or the pair's entry key
     const char* valueKey = nullptr;  // the pair's value key (maps)
+    TextTransform decode = nullptr;  // applied to a text after reading it
+    TextTransform encode = nullptr;  // applied to a text before writing it
 };
 
 constexpr Field operator|(Field a, Field b) {
-    return Field{b.kind != Kind::Auto ? b.kind : a.kind, static_cast<uint8_t>(a.flags | b.flags),
-                 b.alt ? b.alt : a.alt, b.valueKey ? b.valueKey : a.valueKey};
+    return Field{b.kind != Kind::Auto ? b.kind : a.kind,
+                 static_cast<uint8_t>(a.flags | b.flags),
+                 b.alt ? b.alt : a.alt,
+                 b.valueKey ? b.valueKey : a.valueKey,
+                 b.decode ? b.decode : a.decode,
+                 b.encode ? b.encode : a.encode};
 }
 
 inline constexpr Field text{Kind::Text};
@@ -120,10 +133,20 @@ inline constexpr Field notRecorded{Kind::Auto, NotRecorded};
 inline constexpr Field fromNode{Kind::Auto, FromNode | NotRecorded};
 inline constexpr Field writeTextTrue{Kind::Auto, WriteTextTrue};
 inline constexpr Field appendOnRead{Kind::Auto, AppendOnRead};
+inline constexpr Field omitEmpty{Kind::Auto, OmitEmpty};
+constexpr Field transformed(TextTransform decode, TextTransform encode) {
+    return Field{Kind::Auto, 0, nullptr, nullptr, decode, encode};
+}
 constexpr Field altKey(const char* second) { return Field{Kind::Auto, 0, second, nullptr}; }
 constexpr Field pairKeys(const char* entryKey, const char* valueKey) {
     return Field{Kind::Auto, 0, entryKey, valueKey};
 }
+
+// Owns a cJSON tree.
+struct NodeDeleter {
+    void operator()(cJSON* node) const { cJSON_Delete(node); }
+};
+using NodePtr = std::unique_ptr<cJSON, NodeDeleter>;
 
 // ---- reading and writing one value; the scalar forms live in Record.cpp ----
 
@@ -217,20 +240,25 @@ cJSON* makeAny(const T& value, const Field& f) {
     } else if constexpr (IsSharedRecord<T>::value) {
         return value ? value->ToJSON() : nullptr;
     } else if constexpr (IsVector<T>::value) {
-        cJSON* array = newArray();
+        NodePtr array(newArray());
         if (array == nullptr) return nullptr;
         for (const auto& element : value) {
             if constexpr (std::is_same_v<typename T::value_type, bool>) {
-                appendToArray(array, makeNode(static_cast<bool>(element), f));
+                appendToArray(array.get(), makeNode(static_cast<bool>(element), f));
             } else {
-                appendToArray(array, makeAny(element, f));
+                appendToArray(array.get(), makeAny(element, f));
             }
         }
-        return array;
+        return array.release();
     } else {
         return makeNode(value, f);
     }
 }
+
+template <class T, class = void>
+struct HasEmpty : std::false_type {};
+template <class T>
+struct HasEmpty<T, std::void_t<decltype(std::declval<const T&>().empty())>> : std::true_type {};
 
 template <class T>
 inline constexpr bool clearedBeforeLookup =
@@ -252,7 +280,15 @@ public:
         }
         const cJSON* item = (f.flags & FromNode) ? node_ : find(key, f);
         if (item == nullptr) return *this;
-        if constexpr (std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (f.decode != nullptr) {
+                std::string raw;
+                readValue(item, raw, f.kind);
+                member = f.decode(raw);
+            } else {
+                readValue(item, member, f.kind);
+            }
+        } else if constexpr (std::is_same_v<T, bool>) {
             if (f.kind == Kind::PresenceFlag) {
                 member = true;
             } else {
@@ -304,7 +340,18 @@ public:
 
     template <class T>
     Writer& operator()(const char* key, const T& member, Field f = {}) {
-        if ((f.flags & ReadOnly) || filter_.IsIgnored(key)) return *this;
+        if (f.flags & ReadOnly) return *this;
+        if constexpr (HasEmpty<T>::value) {
+            if ((f.flags & OmitEmpty) && member.empty()) return *this;
+        }
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (f.encode != nullptr) {
+                const std::string encoded = f.encode(member);
+                if (!filter_.IsIgnored(key)) addToObject(object_, key, makeNode(encoded, f));
+                return *this;
+            }
+        }
+        if (filter_.IsIgnored(key)) return *this;
         addToObject(object_, key, makeAny(member, f));
         return *this;
     }
@@ -349,11 +396,12 @@ void readRecord(T& record, const cJSON* node) {
 }
 
 // A new object holding the members that the record's filter lets through, in writing order.
+// A member whose writing throws (a text transform may) takes the half-built object with it.
 template <class T>
 cJSON* writeRecord(const T& record) {
-    cJSON* object = cJSON_CreateObject();
+    NodePtr object(cJSON_CreateObject());
     if (object == nullptr) return nullptr;
-    Writer writer(object, static_cast<const SerializationIgnoreItemFeatures&>(record));
+    Writer writer(object.get(), static_cast<const SerializationIgnoreItemFeatures&>(record));
     // The field list names members for reading and writing alike; the writer only reads them.
     T& self = const_cast<T&>(record);
     if constexpr (HasWriteFields<T>::value) {
@@ -361,7 +409,7 @@ cJSON* writeRecord(const T& record) {
     } else {
         self.fields(writer);
     }
-    return object;
+    return object.release();
 }
 
 // cJSON's formatted text of a node ("" for a null node or a failed print).
@@ -373,12 +421,6 @@ std::string PrintUnformatted(const cJSON* node);
 // and, when errorAt is given, the rest of the text from where the parser stopped. The position
 // comes from this call itself, so concurrent parses never see each other's errors.
 cJSON* Parse(const std::string& text, std::string* errorAt = nullptr);
-
-// Owns a cJSON tree.
-struct NodeDeleter {
-    void operator()(cJSON* node) const { cJSON_Delete(node); }
-};
-using NodePtr = std::unique_ptr<cJSON, NodeDeleter>;
 
 }  // namespace json
 }  // namespace protocol

@@ -1,9 +1,10 @@
 // The reading and writing rules that every declared record shares.
 
-#include "JsonTestUtil.h"
-
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+
+#include "JsonTestUtil.h"
 
 using namespace protocol;
 using kovrel_test::compact;
@@ -77,11 +78,65 @@ struct Special : IWebsocketData {
     }
 };
 
+// Transforms that leave a trace of every call.
+std::vector<std::string> transformCalls;
+std::string unwrap(const std::string& text) {
+    transformCalls.push_back("decode:" + text);
+    return "plain(" + text + ")";
+}
+std::string wrap(const std::string& text) {
+    transformCalls.push_back("encode:" + text);
+    return "wrapped(" + text + ")";
+}
+
+// Texts written only when not empty, and texts passed through a transform each way.
+struct Transformed : IReturnData {
+    std::string secret;
+    std::string optional = "0";
+    std::string optionalSecret;
+    std::vector<std::string> optionalList;
+
+    KOVREL_RECORD(Transformed)
+    template <class V>
+    void fields(V& v) {
+        v("secret", secret, json::transformed(&unwrap, &wrap))("optional", optional,
+                                                               json::omitEmpty)(
+            "optionalSecret", optionalSecret, json::omitEmpty | json::transformed(&unwrap, &wrap))(
+            "optionalList", optionalList, json::omitEmpty);
+    }
+};
+
+std::string refuse(const std::string&) {
+    throw std::runtime_error("refused");
+}
+
+// A transform that throws part-way through a nested list.
+struct Refusing : IReturnData {
+    std::string text;
+    KOVREL_RECORD(Refusing)
+    template <class V>
+    void fields(V& v) {
+        v("text", text, json::transformed(&refuse, &refuse));
+    }
+};
+struct RefusingHolder : IReturnData {
+    std::string before = "b";
+    std::vector<Refusing> refusing = std::vector<Refusing>(1);
+    KOVREL_RECORD(RefusingHolder)
+    template <class V>
+    void fields(V& v) {
+        v("before", before)("refusing", refusing);
+    }
+};
+
 }  // namespace
 
 KOVREL_DEFINE_RECORD(Inner)
 KOVREL_DEFINE_RECORD(AllKinds)
 KOVREL_DEFINE_RECORD(Special)
+KOVREL_DEFINE_RECORD(Transformed)
+KOVREL_DEFINE_RECORD(Refusing)
+KOVREL_DEFINE_RECORD(RefusingHolder)
 
 TEST(Record, DefaultRecordWritesEveryMemberInDeclarationOrder) {
     AllKinds r;
@@ -293,6 +348,44 @@ TEST(Record, SpecialMembers) {
               R"({"strKey":"k","strValue":"2"}],"fromText":42})");
     readText(s, R"({"@MIN": 1, "min": 2})");
     EXPECT_EQ(s.min, 1);  // the first spelling wins when both are there
+}
+
+TEST(Record, TransformedAndOmittedTexts) {
+    transformCalls.clear();
+    Transformed r;
+    // The encoder sees an ignored key too; an empty omitted text reaches neither it nor the output.
+    r.ignoreItems = {"secret"};
+    EXPECT_EQ(compact(r), R"({"optional":"0"})");
+    EXPECT_EQ(transformCalls, std::vector<std::string>{"encode:"});
+
+    transformCalls.clear();
+    r.ignoreItems.clear();
+    r.optional.clear();
+    r.optionalSecret = "s";
+    r.optionalList = {"x"};
+    EXPECT_EQ(compact(r),
+              R"js({"secret":"wrapped()","optionalSecret":"wrapped(s)","optionalList":["x"]})js");
+    EXPECT_EQ(transformCalls, (std::vector<std::string>{"encode:", "encode:s"}));
+
+    // A node that is not a string reaches the decoder as the empty text; the key is recorded.
+    transformCalls.clear();
+    readText(r, R"({"SECRET": 5, "optionalSecret": "t"})");
+    EXPECT_EQ(r.secret, "plain()");
+    EXPECT_EQ(r.optionalSecret, "plain(t)");
+    EXPECT_EQ(transformCalls, (std::vector<std::string>{"decode:", "decode:t"}));
+    EXPECT_EQ(r.presentKeys, (KeySet{"secret", "optionalSecret"}));
+
+    // Omitted while empty whatever the filter says, even in the write-only-listed mode.
+    r.ignoreMode = 1;
+    r.ignoreItems = {"optional"};
+    EXPECT_EQ(compact(r), "{}");
+}
+
+// What was built before the throw is freed on the way out (the sanitizer build checks for leaks).
+TEST(Record, ThrowingTransformPassesOutOfToJSONAndFromJSON) {
+    RefusingHolder holder;
+    EXPECT_THROW(holder.ToJSON(), std::runtime_error);
+    EXPECT_THROW(readText(holder, R"({"refusing": [{"text": "t"}]})"), std::runtime_error);
 }
 
 TEST(Record, FilterModes) {

@@ -1,0 +1,166 @@
+#pragma once
+
+// Face libraries of a device with their capacity, face data exchange, and face model
+// synchronisation.
+
+#include "JSONStruct/Personnel/CredentialParts.h"
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+namespace personnelcommon {
+
+struct FDCapacity : IReturnData {
+    int32_t total = 0;
+    int32_t use = 0;
+    int32_t remain = 0;
+    int32_t maxRecordDataNumber = 0;
+    int32_t useRecordDataNumber = 0;
+    int32_t remainRecordDataNumber = 0;
+
+    KOVREL_RECORD(FDCapacity)
+    template <class V>
+    void fields(V& v) {
+        v("total", total)("use", use)("remain", remain)("maxRecordDataNumber", maxRecordDataNumber)(
+            "useRecordDataNumber", useRecordDataNumber)("remainRecordDataNumber",
+                                                        remainRecordDataNumber);
+    }
+};
+
+// One face library.
+struct FDRecordData : IReturnData {
+    std::string fdid;
+    std::string faceLibType;
+    std::string name;
+    int32_t recordDataNumber = 0;
+    std::string libArmingType;
+    std::string libAttribute;
+    bool personnelFileEnabled = false;
+
+    KOVREL_RECORD(FDRecordData)
+    template <class V>
+    void fields(V& v) {
+        v("FDID", fdid)("faceLibType", faceLibType)("name", name)(
+            "recordDataNumber", recordDataNumber)("libArmingType", libArmingType)(
+            "libAttribute", libAttribute)("personnelFileEnabled", personnelFileEnabled);
+    }
+};
+
+struct FaceStoreInfo : IReturnData {
+    std::string requestURL;
+    int32_t statusCode = 0;
+    std::string statusString;
+    std::string subStatusCode;  // text, unlike "statusCode"
+    int32_t errorCode = 0;
+    std::string errorMsg;
+    std::vector<FDRecordData> fdRecordDataInfo;
+    int32_t totalRecordDataNumber = 0;
+    FDCapacity fdCapacity;
+
+    KOVREL_RECORD(FaceStoreInfo)
+    template <class V>
+    void fields(V& v) {
+        v("requestURL", requestURL)("statusCode", statusCode)("statusString", statusString)(
+            "subStatusCode", subStatusCode)("errorCode", errorCode)("errorMsg", errorMsg)(
+            "FDRecordDataInfo", fdRecordDataInfo)("totalRecordDataNumber", totalRecordDataNumber)(
+            "FDCapacity", fdCapacity);
+    }
+};
+
+struct FengCountData : IReturnData {
+    FaceStoreInfo fengCount;
+
+    explicit FengCountData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(FengCountData)
+    template <class V>
+    void fields(V& v) {
+        v("FengCount", fengCount);
+    }
+};
+
+struct FaceDataList : IInboundData {
+    std::vector<FaceData> faceDataList;
+
+    explicit FaceDataList(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "faceDataList"; }
+    KOVREL_RECORD(FaceDataList)
+    template <class V>
+    void fields(V& v) {
+        v("faceDataList", faceDataList);
+    }
+};
+
+struct FaceDataResult : IReturnData {
+    std::string guid;
+    std::string code;
+
+    KOVREL_RECORD(FaceDataResult)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("code", code);
+    }
+};
+
+struct FaceDataResultListData : IReturnData {
+    std::vector<FaceDataResult> faceDataResultList;
+
+    explicit FaceDataResultListData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(FaceDataResultListData)
+    template <class V>
+    void fields(V& v) {
+        v("faceDataResultList", faceDataResultList);
+    }
+};
+
+struct SyncFaceModeInfo : IInboundData {
+    std::string personGuid;
+    std::string employNo;
+
+    const char* GetName() const override { return "syncFaceModeInfo"; }
+    KOVREL_RECORD(SyncFaceModeInfo)
+    template <class V>
+    void fields(V& v) {
+        v("personGuid", personGuid)("employNo", employNo);
+    }
+};
+
+struct SyncFaceModelData : IInboundData {
+    std::string modelVersion;
+    std::string deviceGuid;
+    std::string serialNo;
+    std::vector<SyncFaceModeInfo> syncFaceModeInfoList;
+
+    explicit SyncFaceModelData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "SyncFaceModelData"; }
+    KOVREL_RECORD(SyncFaceModelData)
+    template <class V>
+    void fields(V& v) {
+        v("modelVersion", modelVersion)("deviceGuid", deviceGuid)("serialNo", serialNo)(
+            "syncFaceModeInfoList", syncFaceModeInfoList);
+    }
+};
+
+struct SyncFaceModelResult : IReturnData {
+    std::string personGuid;
+    std::string code;
+
+    KOVREL_RECORD(SyncFaceModelResult)
+    template <class V>
+    void fields(V& v) {
+        v("personGuid", personGuid)("code", code);
+    }
+};
+
+struct SyncFaceModelResultListData : IReturnData {
+    bool isFinish = false;
+    std::vector<SyncFaceModelResult> syncFaceModelResultList;
+
+    explicit SyncFaceModelResultListData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(SyncFaceModelResultListData)
+    template <class V>
+    void fields(V& v) {
+        v("isFinish", isFinish)("syncFaceModelResultList", syncFaceModelResultList);
+    }
+};
+
+}  // namespace personnelcommon
+}  // namespace protocol

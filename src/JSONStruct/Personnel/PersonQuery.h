@@ -1,0 +1,224 @@
+#pragma once
+
+// Queries for persons, organizations and cards, and the persons, pages and cards that answer them.
+
+#include "JSONStruct/Personnel/CredentialParts.h"
+#include "JSONStruct/Personnel/PersonParts.h"
+#include "JSONStruct/Personnel/ResultParts.h"
+#include "JSONStruct/Personnel/Synchronisation.h"
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+namespace personnelcommon {
+
+struct QueryCondition : IInboundData {
+    bool personnelInfo = false;
+    int32_t orgType = 0;
+    int32_t queryType = 0;
+    std::string name;  // read, never written
+    bool componentId = false;
+    std::string parOrgGuid;
+
+    explicit QueryCondition(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "QueryCondition"; }
+    KOVREL_RECORD(QueryCondition)
+    template <class V>
+    void fields(V& v) {
+        v("personnelInfo", personnelInfo)("orgType", orgType)("queryType", queryType)(
+            "name", name, json::readOnly)("componentId", componentId)("parOrgGuid", parOrgGuid);
+    }
+};
+
+struct QueryOrg : IInboundData {
+    int32_t queryType = 0;
+    int32_t orgType = 0;
+
+    explicit QueryOrg(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "queryOrg"; }
+    KOVREL_RECORD(QueryOrg)
+    template <class V>
+    void fields(V& v) {
+        v("queryType", queryType)("orgType", orgType);
+    }
+};
+
+struct QueryPerson : IInboundData {
+    bool sensitive = false;
+    std::string queryType;
+    std::string sn;
+    std::string bindDeviceGuid;
+    std::string name;
+    PersonnelList personnelList;
+
+    explicit QueryPerson(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "queryPerson"; }
+    KOVREL_RECORD(QueryPerson)
+    // Read and written with "sensitive" fifth, although it is declared first.
+    template <class V>
+    void fields(V& v) {
+        v("queryType", queryType)("sn", sn)("bindDeviceGuid", bindDeviceGuid)("name", name)(
+            "sensitive", sensitive)("personnelList", personnelList);
+    }
+};
+
+struct FuzzySearch : IInboundData {
+    std::string sn;
+    std::string name;
+    std::string cardNo;
+    std::string validDate;
+    std::vector<PrivateData> privateDataList;
+
+    explicit FuzzySearch(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "fuzzySearch"; }
+    KOVREL_RECORD(FuzzySearch)
+    template <class V>
+    void fields(V& v) {
+        v("sn", sn)("name", name)("cardNo", cardNo)("validDate", validDate)("privateDataList",
+                                                                            privateDataList);
+    }
+};
+
+struct QueryMultiPersons : IInboundData {
+    std::string queryType;
+    int32_t pageNo = 0;
+    int32_t pageSize = 0;
+    std::string sortby;
+    std::string order;
+    bool recursion = false;
+    bool sensitive = false;
+    FuzzySearch fuzzySearch;
+
+    explicit QueryMultiPersons(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "queryMultiPersons"; }
+    KOVREL_RECORD(QueryMultiPersons)
+    template <class V>
+    void fields(V& v) {
+        v("queryType", queryType)("pageNo", pageNo)("pageSize", pageSize)("sortby", sortby)(
+            "order", order)("recursion", recursion)("sensitive", sensitive)("fuzzySearch",
+                                                                            fuzzySearch);
+    }
+};
+
+struct CardBinding : IReturnData {
+    std::string cardNo;
+    std::vector<int32_t> fingerprintIndexList;
+    std::vector<int32_t> faceIndexList;
+
+    explicit CardBinding(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CardBinding)
+    template <class V>
+    void fields(V& v) {
+        v("cardNo", cardNo)("fingerprintIndexList", fingerprintIndexList)("faceIndexList",
+                                                                          faceIndexList);
+    }
+};
+
+// A person as the service returns it: the person record's keys, with its organization and card
+// bindings before the extension.
+struct PersonnelResp : IReturnData {
+    Basic basic;
+    Accesscontrol accesscontrol;
+    Resident resident;
+    std::vector<Card> cardList;
+    std::vector<Fingerprint> fingerprintList;
+    std::vector<Face> faceList;
+    std::vector<Iris> irisList;
+    std::vector<Voiceprint> voiceprintList;
+    std::vector<PPAndPV> pPAndPVList;
+    Addition addition;
+    std::vector<PrivateData> privateDataList;
+    PersonnelOrgInfo personnelOrgInfo;
+    std::vector<CardBinding> cardBindingList;
+    Ext ext;
+
+    explicit PersonnelResp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(PersonnelResp)
+    template <class V>
+    void fields(V& v) {
+        v("basic", basic)("accesscontrol", accesscontrol)("resident", resident)(
+            "cardList", cardList)("fingerprintList", fingerprintList)("faceList", faceList)(
+            "irisList", irisList)("voiceprintList", voiceprintList)("pPAndPVList", pPAndPVList)(
+            "addition", addition)("privateDataList", privateDataList)(
+            "personnelOrgInfo", personnelOrgInfo)("cardBindingList", cardBindingList)("ext", ext);
+    }
+};
+
+struct TotalData : IReturnData {
+    int32_t total = 0;
+    int32_t pageNo = 0;
+    int32_t pageSize = 0;
+    std::vector<PersonnelResp> personnelResponse;
+
+    explicit TotalData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(TotalData)
+    template <class V>
+    void fields(V& v) {
+        v("total", total)("pageNo", pageNo)("pageSize", pageSize)("personnelResponse",
+                                                                  personnelResponse);
+    }
+};
+
+struct BasicInfo : IInboundData {
+    std::string guid;
+    std::string name;
+    std::string sn;
+
+    explicit BasicInfo(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "basicInfo"; }
+    KOVREL_RECORD(BasicInfo)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("name", name)("sn", sn);
+    }
+};
+
+struct TotalPersonBasicData : IReturnData {
+    std::vector<BasicInfo> personnelResponse;
+
+    explicit TotalPersonBasicData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(TotalPersonBasicData)
+    template <class V>
+    void fields(V& v) {
+        v("personnelResponse", personnelResponse);
+    }
+};
+
+struct CardQueryCondition : IInboundData {
+    bool personnelInfo = false;
+    std::string queryType;
+    std::string cardNo;
+
+    explicit CardQueryCondition(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "cardQueryCondition"; }
+    KOVREL_RECORD(CardQueryCondition)
+    template <class V>
+    void fields(V& v) {
+        v("personnelInfo", personnelInfo)("queryType", queryType)("cardNo", cardNo);
+    }
+};
+
+struct CardInfowithPguid : IReturnData {
+    std::string personnelGUID;
+    Card card;
+
+    KOVREL_RECORD(CardInfowithPguid)
+    template <class V>
+    void fields(V& v) {
+        v("personnelGUID", personnelGUID)("card", card);
+    }
+};
+
+struct CardInfowithPguidData : IReturnData {
+    CardInfowithPguid cardInfowithPguid;
+    PersonnelResp personnelResp;
+
+    explicit CardInfowithPguidData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CardInfowithPguidData)
+    template <class V>
+    void fields(V& v) {
+        v("cardInfowithPguid", cardInfowithPguid)("personnelResp", personnelResp);
+    }
+};
+
+}  // namespace personnelcommon
+}  // namespace protocol

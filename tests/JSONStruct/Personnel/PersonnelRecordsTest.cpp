@@ -1,0 +1,206 @@
+// Personnel records whose behaviour is their own: texts written only when not empty, write orders
+// unlike their declarations, lists kept out of the present-key set, members read but not
+// written, and defaults other than empty. The shared reading and writing rules are the
+// framework's and are proven with it.
+
+#include <functional>
+
+#include "Fundra/Log.h"
+#include "JSONStruct/HTTP/ReturnData.h"
+#include "JSONStruct/JsonTestUtil.h"
+#include "JSONStruct/Personnel/BiometricReturn.h"
+#include "JSONStruct/Personnel/BiometricUpload.h"
+#include "JSONStruct/Personnel/Charge.h"
+#include "JSONStruct/Personnel/Counts.h"
+#include "JSONStruct/Personnel/FaceLibrary.h"
+#include "JSONStruct/Personnel/Organization.h"
+#include "JSONStruct/Personnel/ParamConfig.h"
+#include "JSONStruct/Personnel/PersonPassword.h"
+#include "JSONStruct/Personnel/PersonQuery.h"
+#include "JSONStruct/Personnel/PersonnelInfo.h"
+#include "JSONStruct/Personnel/PrivateProperty.h"
+#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
+#include "JSONStruct/Personnel/Synchronisation.h"
+
+using namespace protocol;
+using namespace protocol::personnelcommon;
+using kovrel_test::compact;
+using kovrel_test::readText;
+
+namespace {
+
+struct FreshCase {
+    const char* record;
+    std::function<std::string()> write;
+    const char* expected;
+};
+
+template <class R>
+std::function<std::string()> fresh() {
+    return [] { return compact(R()); };
+}
+
+}  // namespace
+
+// New records of the ones with defaults or write orders of their own, byte for byte.
+TEST(PersonnelRecords, NewRecordsWriteTheirDefaultsInTheirOwnOrder) {
+    const FreshCase cases[] = {
+        {"Basic", fresh<Basic>(),
+         R"({"guid":"","orgGUID":"","name":"","gender":1,"sn":"","effectiveTime":"",)"
+         R"("expireTime":"","amount":"0","recharge":"0","remainingTimes":0,"times":0})"},
+        {"Resident", fresh<Resident>(),
+         R"({"roomNo":"","floorNo":"","bindDevType":0,"bindDevGUID":""})"},
+        {"QueryPerson", fresh<QueryPerson>(),
+         R"({"queryType":"","sn":"","bindDeviceGuid":"","name":"","sensitive":false,)"
+         R"("personnelList":{"guidList":[]}})"},
+        {"PPCount", fresh<PPCount>(), R"({"PPAndPVNum":0,"maxPPAndPVNum":0})"},
+        {"Charge", fresh<Charge>(),
+         R"({"guid":"","employeeNo":"","amount":"","chargeType":0,"times":0,"index":0,)"
+         R"("online":false})"},
+        {"ChargeResult", fresh<ChargeResult>(),
+         R"({"guid":"","name":"","no":"","code":0,"index":0,"SpareAmount":"",)"
+         R"("remainingTimes":0})"},
+        {"MessageContent", fresh<MessageContent>(),
+         R"({"module":0,"errorCode":0,"no":"","index":-1})"},
+        {"PersonPasswordStatusChange", fresh<PersonPasswordStatusChange>(), R"({"show":true})"},
+        {"PersonnelSNRule", fresh<PersonnelSNRule>(),
+         R"({"prefix":"","length":8,"random":false,"ruleInited":false})"},
+        {"ConsumptionCheckResponseData", fresh<ConsumptionCheckResponseData>(),
+         R"({"consumptionCheckResponse":{"isCheck":false,"result":"","balance":"0",)"
+         R"("remainingTimes":0}})"},
+        {"PersonnelInfo", fresh<PersonnelInfo>(),
+         R"({"basic":{"guid":"","orgGUID":"","name":"","gender":1,"sn":"","effectiveTime":"",)"
+         R"("expireTime":"","amount":"0","recharge":"0","remainingTimes":0,"times":0},)"
+         R"("accesscontrol":{"password":"","visitor":false,"visitTimes":0,"superUser":false,)"
+         R"("closeDoorDelay":false,"devOperatePremession":false,"blackList":false,)"
+         R"("customType":false,"customTypeID":0,"onlyVerify":false,"onlyVerifyDeviceGuid":""},)"
+         R"("resident":{"roomNo":"","floorNo":"","bindDevType":0,"bindDevGUID":""},)"
+         R"("cardList":[],"fingerprintList":[],"faceList":[],"irisList":[],)"
+         R"("voiceprintList":[],"pPAndPVList":[],)"
+         R"("addition":{"birthDate":"","address":"","credentials":0,"credentialsNo":"",)"
+         R"("post":"","hireDate":"","hireDuration":0},"privateDataList":[],)"
+         R"("ext":{"deviceSN":""}})"},
+    };
+    for (const FreshCase& c : cases) EXPECT_EQ(c.write(), c.expected) << c.record;
+}
+
+// Basic's optional texts: left out while empty whatever the filter says, and an empty e-mail
+// or phone never reaches the encoder.
+TEST(PersonnelRecords, BasicWritesOptionalTextsOnlyWhenNotEmpty) {
+    std::vector<std::string> encoded;
+    auto codecs = SetSensitiveFieldCodecs(
+        [&encoded](const std::string& s) {
+            encoded.push_back(s);
+            return "<" + s + ">";
+        },
+        [](const std::string& s) { return s; });
+
+    Basic basic;
+    basic.amount.clear();
+    basic.ignoreMode = 1;
+    basic.ignoreItems = {"amount", "email", "remark"};
+    EXPECT_EQ(compact(basic), "{}");
+    EXPECT_TRUE(encoded.empty());
+
+    readText(basic, R"({"Email": "a@b", "REMARK": "r", "amount": "12.50"})");
+    EXPECT_EQ(basic.email, "a@b");
+    EXPECT_TRUE(basic.presentKeys.count("email"));
+    EXPECT_EQ(compact(basic), R"({"email":"<a@b>","amount":"12.50","remark":"r"})");
+    EXPECT_EQ(encoded, std::vector<std::string>{"a@b"});
+}
+
+TEST(PersonnelRecords, ReadingOrdersAndReadOnlyMembers) {
+    QueryPerson query;
+    readText(query, R"({"sensitive": 1, "queryType": 3, "personnelList": {"guidList": ["g"]}})");
+    EXPECT_TRUE(query.sensitive);
+    EXPECT_EQ(query.queryType, "");  // a text here, though a number in QueryCondition
+    EXPECT_EQ(query.personnelList.guidList, std::vector<std::string>{"g"});
+
+    // "name" is read but never written.
+    QueryCondition condition;
+    readText(condition, R"({"name": "n", "queryType": 3})");
+    EXPECT_EQ(condition.name, "n");
+    EXPECT_EQ(condition.queryType, 3);
+    EXPECT_TRUE(condition.presentKeys.count("name"));
+    EXPECT_EQ(compact(condition), R"({"personnelInfo":false,"orgType":0,"queryType":3,)"
+                                  R"("componentId":false,"parOrgGuid":""})");
+
+    ChargeResult result;
+    readText(result, R"({"code": 7, "SPAREAMOUNT": "1.10", "index": 2})");
+    EXPECT_EQ(compact(result), R"({"guid":"","name":"","no":"","code":7,"index":2,)"
+                               R"("SpareAmount":"1.10","remainingTimes":0})");
+}
+
+TEST(PersonnelRecords, SomeListsAreReadButNeverRecordedAsPresent) {
+    SynchronousQuery query;
+    readText(query, R"({"EMPLOYNUMBERS": ["1", 2], "orgGUID": "o"})");
+    EXPECT_EQ(query.employNumbers, (std::vector<std::string>{"1", ""}));
+    EXPECT_EQ(query.presentKeys, KeySet{"orgGUID"});
+
+    SynchronouProgressData data;
+    readText(data, R"({"synchronouProgress": {"totalCnt": 5, "messageList": [
+                        {"guid": "m", "contentList": [{"no": "n"}]}]}})");
+    const SynchronouProgress& progress = data.synchronouProgress;
+    ASSERT_EQ(progress.messageList.size(), 1u);
+    ASSERT_EQ(progress.messageList[0].contentList.size(), 1u);
+    EXPECT_EQ(progress.messageList[0].contentList[0].index, -1);
+    EXPECT_EQ(progress.presentKeys, KeySet{"totalCnt"});
+    EXPECT_EQ(progress.messageList[0].presentKeys, KeySet{"guid"});
+    EXPECT_EQ(data.presentKeys, KeySet{"synchronouProgress"});
+
+    // Other lists of the same family are recorded, even empty.
+    ProgressData importProgress;
+    readText(importProgress, R"({"failureRecordList": []})");
+    EXPECT_EQ(importProgress.presentKeys, KeySet{"failureRecordList"});
+}
+
+// Message names and keys keep each record's own letters, which differ between siblings.
+TEST(PersonnelRecords, NamesAndKeysKeepTheirOwnCase) {
+    const std::pair<const IInboundData*, const char*> names[] = {
+        {new CustomTypeName, "CustomTypeName"},
+        {new ParentModification, "ParentModification"},
+        {new Card, "Card"},
+        {new FaceData, "FaceData"},
+        {new FingerprintData, "fingerprintData"},
+        {new PPAndPVDataList, "ppDataList"},
+        {new PPGuidLists, "PPGuidLists"},
+        {new VoiceprintInfoCount, "voiceprintInfoCount"},
+        {new SynchronousRspData, "SynchronousRspData"},
+        {new ImportFaces, "ImportFaces"},
+        {new IDReaderConfig, "IDReaderConfig"},
+    };
+    for (const auto& [record, name] : names) {
+        EXPECT_STREQ(record->GetName(), name);
+        delete record;
+    }
+
+    CustomTypeListData reply;
+    readText(reply, R"({"customTypeList": [{"guid": "g"}]})");
+    ASSERT_EQ(reply.customTypeList.size(), 1u);
+    EXPECT_EQ(compact(reply), R"({"CustomTypeList":[{"guid":"g","name":""}]})");
+    EXPECT_EQ(compact(CustomTypeList()), R"({"customTypeList":[]})");
+
+    Face face;
+    readText(face, R"({"modelVersion": "v2"})");
+    EXPECT_EQ(face.presentKeys, KeySet{"ModelVersion"});
+    SyncFaceModelData sync;
+    readText(sync, R"({"ModelVersion": "v3"})");
+    EXPECT_EQ(sync.modelVersion, "v3");
+    EXPECT_EQ(compact(sync), R"({"modelVersion":"v3","deviceGuid":"","serialNo":"",)"
+                             R"("syncFaceModeInfoList":[]})");
+}
+
+// Credential numbers and biometric data in a reply that fails to parse stay out of the log.
+TEST(PersonnelRecords, FailedReplyLogCarriesNoCredentialOrBiometricData) {
+    ReturnData reply;
+    Fundra::details::ScopedLogCapture capture;
+    EXPECT_FALSE(reply.Parse(
+        R"({"code": "0-0", "data": {"addition": {"credentialsNo": "ID-4711", "post": "clerk"},)"
+        R"( "faceReturnData": [{"size": 3, "data": "RkFDRQ=="}], "fingerData": "RklORw==",)"
+        R"( "FaceData": "QkFTRQ==", "ppPicData": "UFBQSUM=", "pvData": "UFZE", )"));
+    ASSERT_EQ(capture.Records().size(), 1u);
+    const std::string line = capture.Records()[0].message;
+    for (const char* secret : {"ID-4711", "RkFDRQ==", "RklORw==", "QkFTRQ==", "UFBQSUM=", "UFZE"})
+        EXPECT_EQ(line.find(secret), std::string::npos) << secret;
+    EXPECT_NE(line.find(R"("post": "clerk")"), std::string::npos);
+}
