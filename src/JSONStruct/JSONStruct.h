@@ -3,21 +3,19 @@
 // The bases of every message record, and the key filter that decides what ToJSON writes.
 // How a record is declared on these bases is shown at the top of Record.h.
 
+#include "JSONStruct/KeySet.h"
+
 #include <cjson/cJSON.h>
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace protocol {
 
-// The keys that FromJSON found, each spelled as the record declares it.
-using KeySet = std::unordered_set<std::string>;
-
 class IJSONStruct {
 public:
-    IJSONStruct() { presentKeys.max_load_factor(1.0f); }
+    IJSONStruct() = default;
     IJSONStruct(const IJSONStruct&) = default;
     IJSONStruct& operator=(const IJSONStruct&) = default;
     // Moving leaves the source's keys in place: a moved-from record still says what it read.
@@ -34,6 +32,7 @@ public:
     // A new object node that the caller owns (cJSON_Delete); null only when it cannot be allocated.
     virtual cJSON* ToJSON() const = 0;
 
+    // The keys that FromJSON found, each spelled as the record declares it; it only grows.
     KeySet presentKeys;
 };
 

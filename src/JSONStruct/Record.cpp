@@ -44,6 +44,7 @@ const char* stringValue(const cJSON* node) {
 unsigned char lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
 
 bool equalsIgnoreCase(const char* a, const char* b) {
+    if (std::strcmp(a, b) == 0) return true;  // the usual case, and a fast one
     for (;; ++a, ++b) {
         const unsigned char ca = lower(static_cast<unsigned char>(*a));
         const unsigned char cb = lower(static_cast<unsigned char>(*b));
@@ -72,13 +73,13 @@ Reader::~Reader() {
 }
 
 void Reader::buildIndex() const {
-    childCount_ = 0;
-    if ((node_->type & 0xFF) != cJSON_Object) return;
-    for (const cJSON* c = node_->child; c != nullptr; c = c->next) ++childCount_;
-    if (childCount_ <= kLinearLimit) return;
+    indexed_ = true;
+    size_t count = 0;
+    for (const cJSON* c = node_->child; c != nullptr; c = c->next) ++count;
+    if (count <= static_cast<size_t>(kLinearLimit)) return;
 
     uint32_t size = 16;
-    while (size < static_cast<uint32_t>(childCount_) * 2) size <<= 1;
+    while (size < count * 2) size <<= 1;
     slots_ = size <= sizeof(inlineSlots_) / sizeof(inlineSlots_[0]) ? inlineSlots_
                                                                       : new Slot[size];
     std::memset(static_cast<void*>(slots_), 0, size * sizeof(Slot));
@@ -98,10 +99,8 @@ void Reader::buildIndex() const {
     }
 }
 
-const cJSON* Reader::find(const char* key) const {
-    if (key == nullptr) return nullptr;
-    if (childCount_ < 0) buildIndex();
-    if (childCount_ == 0) return nullptr;
+const cJSON* Reader::findIndexed(const char* key) const {
+    if (!indexed_) buildIndex();
     if (slots_ == nullptr) {
         for (const cJSON* c = node_->child; c != nullptr; c = c->next) {
             if (c->string != nullptr && equalsIgnoreCase(c->string, key)) return c;
@@ -114,6 +113,35 @@ const cJSON* Reader::find(const char* key) const {
         if (slot.child == nullptr) return nullptr;
         if (slot.hash == h && equalsIgnoreCase(slot.child->string, key)) return slot.child;
     }
+}
+
+const cJSON* Reader::find(const char* key) const {
+    if (key == nullptr || (node_->type & 0xFF) != cJSON_Object) return nullptr;
+    if (!started_) {
+        started_ = true;
+        next_ = node_->child;
+    }
+    if (inOrder_ && next_ != nullptr && next_->string != nullptr &&
+        equalsIgnoreCase(next_->string, key)) {
+        const cJSON* found = next_;
+        next_ = next_->next;
+        return found;
+    }
+    const cJSON* found = findIndexed(key);
+    // A miss leaves the children before next_ all taken; a hit anywhere but next_ does not.
+    if (found != nullptr) inOrder_ = false;
+    return found;
+}
+
+void Reader::record(const char* key) {
+    if (!reserved_) {
+        // At most one key per child: size the set once instead of growing it key by key.
+        reserved_ = true;
+        size_t count = keys_->size();
+        for (const cJSON* c = node_->child; c != nullptr; c = c->next) ++count;
+        keys_->reserve(count);
+    }
+    keys_->insert(key);
 }
 
 const cJSON* Reader::find(const char* key, const Field& f) const {

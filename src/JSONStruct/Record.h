@@ -256,7 +256,7 @@ public:
         } else {
             readAny(item, member, f);
         }
-        if (keys_ != nullptr && !(f.flags & NotRecorded)) keys_->insert(key);
+        if (keys_ != nullptr && !(f.flags & NotRecorded)) record(key);
         return *this;
     }
 
@@ -265,6 +265,8 @@ public:
 
 private:
     const cJSON* find(const char* key, const Field& f) const;
+    void record(const char* key);
+    const cJSON* findIndexed(const char* key) const;
     void buildIndex() const;
 
     struct Slot {
@@ -274,9 +276,16 @@ private:
 
     const cJSON* node_;
     KeySet* keys_;
-    // Objects with many members are looked up through a small hash index built on first use,
-    // so reading a record costs one pass over its node whatever its size.
-    mutable int childCount_ = -1;
+    // Nodes usually carry their members in declaration order, so each lookup first tries the
+    // child after the last one taken. That answer is the first match only while every child
+    // before it has been taken (and a record declares no key twice); once a lookup lands
+    // elsewhere, lookups go through a small hash index of the node, built on first need, so
+    // reading costs one pass over the node in any order.
+    mutable const cJSON* next_ = nullptr;
+    mutable bool inOrder_ = true;
+    mutable bool started_ = false;
+    mutable bool indexed_ = false;
+    bool reserved_ = false;
     mutable Slot* slots_ = nullptr;
     mutable uint32_t mask_ = 0;
     mutable Slot inlineSlots_[64];

@@ -41,7 +41,11 @@ int CFlakyManager::s_attempts = 0;
 
 }  // namespace
 
+// Both cases need the process's first Instance() call; a repeated run has none left.
 TEST(FundraSingleton, ConcurrentFirstCallsShareOneInstance) {
+    if (CSlowManager::s_constructed != 0) {
+        GTEST_SKIP() << "the instance exists from an earlier run";
+    }
     std::atomic<bool> go{false};
     std::vector<CSlowManager*> seen(8, nullptr);
     std::vector<std::thread> threads;
@@ -65,6 +69,9 @@ TEST(FundraSingleton, ConcurrentFirstCallsShareOneInstance) {
 }
 
 TEST(FundraSingleton, ThrowingConstructorLeavesItEmptyAndIsRetried) {
+    if (CFlakyManager::s_attempts != 0) {
+        GTEST_SKIP() << "the instance exists from an earlier run";
+    }
     EXPECT_THROW(CFlakyManager::Instance(), std::runtime_error);
     CFlakyManager& instance = CFlakyManager::Instance();
     EXPECT_EQ(CFlakyManager::s_attempts, 2);

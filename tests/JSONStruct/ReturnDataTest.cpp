@@ -82,7 +82,7 @@ TEST(ReturnData, FailedParseLogDoesNotCarrySecrets) {
     Fundra::details::ScopedLogCapture capture;
     EXPECT_FALSE(reply.Parse(R"({"userName": "u", "password": "hunter2", "appKey": 77, )"));
     ASSERT_EQ(capture.Records().size(), 1u);
-    const std::string& line = capture.Records()[0].message;
+    const std::string line = capture.Records()[0].message;
     EXPECT_EQ(line.find("hunter2"), std::string::npos);
     EXPECT_EQ(line.find("77"), std::string::npos);
     EXPECT_NE(line.find(R"("userName": "u")"), std::string::npos);

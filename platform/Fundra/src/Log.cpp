@@ -8,6 +8,9 @@
 #include <cstring>
 
 namespace Fundra {
+
+template class CSingleton<details::CLog>;
+
 namespace details {
 
 namespace {

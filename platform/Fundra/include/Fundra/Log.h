@@ -58,6 +58,14 @@ private:
                const log4cxx::spi::LocationInfo& location);
 };
 
+}  // namespace details
+
+// One logger per process: libraries built with hidden symbols call this shared instantiation
+// instead of keeping a copy of the instance slot of their own.
+extern template class CSingleton<details::CLog>;
+
+namespace details {
+
 // The part of a path after its last '/' or '\'.
 constexpr const char* ShortFileName(const char* path) {
     const char* name = path;
