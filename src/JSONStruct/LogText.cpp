@@ -9,9 +9,8 @@ namespace json {
 namespace {
 
 // Lower-case fragments of key names whose values must not reach a log.
-constexpr const char* kSecretFragments[] = {"password", "passwd", "pwd",    "secret",
-                                            "token",    "appkey", "apikey", "privatekey",
-                                            "key"};
+constexpr const char* kSecretFragments[] = {"password", "passwd", "pwd",        "secret", "token",
+                                            "appkey",   "apikey", "privatekey", "key"};
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -1,13 +1,13 @@
 #include "LPC/DownloadComm.h"
 
+#include <limits>
+#include <memory>
+
 #include "Fundra/Log.h"
 #include "JSONStruct/LPC/DownloadProgressMessages.h"
 #include "JSONStruct/LPC/LPCEnvelope.h"
 #include "JSONStruct/LogText.h"
 #include "tovik/Tovik.h"
-
-#include <limits>
-#include <memory>
 
 namespace Kovrel {
 
@@ -25,10 +25,10 @@ bool DownloadComm::DownloadProgress(const protocol::ShowDownloadProgressRequestD
     lpcRequest.body = request.Serialize();
     tovik::tag_LPCResponseData lpcReply;
     if (!tovik::Send(lpcReply, lpcRequest, kDownloadProgressTimeoutMs)) {
-        FUNDRA_LOG_WARN("Faild to tovik::Send. [error-%d]. [lpc_body-%s]", tovik::GetLPCLastError(),
-                        protocol::json::TextForLog(lpcRequest.body,
-                                                   std::numeric_limits<size_t>::max())
-                            .c_str());
+        FUNDRA_LOG_WARN(
+            "Faild to tovik::Send. [error-%d]. [lpc_body-%s]", tovik::GetLPCLastError(),
+            protocol::json::TextForLog(lpcRequest.body, std::numeric_limits<size_t>::max())
+                .c_str());
         return false;
     }
 
@@ -41,8 +41,12 @@ bool DownloadComm::DownloadProgress(const protocol::ShowDownloadProgressRequestD
     return response.errorModule == 0;
 }
 
-DownloadComm& DownloadComm::operator=(const DownloadComm&) { return *this; }
+DownloadComm& DownloadComm::operator=(const DownloadComm&) {
+    return *this;
+}
 
-DownloadComm& DownloadComm::operator=(DownloadComm&&) { return *this; }
+DownloadComm& DownloadComm::operator=(DownloadComm&&) {
+    return *this;
+}
 
 }  // namespace Kovrel

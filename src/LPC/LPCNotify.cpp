@@ -1,11 +1,11 @@
 #include "LPC/LPCNotify.h"
 
+#include <limits>
+
 #include "Fundra/Log.h"
 #include "JSONStruct/LPC/LPCEnvelope.h"
 #include "JSONStruct/LogText.h"
 #include "tovik/Tovik.h"
-
-#include <limits>
 
 namespace Kovrel {
 

@@ -13,10 +13,16 @@ void notifyMethod(const char* method) {
 }
 }  // namespace
 
-CModalDialogRAII::CModalDialogRAII() { notifyMethod("showDialog"); }
+CModalDialogRAII::CModalDialogRAII() {
+    notifyMethod("showDialog");
+}
 
-CModalDialogRAII::~CModalDialogRAII() { notifyMethod("closeDialog"); }
+CModalDialogRAII::~CModalDialogRAII() {
+    notifyMethod("closeDialog");
+}
 
-CModalDialogRAII& CModalDialogRAII::operator=(const CModalDialogRAII&) { return *this; }
+CModalDialogRAII& CModalDialogRAII::operator=(const CModalDialogRAII&) {
+    return *this;
+}
 
 }  // namespace Kovrel

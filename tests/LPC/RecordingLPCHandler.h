@@ -3,8 +3,6 @@
 // Stands for the client framework process in tests: records every notification and request,
 // answers requests with a set reply, and can refuse or answer late.
 
-#include "tovik/Tovik.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -12,6 +10,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tovik/Tovik.h"
 
 namespace kovrel_test {
 

@@ -1,13 +1,13 @@
 // The local-procedure-call client: what a caller sees with and without a framework process.
 
-#include "LPC/RecordingLPCHandler.h"
-#include "tovik/Tovik.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 #include <vector>
+
+#include "LPC/RecordingLPCHandler.h"
+#include "tovik/Tovik.h"
 
 using kovrel_test::CRecordingLPCHandler;
 using kovrel_test::ScopedRecordingHandler;

@@ -89,6 +89,8 @@ bool Send(tag_LPCResponseData& reply, const tag_LPCRequestData& request, int32_t
     return true;
 }
 
-int32_t GetLPCLastError() { return t_lastError; }
+int32_t GetLPCLastError() {
+    return t_lastError;
+}
 
 }  // namespace tovik

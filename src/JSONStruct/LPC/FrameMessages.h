@@ -104,8 +104,8 @@ struct JumpWndRequestData : ILPCData {
     KOVREL_RECORD(JumpWndRequestData)
     template <class V>
     void fields(V& v) {
-        v("wndType", wndType)("primaryWnd", primaryWnd)("secondayWnd", secondayWnd)(
-            "tertiaryWnd", tertiaryWnd);
+        v("wndType", wndType)("primaryWnd", primaryWnd)("secondayWnd", secondayWnd)("tertiaryWnd",
+                                                                                    tertiaryWnd);
     }
 };
 
@@ -130,8 +130,8 @@ struct UnloadComponentsResponseData : ILPCData {
     KOVREL_RECORD(UnloadComponentsResponseData)
     template <class V>
     void fields(V& v) {
-        v("complete", complete)("componentUnloaded", componentUnloaded)(
-            "componentUnloadingPercent", componentUnloadingPercent);
+        v("complete", complete)("componentUnloaded", componentUnloaded)("componentUnloadingPercent",
+                                                                        componentUnloadingPercent);
     }
 };
 

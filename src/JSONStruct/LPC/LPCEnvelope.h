@@ -5,11 +5,11 @@
 // asks the message factory for an empty record of the named method and lets it read "data".
 // Plain structures: no filter and no present keys of their own.
 
-#include "JSONStruct/JSONStruct.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "JSONStruct/JSONStruct.h"
 
 namespace protocol {
 

@@ -4,14 +4,14 @@
 // registered for them. One process-wide table, filled once by the constructor and only read
 // afterwards, so any number of threads may Create at the same time.
 
-#include "Fundra/Singleton.h"
-#include "JSONStruct/JSONStruct.h"
-
 #include <cstdint>
 #include <functional>
 #include <new>
 #include <string>
 #include <unordered_map>
+
+#include "Fundra/Singleton.h"
+#include "JSONStruct/JSONStruct.h"
 
 namespace protocol {
 

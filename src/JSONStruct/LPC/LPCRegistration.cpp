@@ -44,7 +44,8 @@ const LPCRegistration kLPCRows[] = {
     {"operateDownload", F::Request, &F::CreateRecord<OperateDownloadRequestData>},
     {"syncTime", F::Request, &F::CreateRecord<SyncTimeRequestData>},
     {"joystickKeyboardCtrl", F::Request, &F::CreateRecord<JoystickKeyboardCtrlRequestData>},
-    {"joystickKeyboard3DPtzCtrl", F::Request, &F::CreateRecord<JoystickKeyboard3DPtzCtrlRequestData>},
+    {"joystickKeyboard3DPtzCtrl", F::Request,
+     &F::CreateRecord<JoystickKeyboard3DPtzCtrlRequestData>},
     {"componentStateNotify", F::Request, &F::CreateRecord<ComponentStateNotifyRequestData>},
     {"showShadeFrame", F::Request, &F::CreateRecord<ShowShadeFrameRequestData>},
     {"CloseOpenTab", F::Request, &F::CreateRecord<CloseOpenTabData>},
@@ -61,8 +62,10 @@ const LPCRegistration kLPCRows[] = {
     {"switchUserStopWorking", F::Request, &F::CreateRecord<SwitchUserStopWorkingRequestData>},
     {"switchUserUpdateFrame", F::Request, &F::CreateRecord<SwitchUserUpdateFrameRequestData>},
     {"jumpWnd", F::Request, &F::CreateRecord<JumpWndRequestData>},
-    {"accessGroupStatusDownload", F::Request, &F::CreateRecord<AccessGroupStatusDownloadRequestData>},
-    {"consumpGroupStatusDownload", F::Request, &F::CreateRecord<ConsumpGroupStatusDownloadRequestData>},
+    {"accessGroupStatusDownload", F::Request,
+     &F::CreateRecord<AccessGroupStatusDownloadRequestData>},
+    {"consumpGroupStatusDownload", F::Request,
+     &F::CreateRecord<ConsumpGroupStatusDownloadRequestData>},
     {"changeLanguageType", F::Request, &F::CreateRecord<ChangeLanguageTypeRequestData>},
     {"checkPassword", F::Request, &F::CreateRecord<CheckPasswordRequestData>},
     {"calendartype", F::Request, &F::CreateRecord<CalendarTypeRequestData>},
@@ -80,6 +83,8 @@ const LPCRegistration kLPCRows[] = {
 
 }  // namespace
 
-void RegisterLPCRecords(LPCJSONStructFactory& factory) { factory.Register(kLPCRows); }
+void RegisterLPCRecords(LPCJSONStructFactory& factory) {
+    factory.Register(kLPCRows);
+}
 
 }  // namespace protocol

@@ -16,8 +16,7 @@ struct ResourceOverview : ILPCData {
     KOVREL_RECORD(ResourceOverview)
     template <class V>
     void fields(V& v) {
-        v("resourceName", resourceName)("resourceType", resourceType)("used", used)("total",
-                                                                                    total);
+        v("resourceName", resourceName)("resourceType", resourceType)("used", used)("total", total);
     }
 };
 

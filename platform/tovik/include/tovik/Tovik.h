@@ -57,7 +57,9 @@ public:
 // Puts handler in place of the framework process (null removes it). Calls under way finish
 // with the handler that they started with. Returns the handler that was installed before.
 std::shared_ptr<ILPCHandler> InstallHandler(std::shared_ptr<ILPCHandler> handler);
-inline std::shared_ptr<ILPCHandler> UninstallHandler() { return InstallHandler(nullptr); }
+inline std::shared_ptr<ILPCHandler> UninstallHandler() {
+    return InstallHandler(nullptr);
+}
 
 // Hands the notification over; true once the framework process took it.
 bool Notify(const tag_LPCNotifyData& notify);
