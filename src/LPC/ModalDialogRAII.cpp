@@ -18,7 +18,11 @@ CModalDialogRAII::CModalDialogRAII() {
 }
 
 CModalDialogRAII::~CModalDialogRAII() {
-    notifyMethod("closeDialog");
+    // Runs while a dialog closes, possibly during unwinding: nothing may escape.
+    try {
+        notifyMethod("closeDialog");
+    } catch (...) {
+    }
 }
 
 CModalDialogRAII& CModalDialogRAII::operator=(const CModalDialogRAII&) {

@@ -380,8 +380,9 @@ TEST(LPCFactoryTable, EveryRegisteredKeyCreatesItsRecordType) {
             continue;
         }
         ASSERT_NE(record, nullptr) << key;
-        EXPECT_TRUE(row.isType(*record))
-            << key << " gives " << typeid(*record).name() << ", not " << row.typeName;
+        const IJSONStruct& created = *record;
+        EXPECT_TRUE(row.isType(created))
+            << key << " gives " << typeid(created).name() << ", not " << row.typeName;
         if (row.direction == LPCJSONStructFactory::Notification) {
             EXPECT_NE(dynamic_cast<IWebsocketData*>(record.get()), nullptr) << key;
         } else {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace tovik {
@@ -53,7 +54,11 @@ std::shared_ptr<ILPCHandler> InstallHandler(std::shared_ptr<ILPCHandler> handler
 bool Notify(const tag_LPCNotifyData& notify) {
     const std::shared_ptr<ILPCHandler> handler = currentHandler();
     if (!handler) return fail(LPC_ERR_NOT_CONNECTED);
-    const int32_t result = handler->OnNotify(notify);
+    int32_t result = LPC_ERR_REFUSED;
+    try {
+        result = handler->OnNotify(notify);
+    } catch (...) {
+    }
     return result == LPC_ERR_NONE ? true : fail(result);
 }
 
@@ -66,7 +71,12 @@ bool Send(tag_LPCResponseData& reply, const tag_LPCRequestData& request, int32_t
     try {
         std::thread([pending, handler = std::move(handler)] {
             tag_LPCResponseData answer;
-            const int32_t result = handler->OnRequest(answer, pending->request);
+            int32_t result = LPC_ERR_REFUSED;
+            try {
+                result = handler->OnRequest(answer, pending->request);
+            } catch (...) {
+                // A failing framework process is a refusal, not the end of this one.
+            }
             std::lock_guard<std::mutex> lock(pending->mutex);
             pending->reply = std::move(answer);
             pending->result = result;

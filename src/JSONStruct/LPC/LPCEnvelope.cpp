@@ -1,5 +1,7 @@
 #include "JSONStruct/LPC/LPCEnvelope.h"
 
+#include <new>
+
 #include "Fundra/Log.h"
 #include "JSONStruct/LPC/LPCJSONStructFactory.h"
 #include "JSONStruct/LogText.h"
@@ -27,6 +29,16 @@ json::NodePtr parseLogged(const std::string& text) {
     return root;
 }
 
+// A new record for the method, or null; running out of memory, also while the factory itself is
+// first built, counts as no record.
+IJSONStruct* create(const std::string& method, int32_t direction) {
+    try {
+        return Fundra::CSingleton<LPCJSONStructFactory>::Instance().Create(method, direction);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 // The method and the record of either envelope; the response reads its error pair first.
 void readMethodAndData(const json::Reader& reader, std::string& method,
                        std::shared_ptr<ILPCData>& data, int32_t direction) {
@@ -34,8 +46,7 @@ void readMethodAndData(const json::Reader& reader, std::string& method,
     const cJSON* node = reader.find("data");
     if (node == nullptr) return;
     if (!data && !method.empty()) {
-        std::unique_ptr<IJSONStruct> created(
-            Fundra::CSingleton<LPCJSONStructFactory>::Instance().Create(method, direction));
+        std::unique_ptr<IJSONStruct> created(create(method, direction));
         // Requests and responses are all LPC records; anything else is not kept.
         if (auto* record = dynamic_cast<ILPCData*>(created.get())) {
             created.release();
