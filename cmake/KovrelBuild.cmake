@@ -21,21 +21,7 @@ function(kovrel_add_component name)
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  # A component that uses another (listed before it) needs it everywhere but in libkovrel.so,
-  # which takes both whole already and may not link one twice.
-  get_property(known GLOBAL PROPERTY KOVREL_COMPONENTS)
-  set(libs)
-  foreach(lib IN LISTS ARG_LIBS)
-    if(lib IN_LIST known)
-      list(APPEND libs "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:KOVREL_TAKES_COMPONENTS_WHOLE>>>:${lib}>")
-    else()
-      list(APPEND libs ${lib})
-    endif()
-  endforeach()
-  target_link_libraries(${name} PUBLIC ${libs})
-  # What libkovrel.so passes on to its users: the component's own dependencies, less the other
-  # components that it already holds whole.
-  set_property(TARGET ${name} PROPERTY KOVREL_LIBS ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   set_property(GLOBAL APPEND PROPERTY KOVREL_COMPONENTS ${name})
 endfunction()
 

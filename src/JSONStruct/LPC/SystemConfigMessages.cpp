@@ -6,7 +6,6 @@ KOVREL_DEFINE_RECORD(SystemConfigPageChangedRequestData)
 KOVREL_DEFINE_RECORD(SystemConfigPageChangedResponseData)
 KOVREL_DEFINE_RECORD(SystemConfigPageSaveRequestData)
 KOVREL_DEFINE_RECORD(SystemConfigPageSaveResponseData)
-KOVREL_DEFINE_RECORD(ResourceOverview)
 KOVREL_DEFINE_RECORD(GetResourceOverviewResponseData)
 
 }  // namespace protocol

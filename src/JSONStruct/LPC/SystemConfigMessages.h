@@ -2,7 +2,7 @@
 
 // System configuration pages (changed, saved) and the resource overview.
 
-#include "JSONStruct/LPC/ResourceOverview.h"
+#include "JSONStruct/ClientService/ResourceOverview.h"
 #include "JSONStruct/Record.h"
 
 namespace protocol {

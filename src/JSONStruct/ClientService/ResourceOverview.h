@@ -1,7 +1,7 @@
 #pragma once
 
-// One resource kind with its used and total counts: the element of the overview list, in the
-// local-procedure-call answer and in the client service's reply alike.
+// The resource-overview element of the local-procedure-call messages: one resource kind with its
+// used and total counts. The client service's overview list holds it too.
 
 #include "JSONStruct/Record.h"
 

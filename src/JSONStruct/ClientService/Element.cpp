@@ -1,0 +1,24 @@
+#include "JSONStruct/ClientService/Element.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(QueryElementsCondition)
+KOVREL_DEFINE_RECORD(QueryElementsResult)
+KOVREL_DEFINE_RECORD(QuerySingleElementCondition)
+KOVREL_DEFINE_RECORD(QueryGroupByResourceCondition)
+KOVREL_DEFINE_RECORD(ElementDelete)
+KOVREL_DEFINE_RECORD(ElementDeleteResult)
+KOVREL_DEFINE_RECORD(ElementModify)
+KOVREL_DEFINE_RECORD(GroupImport)
+KOVREL_DEFINE_RECORD(ElementResult)
+KOVREL_DEFINE_RECORD(GroupImportResult)
+KOVREL_DEFINE_RECORD(DeviceToGroupResult)
+KOVREL_DEFINE_RECORD(GroupAddData)
+KOVREL_DEFINE_RECORD(SyncElementNameReq)
+KOVREL_DEFINE_RECORD(SyncElementNameRsp)
+KOVREL_DEFINE_RECORD(QueryElementsResultData)
+KOVREL_DEFINE_RECORD(ElementDeleteResultListData)
+KOVREL_DEFINE_RECORD(GroupImportResultData)
+KOVREL_DEFINE_RECORD(SyncElementNameRspListData)
+
+}  // namespace protocol

@@ -1,0 +1,17 @@
+#include "JSONStruct/ClientService/MediaElement.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(MediaElement)
+KOVREL_DEFINE_RECORD(QueryMediaElementsCondition)
+KOVREL_DEFINE_RECORD(QueryMediaElementsResult)
+KOVREL_DEFINE_RECORD(QuerySingleMediaElementCondition)
+KOVREL_DEFINE_RECORD(MediaElementDelete)
+KOVREL_DEFINE_RECORD(MediaElementDeleteResult)
+KOVREL_DEFINE_RECORD(MediaElementModify)
+KOVREL_DEFINE_RECORD(MediaElementResult)
+KOVREL_DEFINE_RECORD(MediaElementData)
+KOVREL_DEFINE_RECORD(QueryMediaElementsResultData)
+KOVREL_DEFINE_RECORD(MediaElementDeleteResultListData)
+
+}  // namespace protocol

@@ -1,0 +1,19 @@
+#include "JSONStruct/ClientService/MediaGroup.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(QueryMediaGroupCondition)
+KOVREL_DEFINE_RECORD(MediaGroup)
+KOVREL_DEFINE_RECORD(MediaGroupAdd)
+KOVREL_DEFINE_RECORD(MediaGroupDelete)
+KOVREL_DEFINE_RECORD(MediaGroupDeleteResult)
+KOVREL_DEFINE_RECORD(MediaGroupModify)
+KOVREL_DEFINE_RECORD(ModifyGroupCondition)
+KOVREL_DEFINE_RECORD(MediaGroupImport)
+KOVREL_DEFINE_RECORD(MediaGroupImportResult)
+KOVREL_DEFINE_RECORD(MediaGroupListData)
+KOVREL_DEFINE_RECORD(MediaGroupAddData)
+KOVREL_DEFINE_RECORD(MediaGroupDeleteResultListData)
+KOVREL_DEFINE_RECORD(MediaGroupImportResultData)
+
+}  // namespace protocol

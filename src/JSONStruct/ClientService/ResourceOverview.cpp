@@ -1,0 +1,7 @@
+#include "JSONStruct/ClientService/ResourceOverview.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(ResourceOverview)
+
+}  // namespace protocol
