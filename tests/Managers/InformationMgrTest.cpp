@@ -112,8 +112,3 @@ TEST_F(InformationMgrTest, ParentDeletedBeforeAQueuedPopupRunsIsNotUsed) {
     EXPECT_EQ(wnd->GetText(), QStringLiteral("snap"));
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
