@@ -26,6 +26,11 @@ protected:
         return std::unique_ptr<CCustomConfigMgr>(new CCustomConfigMgr());
     }
 
+    static bool loadXml(CCustomConfigMgr& mgr, const QString& path) { return mgr.LoadCustomXml(path); }
+    static CCustomConfigMgr::CustomKey keyOf(const CCustomConfigMgr& mgr, const QString& name) {
+        return mgr.GetCustomKey(name);
+    }
+
     QTemporaryDir dir;
 };
 
@@ -73,10 +78,10 @@ TEST_F(CustomConfigMgrTest, EntriesAndWhatCountsAsUnset) {
 TEST_F(CustomConfigMgrTest, DocumentWithoutChildrenLoads) {
     const QByteArray file = "<root/>";
     auto mgr = load(&file);
-    EXPECT_TRUE(mgr->LoadCustomXml(dir.filePath("CustomizeTool.xml")));
-    EXPECT_FALSE(mgr->LoadCustomXml(dir.filePath("missing.xml")));
-    EXPECT_EQ(mgr->GetCustomKey("maxcard"), CCustomConfigMgr::maxcard);
-    EXPECT_EQ(mgr->GetCustomKey("MAXCARD"), CCustomConfigMgr::NoKey);
+    EXPECT_TRUE(loadXml(*mgr, dir.filePath("CustomizeTool.xml")));
+    EXPECT_FALSE(loadXml(*mgr, dir.filePath("missing.xml")));
+    EXPECT_EQ(keyOf(*mgr, "maxcard"), CCustomConfigMgr::maxcard);
+    EXPECT_EQ(keyOf(*mgr, "MAXCARD"), CCustomConfigMgr::NoKey);
 }
 
 }  // namespace Kovrel
