@@ -25,6 +25,7 @@
 #include "JSONStruct/LPC/SystemConfigMessages.h"
 #include "JSONStruct/LPC/UserSettingMessages.h"
 #include "JSONStruct/Record.h"
+#include "JSONStruct/ResourceNotify/DeviceNotify.h"
 
 using namespace protocol;
 
@@ -55,6 +56,7 @@ constexpr Row row(const char* method, int32_t direction, int family, const char*
 
 #define ROW(method, direction, Type) row(method, direction, 2, "protocol::" #Type, &isExactly<Type>)
 #define LATER(method, direction, family, typeName) row(method, direction, family, typeName, nullptr)
+#define NOTIFY15(method, Type) row(method, 2, 15, "protocol::" #Type, &isExactly<Type>)
 
 // Every key of the registration table, in its order: the requests and responses, then the
 // notifications. A family that is built turns its LATER rows into ROW rows.
@@ -164,17 +166,17 @@ const Row kTable[] = {
     LATER("mediaElementNameChanged", 2, 15, "protocol::MediaElementNameChangedNotifyData"),
     LATER("mediaElementAdded", 2, 15, "protocol::MediaElementAddedNotifyData"),
     LATER("mediaElementRemoved", 2, 15, "protocol::MediaElementRemovedNotifyData"),
-    LATER("templateState", 2, 15, "protocol::TemplateStateNotifyData"),
-    LATER("deviceAdded", 2, 15, "protocol::DeviceAddedNotifyData"),
-    LATER("deviceRemoved", 2, 15, "protocol::DeviceRemovedNotifyData"),
-    LATER("deviceModified", 2, 15, "protocol::DeviceModifiedNotifyData"),
-    LATER("deviceLogin", 2, 15, "protocol::DeviceLoginNotifyData"),
-    LATER("deviceLoginFailed", 2, 15, "protocol::DeviceLoginFailedNotifyData"),
-    LATER("deviceLogout", 2, 15, "protocol::DeviceLogoutNotifyData"),
+    NOTIFY15("templateState", TemplateStateNotifyData),
+    NOTIFY15("deviceAdded", DeviceAddedNotifyData),
+    NOTIFY15("deviceRemoved", DeviceRemovedNotifyData),
+    NOTIFY15("deviceModified", DeviceModifiedNotifyData),
+    NOTIFY15("deviceLogin", DeviceLoginNotifyData),
+    NOTIFY15("deviceLoginFailed", DeviceLoginFailedNotifyData),
+    NOTIFY15("deviceLogout", DeviceLogoutNotifyData),
     LATER("deviceAudioCompliance", 2, 15, "protocol::DeviceAudioComplianceNotifyData"),
-    LATER("deviceStreamKeyChange", 2, 15, "protocol::DeviceStreamKeyChangeNotifyData"),
-    LATER("elementRefresh", 2, 15, "protocol::ElementRefreshNotifyData"),
-    LATER("elementRefreshFailed", 2, 15, "protocol::ElementRefreshFailedNotifyData"),
+    NOTIFY15("deviceStreamKeyChange", DeviceStreamKeyChangeNotifyData),
+    NOTIFY15("elementRefresh", ElementRefreshNotifyData),
+    NOTIFY15("elementRefreshFailed", ElementRefreshFailedNotifyData),
     LATER("resourceFWAdded", 2, 15, "protocol::ResourceFWAddedNotifyData"),
     LATER("resourceFWRemoved", 2, 15, "protocol::ResourceFWRemovedNotifyData"),
     LATER("channelAdded", 2, 15, "protocol::ChannelAddedNotifyData"),
@@ -360,6 +362,7 @@ const Row kTable[] = {
 
 #undef ROW
 #undef LATER
+#undef NOTIFY15
 
 }  // namespace
 

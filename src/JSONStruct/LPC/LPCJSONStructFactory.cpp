@@ -6,8 +6,10 @@ namespace protocol {
 
 LPCJSONStructFactory::LPCJSONStructFactory() {
     RegisterLPCRecords(*this);
-    // The families of the access-group requests and of the resource, personnel and alarm
-    // notifications add their Register...Records(*this) calls here, in that order.
+    // The families of the access-group requests and of the personnel and alarm notifications
+    // add their Register...Records(*this) calls here, in the order access groups, resources,
+    // personnel, alarms.
+    RegisterResourceNotifyRecords(*this);
 }
 
 std::string LPCJSONStructFactory::MakeKey(const std::string& method, int32_t direction) {

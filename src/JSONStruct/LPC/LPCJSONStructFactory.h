@@ -69,5 +69,7 @@ void LPCJSONStructFactory::Register(const LPCRegistration (&rows)[N]) {
 
 // Each message family registers its own rows of the registration table, in the table's order.
 void RegisterLPCRecords(LPCJSONStructFactory& factory);
+// The notifications about devices, their resources, groups, elements, media and users.
+void RegisterResourceNotifyRecords(LPCJSONStructFactory& factory);
 
 }  // namespace protocol
