@@ -33,7 +33,6 @@
 #include "JSONStruct/ResourceNotify/ChannelNotify.h"
 #include "JSONStruct/ResourceNotify/DeviceNotify.h"
 #include "JSONStruct/ResourceNotify/DeviceStateNotify.h"
-#include "JSONStruct/ResourceNotify/DownloadTaskNotify.h"
 #include "JSONStruct/ResourceNotify/ElementStateNotify.h"
 #include "JSONStruct/ResourceNotify/GroupElementNotify.h"
 #include "JSONStruct/ResourceNotify/MediaNotify.h"
@@ -74,7 +73,7 @@ constexpr Row row(const char* method, int32_t direction, int family, const char*
 #define NOTIFY15(method, Type) row(method, 2, 15, "protocol::" #Type, &isExactly<Type>)
 
 // Every key of the registration table, in its order: the requests and responses, then the
-// notifications. A family that is built turns its LATER rows into ROW rows.
+// notifications. A family that is built turns its LATER rows into checked rows (ROW, NOTIFY15).
 const Row kTable[] = {
     ROW("loadComponents", 0, LoadComponentsRequestData),
     ROW("loadComponents", 1, LoadComponentsResponseData),
