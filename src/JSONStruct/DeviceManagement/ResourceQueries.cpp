@@ -2,9 +2,6 @@
 
 namespace protocol {
 
-KOVREL_DEFINE_RECORD(Task)
-KOVREL_DEFINE_RECORD(AudioInput)
-KOVREL_DEFINE_RECORD(Broadcast)
 KOVREL_DEFINE_RECORD(AudioInputData)
 KOVREL_DEFINE_RECORD(BroadcastData)
 KOVREL_DEFINE_RECORD(DeviceNameInfo)

@@ -1,61 +1,12 @@
 #pragma once
 
-// Device-management queries for one resource of a device, and the element records of the
-// resource kinds that the device response lists (tasks, audio inputs, broadcasts).
+// Device-management queries for one resource of a device, the wrappers of the audio-input and
+// broadcast elements, and the device-name record of the channel-list reply.
 
+#include "JSONStruct/DeviceManagement/DeviceResponseElements.h"
 #include "JSONStruct/Record.h"
 
 namespace protocol {
-
-struct Task : IReturnData {
-    std::string guid;
-    std::string name;
-    std::string ID;
-    bool online = false;
-    bool enable = false;
-    std::string monitorPointIndex;
-    int32_t channelNo = 0;
-
-    explicit Task(const cJSON* node = nullptr) { FromJSON(node); }
-    KOVREL_RECORD(Task)
-    // Read and written in an order of its own, not the declaration order.
-    template <class V>
-    void fields(V& v) {
-        v("guid", guid)("name", name)("ID", ID)("monitorPointIndex", monitorPointIndex)(
-            "channelNo", channelNo)("enable", enable)("online", online);
-    }
-};
-
-struct AudioInput : IReturnData {
-    std::string guid;
-    std::string name;
-    int32_t no = 0;
-    bool online = false;
-
-    explicit AudioInput(const cJSON* node = nullptr) { FromJSON(node); }
-    KOVREL_RECORD(AudioInput)
-    template <class V>
-    void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online);
-    }
-};
-
-struct Broadcast : IReturnData {
-    std::string guid;
-    std::string name;
-    int32_t no = 0;
-    bool online = false;
-    std::string childDevID;
-    int32_t childDevIndex = 0;
-
-    explicit Broadcast(const cJSON* node = nullptr) { FromJSON(node); }
-    KOVREL_RECORD(Broadcast)
-    template <class V>
-    void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online)("childDevID", childDevID)(
-            "childDevIndex", childDevIndex);
-    }
-};
 
 struct AudioInputData : IReturnData {
     AudioInput audioInputInfo;
