@@ -10,17 +10,19 @@
 // it (kName) as the key of its element. The form's own reader and writer are instantiated once
 // per form, not once per leaf.
 
-#include "JSONStruct/Record.h"
-
 #include <cstdint>
 #include <string>
 
+#include "JSONStruct/Record.h"
+
 // The body of a record that takes its members from a shared form and adds only its JSON name.
-#define KOVREL_CAPABILITY_NAME(jsonName)                     \
-public:                                                      \
-    using Form::Form;                                        \
-    static constexpr const char* kName = jsonName;           \
+// clang-format off
+#define KOVREL_CAPABILITY_NAME(jsonName)                   \
+public:                                                    \
+    using Form::Form;                                      \
+    static constexpr const char* kName = jsonName;         \
     const char* GetName() const override { return kName; }
+// clang-format on
 
 namespace protocol {
 namespace capability {

@@ -7,8 +7,12 @@
 namespace protocol {
 
 // The plain form; EmployeeNoCapPer and EmployeeNoCapa of the same name are attribute ranges.
-struct EmployeeNoCap : capability::Range { KOVREL_CAPABILITY_NAME("employeeNo") };
-struct CharacterType : capability::Option { KOVREL_CAPABILITY_NAME("characterType") };
+struct EmployeeNoCap : capability::Range {
+    KOVREL_CAPABILITY_NAME("employeeNo")
+};
+struct CharacterType : capability::Option {
+    KOVREL_CAPABILITY_NAME("characterType")
+};
 
 struct EmployeeNoInfoCap : IInboundData {
     EmployeeNoCap employeeNo;

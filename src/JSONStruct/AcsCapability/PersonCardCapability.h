@@ -35,7 +35,9 @@ extern template struct PairedListWrapper<DoorNoCapPer, PlanTemplateNoCapPer>;
 struct EmployeeNoList : capability::ListWrapper<EmployeeNoCap> {
     KOVREL_CAPABILITY_NAME("EmployeeNoList")
 };
-struct CardNoList : capability::ListWrapper<CardNo> { KOVREL_CAPABILITY_NAME("CardNoList") };
+struct CardNoList : capability::ListWrapper<CardNo> {
+    KOVREL_CAPABILITY_NAME("CardNoList")
+};
 
 struct UserInfoDetail : IInboundData {
     Mode mode;

@@ -1,7 +1,7 @@
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
-#include "JSONStruct/JsonTestUtil.h"
-
 #include <gtest/gtest.h>
+
+#include "JSONStruct/AcsCapability/AcsCapability.h"
+#include "JSONStruct/JsonTestUtil.h"
 
 namespace {
 
