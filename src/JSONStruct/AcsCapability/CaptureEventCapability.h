@@ -132,10 +132,17 @@ struct AcsEventCondCap : IInboundData {
     KOVREL_RECORD(AcsEventCondCap)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("startTime", startTime)("endTime", endTime)("cardNo", cardNo)(
-            "name", name)("picEnable", picEnable)("beginSerialNo", beginSerialNo)(
-            "endSerialNo", endSerialNo)("employeeNoString", employeeNoString);
+        v("searchID", searchID);
+        v("searchResultPosition", searchResultPosition);
+        v("maxResults", maxResults);
+        v("startTime", startTime);
+        v("endTime", endTime);
+        v("cardNo", cardNo);
+        v("name", name);
+        v("picEnable", picEnable);
+        v("beginSerialNo", beginSerialNo);
+        v("endSerialNo", endSerialNo);
+        v("employeeNoString", employeeNoString);
     }
 };
 

@@ -90,10 +90,14 @@ struct DoorCap : IInboundData {
     }
     template <class V>
     void head(V& v) {
-        v("doorName", doorName)("magneticMode", magneticMode)("openButtonMode", openButtonMode)(
-            "openDuration", openDuration)("disabledOpenDuration", disabledOpenDuration)(
-            "magneticAlarmTimeout", magneticAlarmTimeout)("doorLock", doorLock)("leaderCard",
-                                                                                leaderCard);
+        v("doorName", doorName);
+        v("magneticMode", magneticMode);
+        v("openButtonMode", openButtonMode);
+        v("openDuration", openDuration);
+        v("disabledOpenDuration", disabledOpenDuration);
+        v("magneticAlarmTimeout", magneticAlarmTimeout);
+        v("doorLock", doorLock);
+        v("leaderCard", leaderCard);
     }
     template <class V>
     void passwordsAndDelay(V& v) {
@@ -102,10 +106,14 @@ struct DoorCap : IInboundData {
     }
     template <class V>
     void rest(V& v) {
-        v("lockInputCheck", lockInputCheck)("lockInputType", lockInputType)(
-            "doorTerminalMode", doorTerminalMode)("openButton", openButton)("leaderCap", leaderCap)(
-            "preCloseDoorEnabled", preCloseDoorEnabled)("preCloseDoorTime", preCloseDoorTime)(
-            "passingDetectEnabled", passingDetectEnabled);
+        v("lockInputCheck", lockInputCheck);
+        v("lockInputType", lockInputType);
+        v("doorTerminalMode", doorTerminalMode);
+        v("openButton", openButton);
+        v("leaderCap", leaderCap);
+        v("preCloseDoorEnabled", preCloseDoorEnabled);
+        v("preCloseDoorTime", preCloseDoorTime);
+        v("passingDetectEnabled", passingDetectEnabled);
     }
 };
 

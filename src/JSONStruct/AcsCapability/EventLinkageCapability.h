@@ -137,23 +137,27 @@ struct EventLinkage : IInboundData {
     }
     template <class V>
     void rest(V& v) {
-        v("isSupportAlarmOutClose", isSupportAlarmOutClose)(
-            "isSupportAlarmInSetup", isSupportAlarmInSetup)("isSupportAlarmInClose",
-                                                            isSupportAlarmInClose)(
-            "isSupportMainDevStopBuzzer", isSupportMainDevStopBuzzer)("isSupportReaderStopBuzzer",
-                                                                      isSupportReaderStopBuzzer)(
-            "audioDisplayMode", audioDisplayMode)("audioDisplayID", audioDisplayID)(
-            "isNotSupportOpenDoor", isNotSupportOpenDoor)("isNotSupportCloseDoor",
-                                                          isNotSupportCloseDoor)(
-            "isNotSupportNormalOpen", isNotSupportNormalOpen)("isNotSupportNormalClose",
-                                                              isNotSupportNormalClose)(
-            "isNotSupportAlarmout", isNotSupportAlarmout)("isNotSupportCapturePic",
-                                                          isNotSupportCapturePic)(
-            "isNotSupportMainDevBuzzer", isNotSupportMainDevBuzzer)("isNotSupportReaderBuzzer",
-                                                                    isNotSupportReaderBuzzer)(
-            "purePwdVerifyEnable", purePwdVerifyEnable)("readerCapturePic", readerCapturePic)(
-            "readerCapturePicOpt", readerCapturePicOpt)("readerAlarmout", readerAlarmout)(
-            "ReaderAlarmoutList", readerAlarmoutList)("EventList", eventList);
+        v("isSupportAlarmOutClose", isSupportAlarmOutClose);
+        v("isSupportAlarmInSetup", isSupportAlarmInSetup);
+        v("isSupportAlarmInClose", isSupportAlarmInClose);
+        v("isSupportMainDevStopBuzzer", isSupportMainDevStopBuzzer);
+        v("isSupportReaderStopBuzzer", isSupportReaderStopBuzzer);
+        v("audioDisplayMode", audioDisplayMode);
+        v("audioDisplayID", audioDisplayID);
+        v("isNotSupportOpenDoor", isNotSupportOpenDoor);
+        v("isNotSupportCloseDoor", isNotSupportCloseDoor);
+        v("isNotSupportNormalOpen", isNotSupportNormalOpen);
+        v("isNotSupportNormalClose", isNotSupportNormalClose);
+        v("isNotSupportAlarmout", isNotSupportAlarmout);
+        v("isNotSupportCapturePic", isNotSupportCapturePic);
+        v("isNotSupportMainDevBuzzer", isNotSupportMainDevBuzzer);
+        v("isNotSupportReaderBuzzer", isNotSupportReaderBuzzer);
+        v("purePwdVerifyEnable", purePwdVerifyEnable);
+        v("readerCapturePic", readerCapturePic);
+        v("readerCapturePicOpt", readerCapturePicOpt);
+        v("readerAlarmout", readerAlarmout);
+        v("ReaderAlarmoutList", readerAlarmoutList);
+        v("EventList", eventList);
     }
 };
 

@@ -42,11 +42,17 @@ struct FingerPrint : IInboundData {
     // "EnableCardReader" with a capital E, unlike FaceParam's key for the same leaf.
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("cardNo", cardNo)("fingerPrintLen", fingerPrintLen)(
-            "EnableCardReader", enableCardReader)("fingerType", fingerType)(
-            "fingerPrintID", fingerPrintID)("callbackMode", callbackMode)("recvStatus", recvStatus)(
-            "employeeNo", employeeNo)("leaderFP", leaderFP)("isSupportFingerCover",
-                                                            isSupportFingerCover);
+        v("enable", enable);
+        v("cardNo", cardNo);
+        v("fingerPrintLen", fingerPrintLen);
+        v("EnableCardReader", enableCardReader);
+        v("fingerType", fingerType);
+        v("fingerPrintID", fingerPrintID);
+        v("callbackMode", callbackMode);
+        v("recvStatus", recvStatus);
+        v("employeeNo", employeeNo);
+        v("leaderFP", leaderFP);
+        v("isSupportFingerCover", isSupportFingerCover);
     }
 };
 

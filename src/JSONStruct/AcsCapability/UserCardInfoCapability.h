@@ -118,15 +118,24 @@ struct UserInfoCapPer : IInboundData {
     }
     template <class V>
     void head(V& v) {
-        v("supportFunction", supportFunction)("UserInfoSearchCond", userInfoSearchCond)(
-            "UserInfoDelCond", userInfoDelCond)("employeeNo", employeeNo)("name", name)(
-            "userType", userType)("closeDelayEnabled", closeDelayEnabled);
+        v("supportFunction", supportFunction);
+        v("UserInfoSearchCond", userInfoSearchCond);
+        v("UserInfoDelCond", userInfoDelCond);
+        v("employeeNo", employeeNo);
+        v("name", name);
+        v("userType", userType);
+        v("closeDelayEnabled", closeDelayEnabled);
     }
     template <class V>
     void validity(V& v) {
-        v("Valid", valid)("enable", enable)("beginTime", beginTime)("endTime", endTime)(
-            "timeRangeBegin", timeRangeBegin)("timeRangeEnd", timeRangeEnd)("timeType", timeType)(
-            "userVerifyMode", userVerifyMode);
+        v("Valid", valid);
+        v("enable", enable);
+        v("beginTime", beginTime);
+        v("endTime", endTime);
+        v("timeRangeBegin", timeRangeBegin);
+        v("timeRangeEnd", timeRangeEnd);
+        v("timeType", timeType);
+        v("userVerifyMode", userVerifyMode);
     }
     template <class V>
     void groups(V& v) {
@@ -182,10 +191,16 @@ struct CardInfoCapPer : IInboundData {
     KOVREL_RECORD(CardInfoCapPer)
     template <class V>
     void fields(V& v) {
-        v("supportFunction", supportFunction)("CardInfoSearchCond", cardInfoSearchCond)(
-            "CardInfoDelCond", cardInfoDelCond)("cardNo", cardNo)("employeeNo", employeeNo)(
-            "cardType", cardType)("leaderCard", leaderCard)("checkCardNo", checkCardNo)(
-            "checkEmployeeNo", checkEmployeeNo)("addCard", addCard);
+        v("supportFunction", supportFunction);
+        v("CardInfoSearchCond", cardInfoSearchCond);
+        v("CardInfoDelCond", cardInfoDelCond);
+        v("cardNo", cardNo);
+        v("employeeNo", employeeNo);
+        v("cardType", cardType);
+        v("leaderCard", leaderCard);
+        v("checkCardNo", checkCardNo);
+        v("checkEmployeeNo", checkEmployeeNo);
+        v("addCard", addCard);
     }
 };
 
