@@ -6,6 +6,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-copy>)
 endif()
 
+if(KOVREL_BUILD_FUZZ)
+  # Coverage counters in all code, so the fuzzers are guided by the library, not just by their
+  # own entry points.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(KOVREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -20,10 +20,33 @@ constexpr const char* kSecretFragments[] = {
 // their data under a bare "data".
 constexpr const char* kSecretKeys[] = {"data"};
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 bool isSecretKey(const std::string& key) {
+    // The parser decodes escapes in names, so "pass\u0077ord" names a password too.
     std::string lowered;
     lowered.reserve(key.size());
-    for (unsigned char c : key) {
+    for (size_t i = 0; i < key.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(key[i]);
+        if (c == '\\' && i + 1 < key.size()) {
+            c = static_cast<unsigned char>(key[++i]);
+            if (c == 'u' && i + 4 < key.size()) {
+                int code = 0;
+                for (size_t d = 1; d <= 4 && code >= 0; ++d) {
+                    const int digit = hexDigit(key[i + d]);
+                    code = digit < 0 ? -1 : code * 16 + digit;
+                }
+                if (code >= 0 && code < 0x80) {
+                    c = static_cast<unsigned char>(code);
+                    i += 4;
+                }
+            }
+        }
         if (std::isalnum(c)) lowered.push_back(static_cast<char>(std::tolower(c)));
     }
     for (const char* fragment : kSecretFragments) {
@@ -37,17 +60,35 @@ bool isSecretKey(const std::string& key) {
 
 }  // namespace
 
-std::string TextForLog(const std::string& text, size_t maxLength) {
-    // A single pass over the text: every quoted string followed by a colon is a key; when it
-    // names a secret, the value after it (a string or a bare token) is replaced by "***".
+namespace {
+
+// One pass over the whole text: every quoted string followed by a colon is a key; when it names
+// a secret, the value after it (a string or a bare token) is replaced by "***". Output starts at
+// the input position from and is cut at maxLength.
+std::string maskSecrets(const std::string& text, size_t from, size_t maxLength) {
     std::string out;
-    out.reserve(text.size() < maxLength ? text.size() : maxLength);
-    size_t i = 0;
     const size_t n = text.size();
-    while (i < n && out.size() < maxLength) {
-        const char c = text[i];
-        if (c != '"') {
-            out.push_back(c);
+    // Nothing before from is kept; started tells whether the pass has reached it.
+    bool started = false;
+    auto full = [&] { return started && out.size() >= maxLength; };
+    // Copies text[i, end), or the part of it from from onward.
+    auto copy = [&](size_t i, size_t end) {
+        if (started) {
+            out.append(text, i, end - i);
+        } else if (from < end) {
+            started = true;
+            out.append(text, from, end - from);
+        }
+    };
+    // A masked value shows its mask wherever from falls in it.
+    auto mask = [&](size_t end, const char* replacement) {
+        if (!started && from < end) started = true;
+        if (started) out += replacement;
+    };
+    size_t i = 0;
+    while (i < n && !full()) {
+        if (text[i] != '"') {
+            copy(i, i + 1);
             ++i;
             continue;
         }
@@ -56,29 +97,45 @@ std::string TextForLog(const std::string& text, size_t maxLength) {
         while (j < n && text[j] != '"') j += (text[j] == '\\' && j + 1 < n) ? 2 : 1;
         const size_t end = j < n ? j + 1 : n;
         const std::string quoted = text.substr(i, end - i);
-        out += quoted;
+        copy(i, end);
         i = end;
         size_t k = i;
         while (k < n && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
         if (k >= n || text[k] != ':' || !isSecretKey(quoted)) continue;
-        out.append(text, i, k + 1 - i);
+        copy(i, k + 1);
         i = k + 1;
-        while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) out.push_back(text[i++]);
+        size_t v = i;
+        while (v < n && std::isspace(static_cast<unsigned char>(text[v]))) ++v;
+        copy(i, v);
+        i = v;
         if (i < n && text[i] == '"') {
-            size_t v = i + 1;
+            ++v;
             while (v < n && text[v] != '"') v += (text[v] == '\\' && v + 1 < n) ? 2 : 1;
-            i = v < n ? v + 1 : n;
-            out += "\"***\"";
+            v = v < n ? v + 1 : n;
+            mask(v, "\"***\"");
+            i = v;
         } else if (i < n && text[i] != '{' && text[i] != '[') {
-            while (i < n && text[i] != ',' && text[i] != '}' && text[i] != ']' &&
-                   !std::isspace(static_cast<unsigned char>(text[i])))
-                ++i;
-            out += "***";
+            while (v < n && text[v] != ',' && text[v] != '}' && text[v] != ']' &&
+                   !std::isspace(static_cast<unsigned char>(text[v])))
+                ++v;
+            mask(v, "***");
+            i = v;
         }
     }
+    if (!started) return std::string();
     if (out.size() > maxLength) out.resize(maxLength);
     if (i < n) out += "...";
     return out;
+}
+
+}  // namespace
+
+std::string TextForLog(const std::string& text, size_t maxLength) {
+    return maskSecrets(text, 0, maxLength);
+}
+
+std::string TailForLog(const std::string& text, size_t from, size_t maxLength) {
+    return maskSecrets(text, from, maxLength);
 }
 
 }  // namespace json

@@ -10,5 +10,9 @@ namespace json {
 // could not read, and that text may carry credentials.
 std::string TextForLog(const std::string& text, size_t maxLength = 1024);
 
+// The part of text from byte from onward (a parser's error position), masked as its place in the
+// whole text requires: a position inside a secret value shows only the mask.
+std::string TailForLog(const std::string& text, size_t from, size_t maxLength = 1024);
+
 }  // namespace json
 }  // namespace protocol

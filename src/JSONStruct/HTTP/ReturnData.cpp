@@ -13,7 +13,8 @@ bool ReturnData::Parse(const std::string& text) {
     json::NodePtr root(json::Parse(text, &errorAt));
     if (!root) {
         FUNDRA_LOG_ERROR("Failed to cJSON_Parse( [%s] ). Error info: [%s].",
-                         json::TextForLog(text).c_str(), json::TextForLog(errorAt).c_str());
+                         json::TextForLog(text).c_str(),
+                         json::TailForLog(text, text.size() - errorAt.size()).c_str());
         return false;
     }
     json::Reader reader(root.get(), nullptr);

@@ -1,0 +1,18 @@
+#include "JSONStruct/LPC/ComponentMessages.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(Component)
+KOVREL_DEFINE_RECORD(LoadComponentsRequestData)
+KOVREL_DEFINE_RECORD(LoadComponentsResponseData)
+KOVREL_DEFINE_RECORD(GetWndHandleRequestData)
+KOVREL_DEFINE_RECORD(GetWndHandleResponseData)
+KOVREL_DEFINE_RECORD(ShowWndRequestData)
+KOVREL_DEFINE_RECORD(PermissionCodeRequestData)
+KOVREL_DEFINE_RECORD(PermissionCodeResponseData)
+KOVREL_DEFINE_RECORD(ComponentClosedResponseData)
+KOVREL_DEFINE_RECORD(ShowMenuWndRequestData)
+KOVREL_DEFINE_RECORD(WidgetOperationRequestData)
+KOVREL_DEFINE_RECORD(WidgetOperateParamRequestData)
+
+}  // namespace protocol

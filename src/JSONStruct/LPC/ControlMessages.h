@@ -1,0 +1,75 @@
+#pragma once
+
+// Time synchronisation, joystick and keyboard PTZ control, and component-state notices. The first
+// three answer GetName with a capital first letter, but are registered in lower case.
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct SyncTimeRequestData : ILPCData {
+    bool SyncTime = false;
+
+    const char* GetName() const override { return "SyncTime"; }
+    KOVREL_RECORD(SyncTimeRequestData)
+    template <class V>
+    void fields(V& v) {
+        v("SyncTime", SyncTime);
+    }
+};
+
+struct JoystickKeyboardCtrlRequestData : ILPCData {
+    int32_t OuterDeviceControlWndType = 0;
+    int32_t iWindowIndex = 0;
+    int32_t OuterDeviceControlType = 0;
+    bool bStop = false;
+    int32_t iIndex = 0;
+    int32_t iSpeed = 0;
+    bool bNeedJudge3DPTZAbility = false;
+
+    const char* GetName() const override { return "JoystickKeyboardCtrl"; }
+    KOVREL_RECORD(JoystickKeyboardCtrlRequestData)
+    template <class V>
+    void fields(V& v) {
+        v("OuterDeviceControlWndType", OuterDeviceControlWndType)("iWindowIndex", iWindowIndex)(
+            "OuterDeviceControlType", OuterDeviceControlType)("bStop", bStop)("iIndex", iIndex)(
+            "iSpeed", iSpeed)("bNeedJudge3DPTZAbility", bNeedJudge3DPTZAbility);
+    }
+};
+
+struct JoystickKeyboard3DPtzCtrlRequestData : ILPCData {
+    int32_t OuterDeviceControlWndType = 0;
+    int32_t iWindowIndex = 0;
+    int32_t cPDirect = 0;
+    int32_t cPSpeed = 0;
+    int32_t cTDirect = 0;
+    int32_t cTSpeed = 0;
+    int32_t cZDirect = 0;
+    int32_t cZSpeed = 0;
+    std::string cRes;
+    bool bStop = false;
+
+    const char* GetName() const override { return "JoystickKeyboard3DPtzCtrl"; }
+    KOVREL_RECORD(JoystickKeyboard3DPtzCtrlRequestData)
+    template <class V>
+    void fields(V& v) {
+        v("OuterDeviceControlWndType", OuterDeviceControlWndType)("iWindowIndex", iWindowIndex)(
+            "cPDirect", cPDirect)("cPSpeed", cPSpeed)("cTDirect", cTDirect)("cTSpeed", cTSpeed)(
+            "cZDirect", cZDirect)("cZSpeed", cZSpeed)("cRes", cRes)("bStop", bStop);
+    }
+};
+
+struct ComponentStateNotifyRequestData : ILPCData {
+    std::string strappid;
+    bool brecover = false;
+    bool bsavestate = false;
+
+    const char* GetName() const override { return "componentStateNotify"; }
+    KOVREL_RECORD(ComponentStateNotifyRequestData)
+    template <class V>
+    void fields(V& v) {
+        v("strappid", strappid)("brecover", brecover)("bsavestate", bsavestate);
+    }
+};
+
+}  // namespace protocol

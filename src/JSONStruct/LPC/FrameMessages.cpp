@@ -1,0 +1,16 @@
+#include "JSONStruct/LPC/FrameMessages.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(GetAuxiliaryScreenAppRequestData)
+KOVREL_DEFINE_RECORD(GetAuxiliaryScreenAppResponseData)
+KOVREL_DEFINE_RECORD(AppTabRemovedRequestData)
+KOVREL_DEFINE_RECORD(TabSwitchRequestData)
+KOVREL_DEFINE_RECORD(CloseOpenTabData)
+KOVREL_DEFINE_RECORD(ShowTIPWndRequestData)
+KOVREL_DEFINE_RECORD(FrameworkWindowMoveRequestData)
+KOVREL_DEFINE_RECORD(JumpWndRequestData)
+KOVREL_DEFINE_RECORD(UnloadAllComponentsRequestData)
+KOVREL_DEFINE_RECORD(UnloadComponentsResponseData)
+
+}  // namespace protocol

@@ -1,0 +1,28 @@
+#include "JSONStruct/LPC/LPCJSONStructFactory.h"
+
+#include "JSONStruct/HTTP/ErrorCodeText.h"
+
+namespace protocol {
+
+LPCJSONStructFactory::LPCJSONStructFactory() {
+    RegisterLPCRecords(*this);
+    // The families of the access-group requests and of the resource, personnel and alarm
+    // notifications add their Register...Records(*this) calls here, in that order.
+}
+
+std::string LPCJSONStructFactory::MakeKey(const std::string& method, int32_t direction) {
+    return method + IntToString(direction);
+}
+
+void LPCJSONStructFactory::Register(const std::string& method, int32_t direction,
+                                    IJSONStruct* (*create)()) {
+    if (create == nullptr) return;
+    m_table.emplace(MakeKey(method, direction), create);
+}
+
+IJSONStruct* LPCJSONStructFactory::Create(const std::string& method, int32_t direction) const {
+    const auto it = m_table.find(MakeKey(method, direction));
+    return it != m_table.end() ? it->second() : nullptr;
+}
+
+}  // namespace protocol

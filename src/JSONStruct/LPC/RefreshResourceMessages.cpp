@@ -1,0 +1,10 @@
+#include "JSONStruct/LPC/RefreshResourceMessages.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(RefreshResourceGuid)
+KOVREL_DEFINE_RECORD(RefreshResourceNameRequestData)
+KOVREL_DEFINE_RECORD(RefreshResourceResult)
+KOVREL_DEFINE_RECORD(RefreshResourceNameResponseData)
+
+}  // namespace protocol

@@ -1,0 +1,14 @@
+#include "JSONStruct/LPC/UserSettingMessages.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(SwitchUserStopWorkingRequestData)
+KOVREL_DEFINE_RECORD(SwitchUserUpdateFrameRequestData)
+KOVREL_DEFINE_RECORD(ChangeLanguageTypeRequestData)
+KOVREL_DEFINE_RECORD(CalendarTypeRequestData)
+KOVREL_DEFINE_RECORD(CheckPasswordRequestData)
+KOVREL_DEFINE_RECORD(PurePwdVerifyAutoGenRequestData)
+KOVREL_DEFINE_RECORD(GDPRRequestData)
+KOVREL_DEFINE_RECORD(EnableExportPersonInforRequestData)
+
+}  // namespace protocol
