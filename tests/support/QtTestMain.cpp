@@ -1,3 +1,5 @@
+// The main of every test program that needs a QApplication (link kovrel_qt_test_main).
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
