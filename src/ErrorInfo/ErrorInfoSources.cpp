@@ -1,14 +1,14 @@
 #include "ErrorInfo/ErrorInfoSources.h"
 
+#include "CustomConfigMgr.h"
 #include "vastrel/ConfigMgr.h"
 
 namespace Kovrel {
 namespace ErrorInfo {
 
-// The customisation manager is not part of this tree yet; until it is, no process is customised.
-
 QVariant CustomApplicationName() {
-    return QVariant();
+    return Fundra::CSingleton<CCustomConfigMgr>::Instance().GetCustomValue(
+        CCustomConfigMgr::appname);
 }
 
 int BrandFlag() {

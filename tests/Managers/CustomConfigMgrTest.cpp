@@ -1,0 +1,87 @@
+#include "CustomConfigMgr.h"
+
+#include "QuorixGUIToolkit/ToolkitUtil.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Kovrel {
+
+// Builds managers afresh (the singleton reads its file only once per process).
+class CustomConfigMgrTest : public ::testing::Test {
+protected:
+    void TearDown() override { QuorixGUIToolkit::SetTargetPath(QString()); }
+
+    std::unique_ptr<CCustomConfigMgr> load(const QByteArray* fileContent) {
+        if (fileContent != nullptr) {
+            QFile file(dir.filePath("CustomizeTool.xml"));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*fileContent);
+        }
+        QuorixGUIToolkit::SetTargetPath(dir.path());
+        return std::unique_ptr<CCustomConfigMgr>(new CCustomConfigMgr());
+    }
+
+    static bool loadXml(CCustomConfigMgr& mgr, const QString& path) { return mgr.LoadCustomXml(path); }
+    static CCustomConfigMgr::CustomKey keyOf(const CCustomConfigMgr& mgr, const QString& name) {
+        return mgr.GetCustomKey(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+namespace {
+QByteArray zore64(const char* text) { return QByteArray(text).toBase64(); }
+}  // namespace
+
+TEST_F(CustomConfigMgrTest, NoFileLeavesEveryKeyUnset) {
+    auto mgr = load(nullptr);
+    for (int k = CCustomConfigMgr::logochnetu; k <= CCustomConfigMgr::maxcard; ++k) {
+        EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::CustomKey(k)).isNull()) << k;
+    }
+}
+
+TEST_F(CustomConfigMgrTest, MalformedFileLeavesEveryKeyUnset) {
+    const QByteArray broken = "<root><appname>" + zore64("App") + "</appname";
+    auto mgr = load(&broken);
+    EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::appname).isNull());
+}
+
+TEST_F(CustomConfigMgrTest, EntriesAndWhatCountsAsUnset) {
+    const QByteArray file = "<anything>"
+                            "<appname>" + zore64("First") + "</appname>"
+                            "<appname>" + zore64("My App") + "</appname>"
+                            "<appname>" + zore64("0") + "</appname>"
+                            "<maxmemry>" + zore64("4096") + "</maxmemry>"
+                            "<maxusers>" + zore64("0") + "</maxusers>"
+                            "<maxgroups></maxgroups>"
+                            "<maxstreams>" + zore64("00") + "</maxstreams>"
+                            "<AppName>" + zore64("Capital") + "</AppName>"
+                            "<unknown>" + zore64("x") + "</unknown>"
+                            "<version>!!" + zore64("1.0") + "</version>"
+                            "</anything>";
+    auto mgr = load(&file);
+    // The later usable entry wins; a later "0" does not erase it.
+    EXPECT_EQ(mgr->GetCustomValue(CCustomConfigMgr::appname).toByteArray(), QByteArray("My App"));
+    EXPECT_EQ(mgr->GetCustomValue(CCustomConfigMgr::maxmemry).toUInt(), 4096u);
+    EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::maxusers).isNull());
+    EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::maxgroups).isNull());
+    EXPECT_EQ(mgr->GetCustomValue(CCustomConfigMgr::maxstreams).toByteArray(), QByteArray("00"));
+    // Characters outside the alphabet are skipped when decoding.
+    EXPECT_EQ(mgr->GetCustomValue(CCustomConfigMgr::version).toByteArray(), QByteArray("1.0"));
+}
+
+TEST_F(CustomConfigMgrTest, DocumentWithoutChildrenLoads) {
+    const QByteArray file = "<root/>";
+    auto mgr = load(&file);
+    EXPECT_TRUE(loadXml(*mgr, dir.filePath("CustomizeTool.xml")));
+    EXPECT_FALSE(loadXml(*mgr, dir.filePath("missing.xml")));
+    EXPECT_EQ(keyOf(*mgr, "maxcard"), CCustomConfigMgr::maxcard);
+    EXPECT_EQ(keyOf(*mgr, "MAXCARD"), CCustomConfigMgr::NoKey);
+}
+
+}  // namespace Kovrel
