@@ -11,6 +11,7 @@
 #include "DeviceModel/DevicePixmaps.h"
 #include "DeviceModel/ItemDataRole.h"
 #include "ErrorInfoMgr.h"
+#include "InformationMgr.h"
 #include "JSONStruct/HTTP/ErrorCodeText.h"
 
 namespace Kovrel {
@@ -30,9 +31,9 @@ QString utf8(const std::string& text) {
 const QColor kOnlineStatusColor(52, 209, 78);
 const QColor kOfflineGrey(128, 128, 128);
 
-// Pop-ups go to the information manager; until it is part of the library they go nowhere.
-void showAtScreenRightBottom(const QString& /*text*/, QWidget* /*parent*/) {}
-void showNoTip(const QString& /*text*/, QWidget* /*parent*/, const std::string& /*key*/) {}
+CInformationMgr& information() {
+    return QuorixGUIToolkit::CUiSingleton<CInformationMgr>::Instance();
+}
 
 }  // namespace
 
@@ -214,7 +215,8 @@ void CDeviceNickNameItem<Device>::showPasswordPopup() {
     if ((level != 4 && level != 5) || !this->m_pParentWidget) return;
     const QString advice = level == 4 ? QObject::tr("PleaseChangeTheInitialLoginPassword")
                                       : QObject::tr("PleaseResetYourLoginPassword");
-    showAtScreenRightBottom(utf8(this->m_pDevice->getName()) + advice, this->m_pParentWidget);
+    information().ShowInformationAtScreenRightBottom(utf8(this->m_pDevice->getName()) + advice,
+                                                     this->m_pParentWidget, false, false, false);
 }
 
 template <class Device>
@@ -243,7 +245,9 @@ void CDeviceNickNameItem<Device>::showNoticePopup() {
         text += separator + QLatin1Char('\n') + thirdLabel + labelSeparator +
                 QString::number(notice.iNumber);
     }
-    if (!text.isEmpty()) showNoTip(text, this->m_pParentWidget, this->m_pDevice->getGUID());
+    if (!text.isEmpty()) {
+        information().ShowInformationNoTip(text, this->m_pParentWidget, this->m_pDevice->getGUID());
+    }
     if (!this->m_pParentWidget) {
         FUNDRA_LOG_INFO("[log2.0]CDeviceNickNameItem::updateDeviceEvent m_pParentWidget is NULL.");
     }
@@ -314,7 +318,8 @@ void CDeviceNickNameItem<Device>::updateDeviceEvent(
             if (this->m_bPopup) {
                 this->m_bPopup = false;
                 if (!noError) {
-                    showAtScreenRightBottom(utf8(dev->getName()) + reason, this->m_pParentWidget);
+                    information().ShowInformationAtScreenRightBottom(
+                        utf8(dev->getName()) + reason, this->m_pParentWidget, false, false, false);
                 }
             }
             break;

@@ -1,4 +1,5 @@
 #include <Fundra/Log.h>
+#include <Fundra/TimeUtil.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -16,8 +17,10 @@
 #include "DeviceModel/ItemDataRole.h"
 #include "DeviceTreeTestUtil.h"
 #include "ErrorInfoMgr.h"
+#include "InformationMgr.h"
 #include "JSONStruct/HTTP/ErrorCodeText.h"
 #include "QuorixGUIToolkit/ColorManager.h"
+#include "QuorixGUIToolkit/InformationDlg.h"
 #include "support/RecordingRelnetHandler.h"
 #include "vastrel/ConfigMgr.h"
 
@@ -293,6 +296,105 @@ TEST_F(DeviceRowTest, UnknownEventTypesChangeNothing) {
         EXPECT_EQ(role(it.key()), it.value()) << it.key();
     }
     EXPECT_EQ(model.itemData(model.index(0, 0)).keys(), before.keys());
+}
+
+// Counts the bottom-right pop-ups that the information manager is asked for.
+struct CPopupRecorder {
+    CPopupRecorder() {
+        QObject::connect(&QuorixGUIToolkit::CUiSingleton<CInformationMgr>::Instance(),
+                         &CInformationMgr::SignalShowInformationAtScreenRightBottom, &context,
+                         [this](const QString& text) { texts << text; });
+    }
+    QObject context;
+    QStringList texts;
+};
+
+TEST_F(DeviceRowTest, PasswordPopupOnLoginForWeakInitialPasswords) {
+    const struct {
+        int level;
+        bool parentWidget;
+        QStringList expected;
+    } cases[] = {
+        {4, true, {"GatePleaseChangeTheInitialLoginPassword"}},
+        {5, true, {"GatePleaseResetYourLoginPassword"}},
+        {5, false, {}},
+        {3, true, {}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        DeviceSpec spec = deviceSpec("dev-" + std::to_string(++n), "Gate");
+        spec.passwordLevel = c.level;
+        model.clear();
+        makeRow(spec, c.parentWidget);
+        CPopupRecorder popups;
+        device->goOnline();
+        deliver(layer);
+        EXPECT_EQ(popups.texts, c.expected) << c.level;
+    }
+}
+
+// The first login failure after the row is built pops up; later ones only after the device was
+// modified, or for the lock codes 1 and 153.
+TEST_F(DeviceRowTest, LoginFailurePopsUpOnceUntilRearmed) {
+    makeRow(deviceSpec("dev-1", "Gate"), true);
+    CPopupRecorder popups;
+    const QString reason = offlineText(17, 5);
+    device->goOfflineWithLoginError("17-5");
+    deliver(layer);
+    device->goOfflineWithLoginError("17-5");
+    deliver(layer);
+    EXPECT_EQ(popups.texts, QStringList{"Gate" + reason});
+
+    device->modify([](DeviceSpec&) {});
+    deliver(layer);
+    device->goOfflineWithLoginError("0-0");  // no error: disarms without a pop-up
+    deliver(layer);
+    device->goOfflineWithLoginError("17-5");
+    deliver(layer);
+    EXPECT_EQ(popups.texts.size(), 1);
+
+    device->goOfflineWithLoginError("79-1");
+    deliver(layer);
+    device->goOfflineWithLoginError("50-153");
+    deliver(layer);
+    EXPECT_EQ(popups.texts, (QStringList{"Gate" + reason, "Gate" + offlineText(79, 1),
+                                         "Gate" + offlineText(50, 153)}));
+}
+
+TEST_F(DeviceRowTest, LoginFailureWithoutParentWidgetNeverPopsUp) {
+    makeRow(deviceSpec("dev-1", "Gate"));
+    CPopupRecorder popups;
+    device->goOfflineWithLoginError("50-1");
+    deliver(layer);
+    EXPECT_TRUE(popups.texts.isEmpty());
+}
+
+TEST_F(DeviceRowTest, NoticePopupJoinsItsParts) {
+    DeviceTreeTest::CKeyTranslator translator(
+        {{"douhao", ","},
+         {"maohao", ":"},
+         {"Corvane_Client.b5d0863eee95414c89027032f47d711a.name", "Time"},
+         {"Corvane_Client.57666bd82c8f4a788066abd7c59c4bc6.name", "Event"},
+         {"Corvane_Client.cd09ca2e13cf4e05ada1d40b8aff6603.name", "Count"}});
+    makeRow(deviceSpec("dev-1", "Gate"), true);
+    const auto shown = [&](const corvane::EventNotice& notice) {
+        QuorixGUIToolkit::CAbnormalNoTipInfoWnd::ClearSilencedKeys();
+        if (auto* window = QuorixGUIToolkit::CAbnormalNoTipInfoWnd::Current()) window->hide();
+        device->raiseNotice(notice);
+        deliver(layer);
+        auto* window = QuorixGUIToolkit::CAbnormalNoTipInfoWnd::Current();
+        if (!window || !window->isVisible()) return QString("<none>");
+        EXPECT_EQ(window->GetKey(), "dev-1");
+        return window->GetText();
+    };
+    const std::string iso = "2024-03-01T08:30:00";
+    const QString local = QString::fromStdString(
+        Fundra::TimeUtil::TimeT2StrDatetime(Fundra::TimeUtil::ISODatetime2TimeT(iso)));
+    EXPECT_EQ(shown({0, "NA", "door held", 2}), "Time:NA,\nEvent:door held,\nCount:2");
+    EXPECT_EQ(shown({0, iso, "", 2}), "Time:" + local);
+    EXPECT_EQ(shown({0, "", "door held", 0}), ",\nEvent:door held,\nCount:0");
+    EXPECT_EQ(shown({0, "", "door held", -1}), ",\nEvent:door held");
+    EXPECT_EQ(shown({0, "", "", 5}), "<none>");
 }
 
 TEST_F(DeviceRowTest, NoticeWithoutParentWidgetIsLogged) {
