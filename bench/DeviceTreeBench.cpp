@@ -144,9 +144,8 @@ void BM_DeviceOnlineOffline(benchmark::State& state) {
                              ++foreignRows;
                          }
                      });
-    for (auto signal : {&QAbstractItemModel::modelReset, &QAbstractItemModel::layoutChanged}) {
-        QObject::connect(&model, signal, [&] { ++structural; });
-    }
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++structural; });
+    QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&] { ++structural; });
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&] { ++structural; });
     QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&] { ++structural; });
 
