@@ -128,8 +128,9 @@ struct CaseNames {
     }
 };
 
-using ListKinds = ::testing::Types<AlarmInputCase, AlarmOutputCase, AudioInputCase, BroadcastCase,
-                                   RadarCase, LaneControllerCase, ZoneCase, CardReaderCase>;
+using ListKinds =
+    ::testing::Types<AlarmInputCase, AlarmOutputCase, AudioInputCase, BroadcastCase, RadarCase,
+                     LaneControllerCase, ChannelCase, ZoneCase, CardReaderCase>;
 TYPED_TEST_SUITE(ResourceListModelTest, ListKinds, CaseNames);
 
 TYPED_TEST(ResourceListModelTest, RowsShowTheObjectsRolesIconAndColour) {

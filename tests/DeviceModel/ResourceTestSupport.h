@@ -20,6 +20,7 @@
 #include "DeviceModel/AudioInputModel.h"
 #include "DeviceModel/BroadcastModel.h"
 #include "DeviceModel/CardReaderModel.h"
+#include "DeviceModel/ChannelModel.h"
 #include "DeviceModel/DeviceIconManager.h"
 #include "DeviceModel/LaneControllerModel.h"
 #include "DeviceModel/RadarModel.h"
@@ -66,6 +67,21 @@ protected:
     CFakeLogicalLayer layer;
     std::shared_ptr<CFakeDevice> device;
 };
+
+// The tree below `parent` as text: each row's text, its children in brackets.
+inline QString treeText(const QAbstractItemModel& model,
+                        const QModelIndex& parent = QModelIndex()) {
+    QStringList parts;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        QString text = index.data().toString();
+        if (model.rowCount(index) > 0) {
+            text += "[" + treeText(model, index) + "]";
+        }
+        parts << text;
+    }
+    return parts.join(' ');
+}
 
 // The texts of a list's top-level rows, in order.
 inline QStringList rowTexts(const QAbstractItemModel& model,
@@ -220,6 +236,29 @@ struct LaneControllerCase
     static bool shows(const Model& m, const std::string& guid) {
         return m.isExistLaneController(guid);
     }
+};
+
+struct ChannelCase : CaseTypes<Kovrel::CIDeviceChannelModel, KovrelTest::CFakeChannel,
+                               corvane::IAbstractChannelObserver> {
+    static constexpr ResourceKind kind = ResourceKind::Channel;
+    static constexpr const char* rowSignal = "signalChannelEvent(IAbstractChannelObserver::Param)";
+    static constexpr const char* deviceSignal = "SignalDeviceEvent(IAbstractDeviceObserver::Param)";
+    static constexpr const char* name = "channel";
+    static constexpr int nodeType = 19, guidRole = 765, numberRole = 0;
+    static constexpr Kovrel::DeviceIconType online = Kovrel::DeviceIconType::Camera,
+                                            offline = Kovrel::DeviceIconType::CameraOffline;
+    static constexpr int rowCodes[3] = {2, 3, 4};
+    static constexpr bool owner = true, nameToZero = false, editable = true, checkable = true;
+    static constexpr Removal removal = Removal::ShownRowConfirmed;
+    static EventCodes events() { return {33, {11}, 1}; }
+    static std::shared_ptr<Fake> add(CFakeDevice& d, ResourceSpec s) { return d.addChannel(s); }
+    static std::unique_ptr<Model> make(std::shared_ptr<corvane::IAbstractDevice> device, List items,
+                                       std::shared_ptr<corvane::IAbstractDeviceManager> manager,
+                                       const std::string& guid) {
+        return std::make_unique<Model>(static_cast<Kovrel::VideoDeviceNodeParam::ChannelParam>(1),
+                                       items, device, manager, guid);
+    }
+    static bool shows(const Model& m, const std::string& guid) { return m.IsExistChannel(guid); }
 };
 
 struct ZoneCase
