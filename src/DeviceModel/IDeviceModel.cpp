@@ -11,9 +11,12 @@
 #include "DeviceModel/AudioInputModel.h"
 #include "DeviceModel/BroadcastModel.h"
 #include "DeviceModel/CardReaderModel.h"
+#include "DeviceModel/ChannelModel.h"
 #include "DeviceModel/DeviceItem.h"
+#include "DeviceModel/DoorModel.h"
 #include "DeviceModel/LaneControllerModel.h"
 #include "DeviceModel/RadarModel.h"
+#include "DeviceModel/TaskModel.h"
 #include "DeviceModel/ZoneModel.h"
 
 namespace Kovrel {
@@ -93,7 +96,11 @@ std::string CIDeviceModel::getGUID() {
 }
 
 CIDeviceChannelModel* CIDeviceModel::getEncodeChannelModel() const {
-    // PENDING(channel model)
+    QVector<QAbstractItemModel*> models;
+    GetAllModels(models);
+    for (QAbstractItemModel* model : models) {
+        if (auto* channels = qobject_cast<CIDeviceChannelModel*>(model)) return channels;
+    }
     return nullptr;
 }
 
@@ -114,12 +121,21 @@ void CIDeviceModel::buildLists(const corvane::DevcieAndResourceCopy& copy) {
         if (model) AddModel(model);
     };
 
-    // PENDING(door model)
+    if (p.bDoor || p.bCardReader) {
+        add(new (std::nothrow) CIDoorModel(p, copy.doors, device, manager, guid, this));
+    }
     if (p.bCardReader) {
         add(new (std::nothrow)
                 CICardReaderModel(device, copy.cardReaders, manager, guid, 0xFFFFFFFFu, this));
     }
-    // PENDING(channel and task models)
+    if (p.eChannelParam != VideoDeviceNodeParam::NoChannel) {
+        add(new (std::nothrow)
+                CIDeviceChannelModel(p.eChannelParam, copy.channels, device, manager, guid, this));
+    }
+    if (p.bTask) {
+        add(new (std::nothrow)
+                CIDeviceTaskModel(device, copy.tasks, manager, guid, this, p.bTaskAnalyzeChannel));
+    }
     if (p.bAlarmInput) {
         add(new (std::nothrow) CIAlarmInputModel(device, copy.alarmInputs, manager, guid, this));
     }

@@ -14,10 +14,13 @@
 #include "DeviceModel/AudioInputModel.h"
 #include "DeviceModel/BroadcastModel.h"
 #include "DeviceModel/CardReaderModel.h"
+#include "DeviceModel/ChannelModel.h"
+#include "DeviceModel/DoorModel.h"
 #include "DeviceModel/IDeviceModel.h"
 #include "DeviceModel/ItemDataRole.h"
 #include "DeviceModel/LaneControllerModel.h"
 #include "DeviceModel/RadarModel.h"
+#include "DeviceModel/TaskModel.h"
 #include "DeviceModel/ZoneModel.h"
 #include "DeviceTreeTestUtil.h"
 #include "vastrel/DeviceManagerDelegate.h"
@@ -119,6 +122,9 @@ TEST_F(DeviceNodeTest, AsksForTheWantedListsInTheManagersOrder) {
 // The device row is the node's top row; the lists' rows hang below it, kind after kind.
 TEST_F(DeviceNodeTest, BuildsTheRowAndTheListsInOrder) {
     addDevice();
+    device->addDoor({"door-1", "Main door", 1});
+    device->addChannel({"ch-1", "Camera 1", 1});
+    device->addTask({"task-1", "Counting", 1});
     device->addAlarmInput({"ai-1", "Smoke", 1});
     device->addRadar({"radar-1", "Fence", 1});
     device->addZone({"zone-1", "Hall", 1});
@@ -127,20 +133,26 @@ TEST_F(DeviceNodeTest, BuildsTheRowAndTheListsInOrder) {
 
     VideoDeviceNodeParam param;
     param.bShowDevice = true;
-    param.bAlarmInput = param.bAudioInput = param.bBroadcast = param.bAlarmOutput = param.bZone =
-        param.bRadar = param.bLaneController = param.bCardReader = true;
+    param.eChannelParam = static_cast<VideoDeviceNodeParam::ChannelParam>(1);
+    param.bDoor = param.bTask = param.bAlarmInput = param.bAudioInput = param.bBroadcast =
+        param.bAlarmOutput = param.bZone = param.bRadar = param.bLaneController =
+            param.bCardReader = true;
     build(param);
 
     const auto models = lists();
-    ASSERT_EQ(models.size(), 8);
-    EXPECT_TRUE(qobject_cast<CICardReaderModel*>(models[0]));
-    EXPECT_TRUE(qobject_cast<CIAlarmInputModel*>(models[1]));
-    EXPECT_TRUE(qobject_cast<CIAudioInputModel*>(models[2]));
-    EXPECT_TRUE(qobject_cast<CIBroadcastModel*>(models[3]));
-    EXPECT_TRUE(qobject_cast<CIAlarmOutputModel*>(models[4]));
-    EXPECT_TRUE(qobject_cast<CIZoneModel*>(models[5]));
-    EXPECT_TRUE(qobject_cast<CIRadarModel*>(models[6]));
-    EXPECT_TRUE(qobject_cast<CILaneControllerModel*>(models[7]));
+    ASSERT_EQ(models.size(), 11);
+    EXPECT_TRUE(qobject_cast<CIDoorModel*>(models[0]));
+    EXPECT_TRUE(qobject_cast<CICardReaderModel*>(models[1]));
+    EXPECT_TRUE(qobject_cast<CIDeviceChannelModel*>(models[2]));
+    EXPECT_TRUE(qobject_cast<CIDeviceTaskModel*>(models[3]));
+    EXPECT_TRUE(qobject_cast<CIAlarmInputModel*>(models[4]));
+    EXPECT_TRUE(qobject_cast<CIAudioInputModel*>(models[5]));
+    EXPECT_TRUE(qobject_cast<CIBroadcastModel*>(models[6]));
+    EXPECT_TRUE(qobject_cast<CIAlarmOutputModel*>(models[7]));
+    EXPECT_TRUE(qobject_cast<CIZoneModel*>(models[8]));
+    EXPECT_TRUE(qobject_cast<CIRadarModel*>(models[9]));
+    EXPECT_TRUE(qobject_cast<CILaneControllerModel*>(models[10]));
+    EXPECT_EQ(node->getEncodeChannelModel(), models[2]);
 
     ASSERT_EQ(node->rowCount(), 1);
     const QModelIndex deviceRow = node->index(0, 0);
@@ -150,15 +162,26 @@ TEST_F(DeviceNodeTest, BuildsTheRowAndTheListsInOrder) {
     for (int r = 0; r < node->rowCount(deviceRow); ++r) {
         below << node->index(r, 0, deviceRow).data().toString();
     }
-    EXPECT_EQ(below, (QStringList{"Reader", "Smoke", "Hall", "Fence"}));
+    EXPECT_EQ(below, (QStringList{"Main door", "Reader", "Camera 1", "Counting", "Smoke", "Hall",
+                                  "Fence"}));
     EXPECT_EQ(node->getDevice().get(), device.get());
-    EXPECT_EQ(node->getEncodeChannelModel(), nullptr);
 
     // A resource added later joins its list, below the device row.
     device->addAlarmInput({"ai-2", "Glass", 2});
     deliver(layer);
-    EXPECT_EQ(node->index(2, 0, deviceRow).data().toString(), "Glass");
-    EXPECT_EQ(node->rowCount(deviceRow), 5);
+    EXPECT_EQ(node->index(5, 0, deviceRow).data().toString(), "Glass");
+    EXPECT_EQ(node->rowCount(deviceRow), 8);
+}
+
+TEST_F(DeviceNodeTest, NoChannelParamBuildsNoChannelList) {
+    addDevice();
+    device->addChannel({"ch-1", "Camera 1", 1});
+    deliver(layer);
+    VideoDeviceNodeParam param;
+    param.bShowDevice = true;
+    build(param);
+    EXPECT_EQ(node->getEncodeChannelModel(), nullptr);
+    EXPECT_EQ(node->rowCount(node->index(0, 0)), 0);
 }
 
 TEST_F(DeviceNodeTest, WithoutDeviceRowTheListsAreTheTopLevel) {
