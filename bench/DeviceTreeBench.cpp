@@ -164,8 +164,8 @@ void BM_DeviceOnlineOffline(benchmark::State& state) {
     state.counters["resets+layouts+rows"] = structural;
 }
 
-BENCHMARK(BM_BuildDeviceTree)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BuildPlainModel)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildDeviceTree)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_BuildPlainModel)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_DeviceOnlineOffline)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -64,12 +64,8 @@ bool CIDeviceManagerModel::FindDeviceModels(std::vector<CIDeviceModel*>& models)
 
 CIDeviceModel* CIDeviceManagerModel::FindDeviceModelByDeviceGUID(
     const std::string& deviceGUID) const {
-    std::vector<CIDeviceModel*> models;
-    FindDeviceModels(models);
-    for (CIDeviceModel* model : models) {
-        if (model->getGUID() == deviceGUID) return model;
-    }
-    return nullptr;
+    const auto it = m_nodes.find(deviceGUID);
+    return it == m_nodes.end() || it->second.hidden ? nullptr : it->second.model;
 }
 
 bool CIDeviceManagerModel::needFilter(CIDeviceModel* model) {
@@ -88,17 +84,13 @@ void CIDeviceManagerModel::updateFilter() {
     std::vector<CIDeviceModel*> models;
     FindDeviceModels(models);
     for (CIDeviceModel* model : models) {
-        if (needFilter(model)) {
-            RemoveModel(model);
-            m_vecHiddenModels.push_back(model);
-        }
+        if (needFilter(model)) hide(model);
     }
 }
 
 void CIDeviceManagerModel::updateFilterEx() {
-    std::vector<CIDeviceModel*> hidden;
-    hidden.swap(m_vecHiddenModels);
-    for (CIDeviceModel* model : hidden) AddModel(model);
+    const std::vector<CIDeviceModel*> hidden = m_vecHiddenModels;
+    for (CIDeviceModel* model : hidden) show(model);
     updateFilter();
 }
 
@@ -121,46 +113,58 @@ void CIDeviceManagerModel::OnUpdateDevMgr(IAbstractDeviceManagerObserver::Param 
     }
 }
 
+// After a login the device is judged again: a shown node may go, a hidden one come back.
 void CIDeviceManagerModel::onSignalVideoDeviceEvent(corvane::IAbstractDeviceObserver::Param param) {
     if (m_param.vecDeviceCategory.empty() || param.type != 0) return;
-    if (CIDeviceModel* shown = FindDeviceModelByDeviceGUID(param.strDeviceGUID)) {
-        if (needFilter(shown)) {
-            RemoveModel(shown);
-            m_vecHiddenModels.push_back(shown);
-        }
-        return;
-    }
-    auto hidden = findHidden(param.strDeviceGUID);
-    if (hidden != m_vecHiddenModels.end() && !needFilter(*hidden)) {
-        CIDeviceModel* model = *hidden;
-        m_vecHiddenModels.erase(hidden);
-        AddModel(model);
+    const auto it = m_nodes.find(param.strDeviceGUID);
+    if (it == m_nodes.end()) return;
+    CIDeviceModel* model = it->second.model;
+    if (!it->second.hidden) {
+        if (needFilter(model)) hide(model);
+    } else if (!needFilter(model)) {
+        show(model);
     }
 }
 
-std::vector<CIDeviceModel*>::iterator CIDeviceManagerModel::findHidden(
-    const std::string& deviceGUID) {
-    return std::find_if(m_vecHiddenModels.begin(), m_vecHiddenModels.end(),
-                        [&](CIDeviceModel* model) { return model->getGUID() == deviceGUID; });
+// Hidden nodes keep the order in which they were hidden; a node shown again goes last.
+void CIDeviceManagerModel::hide(CIDeviceModel* model) {
+    RemoveModel(model);
+    m_vecHiddenModels.push_back(model);
+    m_nodes[model->getGUID()].hidden = true;
+}
+
+void CIDeviceManagerModel::show(CIDeviceModel* model) {
+    m_vecHiddenModels.erase(std::find(m_vecHiddenModels.begin(), m_vecHiddenModels.end(), model));
+    AddModel(model);
+    m_nodes[model->getGUID()].hidden = false;
+}
+
+// Deletes the node, shown or hidden.
+void CIDeviceManagerModel::forget(CIDeviceModel* model) {
+    const auto it = m_nodes.find(model->getGUID());
+    const bool hidden = it != m_nodes.end() && it->second.hidden;
+    if (it != m_nodes.end()) m_nodes.erase(it);
+    if (hidden) {
+        m_vecHiddenModels.erase(
+            std::find(m_vecHiddenModels.begin(), m_vecHiddenModels.end(), model));
+        delete model;
+    } else {
+        DeleteModel(model);
+    }
 }
 
 // A device gets one node, shown or hidden: an add event for a device that the model already
 // holds, also hidden, changes nothing. Only a node left without device (its fetch failed) is
 // replaced, so that a later report can give the device its node after all.
 bool CIDeviceManagerModel::IsExistDevice(const std::string& deviceGUID) const {
-    if (FindDeviceModelByDeviceGUID(deviceGUID)) return true;
-    return std::any_of(
-        m_vecHiddenModels.begin(), m_vecHiddenModels.end(),
-        [&](CIDeviceModel* model) { return model->getDevice() && model->getGUID() == deviceGUID; });
+    const auto it = m_nodes.find(deviceGUID);
+    return it != m_nodes.end() && it->second.model->getDevice();
 }
 
 void CIDeviceManagerModel::AddDeviceModel(const std::string& deviceGUID) {
     if (IsExistDevice(deviceGUID)) return;
-    auto stale = findHidden(deviceGUID);
-    if (stale != m_vecHiddenModels.end()) {
-        delete *stale;
-        m_vecHiddenModels.erase(stale);
-    }
+    const auto stale = m_nodes.find(deviceGUID);
+    if (stale != m_nodes.end()) forget(stale->second.model);
     auto* model = new (std::nothrow)
         CIDeviceModel(m_param, m_pDeviceManager, deviceGUID, this, true, m_pParentWidget);
     if (!model) return;
@@ -170,7 +174,9 @@ void CIDeviceManagerModel::AddDeviceModel(const std::string& deviceGUID) {
             Qt::AutoConnection);
     connect(model, &CIDeviceModel::signalVideoDeviceEvent, this,
             &CIDeviceManagerModel::signalDeviceEvent, Qt::AutoConnection);
-    if (needFilter(model)) {
+    const bool hidden = needFilter(model);
+    m_nodes[model->getGUID()] = NodeState{model, hidden};
+    if (hidden) {
         m_vecHiddenModels.push_back(model);
     } else {
         AddModel(model);
@@ -178,15 +184,9 @@ void CIDeviceManagerModel::AddDeviceModel(const std::string& deviceGUID) {
 }
 
 bool CIDeviceManagerModel::DeleteDeviceModel(const std::string& deviceGUID) {
-    if (CIDeviceModel* shown = FindDeviceModelByDeviceGUID(deviceGUID)) {
-        DeleteModel(shown);
-        return true;
-    }
-    auto hidden = findHidden(deviceGUID);
-    if (hidden == m_vecHiddenModels.end()) return false;
-    CIDeviceModel* model = *hidden;
-    m_vecHiddenModels.erase(hidden);
-    delete model;
+    const auto it = m_nodes.find(deviceGUID);
+    if (it == m_nodes.end()) return false;
+    forget(it->second.model);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "DeviceModel/VideoDeviceNodeParam.h"
@@ -66,13 +67,21 @@ private:
     void AddDeviceModel(const std::string& deviceGUID);
     bool DeleteDeviceModel(const std::string& deviceGUID);
     bool IsExistDevice(const std::string& deviceGUID) const;
-    std::vector<CIDeviceModel*>::iterator findHidden(const std::string& deviceGUID);
+    void hide(CIDeviceModel* model);
+    void show(CIDeviceModel* model);
+    void forget(CIDeviceModel* model);
 
     std::shared_ptr<corvane::IAbstractDeviceManager> m_pDeviceManager;
     VideoDeviceNodeParam m_param;
     QWidget* m_pParentWidget = nullptr;
     std::set<std::string> m_setLoginFailedNeedInfoDeviceGUID;
     std::vector<CIDeviceModel*> m_vecHiddenModels;
+    // Every node, shown or hidden, by the GUID it was built for; a device has at most one.
+    struct NodeState {
+        CIDeviceModel* model = nullptr;
+        bool hidden = false;
+    };
+    std::unordered_map<std::string, NodeState> m_nodes;
     std::atomic<bool> m_stopped{false};
 };
 
