@@ -1,0 +1,25 @@
+#include "JSONStruct/AcsDevice/CloudStorageCap.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(CloudManageHttpPort)
+KOVREL_DEFINE_RECORD(CloudTransDataPort)
+KOVREL_DEFINE_RECORD(CloudCmdPort)
+KOVREL_DEFINE_RECORD(CloudHeartBeatPort)
+KOVREL_DEFINE_RECORD(CloudStorageHttpPort)
+KOVREL_DEFINE_RECORD(CloudUsername)
+KOVREL_DEFINE_RECORD(CloudPassword)
+KOVREL_DEFINE_RECORD(CloudPoolId)
+KOVREL_DEFINE_RECORD(ClouldProtocolVersion)
+KOVREL_DEFINE_RECORD(ClouldAccessKey)
+KOVREL_DEFINE_RECORD(ClouldSecretKey)
+KOVREL_DEFINE_RECORD(PictureServerType)
+KOVREL_DEFINE_RECORD(AddressingFormatType)
+KOVREL_DEFINE_RECORD(HostName)
+KOVREL_DEFINE_RECORD(Ipv4Address)
+KOVREL_DEFINE_RECORD(Ipv6Address)
+KOVREL_DEFINE_RECORD(PortNo)
+KOVREL_DEFINE_RECORD(CloudStorageCap)
+KOVREL_DEFINE_RECORD(PictureServerInformationCap)
+
+}  // namespace protocol

@@ -1,0 +1,93 @@
+#pragma once
+
+// The hosts to which a device sends its notifications over HTTP, and what the device accepts for
+// them.
+
+#include "JSONStruct/AcsDevice/CloudStorageCap.h"
+#include "JSONStruct/AcsDevice/Leaves.h"
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct HttpHostNotification : IInboundData {
+    int32_t id = 0;
+    std::string url;
+    std::string protocolType;
+    std::string parameterFormatType;
+    std::string addressingFormatType;
+    std::string ipAddress;
+    int32_t portNo = 0;
+    std::string userName;
+    std::string password;
+    std::string httpAuthenticationMethod;
+
+    explicit HttpHostNotification(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "HttpHostNotification"; }
+    KOVREL_RECORD(HttpHostNotification)
+    template <class V>
+    void fields(V& v) {
+        v("id", id)("url", url)("protocolType", protocolType)("parameterFormatType",
+                                                              parameterFormatType)(
+            "addressingFormatType", addressingFormatType)("ipAddress", ipAddress)("portNo", portNo)(
+            "userName", userName)("password", password)("httpAuthenticationMethod",
+                                                        httpAuthenticationMethod);
+    }
+};
+
+// The document is a bare array of hosts: read from the node's own children, written as an array.
+struct TalvoEventHosts : IInboundData {
+    std::vector<HttpHostNotification> hosts;
+
+    explicit TalvoEventHosts(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "HttpHostNotificationList"; }
+    KOVREL_RECORD(TalvoEventHosts)
+    template <class V>
+    void fields(V& v) {
+        v(nullptr, hosts, json::fromNode);
+    }
+};
+
+struct ProtocolType : acsdevice::OptionLeaf {
+    explicit ProtocolType(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "protocolType"; }
+    KOVREL_RECORD(ProtocolType)
+};
+
+struct ParameterFormatType : acsdevice::OptionLeaf {
+    explicit ParameterFormatType(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "parameterFormatType"; }
+    KOVREL_RECORD(ParameterFormatType)
+};
+
+struct IpAddressOpt : acsdevice::OptionLeaf {
+    explicit IpAddressOpt(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "ipAddress"; }
+    KOVREL_RECORD(IpAddressOpt)
+};
+
+struct HttpAuthenticationMethod : acsdevice::OptionLeaf {
+    explicit HttpAuthenticationMethod(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "httpAuthenticationMethod"; }
+    KOVREL_RECORD(HttpAuthenticationMethod)
+};
+
+struct PasswordLen : acsdevice::RangeLeaf {
+    explicit PasswordLen(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "passwordLen"; }
+    KOVREL_RECORD(PasswordLen)
+};
+
+// The longest URL; there is no lower bound.
+struct UrlLen : IInboundData {
+    int32_t max = 0;
+
+    explicit UrlLen(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "urlLen"; }
+    KOVREL_RECORD(UrlLen)
+    template <class V>
+    void fields(V& v) {
+        v("max", max);
+    }
+};
+
+}  // namespace protocol
