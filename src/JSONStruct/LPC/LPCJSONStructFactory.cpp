@@ -6,8 +6,9 @@ namespace protocol {
 
 LPCJSONStructFactory::LPCJSONStructFactory() {
     RegisterLPCRecords(*this);
-    // The families of the access-group requests and of the resource, personnel and alarm
-    // notifications add their Register...Records(*this) calls here, in that order.
+    RegisterAccessGroupRecords(*this);
+    // The families of the resource, personnel and alarm notifications add their
+    // Register...Records(*this) calls here, in that order.
 }
 
 std::string LPCJSONStructFactory::MakeKey(const std::string& method, int32_t direction) {

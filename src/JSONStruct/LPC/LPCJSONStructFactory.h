@@ -69,5 +69,6 @@ void LPCJSONStructFactory::Register(const LPCRegistration (&rows)[N]) {
 
 // Each message family registers its own rows of the registration table, in the table's order.
 void RegisterLPCRecords(LPCJSONStructFactory& factory);
+void RegisterAccessGroupRecords(LPCJSONStructFactory& factory);
 
 }  // namespace protocol
