@@ -8,5 +8,6 @@ KOVREL_DEFINE_RECORD(QRCodeEventCond)
 KOVREL_DEFINE_RECORD(IDCardInfoEventCond)
 KOVREL_DEFINE_RECORD(Info)
 KOVREL_DEFINE_RECORD(AcsEventSearch)
+KOVREL_DEFINE_RECORD(AcsEventData)
 
 }  // namespace protocol

@@ -3,6 +3,7 @@
 // An event search on an access-control device: the conditions, the result with the events
 // found, one event, and the wrapper of the device's event-search capability.
 
+#include "JSONStruct/AcsCapability/CaptureEventCapability.h"
 #include "JSONStruct/Record.h"
 
 namespace protocol {
@@ -184,6 +185,19 @@ struct AcsEventSearch : IInboundData {
     void fields(V& v) {
         v("searchID", searchID)("responseStatusStrg", responseStatusStrg)(
             "numOfMatches", numOfMatches)("totalMatches", totalMatches)("InfoList", InfoList);
+    }
+};
+
+// Carries the device's event-search capability, which shares its name with the search result.
+struct AcsEventData : IInboundData {
+    protocol::AcsEvent AcsEvent;
+
+    explicit AcsEventData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "AcsEventData"; }
+    KOVREL_RECORD(AcsEventData)
+    template <class V>
+    void fields(V& v) {
+        v("AcsEvent", AcsEvent);
     }
 };
 

@@ -3,112 +3,30 @@
 // What a device accepts for its cloud storage and picture server parameters: a range leaf
 // ("@min", "@max") or an option leaf ("@opt") under each parameter's key.
 
-#include "JSONStruct/AcsDevice/Leaves.h"
+#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
 #include "JSONStruct/Record.h"
 
 namespace protocol {
 
-struct CloudManageHttpPort : acsdevice::AtRangeLeaf {
-    explicit CloudManageHttpPort(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cloudManageHttpPort"; }
-    KOVREL_RECORD(CloudManageHttpPort)
-};
-
-struct CloudTransDataPort : acsdevice::AtRangeLeaf {
-    explicit CloudTransDataPort(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cloudTransDataPort"; }
-    KOVREL_RECORD(CloudTransDataPort)
-};
-
-struct CloudCmdPort : acsdevice::AtRangeLeaf {
-    explicit CloudCmdPort(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cloudCmdPort"; }
-    KOVREL_RECORD(CloudCmdPort)
-};
-
-struct CloudHeartBeatPort : acsdevice::AtRangeLeaf {
-    explicit CloudHeartBeatPort(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cloudHeartBeatPort"; }
-    KOVREL_RECORD(CloudHeartBeatPort)
-};
-
-struct CloudStorageHttpPort : acsdevice::AtRangeLeaf {
-    explicit CloudStorageHttpPort(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cloudStorageHttpPort"; }
-    KOVREL_RECORD(CloudStorageHttpPort)
-};
-
-struct CloudUsername : acsdevice::AtRangeLeaf {
-    explicit CloudUsername(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cloudUsername"; }
-    KOVREL_RECORD(CloudUsername)
-};
-
-struct CloudPassword : acsdevice::AtRangeLeaf {
-    explicit CloudPassword(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cloudPassword"; }
-    KOVREL_RECORD(CloudPassword)
-};
-
-struct CloudPoolId : acsdevice::AtRangeLeaf {
-    explicit CloudPoolId(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cloudPoolId"; }
-    KOVREL_RECORD(CloudPoolId)
-};
-
-struct ClouldProtocolVersion : acsdevice::AtRangeLeaf {
-    explicit ClouldProtocolVersion(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "clouldProtocolVersion"; }
-    KOVREL_RECORD(ClouldProtocolVersion)
-};
-
-struct ClouldAccessKey : acsdevice::AtRangeLeaf {
-    explicit ClouldAccessKey(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "clouldAccessKey"; }
-    KOVREL_RECORD(ClouldAccessKey)
-};
-
-struct ClouldSecretKey : acsdevice::AtRangeLeaf {
-    explicit ClouldSecretKey(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "clouldSecretKey"; }
-    KOVREL_RECORD(ClouldSecretKey)
-};
-
-struct PictureServerType : acsdevice::AtOptionLeaf {
-    explicit PictureServerType(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "pictureServerType"; }
-    KOVREL_RECORD(PictureServerType)
-};
-
-struct AddressingFormatType : acsdevice::AtOptionLeaf {
-    explicit AddressingFormatType(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "addressingFormatType"; }
-    KOVREL_RECORD(AddressingFormatType)
-};
-
-struct HostName : acsdevice::AtRangeLeaf {
-    explicit HostName(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "hostName"; }
-    KOVREL_RECORD(HostName)
-};
-
-struct Ipv4Address : acsdevice::AtRangeLeaf {
-    explicit Ipv4Address(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "ipv4Address"; }
-    KOVREL_RECORD(Ipv4Address)
-};
-
-struct Ipv6Address : acsdevice::AtRangeLeaf {
-    explicit Ipv6Address(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "ipv6Address"; }
-    KOVREL_RECORD(Ipv6Address)
-};
-
-struct PortNo : acsdevice::AtRangeLeaf {
-    explicit PortNo(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "portNo"; }
-    KOVREL_RECORD(PortNo)
-};
+// clang-format off
+struct CloudManageHttpPort : capability::AttrRange { KOVREL_CAPABILITY_NAME("cloudManageHttpPort") };
+struct CloudTransDataPort : capability::AttrRange { KOVREL_CAPABILITY_NAME("cloudTransDataPort") };
+struct CloudCmdPort : capability::AttrRange { KOVREL_CAPABILITY_NAME("cloudCmdPort") };
+struct CloudHeartBeatPort : capability::AttrRange { KOVREL_CAPABILITY_NAME("cloudHeartBeatPort") };
+struct CloudStorageHttpPort : capability::AttrRange { KOVREL_CAPABILITY_NAME("cloudStorageHttpPort") };
+struct CloudUsername : capability::AttrRange { KOVREL_CAPABILITY_NAME("cloudUsername") };
+struct CloudPassword : capability::AttrRange { KOVREL_CAPABILITY_NAME("cloudPassword") };
+struct CloudPoolId : capability::AttrRange { KOVREL_CAPABILITY_NAME("cloudPoolId") };
+struct ClouldProtocolVersion : capability::AttrRange { KOVREL_CAPABILITY_NAME("clouldProtocolVersion") };
+struct ClouldAccessKey : capability::AttrRange { KOVREL_CAPABILITY_NAME("clouldAccessKey") };
+struct ClouldSecretKey : capability::AttrRange { KOVREL_CAPABILITY_NAME("clouldSecretKey") };
+struct PictureServerType : capability::AttrOption { KOVREL_CAPABILITY_NAME("pictureServerType") };
+struct AddressingFormatType : capability::AttrOption { KOVREL_CAPABILITY_NAME("addressingFormatType") };
+struct HostName : capability::AttrRange { KOVREL_CAPABILITY_NAME("hostName") };
+struct Ipv4Address : capability::AttrRange { KOVREL_CAPABILITY_NAME("ipv4Address") };
+struct Ipv6Address : capability::AttrRange { KOVREL_CAPABILITY_NAME("ipv6Address") };
+struct PortNo : capability::AttrRange { KOVREL_CAPABILITY_NAME("portNo") };
+// clang-format on
 
 struct CloudStorageCap : IInboundData {
     CloudManageHttpPort cloudManageHttpPort;

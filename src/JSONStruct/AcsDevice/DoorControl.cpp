@@ -2,8 +2,6 @@
 
 namespace protocol {
 
-KOVREL_DEFINE_RECORD(DoorNo)
-KOVREL_DEFINE_RECORD(Cmd)
 KOVREL_DEFINE_RECORD(RemoteControlDoor)
 KOVREL_DEFINE_RECORD(VpCaptureTaskCond)
 KOVREL_DEFINE_RECORD(VpCaptureProgressCond)

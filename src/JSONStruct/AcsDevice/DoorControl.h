@@ -2,22 +2,15 @@
 
 // Remote door control capability and the capture-task conditions.
 
-#include "JSONStruct/AcsDevice/Leaves.h"
+#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
 #include "JSONStruct/Record.h"
 
 namespace protocol {
 
-struct DoorNo : acsdevice::RangeLeaf {
-    explicit DoorNo(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "doorNo"; }
-    KOVREL_RECORD(DoorNo)
-};
-
-struct Cmd : acsdevice::OptionLeaf {
-    explicit Cmd(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "cmd"; }
-    KOVREL_RECORD(Cmd)
-};
+// clang-format off
+struct DoorNo : capability::Range { KOVREL_CAPABILITY_NAME("doorNo") };
+struct Cmd : capability::Option { KOVREL_CAPABILITY_NAME("cmd") };
+// clang-format on
 
 struct RemoteControlDoor : IInboundData {
     DoorNo doorNo;

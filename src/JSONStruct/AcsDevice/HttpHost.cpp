@@ -3,11 +3,6 @@
 namespace protocol {
 
 KOVREL_DEFINE_RECORD(HttpHostNotification)
-KOVREL_DEFINE_RECORD(ProtocolType)
-KOVREL_DEFINE_RECORD(ParameterFormatType)
-KOVREL_DEFINE_RECORD(IpAddressOpt)
-KOVREL_DEFINE_RECORD(HttpAuthenticationMethod)
-KOVREL_DEFINE_RECORD(PasswordLen)
 KOVREL_DEFINE_RECORD(UrlLen)
 
 // Read by the generic reader from the node's own children; written as a bare array.

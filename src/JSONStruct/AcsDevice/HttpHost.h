@@ -3,8 +3,8 @@
 // The hosts to which a device sends its notifications over HTTP, and what the device accepts for
 // them.
 
+#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
 #include "JSONStruct/AcsDevice/CloudStorageCap.h"
-#include "JSONStruct/AcsDevice/Leaves.h"
 #include "JSONStruct/Record.h"
 
 namespace protocol {
@@ -47,35 +47,13 @@ struct TalvoEventHosts : IInboundData {
     }
 };
 
-struct ProtocolType : acsdevice::OptionLeaf {
-    explicit ProtocolType(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "protocolType"; }
-    KOVREL_RECORD(ProtocolType)
-};
-
-struct ParameterFormatType : acsdevice::OptionLeaf {
-    explicit ParameterFormatType(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "parameterFormatType"; }
-    KOVREL_RECORD(ParameterFormatType)
-};
-
-struct IpAddressOpt : acsdevice::OptionLeaf {
-    explicit IpAddressOpt(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "ipAddress"; }
-    KOVREL_RECORD(IpAddressOpt)
-};
-
-struct HttpAuthenticationMethod : acsdevice::OptionLeaf {
-    explicit HttpAuthenticationMethod(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "httpAuthenticationMethod"; }
-    KOVREL_RECORD(HttpAuthenticationMethod)
-};
-
-struct PasswordLen : acsdevice::RangeLeaf {
-    explicit PasswordLen(const cJSON* node = nullptr) { FromJSON(node); }
-    const char* GetName() const override { return "passwordLen"; }
-    KOVREL_RECORD(PasswordLen)
-};
+// clang-format off
+struct ProtocolType : capability::Option { KOVREL_CAPABILITY_NAME("protocolType") };
+struct ParameterFormatType : capability::Option { KOVREL_CAPABILITY_NAME("parameterFormatType") };
+struct IpAddressOpt : capability::Option { KOVREL_CAPABILITY_NAME("ipAddress") };
+struct HttpAuthenticationMethod : capability::Option { KOVREL_CAPABILITY_NAME("httpAuthenticationMethod") };
+struct PasswordLen : capability::Range { KOVREL_CAPABILITY_NAME("passwordLen") };
+// clang-format on
 
 // The longest URL; there is no lower bound.
 struct UrlLen : IInboundData {

@@ -194,3 +194,12 @@ TEST(AcsFaceFingerDocuments, EachElementAppliesOnlyItsOwnFilter) {
     readText(config, "{}");
     EXPECT_EQ(config.FingerCfg.fingerPrintId, 4);
 }
+
+TEST(AcsEventSearch, CapabilityWrapperWritesItsMemberAlways) {
+    AcsEventData data(parse(R"({"other": 1})").get());
+    EXPECT_TRUE(data.presentKeys.empty());
+    const std::string text = compact(data);
+    EXPECT_EQ(text.rfind(R"({"AcsEvent":{"AcsEventCond":{)", 0), 0u) << text;
+    readText(data, R"({"acsevent": 3})");
+    EXPECT_EQ(data.presentKeys, KeySet{"AcsEvent"});
+}
