@@ -8,5 +8,6 @@ KOVREL_DEFINE_RECORD(UserInfoConsumeCfg)
 KOVREL_DEFINE_RECORD(UserInfoConsumeSearch)
 KOVREL_DEFINE_RECORD(CardInfoCfg)
 KOVREL_DEFINE_RECORD(CardInfoSearch)
+KOVREL_DEFINE_RECORD(CommonCardInfoSearchCond)
 
 }  // namespace protocol

@@ -3,6 +3,8 @@
 // The consumption person document with its cards and faces, the person and card searches and
 // the card search condition.
 
+#include "JSONStruct/AcsAbility/SearchCond.h"
+#include "JSONStruct/AcsCapability/PersonCardCapability.h"
 #include "JSONStruct/AcsDevice/UserInfo.h"
 #include "JSONStruct/Record.h"
 
@@ -104,6 +106,19 @@ struct CardInfoSearch : IInboundData {
     void fields(V& v) {
         v("searchID", searchID)("responseStatusStrg", responseStatusStrg)(
             "numOfMatches", numOfMatches)("totalMatches", totalMatches)("CardInfo", CardInfo);
+    }
+};
+
+struct CommonCardInfoSearchCond : IInboundData {
+    std::vector<EmployeeNo> EmployeeNoList;
+    std::vector<CardNo> CardNoList;
+
+    explicit CommonCardInfoSearchCond(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "CommonCardInfoSearchCond"; }
+    KOVREL_RECORD(CommonCardInfoSearchCond)
+    template <class V>
+    void fields(V& v) {
+        v("EmployeeNoList", EmployeeNoList)("CardNoList", CardNoList);
     }
 };
 

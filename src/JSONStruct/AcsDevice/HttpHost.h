@@ -3,6 +3,7 @@
 // The hosts to which a device sends its notifications over HTTP, and what the device accepts for
 // them.
 
+#include "JSONStruct/AcsAbility/UserFingerPrintAbility.h"
 #include "JSONStruct/AcsCapability/CapabilityLeaf.h"
 #include "JSONStruct/AcsDevice/CloudStorageCap.h"
 #include "JSONStruct/Record.h"
@@ -65,6 +66,34 @@ struct UrlLen : IInboundData {
     template <class V>
     void fields(V& v) {
         v("max", max);
+    }
+};
+
+// The attribute forms differ from member to member: the address format and the port answer to
+// "@opt", "@min" and "@max", the others to the plain forms.
+struct HttpHostNotificationCap : IInboundData {
+    int32_t hostNumber = 0;
+    UrlLen urlLen;
+    ProtocolType protocolType;
+    ParameterFormatType parameterFormatType;
+    AddressingFormatType addressingFormatType;
+    std::string hostName;  // a plain text here
+    IpAddressOpt ipAddress;
+    PortNo portNo;
+    UserNameLen userNameLen;
+    PasswordLen passwordLen;
+    HttpAuthenticationMethod httpAuthenticationMethod;
+
+    explicit HttpHostNotificationCap(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "HttpHostNotificationCap"; }
+    KOVREL_RECORD(HttpHostNotificationCap)
+    template <class V>
+    void fields(V& v) {
+        v("hostNumber", hostNumber)("urlLen", urlLen)("protocolType", protocolType)(
+            "parameterFormatType", parameterFormatType)("addressingFormatType",
+                                                        addressingFormatType)("hostName", hostName)(
+            "ipAddress", ipAddress)("portNo", portNo)("userNameLen", userNameLen)(
+            "passwordLen", passwordLen)("httpAuthenticationMethod", httpAuthenticationMethod);
     }
 };
 

@@ -2,6 +2,8 @@
 
 namespace protocol {
 
+KOVREL_DEFINE_RECORD(MultiAuthGroupCfg)
+KOVREL_DEFINE_RECORD(MultiCardCfg)
 KOVREL_DEFINE_RECORD(CallLadder)
 KOVREL_DEFINE_RECORD(KeyControl)
 KOVREL_DEFINE_RECORD(AutoKey)

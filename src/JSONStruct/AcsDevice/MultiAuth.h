@@ -2,9 +2,40 @@
 
 // Authentication by several credentials in groups, and the elevator-control relays.
 
+#include "JSONStruct/AcsAbility/AuthGroupAbility.h"
 #include "JSONStruct/Record.h"
 
 namespace protocol {
+
+// Shares its name "GroupCfg" with the authentication group of the multi-card settings.
+struct MultiAuthGroupCfg : IInboundData {
+    bool enable = false;
+    protocol::ValidPeriodCfg ValidPeriodCfg;
+    std::string groupName;
+
+    explicit MultiAuthGroupCfg(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "GroupCfg"; }
+    KOVREL_RECORD(MultiAuthGroupCfg)
+    template <class V>
+    void fields(V& v) {
+        v("enable", enable)("ValidPeriodCfg", ValidPeriodCfg)("groupName", groupName);
+    }
+};
+
+struct MultiCardCfg : IInboundData {
+    bool enable = false;
+    int32_t swipeIntervalTimeout = 0;
+    std::vector<AuthGroupCfg> GroupCfgList;
+
+    explicit MultiCardCfg(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "MultiCardCfg"; }
+    KOVREL_RECORD(MultiCardCfg)
+    template <class V>
+    void fields(V& v) {
+        v("enable", enable)("swipeIntervalTimeout", swipeIntervalTimeout)("GroupCfgList",
+                                                                          GroupCfgList);
+    }
+};
 
 // The controller and relay that serve one elevator function; the three differ only by name.
 struct CallLadder : IInboundData {

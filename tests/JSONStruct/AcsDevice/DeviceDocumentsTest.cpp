@@ -190,3 +190,38 @@ TEST(AcsHttpHosts, TheHostListIsABareArray) {
     hosts.FromJSON(nullptr);
     EXPECT_TRUE(hosts.hosts.empty());
 }
+
+TEST(AcsMultiAuth, GroupsAndTheirValidity) {
+    MultiAuthGroupCfg group(parse(R"({"validperiodcfg": {"enable": 1, "endTime": "e"}})").get());
+    EXPECT_TRUE(group.ValidPeriodCfg.enable);
+    EXPECT_EQ(group.presentKeys, KeySet{"ValidPeriodCfg"});
+    EXPECT_EQ(compact(group), R"({"enable":false,"ValidPeriodCfg":{"enable":true,"beginTime":"",)"
+                              R"("endTime":"e"},"groupName":""})");
+    EXPECT_STREQ(group.GetName(), AuthGroupCfg().GetName());  // one name, two records
+
+    MultiCardCfg cards(parse(R"({"GroupCfgList": [{"id": 2}, {"GroupCombinationList":
+                                 [{"groupNo": 1}, {"groupNo": 2}]}]})")
+                           .get());
+    ASSERT_EQ(cards.GroupCfgList.size(), 2u);
+    EXPECT_TRUE(cards.GroupCfgList[0].groupCombinationList.empty());
+    EXPECT_EQ(cards.GroupCfgList[1].groupCombinationList.size(), 2u);
+}
+
+TEST(AcsHttpHosts, CapabilityMembersEachAnswerToTheirOwnForm) {
+    HttpHostNotificationCap cap;
+    EXPECT_EQ(compact(cap),
+              R"({"hostNumber":0,"urlLen":{"max":0},"protocolType":{"opt":""},)"
+              R"("parameterFormatType":{"opt":""},"addressingFormatType":{"@opt":""},)"
+              R"("hostName":"","ipAddress":{"opt":""},"portNo":{"@min":0,"@max":0},)"
+              R"("userNameLen":{"min":0,"max":0},"passwordLen":{"min":0,"max":0},)"
+              R"("httpAuthenticationMethod":{"opt":""}})");
+    readText(cap, R"({"portNo": {"min": 1, "max": 2}, "userNameLen": {"@min": 1, "@max": 2},
+                      "urlLen": {"min": 3, "max": 4}, "passwordLen": {"min": 5, "max": 6},
+                      "addressingFormatType": {"opt": "x"}})");
+    EXPECT_EQ(cap.portNo.max, 0);
+    EXPECT_EQ(cap.userNameLen.max, 0);
+    EXPECT_EQ(cap.urlLen.max, 4);
+    EXPECT_EQ(cap.urlLen.presentKeys, KeySet{"max"});
+    EXPECT_EQ(cap.passwordLen.min, 5);
+    EXPECT_EQ(cap.addressingFormatType.opt, "");
+}

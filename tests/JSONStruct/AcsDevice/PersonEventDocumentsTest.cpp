@@ -203,3 +203,11 @@ TEST(AcsEventSearch, CapabilityWrapperWritesItsMemberAlways) {
     readText(data, R"({"acsevent": 3})");
     EXPECT_EQ(data.presentKeys, KeySet{"AcsEvent"});
 }
+
+TEST(AcsConsumeDocuments, CardSearchConditionLists) {
+    CommonCardInfoSearchCond cond(parse(R"({"EmployeeNoList": [{"employeeNo": "7"}],
+        "CardNoList": [{"min": 1, "max": 9}, {"@min": 2}]})")
+                                      .get());
+    EXPECT_EQ(compact(cond), R"({"EmployeeNoList":[{"employeeNo":"7"}],)"
+                             R"("CardNoList":[{"min":1,"max":9},{"min":0,"max":0}]})");
+}
