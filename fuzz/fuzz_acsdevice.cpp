@@ -6,12 +6,14 @@
 
 #include "JSONStruct/AcsDevice/AcsEventSearch.h"
 #include "JSONStruct/AcsDevice/CloudStorageCap.h"
+#include "JSONStruct/AcsDevice/CommonAcsAbility.h"
 #include "JSONStruct/AcsDevice/ConsumeSearch.h"
 #include "JSONStruct/AcsDevice/ContentSearch.h"
 #include "JSONStruct/AcsDevice/DeviceInfo.h"
 #include "JSONStruct/AcsDevice/FaceFinger.h"
 #include "JSONStruct/AcsDevice/HttpHost.h"
 #include "JSONStruct/AcsDevice/LockStatus.h"
+#include "JSONStruct/AcsDevice/MultiAuth.h"
 #include "JSONStruct/AcsDevice/UserInfo.h"
 
 namespace {
@@ -33,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace protocol;
     json::NodePtr node(json::Parse(std::string(reinterpret_cast<const char*>(data), size)));
     if (!node) return 0;
+    roundTrip<CommonAcsAbility>(node.get());
     roundTrip<DvrDeviceInfoTotal>(node.get());
     roundTrip<AcsWorkStatus>(node.get());
     roundTrip<AcsEventSearch>(node.get());
@@ -44,5 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     roundTrip<CMSearchResult>(node.get());
     roundTrip<SearchRecPicFileParam>(node.get());
     roundTrip<TalvoEventHosts>(node.get());
+    roundTrip<HttpHostNotificationCap>(node.get());
+    roundTrip<MultiCardCfg>(node.get());
+    roundTrip<CommonCardInfoSearchCond>(node.get());
     return 0;
 }
