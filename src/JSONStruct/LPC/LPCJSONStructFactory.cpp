@@ -6,8 +6,10 @@ namespace protocol {
 
 LPCJSONStructFactory::LPCJSONStructFactory() {
     RegisterLPCRecords(*this);
-    // The families of the access-group requests and of the resource, personnel and alarm
-    // notifications add their Register...Records(*this) calls here, in that order.
+    RegisterAccessGroupRecords(*this);
+    RegisterResourceNotifyRecords(*this);
+    // The families of the personnel and alarm notifications add their Register...Records(*this)
+    // calls here, in that order.
 }
 
 std::string LPCJSONStructFactory::MakeKey(const std::string& method, int32_t direction) {

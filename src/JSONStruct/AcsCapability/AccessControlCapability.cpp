@@ -1,0 +1,7 @@
+#include "JSONStruct/AcsCapability/AccessControlCapability.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(AccessControl)
+
+}  // namespace protocol

@@ -1,0 +1,202 @@
+#pragma once
+
+// The access-control capability document: per function, the device's support indication. Each
+// indication is the text the device sent ("true" stays a text); none is interpreted here.
+
+#include <string>
+#include <vector>
+
+#include "JSONStruct/AcsCapability/EmployeeNoCapability.h"
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct AccessControl : IInboundData {
+    std::string isSupportWiegandCfg;
+    std::string isSupportModuleStatus;
+    std::string isSupportSNAPConfig;
+    LocalController localController;
+    std::string isSupportUSBManage;
+    std::vector<std::string> isSupportLadderControlRelay;
+    std::string isSupportIdentityTerminal;
+    std::string isSupportDepartmentParam;
+    std::string isSupportSchedulePlan;
+    std::string isSupportAttendanceRule;
+    std::string isSupportOrdinaryClass;
+    std::string isSupportWorkingClass;
+    std::string isSupportAttendanceHolidayGroup;
+    std::string isSupportAttendanceHolidayPlan;
+    std::string isSupportWiegandRuleCfg;
+    std::string isSupportM1CardEncryptCfg;
+    std::string isSupportDeployInfo;
+    std::string isSupportSubmarineBack;
+    std::string isSupportSubmarineBackHostInfo;
+    std::string isSupportStartReaderInfo;
+    std::string isSupportSubmarineBackReader;
+    std::string isSupportServerDevice;
+    std::string isSupportReaderAcrossHost;
+    std::string isSupportClearCardRecord;
+    std::string isSupportSubmarineBackMode;
+    std::string isSupportClearSubmarineBack;
+    std::string isSupportRemoteControlDoor;
+    std::string isSupportUserInfo;
+    EmployeeNoInfoCap employeeNoInfo;
+    std::string isSupportCardInfo;
+    std::string isSupportFDLib;
+    std::string isSupportUserInfoDetailDelete;
+    std::string isSupportAuthCodeInfo;
+    std::string isSupportFingerPrintCfg;
+    std::string isSupportFingerPrintDelete;
+    std::string isSupportCaptureFingerPrint;
+    std::string isSupportDoorStatusWeekPlanCfg;
+    std::string isSupportVerifyWeekPlanCfg;
+    std::string isSupportCardRightWeekPlanCfg;
+    std::string isSupportChannelControllerCfg;
+    std::string isSupportDoorStatusHolidayPlanCfg;
+    std::string isSupportVerifyHolidayPlanCfg;
+    std::string isSupportCardRightHolidayPlanCfg;
+    std::string isSupportDoorStatusHolidayGroupCfg;
+    std::string isSupportVerifyHolidayGroupCfg;
+    std::string isSupportUserRightHolidayGroupCfg;
+    std::string isSupportDoorStatusPlanTemplate;
+    std::string isSupportVerifyPlanTemplate;
+    std::string isSupportUserRightPlanTemplate;
+    std::string isSupportDoorStatusPlan;
+    std::string isSupportCardReaderPlan;
+    std::string isSupportClearPlansCfg;
+    std::string isSupportRemoteControlBuzzer;
+    std::string isSupportEventCardLinkageCfg;
+    std::string isSupportClearEventCardLinkageCfg;
+    std::string isSupportAcsEvent;
+    std::string isSupportAcsEventTotalNum;
+    std::string isSupportEventOptimizationCfg;
+    std::string isSupportAcsWorkStatus;
+    std::string isSupportDoorCfg;
+    std::string isSupportCardReaderCfg;
+    std::string isSupportAcsCfg;
+    std::string isSupportGroupCfg;
+    std::string isSupportClearGroupCfg;
+    std::string isSupportMultiCardCfg;
+    std::string isSupportMultiDoorInterLockCfg;
+    std::string isSupportAntiSneakCfg;
+    std::string isSupportCardReaderAntiSneakCfg;
+    std::string isSupportClearAntiSneakCfg;
+    std::string isSupportClearAntiSneak;
+    std::string isSupportSmsRelativeParam;
+    std::string isSupportPhoneDoorRightCfg;
+    std::string isSupportOSDPStatus;
+    std::string isSupportOSDPModify;
+    std::string isSupportCaptureFace;
+    std::string isSupportCaptureInfraredFace;
+    std::string isSupportFaceRecognizeMode;
+    std::string isSupportAttendanceStatusModeCfg;
+    std::string isSupportAttendanceStatusRuleCfg;
+    std::string isSupportCaptureIrisData;
+    std::string isSupportIrisInfo;
+    std::string isSupportIrisCfg;
+    std::string isSupportCaptureVP;
+    std::string isSupportVoiceprintInfo;
+    std::string isSupportVoiceprintRecognitionParam;
+    std::string isSupportCustomPersonnelType;
+    std::string isSupportCollectPPAndPV;
+    std::string isSupportAddPPAndPV;
+    std::string isSupportPPAndPVRecognitionParams;
+
+    explicit AccessControl(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "AccessControl"; }
+    KOVREL_RECORD(AccessControl)
+    template <class V>
+    void fields(V& v) {
+        v("isSupportWiegandCfg", isSupportWiegandCfg);
+        v("isSupportModuleStatus", isSupportModuleStatus);
+        v("isSupportSNAPConfig", isSupportSNAPConfig);
+        v("LocalController", localController);
+        v("isSupportUSBManage", isSupportUSBManage);
+        v("isSupportLadderControlRelay", isSupportLadderControlRelay);
+        v("isSupportIdentityTerminal", isSupportIdentityTerminal);
+        v("isSupportDepartmentParam", isSupportDepartmentParam);
+        v("isSupportSchedulePlan", isSupportSchedulePlan);
+        v("isSupportAttendanceRule", isSupportAttendanceRule);
+        v("isSupportOrdinaryClass", isSupportOrdinaryClass);
+        v("isSupportWorkingClass", isSupportWorkingClass);
+        v("isSupportAttendanceHolidayGroup", isSupportAttendanceHolidayGroup);
+        v("isSupportAttendanceHolidayPlan", isSupportAttendanceHolidayPlan);
+        v("isSupportWiegandRuleCfg", isSupportWiegandRuleCfg);
+        v("isSupportM1CardEncryptCfg", isSupportM1CardEncryptCfg);
+        v("isSupportDeployInfo", isSupportDeployInfo);
+        v("isSupportSubmarineBack", isSupportSubmarineBack);
+        v("isSupportSubmarineBackHostInfo", isSupportSubmarineBackHostInfo);
+        v("isSupportStartReaderInfo", isSupportStartReaderInfo);
+        v("isSupportSubmarineBackReader", isSupportSubmarineBackReader);
+        v("isSupportServerDevice", isSupportServerDevice);
+        v("isSupportReaderAcrossHost", isSupportReaderAcrossHost);
+        v("isSupportClearCardRecord", isSupportClearCardRecord);
+        v("isSupportSubmarineBackMode", isSupportSubmarineBackMode);
+        v("isSupportClearSubmarineBack", isSupportClearSubmarineBack);
+        v("isSupportRemoteControlDoor", isSupportRemoteControlDoor);
+        v("isSupportUserInfo", isSupportUserInfo);
+        v("EmployeeNoInfo", employeeNoInfo);
+        v("isSupportCardInfo", isSupportCardInfo);
+        v("isSupportFDLib", isSupportFDLib);
+        v("isSupportUserInfoDetailDelete", isSupportUserInfoDetailDelete);
+        v("isSupportAuthCodeInfo", isSupportAuthCodeInfo);
+        v("isSupportFingerPrintCfg", isSupportFingerPrintCfg);
+        v("isSupportFingerPrintDelete", isSupportFingerPrintDelete);
+        v("isSupportCaptureFingerPrint", isSupportCaptureFingerPrint);
+        v("isSupportDoorStatusWeekPlanCfg", isSupportDoorStatusWeekPlanCfg);
+        v("isSupportVerifyWeekPlanCfg", isSupportVerifyWeekPlanCfg);
+        v("isSupportCardRightWeekPlanCfg", isSupportCardRightWeekPlanCfg);
+        v("isSupportChannelControllerCfg", isSupportChannelControllerCfg);
+        v("isSupportDoorStatusHolidayPlanCfg", isSupportDoorStatusHolidayPlanCfg);
+        v("isSupportVerifyHolidayPlanCfg", isSupportVerifyHolidayPlanCfg);
+        v("isSupportCardRightHolidayPlanCfg", isSupportCardRightHolidayPlanCfg);
+        v("isSupportDoorStatusHolidayGroupCfg", isSupportDoorStatusHolidayGroupCfg);
+        v("isSupportVerifyHolidayGroupCfg", isSupportVerifyHolidayGroupCfg);
+        v("isSupportUserRightHolidayGroupCfg", isSupportUserRightHolidayGroupCfg);
+        v("isSupportDoorStatusPlanTemplate", isSupportDoorStatusPlanTemplate);
+        v("isSupportVerifyPlanTemplate", isSupportVerifyPlanTemplate);
+        v("isSupportUserRightPlanTemplate", isSupportUserRightPlanTemplate);
+        v("isSupportDoorStatusPlan", isSupportDoorStatusPlan);
+        v("isSupportCardReaderPlan", isSupportCardReaderPlan);
+        v("isSupportClearPlansCfg", isSupportClearPlansCfg);
+        v("isSupportRemoteControlBuzzer", isSupportRemoteControlBuzzer);
+        v("isSupportEventCardLinkageCfg", isSupportEventCardLinkageCfg);
+        v("isSupportClearEventCardLinkageCfg", isSupportClearEventCardLinkageCfg);
+        v("isSupportAcsEvent", isSupportAcsEvent);
+        v("isSupportAcsEventTotalNum", isSupportAcsEventTotalNum);
+        v("isSupportEventOptimizationCfg", isSupportEventOptimizationCfg);
+        v("isSupportAcsWorkStatus", isSupportAcsWorkStatus);
+        v("isSupportDoorCfg", isSupportDoorCfg);
+        v("isSupportCardReaderCfg", isSupportCardReaderCfg);
+        v("isSupportAcsCfg", isSupportAcsCfg);
+        v("isSupportGroupCfg", isSupportGroupCfg);
+        v("isSupportClearGroupCfg", isSupportClearGroupCfg);
+        v("isSupportMultiCardCfg", isSupportMultiCardCfg);
+        v("isSupportMultiDoorInterLockCfg", isSupportMultiDoorInterLockCfg);
+        v("isSupportAntiSneakCfg", isSupportAntiSneakCfg);
+        v("isSupportCardReaderAntiSneakCfg", isSupportCardReaderAntiSneakCfg);
+        v("isSupportClearAntiSneakCfg", isSupportClearAntiSneakCfg);
+        v("isSupportClearAntiSneak", isSupportClearAntiSneak);
+        v("isSupportSmsRelativeParam", isSupportSmsRelativeParam);
+        v("isSupportPhoneDoorRightCfg", isSupportPhoneDoorRightCfg);
+        v("isSupportOSDPStatus", isSupportOSDPStatus);
+        v("isSupportOSDPModify", isSupportOSDPModify);
+        v("isSupportCaptureFace", isSupportCaptureFace);
+        v("isSupportCaptureInfraredFace", isSupportCaptureInfraredFace);
+        v("isSupportFaceRecognizeMode", isSupportFaceRecognizeMode);
+        v("isSupportAttendanceStatusModeCfg", isSupportAttendanceStatusModeCfg);
+        v("isSupportAttendanceStatusRuleCfg", isSupportAttendanceStatusRuleCfg);
+        v("isSupportCaptureIrisData", isSupportCaptureIrisData);
+        v("isSupportIrisInfo", isSupportIrisInfo);
+        v("isSupportIrisCfg", isSupportIrisCfg);
+        v("isSupportCaptureVP", isSupportCaptureVP);
+        v("isSupportVoiceprintInfo", isSupportVoiceprintInfo);
+        v("isSupportVoiceprintRecognitionParam", isSupportVoiceprintRecognitionParam);
+        v("isSupportCustomPersonnelType", isSupportCustomPersonnelType);
+        v("isSupportCollectPPAndPV", isSupportCollectPPAndPV);
+        v("isSupportAddPPAndPV", isSupportAddPPAndPV);
+        v("isSupportPPAndPVRecognitionParams", isSupportPPAndPVRecognitionParams);
+    }
+};
+
+}  // namespace protocol

@@ -1,0 +1,7 @@
+#include "JSONStruct/AcsCapability/CardReaderCapability.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(CardReaderCfgCap)
+
+}  // namespace protocol

@@ -1,0 +1,7 @@
+#include "JSONStruct/AcsCapability/CardReaderCfg.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(CardReaderCfgPer)
+
+}  // namespace protocol

@@ -1,0 +1,8 @@
+#include "JSONStruct/AcsCapability/DoorCapability.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(LeaderCap)
+KOVREL_DEFINE_RECORD(DoorCap)
+
+}  // namespace protocol

@@ -1,0 +1,60 @@
+#pragma once
+
+// Face-parameter and face-capture capabilities.
+
+#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include "JSONStruct/AcsCapability/PersonCardCapability.h"
+
+namespace protocol {
+
+// The "isSupport…" leaves are option texts listing the allowed values, not flags.
+// clang-format off
+struct Enable : capability::Option { KOVREL_CAPABILITY_NAME("enable") };
+struct FaceLen : capability::Range { KOVREL_CAPABILITY_NAME("faceLen") };
+struct EnableCardReader : capability::Range { KOVREL_CAPABILITY_NAME("enableCardReader") };
+struct FaceID : capability::Range { KOVREL_CAPABILITY_NAME("faceID") };
+struct FaceDataType : capability::Option { KOVREL_CAPABILITY_NAME("faceDataType") };
+struct IsSupportFaceTemplate1 : capability::Option { KOVREL_CAPABILITY_NAME("isSupportFaceTemplate1") };
+struct IsSupportFaceTemplate2 : capability::Option { KOVREL_CAPABILITY_NAME("isSupportFaceTemplate2") };
+struct IsSupportFacePic : capability::Option { KOVREL_CAPABILITY_NAME("isSupportFacePic") };
+struct FaceQuality : capability::Range { KOVREL_CAPABILITY_NAME("faceQuality") };
+struct CaptureProgress : capability::Option { KOVREL_CAPABILITY_NAME("captureProgress") };
+// clang-format on
+
+struct FaceParam : IInboundData {
+    Enable enable;
+    CardNo cardNo;
+    FaceLen faceLen;
+    EnableCardReader enableCardReader;
+    FaceID faceID;
+    FaceDataType faceDataType;
+
+    explicit FaceParam(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "FaceParam"; }
+    KOVREL_RECORD(FaceParam)
+    template <class V>
+    void fields(V& v) {
+        v("enable", enable)("cardNo", cardNo)("faceLen", faceLen)(
+            "enableCardReader", enableCardReader)("faceID", faceID)("faceDataType", faceDataType);
+    }
+};
+
+struct CaptureFace : IInboundData {
+    IsSupportFaceTemplate1 isSupportFaceTemplate1;
+    IsSupportFaceTemplate2 isSupportFaceTemplate2;
+    IsSupportFacePic isSupportFacePic;
+    FaceQuality faceQuality;
+    CaptureProgress captureProgress;
+
+    explicit CaptureFace(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "CaptureFace"; }
+    KOVREL_RECORD(CaptureFace)
+    template <class V>
+    void fields(V& v) {
+        v("isSupportFaceTemplate1", isSupportFaceTemplate1)(
+            "isSupportFaceTemplate2", isSupportFaceTemplate2)("isSupportFacePic", isSupportFacePic)(
+            "faceQuality", faceQuality)("captureProgress", captureProgress);
+    }
+};
+
+}  // namespace protocol

@@ -1,0 +1,8 @@
+#include "JSONStruct/AcsCapability/FingerPrintCapability.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(FingerPrint)
+KOVREL_DEFINE_RECORD(CaptureFingerPrint)
+
+}  // namespace protocol

@@ -1,0 +1,8 @@
+#include "JSONStruct/AcsCapability/FingerPrintCfgCapability.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(StatusList)
+KOVREL_DEFINE_RECORD(FingerPrintCfgCap)
+
+}  // namespace protocol

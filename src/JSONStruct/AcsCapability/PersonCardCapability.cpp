@@ -1,0 +1,13 @@
+#include "JSONStruct/AcsCapability/PersonCardCapability.h"
+
+namespace protocol {
+
+namespace capability {
+template struct ListWrapper<EmployeeNoCap>;
+template struct ListWrapper<CardNo>;
+template struct PairedListWrapper<DoorNoCapPer, PlanTemplateNoCapPer>;
+}  // namespace capability
+
+KOVREL_DEFINE_RECORD(UserInfoDetail)
+
+}  // namespace protocol

@@ -1,0 +1,133 @@
+#pragma once
+
+// The card-right, card-reader verification-type and door-status plan capabilities, each built
+// from week plans, holiday plans, holiday groups and plan templates.
+
+#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+
+namespace protocol {
+
+// clang-format off
+struct WeekPlanNo : capability::Range { KOVREL_CAPABILITY_NAME("weekPlanNo") };
+struct VerifyType : capability::Option { KOVREL_CAPABILITY_NAME("verifyType") };
+struct Status : capability::Option { KOVREL_CAPABILITY_NAME("status") };
+struct HolidayPlanNo : capability::Range { KOVREL_CAPABILITY_NAME("holidayPlanNo") };
+struct HolidayGroupNo : capability::Range { KOVREL_CAPABILITY_NAME("holidayGroupNo") };
+struct HolidayGroupName : capability::Range { KOVREL_CAPABILITY_NAME("holidayGroupName") };
+struct TemplateNo : capability::Range { KOVREL_CAPABILITY_NAME("templateNo") };
+struct TemplateName : capability::Range { KOVREL_CAPABILITY_NAME("templateName") };
+// clang-format on
+
+struct TimeAccuracy : IInboundData {
+    std::string hour;
+    std::string minute;
+    std::string second;
+
+    explicit TimeAccuracy(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "TimeAccuracy"; }
+    KOVREL_RECORD(TimeAccuracy)
+    template <class V>
+    void fields(V& v) {
+        v("hour", hour)("minute", minute)("second", second);
+    }
+};
+
+struct WeekPlan : IInboundData {
+    WeekPlanNo weekPlanNo;
+    std::string maxDaySegment;
+    Status status;
+    VerifyType verifyType;
+    TimeAccuracy timeAccuracy;
+    std::string purePwdVerifyEnable;
+
+    explicit WeekPlan(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "WeekPlan"; }
+    KOVREL_RECORD(WeekPlan)
+    template <class V>
+    void fields(V& v) {
+        head(v);
+        v("TimeAccuracy", timeAccuracy)("purePwdVerifyEnable", purePwdVerifyEnable);
+    }
+    // "purePwdVerifyEnable" is written before "TimeAccuracy", though read after it.
+    template <class V>
+    void writeFields(V& v) {
+        head(v);
+        v("purePwdVerifyEnable", purePwdVerifyEnable)("TimeAccuracy", timeAccuracy);
+    }
+    template <class V>
+    void head(V& v) {
+        v("weekPlanNo", weekPlanNo)("maxDaySegment", maxDaySegment)("status", status)("verifyType",
+                                                                                      verifyType);
+    }
+};
+
+struct HolidayPlan : IInboundData {
+    HolidayPlanNo holidayPlanNo;
+    std::string maxDaySegment;
+    Status status;
+    TimeAccuracy timeAccuracy;
+
+    explicit HolidayPlan(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "HolidayPlan"; }
+    KOVREL_RECORD(HolidayPlan)
+    template <class V>
+    void fields(V& v) {
+        v("holidayPlanNo", holidayPlanNo)("maxDaySegment", maxDaySegment)("status", status)(
+            "TimeAccuracy", timeAccuracy);
+    }
+};
+
+struct HolidayGroup : IInboundData {
+    HolidayGroupNo holidayGroupNo;
+    HolidayGroupName holidayGroupName;
+
+    explicit HolidayGroup(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "HolidayGroup"; }
+    KOVREL_RECORD(HolidayGroup)
+    template <class V>
+    void fields(V& v) {
+        v("holidayGroupNo", holidayGroupNo)("holidayGroupName", holidayGroupName);
+    }
+};
+
+struct PlanTemplate : IInboundData {
+    TemplateNo templateNo;
+    TemplateName templateName;
+
+    explicit PlanTemplate(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "PlanTemplate"; }
+    KOVREL_RECORD(PlanTemplate)
+    template <class V>
+    void fields(V& v) {
+        v("templateNo", templateNo)("templateName", templateName);
+    }
+};
+
+namespace capability {
+
+// The members that the three plan records share; each plan owns its own instances.
+struct Plan : IInboundData {
+    using Form = Plan;
+    WeekPlan weekPlan;
+    HolidayPlan holidayPlan;
+    HolidayGroup holidayGroup;
+    PlanTemplate planTemplate;
+
+    explicit Plan(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(Plan)
+    template <class V>
+    void fields(V& v) {
+        v("WeekPlan", weekPlan)("HolidayPlan", holidayPlan)("HolidayGroup", holidayGroup)(
+            "PlanTemplate", planTemplate);
+    }
+};
+
+}  // namespace capability
+
+// clang-format off
+struct CardRightPlan : capability::Plan { KOVREL_CAPABILITY_NAME("CardRightPlan") };
+struct CardReaderVerifyTypePlan : capability::Plan { KOVREL_CAPABILITY_NAME("CardReaderVerifyTypePlan") };
+struct DoorStatusPlan : capability::Plan { KOVREL_CAPABILITY_NAME("DoorStatusPlan") };
+// clang-format on
+
+}  // namespace protocol

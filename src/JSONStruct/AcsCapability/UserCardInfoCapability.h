@@ -1,0 +1,207 @@
+#pragma once
+
+// The user-information and card-information capability documents.
+
+#include <vector>
+
+#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include "JSONStruct/AcsCapability/RightPlanCapability.h"
+
+namespace protocol {
+
+// clang-format off
+struct SupportFunctionCapPer : capability::AttrOption { KOVREL_CAPABILITY_NAME("supportFunction") };
+struct MaxResultsCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("maxResults") };
+struct EmployeeNoCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("employeeNo") };
+struct NameCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("name") };
+struct UserTypeCapPer : capability::AttrOption { KOVREL_CAPABILITY_NAME("userType") };
+struct BeginTimeCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("beginTime") };
+struct EndTimeCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("endTime") };
+struct TimeTypeCapPer : capability::AttrOption { KOVREL_CAPABILITY_NAME("timeType") };
+struct UserVerifyModeCapPer : capability::AttrOption { KOVREL_CAPABILITY_NAME("userVerifyMode") };
+struct BelongGroupCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("belongGroup") };
+struct CardNoCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("cardNo") };
+struct CardTypeCapPer : capability::AttrOption { KOVREL_CAPABILITY_NAME("cardType") };
+struct LeaderCardCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("leaderCard") };
+// clang-format on
+
+// Attribute flag-option leaf: the allowed values of an on/off parameter.
+struct OnlyVerify : IInboundData {
+    std::vector<bool> opt;
+
+    explicit OnlyVerify(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "onlyVerify"; }
+    KOVREL_RECORD(OnlyVerify)
+    // Its one key fills the list but is not entered into the present-key set.
+    template <class V>
+    void fields(V& v) {
+        v("@opt", opt, json::notRecorded);
+    }
+};
+
+namespace capability {
+extern template struct ListWrapper<EmployeeNoCapPer>;
+extern template struct ListWrapper<CardNoCapPer>;
+}  // namespace capability
+
+struct EmployeeNoListCapPer : capability::ListWrapper<EmployeeNoCapPer> {
+    KOVREL_CAPABILITY_NAME("EmployeeNoList")
+};
+struct CardNoListCapPer : capability::ListWrapper<CardNoCapPer> {
+    KOVREL_CAPABILITY_NAME("CardNoList")
+};
+
+struct UserInfoSearchCondCapPer : IInboundData {
+    MaxResultsCapPer maxResults;
+    EmployeeNoListCapPer employeeNoList;
+
+    explicit UserInfoSearchCondCapPer(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "UserInfoSearchCond"; }
+    KOVREL_RECORD(UserInfoSearchCondCapPer)
+    template <class V>
+    void fields(V& v) {
+        v("maxResults", maxResults)("EmployeeNoList", employeeNoList);
+    }
+};
+
+struct UserInfoDelCondCapPer : IInboundData {
+    EmployeeNoListCapPer employeeNoList;
+
+    explicit UserInfoDelCondCapPer(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "UserInfoDelCond"; }
+    KOVREL_RECORD(UserInfoDelCondCapPer)
+    template <class V>
+    void fields(V& v) {
+        v("EmployeeNoList", employeeNoList);
+    }
+};
+
+struct UserInfoCapPer : IInboundData {
+    SupportFunctionCapPer supportFunction;
+    UserInfoSearchCondCapPer userInfoSearchCond;
+    UserInfoDelCondCapPer userInfoDelCond;
+    EmployeeNoCapPer employeeNo;
+    NameCapPer name;
+    UserTypeCapPer userType;
+    std::string closeDelayEnabled;
+    Valid valid;
+    // The validity keys of the document itself, beside (not inside) "Valid".
+    std::string enable;
+    BeginTimeCapPer beginTime;
+    EndTimeCapPer endTime;
+    std::string timeRangeBegin;
+    std::string timeRangeEnd;
+    TimeTypeCapPer timeType;
+    UserVerifyModeCapPer userVerifyMode;
+    int32_t maxBelongGroup = 0;
+    BelongGroupCapPer belongGroup;
+    OnlyVerify onlyVerify;
+    bool callNumbers = false;
+
+    explicit UserInfoCapPer(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "UserInfo"; }
+    KOVREL_RECORD(UserInfoCapPer)
+    template <class V>
+    void fields(V& v) {
+        head(v);
+        validity(v);
+        groups(v);
+        tail(v);
+    }
+    // The group keys are read before the validity keys, but written after them.
+    template <class V>
+    void readFields(V& v) {
+        head(v);
+        groups(v);
+        validity(v);
+        tail(v);
+    }
+    template <class V>
+    void head(V& v) {
+        v("supportFunction", supportFunction);
+        v("UserInfoSearchCond", userInfoSearchCond);
+        v("UserInfoDelCond", userInfoDelCond);
+        v("employeeNo", employeeNo);
+        v("name", name);
+        v("userType", userType);
+        v("closeDelayEnabled", closeDelayEnabled);
+    }
+    template <class V>
+    void validity(V& v) {
+        v("Valid", valid);
+        v("enable", enable);
+        v("beginTime", beginTime);
+        v("endTime", endTime);
+        v("timeRangeBegin", timeRangeBegin);
+        v("timeRangeEnd", timeRangeEnd);
+        v("timeType", timeType);
+        v("userVerifyMode", userVerifyMode);
+    }
+    template <class V>
+    void groups(V& v) {
+        v("maxBelongGroup", maxBelongGroup)("belongGroup", belongGroup);
+    }
+    template <class V>
+    void tail(V& v) {
+        v("onlyVerify", onlyVerify)("callNumbers", callNumbers, json::presenceFlag);
+    }
+};
+
+struct CardInfoSearchCondCapPer : IInboundData {
+    MaxResultsCapPer maxResults;
+    EmployeeNoListCapPer employeeNoList;
+    CardNoListCapPer cardNoList;
+
+    explicit CardInfoSearchCondCapPer(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "CardInfoSearchCond"; }
+    KOVREL_RECORD(CardInfoSearchCondCapPer)
+    template <class V>
+    void fields(V& v) {
+        v("maxResults", maxResults)("EmployeeNoList", employeeNoList)("CardNoList", cardNoList);
+    }
+};
+
+struct CardInfoDelCondCapPer : IInboundData {
+    EmployeeNoListCapPer employeeNoList;
+    CardNoListCapPer cardNoList;
+
+    explicit CardInfoDelCondCapPer(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "CardInfoDelCond"; }
+    KOVREL_RECORD(CardInfoDelCondCapPer)
+    template <class V>
+    void fields(V& v) {
+        v("EmployeeNoList", employeeNoList)("CardNoList", cardNoList);
+    }
+};
+
+struct CardInfoCapPer : IInboundData {
+    SupportFunctionCapPer supportFunction;
+    CardInfoSearchCondCapPer cardInfoSearchCond;
+    CardInfoDelCondCapPer cardInfoDelCond;
+    CardNoCapPer cardNo;
+    EmployeeNoCapPer employeeNo;
+    CardTypeCapPer cardType;
+    LeaderCardCapPer leaderCard;
+    std::string checkCardNo;
+    std::string checkEmployeeNo;
+    std::string addCard;
+
+    explicit CardInfoCapPer(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "CardInfo"; }
+    KOVREL_RECORD(CardInfoCapPer)
+    template <class V>
+    void fields(V& v) {
+        v("supportFunction", supportFunction);
+        v("CardInfoSearchCond", cardInfoSearchCond);
+        v("CardInfoDelCond", cardInfoDelCond);
+        v("cardNo", cardNo);
+        v("employeeNo", employeeNo);
+        v("cardType", cardType);
+        v("leaderCard", leaderCard);
+        v("checkCardNo", checkCardNo);
+        v("checkEmployeeNo", checkEmployeeNo);
+        v("addCard", addCard);
+    }
+};
+
+}  // namespace protocol

@@ -1,0 +1,19 @@
+#include "JSONStruct/DeviceManagement/AccessHostStatus.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(DoorS)
+KOVREL_DEFINE_RECORD(HostS)
+KOVREL_DEFINE_RECORD(CardReaderS)
+KOVREL_DEFINE_RECORD(AlarmOutputS)
+KOVREL_DEFINE_RECORD(AlarmInputS)
+KOVREL_DEFINE_RECORD(EventS)
+KOVREL_DEFINE_RECORD(DoorSafeS)
+KOVREL_DEFINE_RECORD(DefenceS)
+KOVREL_DEFINE_RECORD(GateHostNumberS)
+KOVREL_DEFINE_RECORD(GateAllS)
+KOVREL_DEFINE_RECORD(GateRayS)
+KOVREL_DEFINE_RECORD(GateDeviceS)
+KOVREL_DEFINE_RECORD(DeviceStatusResponse)
+
+}  // namespace protocol

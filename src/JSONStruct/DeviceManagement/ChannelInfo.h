@@ -1,0 +1,131 @@
+#pragma once
+
+// The channels of a device: the channel information reply with its Skelvo settings, the request
+// that sets a channel's extra settings, and the channel capability reply.
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct SkelvoInfo : IInboundData {
+    int32_t type = 0;
+    std::string axisX;
+    std::string axisY;
+    std::string value;
+
+    explicit SkelvoInfo(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "skelvoInfo"; }
+    // A type that was read must be 0 or 1.
+    bool Check(std::string& errorText) const override;
+    KOVREL_RECORD(SkelvoInfo)
+    template <class V>
+    void fields(V& v) {
+        v("type", type)("axisX", axisX)("axisY", axisY)("value", value);
+    }
+};
+
+struct ChannelExtra : IInboundData {
+    std::string relatedServer;
+    int32_t fishEyeType = 0;
+    SkelvoInfo skelvoInfo;
+    bool enablePicture = false;
+    bool enableAddInfo = false;
+    std::string relatedDoorGUID;
+    std::string relatedDoorGroupGUID;
+
+    explicit ChannelExtra(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "channelExtra"; }
+    // A fisheye type that was read must be 1, 2 or 3; then the Skelvo settings check themselves.
+    bool Check(std::string& errorText) const override;
+    KOVREL_RECORD(ChannelExtra)
+    template <class V>
+    void fields(V& v) {
+        v("relatedServer", relatedServer)("fishEyeType", fishEyeType)("skelvoInfo", skelvoInfo)(
+            "enablePicture", enablePicture)("enableAddInfo", enableAddInfo)(
+            "relatedDoorGUID", relatedDoorGUID)("relatedDoorGroupGUID", relatedDoorGroupGUID);
+    }
+};
+
+struct Skelvo : IReturnData {
+    int32_t type = 0;
+    std::string axisX;
+    std::string axisY;
+    std::string value;
+
+    explicit Skelvo(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(Skelvo)
+    template <class V>
+    void fields(V& v) {
+        v("type", type)("axisX", axisX)("axisY", axisY)("value", value);
+    }
+};
+
+struct ChannelInfo : IReturnData {
+    std::string name;
+    int32_t type = 0;
+    int32_t no = 0;
+    bool enable = false;
+    bool online = false;
+    std::string relatedServer;
+    int32_t fishEyeType = 0;
+    Skelvo skelvo;
+    int32_t support = 0;
+    int32_t support1 = 0;
+    int32_t support2 = 0;
+    int32_t support4 = 0;
+    int32_t multiStreamProto = 0;
+    bool enablePicture = false;
+    bool enableAddInfo = false;
+    std::string relatedDoorGUID;
+    std::string relatedDoorGroupGUID;
+    std::string streamKey;
+    int32_t batteryPercentage = 101;
+
+    explicit ChannelInfo(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ChannelInfo)
+    template <class V>
+    void fields(V& v) {
+        v("name", name)("type", type)("no", no)("enable", enable)("online", online)(
+            "relatedServer", relatedServer)("fishEyeType", fishEyeType)("skelvo", skelvo)(
+            "support", support)("support1", support1)("support2", support2)("support4", support4)(
+            "multiStreamProto", multiStreamProto)("enablePicture", enablePicture)(
+            "enableAddInfo", enableAddInfo)("relatedDoorGUID", relatedDoorGUID)(
+            "relatedDoorGroupGUID", relatedDoorGroupGUID)("streamKey", streamKey)(
+            "batteryPercentage", batteryPercentage);
+    }
+};
+
+struct ChannelInfoData : IReturnData {
+    ChannelInfo channelInfo;
+
+    explicit ChannelInfoData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ChannelInfoData)
+    template <class V>
+    void fields(V& v) {
+        v("channelInfo", channelInfo);
+    }
+};
+
+struct ChannelCapInfo : IReturnData {
+    bool supportTextSearch = false;
+
+    explicit ChannelCapInfo(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ChannelCapInfo)
+    template <class V>
+    void fields(V& v) {
+        v("supportTextSearch", supportTextSearch);
+    }
+};
+
+struct ChannelCapData : IReturnData {
+    ChannelCapInfo channelCapInfo;
+
+    explicit ChannelCapData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ChannelCapData)
+    template <class V>
+    void fields(V& v) {
+        v("channelCapInfo", channelCapInfo);
+    }
+};
+
+}  // namespace protocol

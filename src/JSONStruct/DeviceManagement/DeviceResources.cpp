@@ -1,0 +1,19 @@
+#include "JSONStruct/DeviceManagement/DeviceResources.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(Channel)
+KOVREL_DEFINE_RECORD(AlarmInput)
+KOVREL_DEFINE_RECORD(AlarmOutput)
+KOVREL_DEFINE_RECORD(Radar)
+KOVREL_DEFINE_RECORD(SwitchPort)
+KOVREL_DEFINE_RECORD(Door)
+KOVREL_DEFINE_RECORD(CardReader)
+KOVREL_DEFINE_RECORD(LaneController)
+KOVREL_DEFINE_RECORD(Relay)
+KOVREL_DEFINE_RECORD(Partition)
+KOVREL_DEFINE_RECORD(Zone)
+KOVREL_DEFINE_RECORD(PortListData)
+KOVREL_DEFINE_RECORD(RelativeChannel)
+
+}  // namespace protocol

@@ -1,0 +1,182 @@
+#pragma once
+
+// The device-management service's full description of one device, with its login-failure and
+// upgrade state and the lists of its resources.
+
+#include "JSONStruct/DeviceManagement/DeviceResources.h"
+#include "JSONStruct/DeviceManagement/DeviceResponseElements.h"
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct LoginFailParam : IReturnData {
+    bool lock = false;
+    int32_t retryTimes = 0;
+    int32_t lockTime = 0;
+
+    explicit LoginFailParam(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(LoginFailParam)
+    template <class V>
+    void fields(V& v) {
+        v("lock", lock)("retryTimes", retryTimes)("lockTime", lockTime);
+    }
+};
+
+struct DeviceUpgrade : IInboundData {
+    int32_t state = 0;
+    int32_t progress = 0;
+    std::string code = "0-0";
+    std::string version;
+    std::string newVersion;
+    std::string content;
+
+    explicit DeviceUpgrade(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "deviceUpgrade"; }
+    KOVREL_RECORD(DeviceUpgrade)
+    template <class V>
+    void fields(V& v) {
+        v("state", state)("progress", progress)("code", code)("version", version)(
+            "newVersion", newVersion)("content", content);
+    }
+};
+
+struct DeviceResponse : IReturnData {
+    std::string guid;
+    std::string alias;
+    int32_t deviceCategory = 0;
+    int32_t deviceType = 0;
+    int32_t deviceClass = 0;
+    int32_t addMode = 0;
+    std::string address;
+    int32_t port = 0;
+    std::string deviceInfo;
+    std::string username;
+    std::string password;
+    std::string serialNo;
+    std::string remark;
+    int32_t loginMode = 0;
+    bool enableDDNS = false;
+    int32_t upnpMappingMode = 0;
+    int32_t useTls = 0;
+    int32_t deviceMode = 0;
+    bool encrypt = false;
+    std::string streamKey;
+    bool isOnline = false;
+    bool isAuthenticationSuccess = false;
+    std::string code;
+    std::string loginIp;
+    int32_t loginPort = 0;
+    int32_t httpPort = 0;
+    LoginFailParam loginFailParam;
+    int32_t startChanNo = 0;
+    int32_t startDChanNo = 0;
+    int32_t startTalkDChan = 0;
+    int32_t audioChanNum = 0;
+    int32_t encodeType = 0;
+    std::string softwareVersion;
+    bool supportWeb = false;
+    bool supportWebInsert = false;
+    bool showClientRemote = true;
+    bool supportClientVCAConfig = false;
+    bool securityHasSet = true;
+    int32_t support = 0;
+    int32_t support1 = 0;
+    int32_t support2 = 0;
+    int32_t support4 = 0;
+    int32_t multiStreamProto = 0;
+    std::string componentId;
+    int32_t encryptLevel = 0;
+    int32_t sdkLoginMode = 0;
+    int32_t supportVEXO = 0;
+    bool loginAbnormalEnable = false;
+    std::string loginTime;
+    std::string ipAddress;
+    int32_t failTimes = -1;
+    DeviceUpgrade deviceUpgrade;
+    std::vector<Channel> channelList;
+    std::vector<AlarmInput> alarmInputList;
+    std::vector<AlarmOutput> alarmOutputList;
+    std::vector<Door> doorList;
+    std::vector<CardReader> cardReaderList;
+    std::vector<LaneController> laneControllerList;
+    std::vector<Relay> relayList;
+    std::vector<Partition> partitionList;
+    std::vector<Zone> zoneList;
+    std::vector<Radar> radarList;
+    std::vector<SwitchPort> portList;
+    std::vector<Task> taskList;
+    std::vector<AudioInput> audioInputList;
+    std::vector<Broadcast> broadcastList;
+    bool AudioCompliance = false;
+    std::string access_key;
+    std::string secret_key;
+    bool analyzeSupportNewTask = false;
+    bool supportTextSearch = false;
+    int32_t textSearchMaxNum = 128;
+
+    explicit DeviceResponse(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(DeviceResponse)
+    // Written with the TLS use before the mapping mode, read the other way round; the remark and
+    // the authentication result are read but never written.
+    template <class V>
+    void readFields(V& v) {
+        members(v, false);
+    }
+    template <class V>
+    void writeFields(V& v) {
+        members(v, true);
+    }
+    template <class V>
+    void members(V& v, bool writing) {
+        v("guid", guid)("alias", alias)("deviceCategory", deviceCategory)("deviceType", deviceType)(
+            "deviceClass", deviceClass)("addMode", addMode)("address", address)("port", port)(
+            "deviceInfo", deviceInfo)("username", username)("password", password)(
+            "serialNo", serialNo)("remark", remark, json::readOnly)("loginMode", loginMode)(
+            "enableDDNS", enableDDNS);
+        if (writing) {
+            v("useTls", useTls)("upnpMappingMode", upnpMappingMode);
+        } else {
+            v("upnpMappingMode", upnpMappingMode)("useTls", useTls);
+        }
+        v("deviceMode", deviceMode)("encrypt", encrypt)("streamKey", streamKey)(
+            "isOnline", isOnline)("isAuthenticationSuccess", isAuthenticationSuccess,
+                                  json::readOnly)("code", code)("loginIp", loginIp)(
+            "loginPort", loginPort)("httpPort", httpPort)("loginFailParam", loginFailParam)(
+            "startChanNo", startChanNo)("startDChanNo", startDChanNo)(
+            "startTalkDChan", startTalkDChan)("audioChanNum", audioChanNum)(
+            "encodeType", encodeType)("softwareVersion", softwareVersion);
+        localiseSoftwareVersion(v);
+        v("supportWeb", supportWeb)("supportWebInsert", supportWebInsert)(
+            "showClientRemote", showClientRemote)("supportClientVCAConfig", supportClientVCAConfig)(
+            "securityHasSet", securityHasSet)("support", support)("support1", support1)(
+            "support2", support2)("support4", support4)("multiStreamProto", multiStreamProto)(
+            "componentId", componentId)("encryptLevel", encryptLevel)("sdkLoginMode", sdkLoginMode)(
+            "supportVEXO", supportVEXO)("loginAbnormalEnable", loginAbnormalEnable)(
+            "loginTime", loginTime)("ipAddress", ipAddress)("failTimes", failTimes)(
+            "deviceUpgrade", deviceUpgrade)("access_key", access_key)("secret_key", secret_key)(
+            "channelList", channelList)("taskList", taskList)("alarmInputList", alarmInputList)(
+            "alarmOutputList", alarmOutputList)("radarList", radarList)("doorList", doorList)(
+            "cardReaderList", cardReaderList)("laneControllerList", laneControllerList)(
+            "relayList", relayList)("partitionList", partitionList)("zoneList", zoneList)(
+            "portList", portList)("audioInputList", audioInputList)("broadcastList", broadcastList)(
+            "AudioCompliance", AudioCompliance)("analyzeSupportNewTask", analyzeSupportNewTask)(
+            "supportTextSearch", supportTextSearch)("textSearchMaxNum", textSearchMaxNum);
+    }
+    // A device whose encoding is 6 reports its software version in UTF-8; it is kept in the local
+    // code page. Writing sends the text as held.
+    void localiseSoftwareVersion(const json::Reader& v);
+    void localiseSoftwareVersion(const json::Writer&) {}
+};
+
+struct DeviceResponseListData : IReturnData {
+    std::vector<DeviceResponse> deviceResponseList;
+
+    explicit DeviceResponseListData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(DeviceResponseListData)
+    template <class V>
+    void fields(V& v) {
+        v("deviceResponseList", deviceResponseList);
+    }
+};
+
+}  // namespace protocol

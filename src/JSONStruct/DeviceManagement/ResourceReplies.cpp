@@ -1,0 +1,24 @@
+#include "JSONStruct/DeviceManagement/ResourceReplies.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(ChannelAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(ChannelAndDeviceInfoRspData)
+KOVREL_DEFINE_RECORD(TaskAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(TaskAndDeviceInfoRspData)
+KOVREL_DEFINE_RECORD(AlarmInputAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(AlarmInputAndDeviceInfoRspData)
+KOVREL_DEFINE_RECORD(ZoneAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(ZoneAndDeviceInfoRspData)
+KOVREL_DEFINE_RECORD(DoorAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(DoorAndDeviceInfoRspData)
+KOVREL_DEFINE_RECORD(CardReaderAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(CardReaderAndDeviceInfoRspData)
+KOVREL_DEFINE_RECORD(AudioInAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(AudioInAndDeviceInfoRspData)
+KOVREL_DEFINE_RECORD(BroadcastAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(BroadcastAndDeviceInfoRspData)
+KOVREL_DEFINE_RECORD(ChannelsAndDeviceInfoRsp)
+KOVREL_DEFINE_RECORD(ChannelsAndDeviceInfoRspData)
+
+}  // namespace protocol

@@ -1,0 +1,222 @@
+#pragma once
+
+// Device-management replies that return one resource, or a device's channel list, together with
+// information about the device that owns it; each with its one-member wrapper. The broadcast
+// reply's keys begin with a capital letter.
+
+#include "JSONStruct/DeviceManagement/DeviceResources.h"
+#include "JSONStruct/DeviceManagement/DeviceResponse.h"
+#include "JSONStruct/DeviceManagement/DeviceResponseElements.h"
+#include "JSONStruct/DeviceManagement/ResourceQueries.h"
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct ChannelAndDeviceInfoRsp : IReturnData {
+    Channel channel;
+    DeviceResponse deviceResponse;
+
+    explicit ChannelAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ChannelAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("channel", channel)("deviceResponse", deviceResponse);
+    }
+};
+
+struct ChannelAndDeviceInfoRspData : IReturnData {
+    ChannelAndDeviceInfoRsp channelAndDeviceInfoRsp;
+
+    explicit ChannelAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ChannelAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("channelAndDeviceInfoRsp", channelAndDeviceInfoRsp);
+    }
+};
+
+struct TaskAndDeviceInfoRsp : IReturnData {
+    Task task;
+    DeviceResponse deviceResponse;
+
+    explicit TaskAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(TaskAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("task", task)("deviceResponse", deviceResponse);
+    }
+};
+
+struct TaskAndDeviceInfoRspData : IReturnData {
+    TaskAndDeviceInfoRsp taskAndDeviceInfoRsp;
+
+    explicit TaskAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(TaskAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("taskAndDeviceInfoRsp", taskAndDeviceInfoRsp);
+    }
+};
+
+struct AlarmInputAndDeviceInfoRsp : IReturnData {
+    AlarmInput alarmInput;
+    DeviceResponse deviceResponse;
+
+    explicit AlarmInputAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AlarmInputAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("alarmInput", alarmInput)("deviceResponse", deviceResponse);
+    }
+};
+
+struct AlarmInputAndDeviceInfoRspData : IReturnData {
+    AlarmInputAndDeviceInfoRsp alarmInputAndDeviceInfoRsp;
+
+    explicit AlarmInputAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AlarmInputAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("alarmInputAndDeviceInfoRsp", alarmInputAndDeviceInfoRsp);
+    }
+};
+
+struct ZoneAndDeviceInfoRsp : IReturnData {
+    Zone zone;
+    DeviceResponse deviceResponse;
+
+    explicit ZoneAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ZoneAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("zone", zone)("deviceResponse", deviceResponse);
+    }
+};
+
+struct ZoneAndDeviceInfoRspData : IReturnData {
+    ZoneAndDeviceInfoRsp zoneAndDeviceInfoRsp;
+
+    explicit ZoneAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ZoneAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("zoneAndDeviceInfoRsp", zoneAndDeviceInfoRsp);
+    }
+};
+
+struct DoorAndDeviceInfoRsp : IReturnData {
+    Door door;
+    DeviceResponse deviceResponse;
+
+    explicit DoorAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(DoorAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("door", door)("deviceResponse", deviceResponse);
+    }
+};
+
+struct DoorAndDeviceInfoRspData : IReturnData {
+    DoorAndDeviceInfoRsp doorAndDeviceInfoRsp;
+
+    explicit DoorAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(DoorAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("doorAndDeviceInfoRsp", doorAndDeviceInfoRsp);
+    }
+};
+
+struct CardReaderAndDeviceInfoRsp : IReturnData {
+    CardReader cardReader;
+    DeviceResponse deviceResponse;
+
+    explicit CardReaderAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CardReaderAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("cardReader", cardReader)("deviceResponse", deviceResponse);
+    }
+};
+
+struct CardReaderAndDeviceInfoRspData : IReturnData {
+    CardReaderAndDeviceInfoRsp cardReaderAndDeviceInfoRsp;
+
+    explicit CardReaderAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CardReaderAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("cardReaderAndDeviceInfoRsp", cardReaderAndDeviceInfoRsp);
+    }
+};
+
+struct AudioInAndDeviceInfoRsp : IReturnData {
+    AudioInput audioIn;
+    DeviceResponse deviceResponse;
+
+    explicit AudioInAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AudioInAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("audioIn", audioIn)("deviceResponse", deviceResponse);
+    }
+};
+
+struct AudioInAndDeviceInfoRspData : IReturnData {
+    AudioInAndDeviceInfoRsp audioInAndDeviceInfoRsp;
+
+    explicit AudioInAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AudioInAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("audioInAndDeviceInfoRsp", audioInAndDeviceInfoRsp);
+    }
+};
+
+struct BroadcastAndDeviceInfoRsp : IReturnData {
+    Broadcast Broadcast_;
+    DeviceResponse deviceResponse;
+
+    explicit BroadcastAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(BroadcastAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("Broadcast", Broadcast_)("deviceResponse", deviceResponse);
+    }
+};
+
+struct BroadcastAndDeviceInfoRspData : IReturnData {
+    BroadcastAndDeviceInfoRsp BroadcastAndDeviceInfoRsp_;
+
+    explicit BroadcastAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(BroadcastAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("BroadcastAndDeviceInfoRsp", BroadcastAndDeviceInfoRsp_);
+    }
+};
+
+struct ChannelsAndDeviceInfoRsp : IReturnData {
+    std::vector<Channel> channelList;
+    DeviceNameInfo deviceNameInfo;
+
+    explicit ChannelsAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ChannelsAndDeviceInfoRsp)
+    template <class V>
+    void fields(V& v) {
+        v("channelList", channelList)("deviceNameInfo", deviceNameInfo);
+    }
+};
+
+struct ChannelsAndDeviceInfoRspData : IReturnData {
+    ChannelsAndDeviceInfoRsp channelsAndDeviceInfoRsp;
+
+    explicit ChannelsAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ChannelsAndDeviceInfoRspData)
+    template <class V>
+    void fields(V& v) {
+        v("channelsAndDeviceInfoRsp", channelsAndDeviceInfoRsp);
+    }
+};
+
+}  // namespace protocol

@@ -1,0 +1,22 @@
+#include "JSONStruct/ResourceNotify/AccessResourceNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(CardReaderAddedNotifyData)
+KOVREL_DEFINE_RECORD(CardReaderRemovedNotifyData)
+KOVREL_DEFINE_RECORD(CardReaderOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(LaneControllerAddedNotifyData)
+KOVREL_DEFINE_RECORD(LaneControllerRemovedNotifyData)
+KOVREL_DEFINE_RECORD(LaneControllerOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(RelayAddedNotifyData)
+KOVREL_DEFINE_RECORD(RelayRemovedNotifyData)
+KOVREL_DEFINE_RECORD(RelayOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(PartitionAddedNotifyData)
+KOVREL_DEFINE_RECORD(PartitionRemovedNotifyData)
+KOVREL_DEFINE_RECORD(PartitionOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(ZoneAddedNotifyData)
+KOVREL_DEFINE_RECORD(ZoneRemovedNotifyData)
+KOVREL_DEFINE_RECORD(ZoneOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(ZoneNameChangedNotifyData)
+
+}  // namespace protocol

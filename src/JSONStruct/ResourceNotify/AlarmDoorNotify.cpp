@@ -1,0 +1,20 @@
+#include "JSONStruct/ResourceNotify/AlarmDoorNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(AlarmInputAddedNotifyData)
+KOVREL_DEFINE_RECORD(AlarmInputRemovedNotifyData)
+KOVREL_DEFINE_RECORD(AlarmInputOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(AlarmInputNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(AlarmInputNoChangedNotifyData)
+KOVREL_DEFINE_RECORD(AlarmOutputAddedNotifyData)
+KOVREL_DEFINE_RECORD(AlarmOutputRemovedNotifyData)
+KOVREL_DEFINE_RECORD(RadarAddedNotifyData)
+KOVREL_DEFINE_RECORD(RadarRemovedNotifyData)
+KOVREL_DEFINE_RECORD(RadarOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(RadarNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(DoorAddedNotifyData)
+KOVREL_DEFINE_RECORD(DoorRemovedNotifyData)
+KOVREL_DEFINE_RECORD(DoorOnlineStateNotifyData)
+
+}  // namespace protocol

@@ -1,0 +1,17 @@
+#include "JSONStruct/ResourceNotify/AudioBroadcastNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(DeviceAuthenticatingNotifyData)
+KOVREL_DEFINE_RECORD(TerminalScreenshotFinishedNotifyData)
+KOVREL_DEFINE_RECORD(AppDownloadNotifyData)
+KOVREL_DEFINE_RECORD(AudioInputAddedNotifyData)
+KOVREL_DEFINE_RECORD(AudioInputRemovedNotifyData)
+KOVREL_DEFINE_RECORD(AudioInputOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(AudioInputNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(BroadcastAddedNotifyData)
+KOVREL_DEFINE_RECORD(BroadcastRemovedNotifyData)
+KOVREL_DEFINE_RECORD(BroadcastOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(BroadcastNameChangedNotifyData)
+
+}  // namespace protocol

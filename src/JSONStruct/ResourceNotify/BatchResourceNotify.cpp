@@ -1,0 +1,14 @@
+#include "JSONStruct/ResourceNotify/BatchResourceNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(DeviceAudioComplianceNotifyData)
+KOVREL_DEFINE_RECORD(DeviceLoginAbnormalInfoNotifyData)
+KOVREL_DEFINE_RECORD(AnalyzeChannelAddedNotifyData)
+KOVREL_DEFINE_RECORD(AnalyzeChannelRemovedNotifyData)
+KOVREL_DEFINE_RECORD(ChannelStorageServerNotifyData)
+KOVREL_DEFINE_RECORD(ResourceBatchOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(ResourceBatchEnableStateNotifyData)
+KOVREL_DEFINE_RECORD(ResourceBatchRemovedNotifyData)
+
+}  // namespace protocol

@@ -1,0 +1,16 @@
+#include "JSONStruct/ResourceNotify/ChannelNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(ChannelAddedNotifyData)
+KOVREL_DEFINE_RECORD(ChannelRemovedNotifyData)
+KOVREL_DEFINE_RECORD(ChannelNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(ChannelOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(ChannelBatteryNotifyData)
+KOVREL_DEFINE_RECORD(ChannelCapNotifyData)
+KOVREL_DEFINE_RECORD(ChannelEnableStateNotifyData)
+KOVREL_DEFINE_RECORD(ChannelNoChangedNotifyData)
+KOVREL_DEFINE_RECORD(ResourceFWAddedNotifyData)
+KOVREL_DEFINE_RECORD(ResourceFWRemovedNotifyData)
+
+}  // namespace protocol

@@ -1,0 +1,16 @@
+#include "JSONStruct/ResourceNotify/DeviceNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(TemplateStateNotifyData)
+KOVREL_DEFINE_RECORD(DeviceAddedNotifyData)
+KOVREL_DEFINE_RECORD(DeviceModifiedNotifyData)
+KOVREL_DEFINE_RECORD(DeviceLoginNotifyData)
+KOVREL_DEFINE_RECORD(DeviceLoginFailedNotifyData)
+KOVREL_DEFINE_RECORD(DeviceRemovedNotifyData)
+KOVREL_DEFINE_RECORD(DeviceLogoutNotifyData)
+KOVREL_DEFINE_RECORD(DeviceStreamKeyChangeNotifyData)
+KOVREL_DEFINE_RECORD(ElementRefreshNotifyData)
+KOVREL_DEFINE_RECORD(ElementRefreshFailedNotifyData)
+
+}  // namespace protocol

@@ -1,0 +1,191 @@
+#pragma once
+
+// Notifications that the client service pushes about devices: added, modified, removed,
+// logged in or out, a failed login, a new stream key, and a refreshed element. Each is known by
+// its method name, under which the message factory creates it.
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct TemplateStateNotifyData : IWebsocketData {
+    int32_t state = 0;
+
+    explicit TemplateStateNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "templateState"; }
+    KOVREL_RECORD(TemplateStateNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("state", state);
+    }
+};
+
+// The password travels as the service sent it; nothing here logs or keeps it.
+struct DeviceAddedNotifyData : IWebsocketData {
+    std::string guid;
+    std::string alias;
+    int32_t addMode = 0;
+    int32_t deviceMode = 0;
+    std::string address;
+    int32_t port = 0;
+    std::string deviceInfo;
+    std::string username;
+    std::string password;
+    std::string shortSerialNo;
+    std::string verificationCode;
+    bool enableDDNS = false;
+    int32_t upnpMappingMode = 0;
+
+    explicit DeviceAddedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "deviceAdded"; }
+    KOVREL_RECORD(DeviceAddedNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("alias", alias)("addMode", addMode)("deviceMode", deviceMode)(
+            "address", address)("port", port)("deviceInfo", deviceInfo)("username", username)(
+            "password", password)("shortSerialNo", shortSerialNo)(
+            "verificationCode", verificationCode)("enableDDNS", enableDDNS)("upnpMappingMode",
+                                                                            upnpMappingMode);
+    }
+};
+
+struct DeviceModifiedNotifyData : IWebsocketData {
+    std::string guid;
+    std::string alias;
+    int32_t addMode = 0;
+    int32_t deviceMode = 0;
+    std::string address;
+    int32_t port = 0;
+    std::string deviceInfo;
+    std::string username;
+    std::string password;
+    bool enableDDNS = false;
+    int32_t upnpMappingMode = 0;
+    int32_t encryptLevel = 0;
+    bool connectParamChanged = false;
+
+    explicit DeviceModifiedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "deviceModified"; }
+    KOVREL_RECORD(DeviceModifiedNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("alias", alias)("addMode", addMode)("deviceMode", deviceMode)(
+            "address", address)("port", port)("deviceInfo", deviceInfo)("username", username)(
+            "password", password)("enableDDNS", enableDDNS)("upnpMappingMode", upnpMappingMode)(
+            "encryptLevel", encryptLevel)("connectParamChanged", connectParamChanged);
+    }
+};
+
+// "serailNo" is the key the service sends, misspelt; "supportVEXO" is a number, not a flag.
+struct DeviceLoginNotifyData : IWebsocketData {
+    std::string guid;
+    int32_t deviceCategory = 0;
+    std::string serailNo;
+    std::string loginIp;
+    int32_t loginPort = 0;
+    int32_t encryptLevel = 0;
+    int32_t loginID = -1;
+    int32_t supportVEXO = -1;
+    int32_t deviceClass = -1;
+    std::string softwareVersion;
+    bool analyzeSupportNewTask = false;
+    bool supportTextSearch = false;
+    int32_t textSearchMaxNum = 128;
+
+    explicit DeviceLoginNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "deviceLogin"; }
+    KOVREL_RECORD(DeviceLoginNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("deviceCategory", deviceCategory)("serailNo", serailNo)("loginIp", loginIp)(
+            "softwareVersion", softwareVersion)("loginPort", loginPort)(
+            "encryptLevel", encryptLevel)("loginID", loginID)("supportVEXO", supportVEXO)(
+            "deviceClass", deviceClass)("analyzeSupportNewTask", analyzeSupportNewTask)(
+            "supportTextSearch", supportTextSearch)("textSearchMaxNum", textSearchMaxNum);
+    }
+};
+
+struct DeviceLoginFailedNotifyData : IWebsocketData {
+    std::string guid;
+    std::string code;
+    std::string loginIp;
+    bool lock = false;
+    int32_t retryTimes = 0;
+    int32_t lockTime = 0;
+    bool bAbnormal = false;
+    std::string abnormalStatus;
+
+    explicit DeviceLoginFailedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "deviceLoginFailed"; }
+    KOVREL_RECORD(DeviceLoginFailedNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("code", code)("loginIp", loginIp)("lock", lock)("retryTimes", retryTimes)(
+            "lockTime", lockTime)("bAbnormal", bAbnormal)("abnormalStatus", abnormalStatus);
+    }
+};
+
+struct DeviceRemovedNotifyData : IWebsocketData {
+    std::string guid;
+
+    explicit DeviceRemovedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "deviceRemoved"; }
+    KOVREL_RECORD(DeviceRemovedNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid);
+    }
+};
+
+struct DeviceLogoutNotifyData : IWebsocketData {
+    std::string guid;
+
+    explicit DeviceLogoutNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "deviceLogout"; }
+    KOVREL_RECORD(DeviceLogoutNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid);
+    }
+};
+
+struct DeviceStreamKeyChangeNotifyData : IWebsocketData {
+    std::string guid;
+    std::string streamkey;
+
+    explicit DeviceStreamKeyChangeNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "deviceStreamKeyChange"; }
+    KOVREL_RECORD(DeviceStreamKeyChangeNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("streamkey", streamkey);
+    }
+};
+
+struct ElementRefreshNotifyData : IWebsocketData {
+    std::string guid;
+    bool securityHasSet = true;
+
+    explicit ElementRefreshNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "elementRefresh"; }
+    KOVREL_RECORD(ElementRefreshNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("securityHasSet", securityHasSet);
+    }
+};
+
+struct ElementRefreshFailedNotifyData : IWebsocketData {
+    std::string guid;
+    std::string error;
+
+    explicit ElementRefreshFailedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "elementRefreshFailed"; }
+    KOVREL_RECORD(ElementRefreshFailedNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("error", error);
+    }
+};
+
+}  // namespace protocol

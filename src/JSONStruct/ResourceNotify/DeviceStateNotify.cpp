@@ -1,0 +1,15 @@
+#include "JSONStruct/ResourceNotify/DeviceStateNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(DeviceModeChangedNotifyData)
+KOVREL_DEFINE_RECORD(DeviceUpgradeStateNotifyData)
+KOVREL_DEFINE_RECORD(DetectResultNotifyData)
+KOVREL_DEFINE_RECORD(DiskStateNotifyData)
+KOVREL_DEFINE_RECORD(UpgradeResult)
+KOVREL_DEFINE_RECORD(DeviceUpgradeResultNotifyData)
+KOVREL_DEFINE_RECORD(DeviceSynchronous)
+KOVREL_DEFINE_RECORD(SynchronousDeviceEventNotifyData)
+KOVREL_DEFINE_RECORD(PurePwdVerifyEnableDeviceNotifyData)
+
+}  // namespace protocol

@@ -1,0 +1,9 @@
+#include "JSONStruct/ResourceNotify/DownloadTaskNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(DownloadTaskAddNotifyData)
+KOVREL_DEFINE_RECORD(DownloadTaskRemoveNotifyData)
+KOVREL_DEFINE_RECORD(DownloadTaskUpdateNotifyData)
+
+}  // namespace protocol

@@ -1,0 +1,66 @@
+#pragma once
+
+// Notifications about download tasks. The factory creates none of them.
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+// "filesize" keeps sizes beyond 32 bits.
+struct DownloadTaskAddNotifyData : IWebsocketData {
+    std::string guid;
+    std::string component;
+    std::string name;
+    int32_t taskType = 0;
+    int32_t progress = 0;
+    int32_t status = 0;
+    std::string filepath;
+    int64_t filesize = 0;
+    int32_t firstErrorCode = 0;
+    int32_t secondErrorCode = 0;
+
+    explicit DownloadTaskAddNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "downloadTaskAdded"; }
+    KOVREL_RECORD(DownloadTaskAddNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("component", component)("name", name)("taskType", taskType)(
+            "progress", progress)("status", status)("filepath", filepath)("filesize", filesize)(
+            "firstErrorCode", firstErrorCode)("secondErrorCode", secondErrorCode);
+    }
+};
+
+struct DownloadTaskRemoveNotifyData : IWebsocketData {
+    std::string guid;
+
+    explicit DownloadTaskRemoveNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "downloadTaskRemoved"; }
+    KOVREL_RECORD(DownloadTaskRemoveNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid);
+    }
+};
+
+struct DownloadTaskUpdateNotifyData : IWebsocketData {
+    int32_t notifyIndex = 0;
+    std::string guid;
+    int32_t progress = 0;
+    int32_t status = 0;
+    std::string filepath;
+    int64_t filesize = 0;
+    int32_t firstErrorCode = 0;
+    int32_t secondErrorCode = 0;
+
+    explicit DownloadTaskUpdateNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "downloadTaskUpdate"; }
+    KOVREL_RECORD(DownloadTaskUpdateNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("notifyIndex", notifyIndex)("guid", guid)("progress", progress)("status", status)(
+            "filepath", filepath)("filesize", filesize)("firstErrorCode", firstErrorCode)(
+            "secondErrorCode", secondErrorCode);
+    }
+};
+
+}  // namespace protocol

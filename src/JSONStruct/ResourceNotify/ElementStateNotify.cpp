@@ -1,0 +1,18 @@
+#include "JSONStruct/ResourceNotify/ElementStateNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(ElementOnlineChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementEnableChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementBatchOnlineChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementBatchEnableChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementBatteryChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementCapChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementExtInfoChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementResourceNoChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementResourceIDChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementSmartRuleChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementStorageServerChangedNotifyData)
+KOVREL_DEFINE_RECORD(AllElementSmartRuleChangedNotifyData)
+
+}  // namespace protocol

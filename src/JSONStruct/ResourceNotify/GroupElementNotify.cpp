@@ -1,0 +1,17 @@
+#include "JSONStruct/ResourceNotify/GroupElementNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(GroupAddedNotifyData)
+KOVREL_DEFINE_RECORD(GroupRemovedNotifyData)
+KOVREL_DEFINE_RECORD(GroupNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(GroupOrderChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementAddedNotifyData)
+KOVREL_DEFINE_RECORD(ElementFWAddedNotifyData)
+KOVREL_DEFINE_RECORD(ElementNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementRemovedNotifyData)
+KOVREL_DEFINE_RECORD(ElementFWRemovedNotifyData)
+KOVREL_DEFINE_RECORD(ElementOrderChangedNotifyData)
+KOVREL_DEFINE_RECORD(ElementBatchRemovedNotifyData)
+
+}  // namespace protocol

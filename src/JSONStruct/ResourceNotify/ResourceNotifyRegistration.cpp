@@ -1,0 +1,190 @@
+#include "JSONStruct/LPC/LPCJSONStructFactory.h"
+#include "JSONStruct/ResourceNotify/AccessResourceNotify.h"
+#include "JSONStruct/ResourceNotify/AlarmDoorNotify.h"
+#include "JSONStruct/ResourceNotify/AudioBroadcastNotify.h"
+#include "JSONStruct/ResourceNotify/BatchResourceNotify.h"
+#include "JSONStruct/ResourceNotify/BrenikModelNotify.h"
+#include "JSONStruct/ResourceNotify/ChannelNotify.h"
+#include "JSONStruct/ResourceNotify/DeviceNotify.h"
+#include "JSONStruct/ResourceNotify/DeviceStateNotify.h"
+#include "JSONStruct/ResourceNotify/DownloadTaskNotify.h"
+#include "JSONStruct/ResourceNotify/ElementStateNotify.h"
+#include "JSONStruct/ResourceNotify/GroupElementNotify.h"
+#include "JSONStruct/ResourceNotify/MediaNotify.h"
+#include "JSONStruct/ResourceNotify/ServerIntercomNotify.h"
+#include "JSONStruct/ResourceNotify/StatusNotify.h"
+#include "JSONStruct/ResourceNotify/TaskRuleNotify.h"
+#include "JSONStruct/ResourceNotify/UserClientNotify.h"
+
+namespace protocol {
+
+namespace {
+
+using F = LPCJSONStructFactory;
+
+// The notifications of devices, resources, groups, elements and media, in the registration
+// table's order. The download-task notifications and "UserInfo" are not registered, nor are
+// the records that only travel inside others.
+const LPCRegistration kResourceNotifyRows[] = {
+    {"groupAdded", F::Notification, &F::CreateRecord<GroupAddedNotifyData>},
+    {"groupRemoved", F::Notification, &F::CreateRecord<GroupRemovedNotifyData>},
+    {"groupNameChanged", F::Notification, &F::CreateRecord<GroupNameChangedNotifyData>},
+    {"groupOrderChanged", F::Notification, &F::CreateRecord<GroupOrderChangedNotifyData>},
+    {"elementNameChanged", F::Notification, &F::CreateRecord<ElementNameChangedNotifyData>},
+    {"elementAdded", F::Notification, &F::CreateRecord<ElementAddedNotifyData>},
+    {"elementRemoved", F::Notification, &F::CreateRecord<ElementRemovedNotifyData>},
+    {"elementOrderChanged", F::Notification, &F::CreateRecord<ElementOrderChangedNotifyData>},
+    {"elementOnlineChanged", F::Notification, &F::CreateRecord<ElementOnlineChangedNotifyData>},
+    {"elementStorageServerChanged", F::Notification,
+     &F::CreateRecord<ElementStorageServerChangedNotifyData>},
+    {"elementBatteryChanged", F::Notification, &F::CreateRecord<ElementBatteryChangedNotifyData>},
+    {"elementCapChanged", F::Notification, &F::CreateRecord<ElementCapChangedNotifyData>},
+    {"elementEnableChanged", F::Notification, &F::CreateRecord<ElementEnableChangedNotifyData>},
+    {"elementExtInfoChanged", F::Notification, &F::CreateRecord<ElementExtInfoChangedNotifyData>},
+    {"elementSmartRuleChanged", F::Notification,
+     &F::CreateRecord<ElementSmartRuleChangedNotifyData>},
+    {"allElementSmartRuleChanged", F::Notification,
+     &F::CreateRecord<AllElementSmartRuleChangedNotifyData>},
+    {"elementResourceNoChanged", F::Notification,
+     &F::CreateRecord<ElementResourceNoChangedNotifyData>},
+    {"elementResourceIDChanged", F::Notification,
+     &F::CreateRecord<ElementResourceIDChangedNotifyData>},
+    {"NetworkPerformance", F::Notification, &F::CreateRecord<NetworkPerformanceNotifyData>},
+    {"deviceToGroupFailed", F::Notification, &F::CreateRecord<DeviceToGroupFailedNotifyData>},
+    {"SynchronizationOperation", F::Notification,
+     &F::CreateRecord<SynchronizationOperationNotifyData>},
+    {"AutoBackupNoEnoughSpace", F::Notification,
+     &F::CreateRecord<AutoBackupNoEnoughSpaceNotifyData>},
+    {"UpdateUserInfo", F::Notification, &F::CreateRecord<UpdateUserInfoNotifyData>},
+    {"cloudP2PRegion", F::Notification, &F::CreateRecord<CloudP2PRegionNotifyData>},
+    {"elementFWAdded", F::Notification, &F::CreateRecord<ElementFWAddedNotifyData>},
+    {"elementFWRemoved", F::Notification, &F::CreateRecord<ElementFWRemovedNotifyData>},
+    {"elementBatchEnableChanged", F::Notification,
+     &F::CreateRecord<ElementBatchEnableChangedNotifyData>},
+    {"elementBatchOnlineChanged", F::Notification,
+     &F::CreateRecord<ElementBatchOnlineChangedNotifyData>},
+    {"elementBatchRemoved", F::Notification, &F::CreateRecord<ElementBatchRemovedNotifyData>},
+    {"mediaGroupAdded", F::Notification, &F::CreateRecord<MediaGroupAddedNotifyData>},
+    {"mediaGroupRemoved", F::Notification, &F::CreateRecord<MediaGroupRemovedNotifyData>},
+    {"mediaGroupNameChanged", F::Notification, &F::CreateRecord<MediaGroupNameChangedNotifyData>},
+    {"mediaElementNameChanged", F::Notification,
+     &F::CreateRecord<MediaElementNameChangedNotifyData>},
+    {"mediaElementAdded", F::Notification, &F::CreateRecord<MediaElementAddedNotifyData>},
+    {"mediaElementRemoved", F::Notification, &F::CreateRecord<MediaElementRemovedNotifyData>},
+    {"templateState", F::Notification, &F::CreateRecord<TemplateStateNotifyData>},
+    {"deviceAdded", F::Notification, &F::CreateRecord<DeviceAddedNotifyData>},
+    {"deviceRemoved", F::Notification, &F::CreateRecord<DeviceRemovedNotifyData>},
+    {"deviceModified", F::Notification, &F::CreateRecord<DeviceModifiedNotifyData>},
+    {"deviceLogin", F::Notification, &F::CreateRecord<DeviceLoginNotifyData>},
+    {"deviceLoginFailed", F::Notification, &F::CreateRecord<DeviceLoginFailedNotifyData>},
+    {"deviceLogout", F::Notification, &F::CreateRecord<DeviceLogoutNotifyData>},
+    {"deviceAudioCompliance", F::Notification, &F::CreateRecord<DeviceAudioComplianceNotifyData>},
+    {"deviceStreamKeyChange", F::Notification, &F::CreateRecord<DeviceStreamKeyChangeNotifyData>},
+    {"elementRefresh", F::Notification, &F::CreateRecord<ElementRefreshNotifyData>},
+    {"elementRefreshFailed", F::Notification, &F::CreateRecord<ElementRefreshFailedNotifyData>},
+    {"resourceFWAdded", F::Notification, &F::CreateRecord<ResourceFWAddedNotifyData>},
+    {"resourceFWRemoved", F::Notification, &F::CreateRecord<ResourceFWRemovedNotifyData>},
+    {"channelAdded", F::Notification, &F::CreateRecord<ChannelAddedNotifyData>},
+    {"channelRemoved", F::Notification, &F::CreateRecord<ChannelRemovedNotifyData>},
+    {"channelNameChanged", F::Notification, &F::CreateRecord<ChannelNameChangedNotifyData>},
+    {"channelOnlineState", F::Notification, &F::CreateRecord<ChannelOnlineStateNotifyData>},
+    {"channelStorageServer", F::Notification, &F::CreateRecord<ChannelStorageServerNotifyData>},
+    {"channelBatteryChanged", F::Notification, &F::CreateRecord<ChannelBatteryNotifyData>},
+    {"channelCapChanged", F::Notification, &F::CreateRecord<ChannelCapNotifyData>},
+    {"channelEnableState", F::Notification, &F::CreateRecord<ChannelEnableStateNotifyData>},
+    {"channelNoChanged", F::Notification, &F::CreateRecord<ChannelNoChangedNotifyData>},
+    {"taskAdded", F::Notification, &F::CreateRecord<TaskAddedNotifyData>},
+    {"taskRemoved", F::Notification, &F::CreateRecord<TaskRemovedNotifyData>},
+    {"taskNameChanged", F::Notification, &F::CreateRecord<TaskNameChangedNotifyData>},
+    {"taskIDChanged", F::Notification, &F::CreateRecord<TaskIDChangedNotifyData>},
+    {"taskStateChanged", F::Notification, &F::CreateRecord<TaskStateChangedNotifyData>},
+    {"analyzeChannelAdded", F::Notification, &F::CreateRecord<AnalyzeChannelAddedNotifyData>},
+    {"analyzeChannelRemoved", F::Notification, &F::CreateRecord<AnalyzeChannelRemovedNotifyData>},
+    {"ruleAdded", F::Notification, &F::CreateRecord<RuleAddedNotifyData>},
+    {"ruleRemoved", F::Notification, &F::CreateRecord<RuleRemovedNotifyData>},
+    {"ruleIDChanged", F::Notification, &F::CreateRecord<RuleIDChangedNotifyData>},
+    {"ruleNameChanged", F::Notification, &F::CreateRecord<RuleNameChangedNotifyData>},
+    {"ruleEventTypeChanged", F::Notification, &F::CreateRecord<RuleEventTypeChangedNotifyData>},
+    {"alarmInputAdded", F::Notification, &F::CreateRecord<AlarmInputAddedNotifyData>},
+    {"alarmInputRemoved", F::Notification, &F::CreateRecord<AlarmInputRemovedNotifyData>},
+    {"alarmInputOnlineState", F::Notification, &F::CreateRecord<AlarmInputOnlineStateNotifyData>},
+    {"alarmInputNameChanged", F::Notification, &F::CreateRecord<AlarmInputNameChangedNotifyData>},
+    {"alarmInputNoChanged", F::Notification, &F::CreateRecord<AlarmInputNoChangedNotifyData>},
+    {"alarmOutputAdded", F::Notification, &F::CreateRecord<AlarmOutputAddedNotifyData>},
+    {"alarmOutputRemoved", F::Notification, &F::CreateRecord<AlarmOutputRemovedNotifyData>},
+    {"alarmOutputOnlineState", F::Notification, &F::CreateRecord<AlarmOutputOnlineStateNotifyData>},
+    {"alarmOutputNameChanged", F::Notification, &F::CreateRecord<AlarmOutputNameChangedNotifyData>},
+    {"doorAdded", F::Notification, &F::CreateRecord<DoorAddedNotifyData>},
+    {"doorRemoved", F::Notification, &F::CreateRecord<DoorRemovedNotifyData>},
+    {"doorOnlineState", F::Notification, &F::CreateRecord<DoorOnlineStateNotifyData>},
+    {"doorNameChanged", F::Notification, &F::CreateRecord<DoorNameChangedNotifyData>},
+    {"cardReaderAdded", F::Notification, &F::CreateRecord<CardReaderAddedNotifyData>},
+    {"cardReaderRemoved", F::Notification, &F::CreateRecord<CardReaderRemovedNotifyData>},
+    {"cardReaderOnlineState", F::Notification, &F::CreateRecord<CardReaderOnlineStateNotifyData>},
+    {"cardReaderNameChanged", F::Notification, &F::CreateRecord<CardReaderNameChangedNotifyData>},
+    {"laneControllerAdded", F::Notification, &F::CreateRecord<LaneControllerAddedNotifyData>},
+    {"laneControllerRemoved", F::Notification, &F::CreateRecord<LaneControllerRemovedNotifyData>},
+    {"laneControllerOnlineState", F::Notification,
+     &F::CreateRecord<LaneControllerOnlineStateNotifyData>},
+    {"relayAdded", F::Notification, &F::CreateRecord<RelayAddedNotifyData>},
+    {"relayRemoved", F::Notification, &F::CreateRecord<RelayRemovedNotifyData>},
+    {"relayOnlineState", F::Notification, &F::CreateRecord<RelayOnlineStateNotifyData>},
+    {"partitionAdded", F::Notification, &F::CreateRecord<PartitionAddedNotifyData>},
+    {"partitionRemoved", F::Notification, &F::CreateRecord<PartitionRemovedNotifyData>},
+    {"partitionOnlineState", F::Notification, &F::CreateRecord<PartitionOnlineStateNotifyData>},
+    {"partitionNameChanged", F::Notification, &F::CreateRecord<PartitionNameChangedNotifyData>},
+    {"zoneAdded", F::Notification, &F::CreateRecord<ZoneAddedNotifyData>},
+    {"zoneRemoved", F::Notification, &F::CreateRecord<ZoneRemovedNotifyData>},
+    {"zoneOnlineState", F::Notification, &F::CreateRecord<ZoneOnlineStateNotifyData>},
+    {"zoneNameChanged", F::Notification, &F::CreateRecord<ZoneNameChangedNotifyData>},
+    {"smsAdded", F::Notification, &F::CreateRecord<SmsAddedNotifyData>},
+    {"smsRemoved", F::Notification, &F::CreateRecord<SmsRemovedNotifyData>},
+    {"smsModified", F::Notification, &F::CreateRecord<SmsModifiedNotifyData>},
+    {"videoIntercomNotify", F::Notification, &F::CreateRecord<VideoIntercomNotifyData>},
+    {"CloudP2PLogin", F::Notification, &F::CreateRecord<CloudP2PLoginNotifyData>},
+    {"CloudP2PLogout", F::Notification, &F::CreateRecord<CloudP2PLogoutNotifyData>},
+    {"OskelConnectLogin", F::Notification, &F::CreateRecord<OskelConnectLoginNotifyData>},
+    {"OskelConnectLogout", F::Notification, &F::CreateRecord<OskelConnectLogoutNotifyData>},
+    {"deviceModeChanged", F::Notification, &F::CreateRecord<DeviceModeChangedNotifyData>},
+    {"deviceUpgradeState", F::Notification, &F::CreateRecord<DeviceUpgradeStateNotifyData>},
+    {"detectResult", F::Notification, &F::CreateRecord<DetectResultNotifyData>},
+    {"diskState", F::Notification, &F::CreateRecord<DiskStateNotifyData>},
+    {"deviceUpgradeResult", F::Notification, &F::CreateRecord<DeviceUpgradeResultNotifyData>},
+    {"SynchronousDeviceEvent", F::Notification, &F::CreateRecord<SynchronousDeviceEventNotifyData>},
+    {"purePwdVerifyEnableDevice", F::Notification,
+     &F::CreateRecord<PurePwdVerifyEnableDeviceNotifyData>},
+    {"appDownloadNotify", F::Notification, &F::CreateRecord<AppDownloadNotifyData>},
+    {"deviceLoginAbnormalInfo", F::Notification,
+     &F::CreateRecord<DeviceLoginAbnormalInfoNotifyData>},
+    {"radarRemoved", F::Notification, &F::CreateRecord<RadarRemovedNotifyData>},
+    {"radarOnlineState", F::Notification, &F::CreateRecord<RadarOnlineStateNotifyData>},
+    {"radarAdded", F::Notification, &F::CreateRecord<RadarAddedNotifyData>},
+    {"radarNameChanged", F::Notification, &F::CreateRecord<RadarNameChangedNotifyData>},
+    {"deviceAuthenticating", F::Notification, &F::CreateRecord<DeviceAuthenticatingNotifyData>},
+    {"terminalScreenshotFinished", F::Notification,
+     &F::CreateRecord<TerminalScreenshotFinishedNotifyData>},
+    {"audioInputAdded", F::Notification, &F::CreateRecord<AudioInputAddedNotifyData>},
+    {"audioInputRemoved", F::Notification, &F::CreateRecord<AudioInputRemovedNotifyData>},
+    {"audioInputOnlineState", F::Notification, &F::CreateRecord<AudioInputOnlineStateNotifyData>},
+    {"audioInputNameChanged", F::Notification, &F::CreateRecord<AudioInputNameChangedNotifyData>},
+    {"broadcastAdded", F::Notification, &F::CreateRecord<BroadcastAddedNotifyData>},
+    {"broadcastRemoved", F::Notification, &F::CreateRecord<BroadcastRemovedNotifyData>},
+    {"broadcastOnlineState", F::Notification, &F::CreateRecord<BroadcastOnlineStateNotifyData>},
+    {"broadcastNameChanged", F::Notification, &F::CreateRecord<BroadcastNameChangedNotifyData>},
+    {"runningStatus", F::Notification, &F::CreateRecord<RunningStatusNotifyData>},
+    {"detectorStatus", F::Notification, &F::CreateRecord<DetectorStatusNotifyData>},
+    {"resourceBatchEnableState", F::Notification,
+     &F::CreateRecord<ResourceBatchEnableStateNotifyData>},
+    {"resourceBatchOnlineState", F::Notification,
+     &F::CreateRecord<ResourceBatchOnlineStateNotifyData>},
+    {"resourceBatchRemoved", F::Notification, &F::CreateRecord<ResourceBatchRemovedNotifyData>},
+    {"brenikModelChange", F::Notification, &F::CreateRecord<BrenikModelChangeNotifyData>},
+};
+
+}  // namespace
+
+void RegisterResourceNotifyRecords(LPCJSONStructFactory& factory) {
+    factory.Register(kResourceNotifyRows);
+}
+
+}  // namespace protocol

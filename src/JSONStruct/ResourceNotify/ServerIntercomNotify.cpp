@@ -1,0 +1,17 @@
+#include "JSONStruct/ResourceNotify/ServerIntercomNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(SmsAddedNotifyData)
+KOVREL_DEFINE_RECORD(SmsModifiedNotifyData)
+KOVREL_DEFINE_RECORD(SmsRemovedNotifyData)
+KOVREL_DEFINE_RECORD(AlarmOutputOnlineStateNotifyData)
+KOVREL_DEFINE_RECORD(AlarmOutputNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(CardReaderNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(DoorNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(PartitionNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(VideoIntercomNotifyData)
+KOVREL_DEFINE_RECORD(CloudP2PLoginNotifyData)
+KOVREL_DEFINE_RECORD(CloudP2PLogoutNotifyData)
+
+}  // namespace protocol

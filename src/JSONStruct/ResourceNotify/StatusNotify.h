@@ -1,0 +1,149 @@
+#pragma once
+
+// Notifications about the running status of a device, the status of a detector, and the
+// logins and logouts of connect-service accounts.
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+// One centre's state, an element of "CenterStatus" of "runningStatus".
+struct CenterStatus : IWebsocketData {
+    int32_t id = 0;
+    std::string type;
+    std::string status;
+
+    explicit CenterStatus(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CenterStatus)
+    template <class V>
+    void fields(V& v) {
+        v("id", id)("type", type)("status", status);
+    }
+};
+
+// "CenterStatus" is not emptied before reading: each body appends its centres to those held.
+struct RunningStatusNotifyData : IWebsocketData {
+    std::string guid;
+    std::string deviceStatus;
+    bool alarm = false;
+    std::string mainPowerStatus;
+    std::string backUpPowerStatus;
+    int32_t backUpPowerVoltage = -1;
+    std::string tamperStatus;
+    std::string RS232Status;
+    std::string RS485Status;
+    std::vector<CenterStatus> centerStatus;
+    std::string wirelessCommunicationStatus;
+    std::string SIMCardStatus;
+
+    explicit RunningStatusNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "runningStatus"; }
+    KOVREL_RECORD(RunningStatusNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("deviceStatus", deviceStatus)("alarm", alarm)(
+            "mainPowerStatus", mainPowerStatus)("backUpPowerStatus", backUpPowerStatus)(
+            "backUpPowerVoltage", backUpPowerVoltage)("tamperStatus", tamperStatus)(
+            "RS232Status", RS232Status)("RS485Status", RS485Status)("CenterStatus", centerStatus,
+                                                                    json::appendOnRead)(
+            "wirelessCommunicationStatus", wirelessCommunicationStatus)("SIMCardStatus",
+                                                                        SIMCardStatus);
+    }
+};
+
+// One analog value of a detector, an element of "AnalogInfoList" of "detectorStatus".
+struct AnalogInfoList : IWebsocketData {
+    int32_t analogID = 0;
+    std::string analogType;
+    float analogValue = 0.0f;
+
+    explicit AnalogInfoList(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AnalogInfoList)
+    template <class V>
+    void fields(V& v) {
+        v("analogID", analogID)("analogType", analogType)("analogValue", analogValue);
+    }
+};
+
+// "alarm" is a text here; "userfulLifeStatus" is the key the service sends, misspelt.
+// "AnalogInfoList" is not emptied before reading: each body appends its values to those held.
+struct DetectorStatusNotifyData : IWebsocketData {
+    std::string guid;
+    int32_t id = 0;
+    std::string detectorSerialNumber;
+    std::string detectorType;
+    std::string zoneName;
+    std::string mode;
+    std::string alarm;
+    std::string detectorStatus;
+    std::string sensorStatus;
+    std::string powerStatus;
+    std::string mainCharge;
+    std::string tamperStatus;
+    std::string mazeStatus;
+    std::string temperatureAlarmStatus;
+    std::string smokeAlarmStatus;
+    std::string manualAlarmStatus;
+    std::string combustibleGasAlarmStatus;
+    int32_t electricity = -1;
+    std::string registerStatus;
+    std::string preheatStatus;
+    std::string userfulLifeStatus;
+    int32_t signalStrength = -1;
+    int32_t snr = 0;
+    std::vector<AnalogInfoList> analogInfoList;
+    int32_t totalCount = 0;
+    std::string armAndDisarmStatus;
+    std::string SDCardStatus;
+    std::string PIRStatus;
+    std::string cameraStatus;
+
+    explicit DetectorStatusNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "detectorStatus"; }
+    KOVREL_RECORD(DetectorStatusNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("id", id)("detectorSerialNumber", detectorSerialNumber)(
+            "detectorType", detectorType)("zoneName", zoneName)("mode", mode)("alarm", alarm)(
+            "detectorStatus", detectorStatus)("sensorStatus", sensorStatus)(
+            "powerStatus", powerStatus)("mainCharge", mainCharge)("tamperStatus", tamperStatus)(
+            "mazeStatus", mazeStatus)("temperatureAlarmStatus", temperatureAlarmStatus)(
+            "smokeAlarmStatus", smokeAlarmStatus)("manualAlarmStatus", manualAlarmStatus)(
+            "combustibleGasAlarmStatus", combustibleGasAlarmStatus)("electricity", electricity)(
+            "registerStatus", registerStatus)("preheatStatus", preheatStatus)(
+            "userfulLifeStatus", userfulLifeStatus)("signalStrength", signalStrength)("snr", snr)(
+            "AnalogInfoList", analogInfoList, json::appendOnRead)("totalCount", totalCount)(
+            "armAndDisarmStatus", armAndDisarmStatus)("SDCardStatus", SDCardStatus)(
+            "PIRStatus", PIRStatus)("cameraStatus", cameraStatus);
+    }
+};
+
+// The tokens are carried as the service sent them; nothing here checks or logs them.
+struct OskelConnectLoginNotifyData : IWebsocketData {
+    std::string name;
+    std::string accessToken;
+    std::string userToken;
+
+    explicit OskelConnectLoginNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "OskelConnectLogin"; }
+    KOVREL_RECORD(OskelConnectLoginNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("name", name)("accessToken", accessToken)("userToken", userToken);
+    }
+};
+
+struct OskelConnectLogoutNotifyData : IWebsocketData {
+    std::string accessToken;
+    std::string userToken;
+
+    explicit OskelConnectLogoutNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "OskelConnectLogout"; }
+    KOVREL_RECORD(OskelConnectLogoutNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("accessToken", accessToken)("userToken", userToken);
+    }
+};
+
+}  // namespace protocol

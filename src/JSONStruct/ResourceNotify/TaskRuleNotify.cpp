@@ -1,0 +1,16 @@
+#include "JSONStruct/ResourceNotify/TaskRuleNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(TaskAddedNotifyData)
+KOVREL_DEFINE_RECORD(TaskRemovedNotifyData)
+KOVREL_DEFINE_RECORD(TaskNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(TaskIDChangedNotifyData)
+KOVREL_DEFINE_RECORD(TaskStateChangedNotifyData)
+KOVREL_DEFINE_RECORD(RuleAddedNotifyData)
+KOVREL_DEFINE_RECORD(RuleRemovedNotifyData)
+KOVREL_DEFINE_RECORD(RuleIDChangedNotifyData)
+KOVREL_DEFINE_RECORD(RuleNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(RuleEventTypeChangedNotifyData)
+
+}  // namespace protocol

@@ -1,0 +1,15 @@
+#include "JSONStruct/ResourceNotify/UserClientNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD_UNRECORDED(PermissionInfo)
+KOVREL_DEFINE_RECORD(FailedResource)
+KOVREL_DEFINE_RECORD_UNRECORDED(UserInfoNotifyData)
+KOVREL_DEFINE_RECORD(DeviceToGroupFailedNotifyData)
+KOVREL_DEFINE_RECORD(SynchronizationOperationNotifyData)
+KOVREL_DEFINE_RECORD(NetworkPerformanceNotifyData)
+KOVREL_DEFINE_RECORD(CloudP2PRegionNotifyData)
+KOVREL_DEFINE_RECORD(AutoBackupNoEnoughSpaceNotifyData)
+KOVREL_DEFINE_RECORD(UpdateUserInfoNotifyData)
+
+}  // namespace protocol
