@@ -11,6 +11,15 @@
 // Without a display (QT_QPA_PLATFORM=offscreen) it runs its steps and exits; with --show it keeps
 // the window open.
 
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "DeviceModel/IDeviceManagerModel.h"
 #include "DeviceModel/ItemDataRole.h"
 #include "ErrorInfoMgr.h"
@@ -21,16 +30,6 @@
 #include "corvane/MetaTypes.h"
 #include "support/FakeLogicalLayer.h"
 #include "vastrel/DeviceManagerDelegate.h"
-
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QTimer>
-
-#include <cstdio>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -43,9 +42,13 @@ void printTree(const QAbstractItemModel& model, const QModelIndex& parent = QMod
                int depth = 0) {
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
-        const QString status = index.data(Kovrel::StatusTextRole).toString();
-        std::printf("%*s%s%s\n", depth * 2, "", index.data(Qt::DisplayRole).toString().toUtf8().constData(),
-                    status.isEmpty() ? "" : (" [" + status + "]").toUtf8().constData());
+        QString status = index.data(Kovrel::StatusTextRole).toString();
+        const QString detail = index.data(Kovrel::StatusDetailRole).toString();
+        if (!detail.isEmpty()) status += ": " + detail;
+        const QString shown = status.isEmpty() ? QString() : " [" + status + "]";
+        std::printf("%*s%s%s\n", depth * 2, "",
+                    index.data(Qt::DisplayRole).toString().toUtf8().constData(),
+                    shown.toUtf8().constData());
         printTree(model, index, depth + 1);
     }
 }
@@ -91,10 +94,9 @@ int main(int argc, char** argv) {
     Kovrel::CLocalLogManager::Instance().init(&layer.logSink());
     Kovrel::CInformationMgr& information = Kovrel::CInformationMgr::Instance();
     information.InformationMgrInit(&layer.systemConfig());
-    QObject::connect(&information, &Kovrel::CInformationMgr::SignalShowEventInfo,
-                     [](const QString& event) {
-                         std::printf("event: %s\n", event.toUtf8().constData());
-                     });
+    QObject::connect(
+        &information, &Kovrel::CInformationMgr::SignalShowEventInfo,
+        [](const QString& event) { std::printf("event: %s\n", event.toUtf8().constData()); });
 
     addCamera(layer, "dev-lobby", "Lobby", 2);
     auto garage = addCamera(layer, "dev-garage", "Garage", 3);
@@ -114,13 +116,14 @@ int main(int argc, char** argv) {
 
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"the site", [] {}},
-        {"the garage goes offline: its password was refused",
+        {"the garage goes offline: its login timed out",
          [&] { garage->goOfflineWithLoginError("1-9"); }},
         {"the garage is renamed", [&] { garage->rename("Underground garage"); }},
         {"a channel is added to the lobby",
          [&] {
-             layer.deviceManager()->device("dev-lobby")->addChannel(
-                 ResourceSpec{"dev-lobby-ch3", "Lobby Camera 3", 3, true, 0});
+             layer.deviceManager()
+                 ->device("dev-lobby")
+                 ->addChannel(ResourceSpec{"dev-lobby-ch3", "Lobby Camera 3", 3, true, 0});
          }},
         {"a door station joins", [&] { addCamera(layer, "dev-door", "Front door", 1); }},
         {"the lobby is deleted", [&] { layer.deviceManager()->deleteDevice("dev-lobby"); }},
