@@ -65,7 +65,9 @@ void CRecordingRelnetHandler::OnCall(const relnet::CallInfo& info, uint32_t& err
     }
     errorModule = answer.module;
     errorCode = answer.code;
-    if ((answer.module != 0 || answer.code != 0) || answer.replyJSON.empty() || !info.reply) return;
+    if ((answer.module != 0 || answer.code != 0) || answer.replyJSON.empty()) return;
+    if (info.textReply) *info.textReply = answer.replyJSON;
+    if (!info.reply) return;
     cJSON* node = cJSON_Parse(answer.replyJSON.c_str());
     info.reply->FromJSON(node);
     cJSON_Delete(node);

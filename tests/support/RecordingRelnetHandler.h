@@ -23,7 +23,8 @@ public:
         std::vector<std::string> requests;  // each request record's ToJSON, unformatted
     };
 
-    // Calls of this name succeed, and their reply record reads the JSON text. A call with no
+    // Calls of this name succeed, and their reply record reads the JSON text (a call that
+    // answers in a text gets it as it is). A call with no
     // scripted answer succeeds and leaves the reply as it was.
     void setReply(const std::string& name, const std::string& replyJSON);
     // Calls of this name fail with the error.

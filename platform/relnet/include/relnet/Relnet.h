@@ -35,6 +35,7 @@ struct CallInfo {
     std::vector<std::string> guids;
     std::vector<const protocol::IJSONStruct*> requests;
     protocol::IJSONStruct* reply = nullptr;  // null for calls without a reply record
+    std::string* textReply = nullptr;        // the calls that answer in a text
 };
 
 // Stands for the client service. It may be called from several threads at once.
