@@ -350,12 +350,9 @@ void CRemoteConfigMgr::ShowWebBrowserCfg(const RemoteConfigInfo& info, QWidget* 
     }
 
     QString toolPath = ToolPath(QLatin1String(kExtendedTool));
-    if (!m_extToolProbed) {
-        ProbeExtendedTool(toolPath);
-    } else if (!m_extToolUsable) {
-        // The probe found the extended tool unusable; it is not started again.
-        toolPath = ToolPath(QLatin1String(kBasicTool));
-    }
+    if (!m_extToolProbed) ProbeExtendedTool(toolPath);
+    // An extended tool that the probe found unusable is not started in its place.
+    if (!m_extToolUsable) toolPath = ToolPath(QLatin1String(kBasicTool));
 
     const QString scheme = useHttps ? QStringLiteral("https") : QStringLiteral("http");
     const int port = useHttps ? httpsPort : httpPort;
