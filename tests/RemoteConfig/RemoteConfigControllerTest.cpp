@@ -20,7 +20,8 @@ class ControllerTest : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        service->setReply("CGetSystemConfigFile", R"({"ConfigFilePath":{"filePath":"/profiles/u1"}})");
+        service->setReply("CGetSystemConfigFile",
+                          R"({"ConfigFilePath":{"filePath":"/profiles/u1"}})");
         // The manager belongs to the controller's parent, which each test owns.
         controller = CRemoteConfigController::CreateInstance(&owner);
         ASSERT_NE(controller, nullptr);
@@ -64,7 +65,8 @@ protected:
 
     std::vector<std::string> defaultPaths() const {
         std::vector<std::string> paths;
-        for (const auto& call : palcot->callsOf("AB_REM_SetDefaultFilePath")) paths.push_back(call.text);
+        for (const auto& call : palcot->callsOf("AB_REM_SetDefaultFilePath"))
+            paths.push_back(call.text);
         return paths;
     }
 
@@ -87,14 +89,27 @@ const char kNothing[] = "hide0 ndx0";
 
 TEST_F(ControllerTest, DeviceTypeChoosesTheDisplay) {
     const DispatchCase cases[] = {
-        {0, kDevice, kDevice},        {4, kDevice, kDevice},         {100, kDevice, kDevice},
-        {107, kDevice, kDevice},      {182, kDevice, kDevice},       {128, kNothing, kDevice},
-        {14, kPlain, kPlain},         {18, kPlain, kPlain},          {1, kMatrix, kMatrix},
-        {2, kDecoder, kDecoder},      {160, kDecoder, kDecoder},     {106, kNothing, kDecoder},
-        {19, kDecoderFlag, kDecoderFlag}, {181, kDecoderFlag, kDecoderFlag},
-        {102, kDecoderFlag, kDecoderFlag}, {109, kDecoderFlag, kNothing},
-        {120, kNothing, kDecoder},    {126, kNothing, kDecoder},     {190, kNothing, kDecoder},
-        {5, kNothing, kNothing},      {-1, kNothing, kNothing},
+        {0, kDevice, kDevice},
+        {4, kDevice, kDevice},
+        {100, kDevice, kDevice},
+        {107, kDevice, kDevice},
+        {182, kDevice, kDevice},
+        {128, kNothing, kDevice},
+        {14, kPlain, kPlain},
+        {18, kPlain, kPlain},
+        {1, kMatrix, kMatrix},
+        {2, kDecoder, kDecoder},
+        {160, kDecoder, kDecoder},
+        {106, kNothing, kDecoder},
+        {19, kDecoderFlag, kDecoderFlag},
+        {181, kDecoderFlag, kDecoderFlag},
+        {102, kDecoderFlag, kDecoderFlag},
+        {109, kDecoderFlag, kNothing},
+        {120, kNothing, kDecoder},
+        {126, kNothing, kDecoder},
+        {190, kNothing, kDecoder},
+        {5, kNothing, kNothing},
+        {-1, kNothing, kNothing},
     };
     for (const DispatchCase& c : cases) {
         palcot->calls.clear();

@@ -1,14 +1,15 @@
 #include <Fundra/Error.h>
 #include <Fundra/Log.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QWidget>
 #include <cstring>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
+#include "RemoteConfig/RemoteConfigInfo.h"
 #include "RemoteConfig/RemoteConfigMgr.h"
 #include "RemoteConfigFakes.h"
 
@@ -80,7 +81,8 @@ TEST_F(RemoteConfigMgrTest, InitDisplayLibraryFailuresShowTheLibrarysText) {
     palcot->setResult("AB_REM_SetWndProperty", 0, "size refused");
     EXPECT_TRUE(mgr.InitDisplayLibrary(3, "/p"));
     EXPECT_EQ(palcot->calls.size(), 6u);
-    EXPECT_EQ(events(), (QStringList{"no display library here", "language refused", "size refused"}));
+    EXPECT_EQ(events(),
+              (QStringList{"no display library here", "language refused", "size refused"}));
     EXPECT_EQ(mgr.LanguageIndex(), 3);
 
     palcot->setResult("AB_REM_Cleanup", 0, "cleanup refused");
@@ -97,7 +99,8 @@ TEST_F(RemoteConfigMgrTest, WithoutTheLibraryItsOwnLastErrorIsShown) {
 TEST_F(RemoteConfigMgrTest, LanguageOutsideOneToThirtySixGoesAsZero) {
     for (int language : {-1, 0, 1, 36, 37}) mgr.SetDisplayLanguage(language);
     std::vector<int64_t> sent;
-    for (const auto& call : palcot->callsOf("AB_REM_SetLanguageType")) sent.push_back(call.values[0]);
+    for (const auto& call : palcot->callsOf("AB_REM_SetLanguageType"))
+        sent.push_back(call.values[0]);
     EXPECT_EQ(sent, (std::vector<int64_t>{0, 0, 1, 36, 0}));
 }
 
@@ -158,8 +161,8 @@ TEST_F(RemoteConfigMgrTest, DeviceDisplayBlockCarriesEveryValueAtItsOffset) {
     const auto calls = palcot->callsOf("AB_REM_ShowDeviceConfig");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].values, std::vector<int64_t>{12});
-    EXPECT_EQ(calls[0].block, displayBlock(std::string(32, 'n'), &parent, 5, 1, 1, -7,
-                                           "0123456789abcdef"));
+    EXPECT_EQ(calls[0].block,
+              displayBlock(std::string(32, 'n'), &parent, 5, 1, 1, -7, "0123456789abcdef"));
 }
 
 TEST_F(RemoteConfigMgrTest, DecoderMatrixAndSimpleBlocksCarryOnlyTheirValues) {
@@ -195,8 +198,11 @@ TEST_F(RemoteConfigMgrTest, SkinIndexByExactNameElseVersionLowByte) {
         const char* skin;
         int version;
         uint8_t index;
-    } cases[] = {{"GreyRedSkin", 0x1F7, 3}, {"BlueSkin", 0x1F7, 2}, {"greyredskin", 0x1F7, 0xF7},
-                 {"BlackRedSkin", 0x100, 0}, {"BlackRedSkin", 1, 1}};
+    } cases[] = {{"GreyRedSkin", 0x1F7, 3},
+                 {"BlueSkin", 0x1F7, 2},
+                 {"greyredskin", 0x1F7, 0xF7},
+                 {"BlackRedSkin", 0x100, 0},
+                 {"BlackRedSkin", 1, 1}};
     for (const Case& c : cases) {
         mgr.SetSkinName(c.skin);
         mgr.SetVersionType(c.version);
@@ -263,6 +269,16 @@ TEST_F(ToolLimitTest, FiftyRunningToolsReachTheLimit) {
     EXPECT_FALSE(mgr.IsToolLimitReached());
     startTools(1);
     EXPECT_TRUE(mgr.IsToolLimitReached());
+
+    Kovrel::RemoteConfigInfo info;
+    info.strAddress = "10.0.0.1";
+    info.iAccessMode = 1;
+    mgr.ShowWebBrowserCfg(info, nullptr);
+    mgr.ShowWebBrowserCfgWithPelora(info, nullptr);
+    EXPECT_EQ(shown(), QStringList({"NoMoreBasicConfigurationWindowsAreAllowed",
+                                    "NoMoreBasicConfigurationWindowsAreAllowed"}));
+    EXPECT_TRUE(service->calls().empty());
+    EXPECT_TRUE(processes->starts.empty());
 }
 
 TEST(CommMethod, ModelErrorRanges) {
@@ -316,36 +332,41 @@ TEST_F(RemoteConfigMgrTest, SystemVersionIsNamedOnlyForTenZero) {
 }
 
 TEST_F(RemoteConfigMgrTest, AccessReadsAskThePassThroughAndReadItsAnswer) {
-    service->setReply("CTEMBRAPassThroughComm",
-                      R"({"tembraPassThroughRsp":{"outBuffer":"{\"enabled\":true,\"port\":8080}"}})");
+    service->setReply(
+        "CTEMBRAPassThroughComm",
+        R"({"tembraPassThroughRsp":{"outBuffer":"{\"enabled\":true,\"port\":8080}"}})");
     Fundra::details::ScopedLogCapture log;
     Abilex::HTTPAccess::HTTPAccessCfg::EnabledData http;
     EXPECT_TRUE(mgr.GetHTTPAccessCfg(http, "dev-7"));
     EXPECT_TRUE(http.enabled);
     EXPECT_EQ(http.port, 8080);
-    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Get HTTP Access Cfg:[{\"enabled\":true,\"port\":8080}]."});
+    EXPECT_EQ(log.Messages(),
+              std::vector<std::string>{"Get HTTP Access Cfg:[{\"enabled\":true,\"port\":8080}]."});
     const auto calls = service->calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].guids, std::vector<std::string>{"dev-7"});
-    EXPECT_EQ(calls[0].requests[0],
-              R"({"requestUrl":"","inBuffer":"","recvTimeOut":5000,"operType":"GET","childID":"global","localIndex":"0","resType":"global","domain":"HTTPAccess","identifier":"HTTPAccessCfg"})");
+    EXPECT_EQ(
+        calls[0].requests[0],
+        R"({"requestUrl":"","inBuffer":"","recvTimeOut":5000,"operType":"GET","childID":"global","localIndex":"0","resType":"global","domain":"HTTPAccess","identifier":"HTTPAccessCfg"})");
 
     service->clear();
-    service->setReply("CTEMBRAPassThroughComm", R"({"tembraPassThroughRsp":{"outBuffer":"not json"}})");
+    service->setReply("CTEMBRAPassThroughComm",
+                      R"({"tembraPassThroughRsp":{"outBuffer":"not json"}})");
     Abilex::UPnPMgr::GetUPnPPortStatusList::EnabledData upnp;
     EXPECT_TRUE(mgr.GetUPnPPortStatusList(upnp, "dev-7"));
     EXPECT_TRUE(upnp.portStatusList.empty());
-    EXPECT_NE(service->calls()[0].requests[0].find(
-                  R"("operType":"OPERATE","childID":"global","localIndex":"0","resType":"global","domain":"UPnPMgr","identifier":"GetUPnPPortStatusList")"),
-              std::string::npos);
+    EXPECT_NE(
+        service->calls()[0].requests[0].find(
+            R"("operType":"OPERATE","childID":"global","localIndex":"0","resType":"global","domain":"UPnPMgr","identifier":"GetUPnPPortStatusList")"),
+        std::string::npos);
 
     log.Clear();
     service->setError("CTEMBRAPassThroughComm", 17, 4001);
     Abilex::HTTPAccess::HTTPSAccessCfg::EnabledData https;
     EXPECT_FALSE(mgr.GetHTTPSAccessCfg(https, "dev-7"));
     EXPECT_EQ(https.port, -1);
-    EXPECT_EQ(log.Messages(), std::vector<std::string>{
-                                  "Failed To Get HTTPS Access Cfg:[].Error code is 17-4001."});
+    EXPECT_EQ(log.Messages(),
+              std::vector<std::string>{"Failed To Get HTTPS Access Cfg:[].Error code is 17-4001."});
 }
 
 }  // namespace

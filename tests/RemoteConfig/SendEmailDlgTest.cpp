@@ -42,9 +42,8 @@ TEST_F(SendEmailDlgTest, SizeAndPagingFollowThePictureCount) {
         QSize size;
         bool pictureArea;
         bool paging;
-    } cases[] = {{0, {308, 460}, false, false},
-                 {1, {680, 460}, true, false},
-                 {3, {680, 492}, true, true}};
+    } cases[] = {
+        {0, {308, 460}, false, false}, {1, {680, 460}, true, false}, {3, {680, 492}, true, true}};
     for (const Case& c : cases) {
         QStringList pictures;
         for (int i = 0; i < c.pictures; ++i) pictures << picture(QStringLiteral("p%1.png").arg(i));
@@ -133,9 +132,10 @@ TEST_F(SendEmailDlgTest, SendHandsTheRecordToTheServiceAndCloses) {
     const auto calls = service->calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "CSendEmail");
-    EXPECT_EQ(calls[0].requests[0],
-              "{\"showEmailConfigEmptyTip\":true,\"recipientList\":[],\"subject\":\"  \xe4\xb8\xbb\","
-              "\"content\":\"line one\\nline two\",\"attachmentList\":[\"C:/pictures/shot 1.jpg\"]}");
+    EXPECT_EQ(
+        calls[0].requests[0],
+        "{\"showEmailConfigEmptyTip\":true,\"recipientList\":[],\"subject\":\"  \xe4\xb8\xbb\","
+        "\"content\":\"line one\\nline two\",\"attachmentList\":[\"C:/pictures/shot 1.jpg\"]}");
 }
 
 TEST_F(SendEmailDlgTest, FailedSendStillClosesAndNoPathIsSentAsEmpty) {

@@ -65,8 +65,8 @@ TEST_F(WebConfigTest, DirectPageOnTheRecordsPortGoesToTheBasicTool) {
     mgr.ShowWebBrowserCfg(device(), nullptr);
     const auto tool = launched();
     EXPECT_EQ(tool.first, "Devtune.exe");
-    EXPECT_EQ(tool.second, (Args{"http://192.168.1.64:8080", "admin", "pw", "192.168.1.64",
-                                 "8080", "-1", "Error", "0", "en", "local", "DS-1"}));
+    EXPECT_EQ(tool.second, (Args{"http://192.168.1.64:8080", "admin", "pw", "192.168.1.64", "8080",
+                                 "-1", "Error", "0", "en", "local", "DS-1"}));
     EXPECT_EQ(pelora->urls, Args{"http://192.168.1.64:8080"});
     EXPECT_EQ(processes->launches()[0].directory, m_clientFolder.toStdString());
     EXPECT_TRUE(shown().isEmpty());
@@ -74,7 +74,8 @@ TEST_F(WebConfigTest, DirectPageOnTheRecordsPortGoesToTheBasicTool) {
     ASSERT_GE(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "CDeviceCapabilitiesComm");
     EXPECT_EQ(calls[0].guids, Args{"dev-1"});
-    EXPECT_EQ(calls[0].requests[0], R"({"capabilitiesFieldFilterList":["softHardwareCapabilities"]})");
+    EXPECT_EQ(calls[0].requests[0],
+              R"({"capabilitiesFieldFilterList":["softHardwareCapabilities"]})");
 }
 
 TEST_F(WebConfigTest, ProbeStartsTheExtendedToolHiddenOnceInAManagersLife) {
@@ -90,7 +91,8 @@ TEST_F(WebConfigTest, ProbeStartsTheExtendedToolHiddenOnceInAManagersLife) {
     EXPECT_TRUE(mgr.ExtendedToolProbed());
     EXPECT_TRUE(mgr.ExtendedToolUsable());
     const auto messages = log.Messages();
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "[telmarin]WaitForSingleObject runing."), 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "[telmarin]WaitForSingleObject runing."),
+              1);
 }
 
 TEST_F(WebConfigTest, ProbeThatNeverEndsWaitsElevenTimesAndCountsAsFailed) {
@@ -100,12 +102,14 @@ TEST_F(WebConfigTest, ProbeThatNeverEndsWaitsElevenTimesAndCountsAsFailed) {
     mgr.ShowWebBrowserCfg(device(), nullptr);
     EXPECT_EQ(processes->waits, std::vector<DWORD>(11, 1000));
     const auto messages = log.Messages();
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "[telmarin]WaitForSingleObject runing."), 11);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "[telmarin]WaitForSingleObject runing."),
+              11);
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "[telmarin]WaitForSingleObject time more than 10s."),
               messages.end());
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "Devtune Ex.exe return error Code is 259"),
-              messages.end());
+    EXPECT_NE(
+        std::find(messages.begin(), messages.end(), "Devtune Ex.exe return error Code is 259"),
+        messages.end());
     EXPECT_FALSE(mgr.ExtendedToolUsable());
     EXPECT_EQ(launched().first, "Devtune.exe");
 }
@@ -119,7 +123,8 @@ TEST_F(WebConfigTest, AfterAFailedProbeTheExtendedToolIsNeitherProbedNorStartedA
     mgr.ShowWebBrowserCfg(device(), nullptr);
     EXPECT_EQ(processes->probes().size(), 1u);  // the refused one
     EXPECT_EQ(processes->starts.size(), 3u);
-    for (const auto& launch : processes->launches()) EXPECT_EQ(fileName(launch.file), "Devtune.exe");
+    for (const auto& launch : processes->launches())
+        EXPECT_EQ(fileName(launch.file), "Devtune.exe");
 }
 
 struct ModeCase {
@@ -162,14 +167,26 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"NoAnswerIsIeOnly", {}, 0, true, 0, true, "Devtune.exe", nullptr},
         ModeCase{"OnlyIe", {"IE"}, 0, true, 0, true, "Devtune.exe", nullptr},
         ModeCase{"OnlyNonIe", {"NONIE"}, 0, true, 0, true, "DevtuneEx.exe", nullptr},
-        ModeCase{"OnlyNonIeWithoutExtended", {"NONIE"}, 0, true, 1, true, "DevtuneChrome.exe",
-                 nullptr},
+        ModeCase{
+            "OnlyNonIeWithoutExtended", {"NONIE"}, 0, true, 1, true, "DevtuneChrome.exe", nullptr},
         ModeCase{"OnlyNonIeRestricted", {"NONIE"}, 120, false, 1, true, nullptr, kBrowserMessage},
         ModeCase{"IeThenNonIe", {"IE", "NONIE"}, 0, true, 0, true, "Devtune.exe", nullptr},
         ModeCase{"NonIeThenIe", {"NONIE", "IE"}, 0, true, 0, true, "DevtuneEx.exe", nullptr},
-        ModeCase{"NonIeThenIeWithoutExtended", {"NONIE", "IE"}, 0, true, 1, true,
-                 "DevtuneChrome.exe", nullptr},
-        ModeCase{"ThreeKindsUseTheProbedTool", {"a", "b", "c"}, 0, true, 0, true, "DevtuneEx.exe",
+        ModeCase{"NonIeThenIeWithoutExtended",
+                 {"NONIE", "IE"},
+                 0,
+                 true,
+                 1,
+                 true,
+                 "DevtuneChrome.exe",
+                 nullptr},
+        ModeCase{"ThreeKindsUseTheProbedTool",
+                 {"a", "b", "c"},
+                 0,
+                 true,
+                 0,
+                 true,
+                 "DevtuneEx.exe",
                  nullptr},
         ModeCase{"UnknownKind", {"X"}, 0, true, 1, true, "Devtune.exe", nullptr},
         ModeCase{"RestrictedOnWindows10", {}, 121, false, 0, true, "DevtuneEx.exe", nullptr},
@@ -188,15 +205,16 @@ TEST_F(WebConfigTest, ProxyPageGoesThroughTheLocalWebService) {
     const auto tool = launched();
     EXPECT_EQ(tool.first, "DevtuneEx.exe");
     ASSERT_EQ(tool.second.size(), 11u);
-    const QRegularExpression url("^http://127\\.0\\.0\\.1:18080/dispatchConfig\\.html\\?timestamp=(\\d+)$");
+    const QRegularExpression url(
+        "^http://127\\.0\\.0\\.1:18080/dispatchConfig\\.html\\?timestamp=(\\d+)$");
     const auto match = url.match(QString::fromStdString(tool.second[0]));
     ASSERT_TRUE(match.hasMatch()) << tool.second[0];
     const qint64 timestamp = match.captured(1).toLongLong();
     EXPECT_GE(timestamp, before);
     EXPECT_LE(timestamp, after);
-    EXPECT_EQ(Args(tool.second.begin() + 1, tool.second.end()),
-              (Args{"admin", "pw", "192.168.1.64", "8080", "-1", "Error", "0", "en", "remote",
-                    "DS-9"}));
+    EXPECT_EQ(
+        Args(tool.second.begin() + 1, tool.second.end()),
+        (Args{"admin", "pw", "192.168.1.64", "8080", "-1", "Error", "0", "en", "remote", "DS-9"}));
     const auto messages = log.Messages();
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "[REMOTE_CONFIG_DEBUG] strDispatchConfigUrl:" + tool.second[0]),
@@ -246,7 +264,8 @@ TEST_F(WebConfigTest, ProxyPageQuestionFailureIsLoggedAndTheBasicToolServes) {
     EXPECT_FALSE(mgr.ProxyServesPage());
     EXPECT_EQ(shown(), QStringList{"FailedToGetRemoteConfiguration"});
     const auto messages = log.Messages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "Failed to CDeviceGetHttpFromNginx. [error-17-22]."),
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "Failed to CDeviceGetHttpFromNginx. [error-17-22]."),
               messages.end());
 }
 
@@ -264,7 +283,8 @@ TEST_F(WebConfigTest, ServiceFailuresAreLoggedAndShown) {
     service->setError("CGetServerPortCommon", 17, 4);
     mgr.ShowWebBrowserCfg(device(), nullptr);
     const auto messages = log.Messages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "Failed to CGetServerPortCommon. [error-17-4]."),
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "Failed to CGetServerPortCommon. [error-17-4]."),
               messages.end());
     EXPECT_EQ(shown().size(), 2);
     EXPECT_TRUE(processes->launches().empty());
@@ -306,10 +326,12 @@ TEST_F(WebConfigTest, CredentialsReachTheToolAsSingleArguments) {
     info.strPassword = "p\"w d\\\"";
     mgr.ShowWebBrowserCfg(info, nullptr);
     auto tool = launched();
-    EXPECT_EQ(tool.second[1], "a\x7f"
-                              "b");
-    EXPECT_EQ(tool.second[2], "p\"w\x7f"
-                              "d\\\"");
+    EXPECT_EQ(tool.second[1],
+              "a\x7f"
+              "b");
+    EXPECT_EQ(tool.second[2],
+              "p\"w\x7f"
+              "d\\\"");
     EXPECT_EQ(tool.second.size(), 11u);
 
     // An empty password and a device id with blanks keep every later item in its place.
@@ -329,8 +351,10 @@ TEST_F(WebConfigTest, CredentialsReachTheToolAsSingleArguments) {
 TEST_F(WebConfigTest, SdkPortsComeFromTheProtocolListAndTheRoutersMapping) {
     documents->adminAccessProtocols =
         "<AdminAccessProtocolList>"
-        "<AdminAccessProtocol><protocol>HTTP</protocol><enabled>true</enabled><port>81</port></AdminAccessProtocol>"
-        "<AdminAccessProtocol><protocol>HTTPS</protocol><enabled>true</enabled><port>444</port></AdminAccessProtocol>"
+        "<AdminAccessProtocol><protocol>HTTP</protocol><enabled>true</enabled><port>81</port></"
+        "AdminAccessProtocol>"
+        "<AdminAccessProtocol><protocol>HTTPS</protocol><enabled>true</enabled><port>444</port></"
+        "AdminAccessProtocol>"
         "</AdminAccessProtocolList>";
     sdk->natConfig.wEnableUpnp = 1;
     sdk->upnpState.struHttp = NDX_UPNP_PORT_STATE{1, 82, 8082, NDX_UPNP_MAPPED, {}, {}};
@@ -353,7 +377,8 @@ TEST_F(WebConfigTest, SdkPortsComeFromTheProtocolListAndTheRoutersMapping) {
 TEST_F(WebConfigTest, SdkFailureKeepsTheProtocolListsPortsAndRedirectChoosesHttps) {
     documents->adminAccessProtocols =
         "<AdminAccessProtocolList>"
-        "<AdminAccessProtocol><protocol>HTTP</protocol><enabled>true</enabled><port>81</port></AdminAccessProtocol>"
+        "<AdminAccessProtocol><protocol>HTTP</protocol><enabled>true</enabled><port>81</port></"
+        "AdminAccessProtocol>"
         "<AdminAccessProtocol><protocol>HTTPS</protocol><enabled>true</enabled><port>444</port>"
         "<redirectHTTP>true</redirectHTTP></AdminAccessProtocol>"
         "</AdminAccessProtocolList>";
@@ -448,9 +473,9 @@ TEST_F(WebConfigTest, LanguageCodesByTheLanguageIndex) {
         int index;
         const char* web;
         const char* cloud;
-    } cases[] = {{0, "en", "en"},     {1, "zh", "zh"},   {3, "nl", "en"},   {5, "en", "en"},
+    } cases[] = {{0, "en", "en"},     {1, "zh", "zh"},     {3, "nl", "en"},  {5, "en", "en"},
                  {8, "ru", "ru"},     {11, "zh_TW", "en"}, {19, "de", "de"}, {24, "tr", "tr"},
-                 {33, "pt-br", "en"}, {36, "id", "en"},  {37, "en", "en"},  {-1, "en", "en"}};
+                 {33, "pt-br", "en"}, {36, "id", "en"},    {37, "en", "en"}, {-1, "en", "en"}};
     for (const Case& c : cases) {
         mgr.InitDisplayLibrary(c.index, "/p");
         EXPECT_EQ(mgr.WebLanguageCode(), c.web) << c.index;
@@ -466,10 +491,9 @@ TEST_F(WebConfigTest, CloudDevicePageGoesThroughTheLocalServiceWithItsApiPath) {
     mgr.ShowWebBrowserCfgWithPelora(info, nullptr);
     const auto tool = launched();
     EXPECT_EQ(tool.first, "Devtune.exe");
-    EXPECT_EQ(tool.second,
-              (Args{"http://127.0.0.1:18080/dispatchConfig.html", "admin", "pw", "None", "-1", "-1",
-                    "Error", "0", "en", "remotePeloraPwa32", "None", "/api/velkan/cloud%2F7/",
-                    "false", "image"}));
+    EXPECT_EQ(tool.second, (Args{"http://127.0.0.1:18080/dispatchConfig.html", "admin", "pw",
+                                 "None", "-1", "-1", "Error", "0", "en", "remotePeloraPwa32",
+                                 "None", "/api/velkan/cloud%2F7/", "false", "image"}));
     // A recent device on Windows 10 or 11 has the tool started once, hidden, for a second.
     const auto probes = processes->probes();
     ASSERT_EQ(probes.size(), 1u);

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "JSONStruct/DeviceManagement/Capabilities.h"
+#include "JSONStruct/PassThrough/PassThrough.h"
 #include "relnet/DeviceCapabilitiesComm.h"
+#include "relnet/DeviceWebComm.h"
 #include "relnet/Relnet.h"
 #include "support/RecordingRelnetHandler.h"
 
@@ -75,6 +77,30 @@ TEST(Relnet, InstallingWhileOthersCallIsSafe) {
     }
     caller.join();
     EXPECT_GT(service->count("CDeviceCapabilitiesComm"), 0u);
+}
+
+// A call that answers in a text gets the scripted reply as it is, and its text arguments come
+// after the GUID.
+TEST(Relnet, TextRepliesAndTextArguments) {
+    KovrelTest::CScopedRelnetHandler service;
+    service->setReply("CDeviceGetHttpFromNginx", "HTTP/1.1 200 OK\r\n\r\n");
+    std::string page;
+    ASSERT_TRUE(relnet::CDeviceGetHttpFromNginx::request(page, "dev-1", "18080"));
+    EXPECT_EQ(page, "HTTP/1.1 200 OK\r\n\r\n");
+
+    service->setReply("CTEMBRAPassThroughComm", R"({"tembraPassThroughRsp":{"outBuffer":"{}"}})");
+    protocol::TembraPassThroughRspData reply;
+    protocol::TembraPassThroughReq request;
+    request.domain = "UPnPMgr";
+    ASSERT_TRUE(relnet::CTEMBRAPassThroughComm::request(reply, request, "dev-2"));
+    EXPECT_EQ(reply.tembraPassThroughRsp.outBuffer, "{}");
+
+    const auto calls = service->calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].guids, (std::vector<std::string>{"dev-1", "18080"}));
+    EXPECT_TRUE(calls[0].requests.empty());
+    EXPECT_EQ(calls[1].guids, std::vector<std::string>{"dev-2"});
+    ASSERT_EQ(calls[1].requests.size(), 1u);
 }
 
 }  // namespace
