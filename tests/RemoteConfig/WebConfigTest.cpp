@@ -138,6 +138,10 @@ struct ModeCase {
     const char* message;  // the text shown when no tool starts
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WebModeTest : public WebConfigTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(WebModeTest, ToolByWebMode) {
