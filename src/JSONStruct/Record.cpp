@@ -281,6 +281,7 @@ cJSON* makeNode(double value, const Field&) { return newNumber(value); }
 cJSON* makeNode(float value, const Field&) { return newNumber(value); }
 
 cJSON* makeNode(bool value, const Field& f) {
+    if (f.flags & WriteNumber) return newNumber(value ? 1 : 0);
     if (value && (f.flags & WriteTextTrue)) return cJSON_CreateString("true");
     return newBool(value);
 }

@@ -44,6 +44,7 @@
 // of presentKeys), json::fromNode (a list read from the node itself, no key looked up),
 // json::altKey("min") (a second spelling looked up when the first is missing),
 // json::writeTextTrue (a set flag is written as the string "true", a clear one as false),
+// json::writeNumber (a flag written as the number 1 or 0),
 // json::appendOnRead (a list that reading appends to instead of rebuilding),
 // json::omitEmpty (a text or list left out of the output while empty, whatever the filter says),
 // json::transformed(decode, encode) (a text passed through decode when read and through encode
@@ -99,6 +100,7 @@ enum FieldFlag : uint8_t {
     WriteTextTrue = 1 << 3,
     OmitEmpty = 1 << 4,
     AppendOnRead = 1 << 5,
+    WriteNumber = 1 << 6,
 };
 
 // A text transform applied on the way in or out (e.g. a per-thread codec of sensitive fields).
@@ -135,6 +137,7 @@ inline constexpr Field readOnly{Kind::Auto, ReadOnly};
 inline constexpr Field notRecorded{Kind::Auto, NotRecorded};
 inline constexpr Field fromNode{Kind::Auto, FromNode | NotRecorded};
 inline constexpr Field writeTextTrue{Kind::Auto, WriteTextTrue};
+inline constexpr Field writeNumber{Kind::Auto, WriteNumber};
 inline constexpr Field appendOnRead{Kind::Auto, AppendOnRead};
 inline constexpr Field omitEmpty{Kind::Auto, OmitEmpty};
 constexpr Field transformed(TextTransform decode, TextTransform encode) {

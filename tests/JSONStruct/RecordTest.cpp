@@ -129,6 +129,17 @@ struct TextOrNumber : IReturnData {
     }
 };
 
+// A flag that travels as the number 1 or 0 on the way out, default set.
+struct NumberFlag : IReturnData {
+    bool shown = true;
+    std::vector<bool> flags;
+    KOVREL_RECORD(NumberFlag)
+    template <class V>
+    void fields(V& v) {
+        v("shown", shown, json::writeNumber)("flags", flags, json::writeNumber);
+    }
+};
+
 struct RefusingHolder : IReturnData {
     std::string before = "b";
     std::vector<Refusing> refusing = std::vector<Refusing>(1);
@@ -148,6 +159,7 @@ KOVREL_DEFINE_RECORD(Transformed)
 KOVREL_DEFINE_RECORD(Refusing)
 KOVREL_DEFINE_RECORD(RefusingHolder)
 KOVREL_DEFINE_RECORD(TextOrNumber)
+KOVREL_DEFINE_RECORD(NumberFlag)
 
 TEST(Record, DefaultRecordWritesEveryMemberInDeclarationOrder) {
     AllKinds r;
@@ -213,6 +225,23 @@ TEST(Record, NumberFromTextOrNumber) {
         EXPECT_EQ(r.presentKeys.count("value"), 1u);
         EXPECT_EQ(compact(r), R"({"value":)" + std::to_string(expected) + "}");
     }
+}
+
+TEST(Record, FlagWrittenAsNumber) {
+    NumberFlag fresh;
+    EXPECT_EQ(compact(fresh), R"({"shown":1,"flags":[]})");
+    const std::pair<const char*, int> cases[] = {
+        {"true", 1}, {"1", 1}, {"1.5", 1}, {"false", 0}, {"0", 0}, {"2", 0}, {R"("1")", 0}};
+    for (const auto& [json, expected] : cases) {
+        SCOPED_TRACE(json);
+        NumberFlag r;
+        readText(r, std::string(R"({"shown":)") + json + R"(,"flags":[)" + json + "]}");
+        EXPECT_EQ(r.shown, expected == 1);
+        const std::string n = std::to_string(expected);
+        EXPECT_EQ(compact(r), R"({"shown":)" + n + R"(,"flags":[)" + n + "]}");
+    }
+    fresh.ignoreItems = {"shown"};
+    EXPECT_EQ(compact(fresh), R"({"flags":[]})");
 }
 
 TEST(Record, Int64KeepsWhatADoubleHolds) {
