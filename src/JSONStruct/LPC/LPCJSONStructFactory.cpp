@@ -10,6 +10,8 @@ LPCJSONStructFactory::LPCJSONStructFactory() {
     // add their Register...Records(*this) calls here, in the order access groups, resources,
     // personnel, alarms.
     RegisterResourceNotifyRecords(*this);
+    RegisterPersonnelNotifyRecords(*this);
+    RegisterAlarmNotifyRecords(*this);
 }
 
 std::string LPCJSONStructFactory::MakeKey(const std::string& method, int32_t direction) {

@@ -71,5 +71,10 @@ void LPCJSONStructFactory::Register(const LPCRegistration (&rows)[N]) {
 void RegisterLPCRecords(LPCJSONStructFactory& factory);
 // The notifications about devices, their resources, groups, elements, media and users.
 void RegisterResourceNotifyRecords(LPCJSONStructFactory& factory);
+// The pure-password notice request and the notifications about access groups, persons,
+// organizations, credentials, money, consumption, topology and attendance.
+void RegisterPersonnelNotifyRecords(LPCJSONStructFactory& factory);
+// The guard, capture, alarm and framework-start calls and the alarm notifications.
+void RegisterAlarmNotifyRecords(LPCJSONStructFactory& factory);
 
 }  // namespace protocol
