@@ -46,11 +46,10 @@ struct AllKinds : IInboundData {
     KOVREL_RECORD(AllKinds)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("i32", i32)("u32", u32)("i64", i64)("i64as32", i64as32,
-                                                             json::int64AsInt32)("d", d)("f", f)(
-            "flag", flag)("t32", t32, json::textFromInt32)("t64", t64, json::textFromInt64)(
-            "err", err)("texts", texts)("numbers", numbers)("inners", inners)("inner", inner)(
-            "shared", shared);
+        v("guid", guid)("i32", i32)("u32", u32)("i64", i64)("i64as32", i64as32, json::int64AsInt32)(
+            "d", d)("f", f)("flag", flag)("t32", t32, json::textFromInt32)(
+            "t64", t64, json::textFromInt64)("err", err)("texts", texts)("numbers", numbers)(
+            "inners", inners)("inner", inner)("shared", shared);
     }
 };
 
@@ -71,10 +70,10 @@ struct Special : IWebsocketData {
     void fields(V& v) {
         v("@min", min, json::altKey("min"))("audit", audit, json::readOnly)(
             "quiet", quiet, json::notRecorded)("present", present, json::presenceFlag)(
-            "textFlag", textFlag, json::flagFromText)("textTrue", textTrue,
-                                                      json::flagFromText | json::writeTextTrue)(
-            "names", names)("labels", labels, json::pairKeys("strKey", "strValue"))(
-            "fromText", fromText, json::int32FromText);
+            "textFlag", textFlag, json::flagFromText)(
+            "textTrue", textTrue, json::flagFromText | json::writeTextTrue)("names", names)(
+            "labels", labels, json::pairKeys("strKey", "strValue"))("fromText", fromText,
+                                                                    json::int32FromText);
     }
 };
 
@@ -194,8 +193,7 @@ TEST(Record, NumbersFollowTheirKind) {
         {"null", 0, 0u, 0, false, "0"},
         {"1e300", 2147483647, 4294967295u, std::numeric_limits<int64_t>::max(), false,
          "2147483647"},
-        {"-1e300", -2147483647 - 1, 0u, std::numeric_limits<int64_t>::min(), false,
-         "-2147483648"},
+        {"-1e300", -2147483647 - 1, 0u, std::numeric_limits<int64_t>::min(), false, "-2147483648"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -213,9 +211,17 @@ TEST(Record, NumbersFollowTheirKind) {
 
 TEST(Record, NumberFromTextOrNumber) {
     const std::pair<const char*, int32_t> cases[] = {
-        {R"("4")", 4},      {R"(" 15s")", 15}, {R"("abc")", 0}, {R"("")", 0},
-        {R"("-3000000000")", -2147483647 - 1}, {"8", 8},       {"2.9", 2},
-        {"true", 1},        {"false", 0},      {"null", 0},     {"{}", 0},
+        {R"("4")", 4},
+        {R"(" 15s")", 15},
+        {R"("abc")", 0},
+        {R"("")", 0},
+        {R"("-3000000000")", -2147483647 - 1},
+        {"8", 8},
+        {"2.9", 2},
+        {"true", 1},
+        {"false", 0},
+        {"null", 0},
+        {"{}", 0},
     };
     for (const auto& [json, expected] : cases) {
         SCOPED_TRACE(json);
@@ -286,7 +292,8 @@ TEST(Record, KeysAreFoundWithoutRegardToCaseAndRecordedAsDeclared) {
 TEST(Record, LargeObjectsKeepFirstOccurrenceAndCaseInsensitiveLookup) {
     // Above the size where lookup goes through the index.
     std::string text = "{";
-    for (int i = 0; i < 40; ++i) text += "\"pad" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    for (int i = 0; i < 40; ++i)
+        text += "\"pad" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     text += R"("I32": 7, "i32": 8, "GuId": "x", "FLAG": true})";
     AllKinds r;
     readText(r, text);
@@ -406,6 +413,29 @@ TEST(Record, SpecialMembers) {
     EXPECT_EQ(s.min, 1);  // the first spelling wins when both are there
 }
 
+TEST(Record, NumberFromTextTakesOnlyAString) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {R"("3000")", 3000},
+        {R"("  -7x")", -7},
+        {R"("+12ab")", 12},
+        {R"("abc")", 0},
+        {R"("")", 0},
+        {R"("99999999999")", 2147483647},
+        {R"("-99999999999")", -2147483647 - 1},
+        {"3000", 0},  // a number is no text
+        {"true", 0},
+        {R"(["5"])", 0},
+        {"null", 0},
+    };
+    for (const auto& [value, expected] : cases) {
+        Special s;
+        s.fromText = 55;
+        readText(s, std::string(R"({"fromText": )") + value + "}");
+        EXPECT_EQ(s.fromText, expected) << value;
+        EXPECT_TRUE(s.presentKeys.contains("fromText")) << value;
+    }
+}
+
 TEST(Record, TransformedAndOmittedTexts) {
     transformCalls.clear();
     Transformed r;
@@ -508,8 +538,8 @@ TEST(Record, CopyAndMoveCarryFilterAndKeys) {
     AllKinds moved(std::move(source));
     EXPECT_EQ(moved.ignoreMode, 1u);
     EXPECT_EQ(moved.ignoreItems, std::vector<std::string>{"guid"});
-    EXPECT_TRUE(source.ignoreItems.empty());                 // NOLINT(bugprone-use-after-move)
-    EXPECT_EQ(source.presentKeys, moved.presentKeys);         // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(source.ignoreItems.empty());           // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(source.presentKeys, moved.presentKeys);  // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(moved.texts, std::vector<std::string>{"t"});
 }
 

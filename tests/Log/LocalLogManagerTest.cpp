@@ -1,9 +1,3 @@
-#include "Log/LocalLogManager.h"
-
-#include "Fundra/TimeUtil.h"
-#include "JSONStruct/Log/LogRecords.h"
-#include "corvane/Services.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +5,11 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "Fundra/TimeUtil.h"
+#include "JSONStruct/Log/LogRecords.h"
+#include "Log/LocalLogManager.h"
+#include "corvane/Services.h"
 
 using Kovrel::CLocalLogManager;
 
@@ -52,7 +51,9 @@ protocol::Log entryOf(const std::string& text) {
 CLocalLogManager::OperationLogType op(int v) {
     return static_cast<CLocalLogManager::OperationLogType>(v);
 }
-CLocalLogManager::SystemLogType sys(int v) { return static_cast<CLocalLogManager::SystemLogType>(v); }
+CLocalLogManager::SystemLogType sys(int v) {
+    return static_cast<CLocalLogManager::SystemLogType>(v);
+}
 
 class LocalLogManagerTest : public ::testing::Test {
 protected:
@@ -85,11 +86,13 @@ TEST_F(LocalLogManagerTest, OtherLogHasTheFourteenKeysInOrder) {
     EXPECT_EQ(e.deviceCategory, -1);
     EXPECT_EQ(e.elementType, -1);
     // The sink gets cJSON's formatted text of {"log": {...}}, every key present.
-    const std::string expectedStart = "{\n\t\"log\":\t{\n\t\t\"mainType\":\t1,\n\t\t\"logType\":\t7,\n";
+    const std::string expectedStart =
+        "{\n\t\"log\":\t{\n\t\t\"mainType\":\t1,\n\t\t\"logType\":\t7,\n";
     EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
-    EXPECT_NE(text.find("\"userName\":\t\"\",\n\t\t\"userGUID\":\t\"\",\n\t\t\"deviceName\":\t\"\",\n"
-                        "\t\t\"deviceCategory\":\t-1,"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("\"userName\":\t\"\",\n\t\t\"userGUID\":\t\"\",\n\t\t\"deviceName\":\t\"\",\n"
+                  "\t\t\"deviceCategory\":\t-1,"),
+        std::string::npos);
     EXPECT_NE(text.find("\"pictureFileGUID\":\t\"\"\n\t}\n}"), std::string::npos);
 }
 
@@ -179,5 +182,6 @@ TEST_F(LocalLogManagerTest, ConcurrentWritersAndInitWaitingForThem) {
     manager().writeOtherLog(op(1));
     const auto texts = sink.taken();
     ASSERT_EQ(texts.size(), 4u);
-    for (const auto& text : texts) EXPECT_EQ(entryOf(text).logType, std::stoi(entryOf(text).detailInfo));
+    for (const auto& text : texts)
+        EXPECT_EQ(entryOf(text).logType, std::stoi(entryOf(text).detailInfo));
 }

@@ -6,9 +6,7 @@ namespace protocol {
 
 LPCJSONStructFactory::LPCJSONStructFactory() {
     RegisterLPCRecords(*this);
-    // The families of the access-group requests and of the personnel and alarm notifications
-    // add their Register...Records(*this) calls here, in the order access groups, resources,
-    // personnel, alarms.
+    RegisterAccessGroupRecords(*this);
     RegisterResourceNotifyRecords(*this);
     RegisterPersonnelNotifyRecords(*this);
     RegisterAlarmNotifyRecords(*this);
