@@ -236,8 +236,8 @@ TEST(Record, NumberFromTextOrNumber) {
 TEST(Record, FlagWrittenAsNumber) {
     NumberFlag fresh;
     EXPECT_EQ(compact(fresh), R"({"shown":1,"flags":[]})");
-    const std::pair<const char*, int> cases[] = {
-        {"true", 1}, {"1", 1}, {"1.5", 1}, {"false", 0}, {"0", 0}, {"2", 0}, {R"("1")", 0}};
+    const std::pair<const char*, int> cases[] = {{"true", 1}, {"1", 1}, {"1.5", 1},   {"false", 0},
+                                                 {"0", 0},    {"2", 0}, {R"("1")", 0}};
     for (const auto& [json, expected] : cases) {
         SCOPED_TRACE(json);
         NumberFlag r;
