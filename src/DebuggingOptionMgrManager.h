@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Fundra/Singleton.h"
-#include "KovrelExport.h"
-
 #include <QString>
 #include <QVariant>
-
 #include <map>
+
+#include "Fundra/Singleton.h"
+#include "KovrelExport.h"
 
 namespace Kovrel {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "KovrelExport.h"
-#include "QuorixGUIToolkit/TreeView.h"
-
 #include <QModelIndex>
 #include <QPoint>
-
 #include <string>
+
+#include "KovrelExport.h"
+#include "QuorixGUIToolkit/TreeView.h"
 
 class QMenu;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QObject>
+
 #include "KovrelExport.h"
 #include "QuorixGUIToolkit/ObjectSingleton.h"
-
-#include <QObject>
 
 namespace Kovrel {
 

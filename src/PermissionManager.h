@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <string>
+
 #include "KovrelExport.h"
 #include "QuorixGUIToolkit/ObjectSingleton.h"
-
-#include <QObject>
-
-#include <string>
 
 class QWidget;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Fundra/Singleton.h"
-#include "KovrelExport.h"
-
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "Fundra/Singleton.h"
+#include "KovrelExport.h"
 
 namespace Kovrel {
 

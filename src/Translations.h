@@ -1,11 +1,11 @@
 #pragma once
 
-#include "KovrelExport.h"
-#include "corvane/CommonTypes.h"
-
 #include <QLocale>
 #include <QString>
 #include <QVector>
+
+#include "KovrelExport.h"
+#include "corvane/CommonTypes.h"
 
 class QTranslator;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "KLT/KLT.h"
-#include "KovrelExport.h"
-
 #include <atomic>
 #include <cstdint>
+
+#include "KLT/KLT.h"
+#include "KovrelExport.h"
 
 namespace Kovrel {
 

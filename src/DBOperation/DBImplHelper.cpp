@@ -1,14 +1,14 @@
 #include "DBOperation/DBImplHelper.h"
 
+#include <QDir>
+#include <QFile>
+#include <QObject>
+
 #include "DBOperation/DBParser.h"
 #include "Fundra/FileUtil.h"
 #include "KLT/KLT.h"
 #include "Lumstore/SQLite3Conn.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
-
-#include <QDir>
-#include <QFile>
-#include <QObject>
 
 namespace Kovrel {
 

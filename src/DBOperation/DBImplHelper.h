@@ -1,10 +1,9 @@
 #pragma once
 
-#include "KovrelExport.h"
-
 #include <QString>
-
 #include <string>
+
+#include "KovrelExport.h"
 
 namespace Kovrel {
 

@@ -1,15 +1,15 @@
 #include "DBOperation/DBParser.h"
 
-#include "Fundra/Log.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-#include "Lumstore/SQLite3Conn.h"
-
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 
 #include <sstream>
 #include <tuple>
 #include <vector>
+
+#include "Fundra/Log.h"
+#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include "Lumstore/SQLite3Conn.h"
 
 namespace Kovrel {
 
@@ -37,8 +37,8 @@ bool CDBVersion::IsValid() const {
 }
 
 std::string CDBVersion::ToString() const {
-    return std::to_string(m_major) + "." + std::to_string(m_minor) + "." +
-           std::to_string(m_third) + "." + std::to_string(m_fourth);
+    return std::to_string(m_major) + "." + std::to_string(m_minor) + "." + std::to_string(m_third) +
+           "." + std::to_string(m_fourth);
 }
 
 namespace {

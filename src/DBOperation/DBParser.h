@@ -1,10 +1,10 @@
 #pragma once
 
-#include "KovrelExport.h"
-
 #include <cstdint>
 #include <mutex>
 #include <string>
+
+#include "KovrelExport.h"
 
 namespace Lumstore {
 class CSQLite3Conn;
@@ -76,7 +76,7 @@ KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& 
 // Writes an encrypted copy of the plain database sourcePath to targetPath, keyed with the
 // zero-terminated key. False for a null key or a keyLength of 0; throws Lumstore::CSQlite3Error
 // when the source is missing or the copy fails.
-KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength,
-                                    const char* sourcePath, const char* targetPath);
+KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
+                                    const char* targetPath);
 
 }  // namespace Kovrel

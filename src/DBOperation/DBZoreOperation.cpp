@@ -1,8 +1,8 @@
 #include "DBOperation/DBZoreOperation.h"
 
-#include "QuorixGUIToolkit/ToolkitUtil.h"
-
 #include <QCoreApplication>
+
+#include "QuorixGUIToolkit/ToolkitUtil.h"
 
 namespace Kovrel {
 

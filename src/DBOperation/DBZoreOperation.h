@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Fundra/Error.h"
-#include "KovrelExport.h"
-#include "QuorixGUIToolkit/ChaseDialog.h"
-
 #include <QObject>
 #include <QString>
 #include <QThread>
-
 #include <atomic>
+
+#include "Fundra/Error.h"
+#include "KovrelExport.h"
+#include "QuorixGUIToolkit/ChaseDialog.h"
 
 namespace Kovrel {
 

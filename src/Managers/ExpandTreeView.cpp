@@ -1,9 +1,9 @@
 #include "ExpandTreeView.h"
 
+#include <QCursor>
+
 #include "DeviceModel/ItemDataRole.h"
 #include "QuorixGUIToolkit/Menu.h"
-
-#include <QCursor>
 
 namespace Kovrel {
 

@@ -7,7 +7,8 @@ namespace Kovrel {
 
 namespace {
 
-// Flags in the order flag1 flag2 flag3 resourceScoped.
+// One row per line, flags in the order flag1 flag2 flag3 resourceScoped.
+// clang-format off
 #define ROW(module, id, name, f1, f2, f3, scoped) {name, id, module, f1, f2, f3, scoped}
 
 constexpr PermissionResourceItem kModule1[] = {
@@ -79,6 +80,8 @@ constexpr PermissionResourceItem kModule13[] = {
     ROW(13, 1, "DataRetrieval", 1, 1, 1, 0),
 };
 
+// clang-format on
+
 #undef ROW
 
 struct ModuleTable {
@@ -87,12 +90,13 @@ struct ModuleTable {
     const PermissionResourceItem* end;
 };
 
-#define TABLE(module, rows) {module, std::begin(rows), std::end(rows)}
+#define TABLE(module, rows) \
+    { module, std::begin(rows), std::end(rows) }
 
 // Modules 10 and 11 guard nothing of their own.
 constexpr ModuleTable kTables[] = {
-    TABLE(1, kModule1), TABLE(2, kModule2),  TABLE(3, kModule3),   TABLE(4, kModule4),
-    TABLE(5, kModule5), TABLE(6, kModule6),  TABLE(7, kModule7),   TABLE(8, kModule8),
+    TABLE(1, kModule1), TABLE(2, kModule2),   TABLE(3, kModule3),   TABLE(4, kModule4),
+    TABLE(5, kModule5), TABLE(6, kModule6),   TABLE(7, kModule7),   TABLE(8, kModule8),
     TABLE(9, kModule9), TABLE(12, kModule12), TABLE(13, kModule13),
 };
 
@@ -116,9 +120,9 @@ static_assert(TablesAreOrdered(), "permission tables keyed by id, one module eac
 const PermissionResourceItem* FindPermissionResource(int moduleType, int resourceId) {
     for (const ModuleTable& table : kTables) {
         if (table.moduleType != moduleType) continue;
-        const PermissionResourceItem* row =
-            std::lower_bound(table.begin, table.end, resourceId,
-                             [](const PermissionResourceItem& item, int id) { return item.id < id; });
+        const PermissionResourceItem* row = std::lower_bound(
+            table.begin, table.end, resourceId,
+            [](const PermissionResourceItem& item, int id) { return item.id < id; });
         return row != table.end && row->id == resourceId ? row : nullptr;
     }
     return nullptr;

@@ -32,13 +32,14 @@ std::string CRCCLoadManager::getRccSkinType() {
 }
 
 std::vector<std::string> CRCCLoadManager::getRccFilesPath(const std::string& skin) {
-    const QString folder = QString::fromStdString(m_rccPath) + QLatin1Char('/') +
-                           QString::fromStdString(skin);
+    const QString folder =
+        QString::fromStdString(m_rccPath) + QLatin1Char('/') + QString::fromStdString(skin);
     const QStringList names = QDir(folder).entryList(QStringList{QStringLiteral("*.rcc")},
                                                      QDir::Files | QDir::Readable, QDir::Name);
     std::vector<std::string> files;
     files.reserve(static_cast<size_t>(names.size()));
-    for (const QString& name : names) files.push_back((folder + QLatin1Char('/') + name).toStdString());
+    for (const QString& name : names)
+        files.push_back((folder + QLatin1Char('/') + name).toStdString());
     return files;
 }
 

@@ -93,8 +93,7 @@ QVector<QTranslator*> loadTranslations(corvane::TranslationLanguage::LanguageTyp
 }
 
 QVector<QTranslator*> reloadTranslations(corvane::TranslationLanguage::LanguageType language,
-                                         const QString& zorePath,
-                                         QVector<QTranslator*>& current) {
+                                         const QString& zorePath, QVector<QTranslator*>& current) {
     for (QTranslator* translator : current) QCoreApplication::removeTranslator(translator);
     return loadTranslations(language, zorePath);
 }

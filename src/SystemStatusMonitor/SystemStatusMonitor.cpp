@@ -1,11 +1,11 @@
 #include "SystemStatusMonitor/SystemStatusMonitor.h"
 
+#include <climits>
+
 #include "CustomConfigMgr.h"
 #include "Fundra/DiskDriveUtil.h"
 #include "Fundra/Log.h"
 #include "Fundra/MemoryDriveUtil.h"
-
-#include <climits>
 
 namespace Kovrel {
 
@@ -17,8 +17,8 @@ CSystemStatusMonitor::CSystemStatusMonitor(QObject* parent)
     if (m_cpuCount < 0) m_cpuCount = 0;
     m_cpuCurrent.assign(static_cast<size_t>(m_cpuCount), KLT_CPU_PERFORMANCE{});
     m_cpuPrevious.assign(static_cast<size_t>(m_cpuCount), KLT_CPU_PERFORMANCE{});
-    m_memoryThreshold.store(MemoryThresholdOf(
-        CCustomConfigMgr::Instance().GetCustomValue(CCustomConfigMgr::maxmemry)));
+    m_memoryThreshold.store(
+        MemoryThresholdOf(CCustomConfigMgr::Instance().GetCustomValue(CCustomConfigMgr::maxmemry)));
 }
 
 CSystemStatusMonitor::~CSystemStatusMonitor() {

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "KLT/KLT.h"
-#include "KovrelExport.h"
-#include "QuorixGUIToolkit/ObjectSingleton.h"
-#include "ZoreThread.h"
-
 #include <QObject>
 #include <QVariant>
-
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "KLT/KLT.h"
+#include "KovrelExport.h"
+#include "QuorixGUIToolkit/ObjectSingleton.h"
+#include "ZoreThread.h"
 
 namespace Kovrel {
 

@@ -1,20 +1,19 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "DBOperation/DBImplHelper.h"
 #include "DBOperation/DBParser.h"
 #include "DBOperation/DBTestSupport.h"
 #include "DBOperation/DBZoreOperation.h"
 #include "Fundra/Error.h"
 #include "Fundra/FileUtil.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 using KovrelTest::MakeDatabase;
 using KovrelTest::Opens;
@@ -81,7 +80,9 @@ protected:
     }
 
     bool check(CheckImpl& impl) { return impl.CheckDB(); }
-    static bool exists(const std::string& path) { return QFile::exists(QString::fromStdString(path)); }
+    static bool exists(const std::string& path) {
+        return QFile::exists(QString::fromStdString(path));
+    }
 
     const std::string exeDir = Fundra::FileUtil::GetCurExeDirUtf8();
     QTemporaryDir folder{QString::fromStdString(exeDir) + "dbcheck-XXXXXX"};

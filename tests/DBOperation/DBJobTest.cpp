@@ -1,8 +1,4 @@
-#include "DBOperation/DBImplHelper.h"
-#include "DBOperation/DBZoreOperation.h"
-#include "Fundra/Error.h"
-#include "QuorixGUIToolkit/ChaseDialog.h"
-#include "QuorixGUIToolkit/ToolkitUtil.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
@@ -10,10 +6,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
+
+#include "DBOperation/DBImplHelper.h"
+#include "DBOperation/DBZoreOperation.h"
+#include "Fundra/Error.h"
+#include "QuorixGUIToolkit/ChaseDialog.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
 
 namespace {
 
@@ -60,7 +59,8 @@ public:
 QString ModalTextDuring(Kovrel::CDBZoreOperation& job, int& result) {
     QString seen;
     QTimer::singleShot(50, [&seen] {
-        auto* dialog = qobject_cast<QuorixGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
+        auto* dialog =
+            qobject_cast<QuorixGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
         if (dialog != nullptr && dialog->isVisible()) seen = dialog->GetText();
     });
     result = job.Exec();

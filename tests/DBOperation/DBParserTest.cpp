@@ -1,15 +1,13 @@
-#include "DBOperation/DBParser.h"
-
-#include "DBOperation/DBTestSupport.h"
-#include "Fundra/Log.h"
-#include "Lumstore/SQLite3Conn.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include "DBOperation/DBParser.h"
+#include "DBOperation/DBTestSupport.h"
+#include "Fundra/Log.h"
+#include "Lumstore/SQLite3Conn.h"
 
 using Kovrel::CDBParser;
 using Kovrel::CDBVersion;
@@ -26,14 +24,10 @@ struct VersionCase {
 
 TEST(DBVersionTest, ReadsFourDottedNumbers) {
     const VersionCase cases[] = {
-        {"3.1.0.2", 3, 1, 0, 2},
-        {"3.1.0", 0, 0, 0, 0},
-        {"3.1.0.2.7", 0, 0, 0, 0},
-        {"3..1.0.2", 3, 1, 0, 2},  // the empty piece is dropped
-        {".3.1.0.2.", 3, 1, 0, 2},
-        {"70000.1.0.2", 65535, 1, 0, 2},
-        {" 4.5x.y.6", 4, 5, 0, 6},
-        {"", 0, 0, 0, 0},
+        {"3.1.0.2", 3, 1, 0, 2},   {"3.1.0", 0, 0, 0, 0},
+        {"3.1.0.2.7", 0, 0, 0, 0}, {"3..1.0.2", 3, 1, 0, 2},  // the empty piece is dropped
+        {".3.1.0.2.", 3, 1, 0, 2}, {"70000.1.0.2", 65535, 1, 0, 2},
+        {" 4.5x.y.6", 4, 5, 0, 6}, {"", 0, 0, 0, 0},
     };
     for (const VersionCase& c : cases) {
         const CDBVersion v{std::string(c.text)};
@@ -155,8 +149,8 @@ TEST_F(DBParserTest, CopyAndEncryptDBWritesAKeyedCopy) {
     // A quote in the target path and in the key must not change the statement.
     const std::string target = path("it's a copy.db");
     const char key[] = "ke'y";
-    ASSERT_TRUE(Kovrel::CopyAndEncryptDB(key, sizeof(key) - 1, path("plain.db").c_str(),
-                                         target.c_str()));
+    ASSERT_TRUE(
+        Kovrel::CopyAndEncryptDB(key, sizeof(key) - 1, path("plain.db").c_str(), target.c_str()));
     EXPECT_EQ(ReadData(target, "ke'y"), "copied");
     EXPECT_EQ(CDBParser::IsDBEncrypt(target), 1);
     EXPECT_EQ(CDBParser::GetVersion(target, true, "ke'y").ToString(), "2.0.0.0");

@@ -3,10 +3,10 @@
 // Real database files for the tests: plain or SQLCipher-encrypted, with the Unit table that
 // client databases carry.
 
-#include "Lumstore/SQLite3Conn.h"
-
 #include <cstdio>
 #include <string>
+
+#include "Lumstore/SQLite3Conn.h"
 
 namespace KovrelTest {
 

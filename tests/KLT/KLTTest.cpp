@@ -1,20 +1,18 @@
-#include "KLT/KLT.h"
-
+#include <gtest/gtest.h>
 #include <net/if.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "KLT/KLT.h"
 
 namespace {
 

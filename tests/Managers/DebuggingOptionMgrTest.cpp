@@ -1,13 +1,11 @@
-#include "DebuggingOptionMgrManager.h"
-
-#include "QuorixGUIToolkit/ToolkitUtil.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include "DebuggingOptionMgrManager.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
 
 namespace Kovrel {
 
@@ -48,7 +46,7 @@ TEST_F(DebuggingOptionMgrTest, ValuesAreReadAsQtBooleans) {
         bool expected;
     };
     const Case cases[] = {{"0", false}, {"false", false}, {"FaLsE", false},
-                          {"no", true},  {"1", true},      {"true", true}};
+                          {"no", true}, {"1", true},      {"true", true}};
     for (const Case& c : cases) {
         const QByteArray file = QByteArray("<Options><EnableUpgradeServer><Value>") + c.value +
                                 "</Value></EnableUpgradeServer></Options>";
@@ -70,9 +68,10 @@ TEST_F(DebuggingOptionMgrTest, EntriesThatDoNotCount) {
     EXPECT_FALSE(mgr->IsDisableVeska());                // the name differs in case
     EXPECT_FALSE(mgr->IsEnableUpgradeServer());         // the later entry with text wins
 
-    const QByteArray set = "<o><DisableSystemStatusMonitor><Value>1</Value>"
-                           "</DisableSystemStatusMonitor><DisableVESKA><Value>yes</Value>"
-                           "</DisableVESKA></o>";
+    const QByteArray set =
+        "<o><DisableSystemStatusMonitor><Value>1</Value>"
+        "</DisableSystemStatusMonitor><DisableVESKA><Value>yes</Value>"
+        "</DisableVESKA></o>";
     auto other = load(&set);
     EXPECT_TRUE(other->IsDisableSystemStatusMonitor());
     EXPECT_TRUE(other->IsDisableVeska());

@@ -1,6 +1,4 @@
-#include "ExpandTreeView.h"
-
-#include "DeviceModel/ItemDataRole.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -8,10 +6,10 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include "DeviceModel/ItemDataRole.h"
+#include "ExpandTreeView.h"
 
 using Kovrel::CExpandTreeView;
 
@@ -49,7 +47,8 @@ protected:
     bool expanded(int row) { return view.isExpanded(model.index(row, 0)); }
 
     QStandardItemModel model;
-    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Warning};
+    QAbstractItemModelTester tester{&model,
+                                    QAbstractItemModelTester::FailureReportingMode::Warning};
     CExpandTreeView view;
 };
 

@@ -1,11 +1,10 @@
-#include "HighDPIMgr.h"
-
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <string>
 #include <vector>
+
+#include "HighDPIMgr.h"
 
 using Kovrel::CHighDPIMgr;
 
@@ -31,12 +30,10 @@ TEST(HighDPIMgrTest, FifthFieldOfTheFourthArgumentDecides) {
         int expected;
     };
     const Case cases[] = {
-        {"1 1 1 1 0 1", -1},
-        {"1 1 1 1 1 1", 1},
-        {"1 1 1 1 0", 1},            // only five fields
-        {"1 1 1 0 1 1", 1},
-        {"1  1 1 0 1 1", -1},        // the empty field moves the 0 into fifth place
-        {"1 1 1 1 x 1", -1},         // not a number counts as 0
+        {"1 1 1 1 0 1", -1},    {"1 1 1 1 1 1", 1},   {"1 1 1 1 0", 1},  // only five fields
+        {"1 1 1 0 1 1", 1},     {"1  1 1 0 1 1", -1},  // the empty field moves the 0 into fifth
+                                                       // place
+        {"1 1 1 1 x 1", -1},                           // not a number counts as 0
         {"1 1 1 1 7 1 9 9", 1},
     };
     for (const Case& c : cases) {

@@ -1,15 +1,13 @@
-#include "PermissionManager.h"
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <string>
+#include <vector>
 
 #include "InformationMgr.h"
 #include "Managers/PermissionTables.h"
+#include "PermissionManager.h"
 #include "support/FakeServices.h"
-
-#include <QSignalSpy>
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using Kovrel::CPermissionManager;
 
@@ -37,16 +35,16 @@ TEST_F(PermissionManagerTest, AsksForThePermissionText) {
     // Not resource-scoped: the GUID is left out.
     EXPECT_FALSE(mgr->verityResPermission(1, 1, "G1", nullptr, Kovrel::NoPrivilegeShowNothing));
     EXPECT_FALSE(mgr->verityResPermission(2, 2, "", nullptr, Kovrel::NoPrivilegeShowNothing));
-    EXPECT_EQ(user.asked(), (std::vector<std::string>{"2014317568", "G1,2014317568", "940051456",
-                                                       "2014319616"}));
+    EXPECT_EQ(user.asked(),
+              (std::vector<std::string>{"2014317568", "G1,2014317568", "940051456", "2014319616"}));
     EXPECT_EQ(events.count(), 0);
 }
 
 TEST_F(PermissionManagerTest, UnknownResourcesAreRefusedWithoutAsking) {
     const int unknown[][2] = {{10, 0}, {11, 1}, {2, 15}, {14, 0}, {0, 1}, {-1, 1}};
     for (const auto& pair : unknown) {
-        EXPECT_FALSE(mgr->verityFunPermission(pair[0], pair[1], nullptr,
-                                              Kovrel::NoPrivilegeShowNothing));
+        EXPECT_FALSE(
+            mgr->verityFunPermission(pair[0], pair[1], nullptr, Kovrel::NoPrivilegeShowNothing));
     }
     EXPECT_TRUE(user.asked().empty());
     EXPECT_EQ(events.count(), 0);
@@ -57,7 +55,8 @@ TEST_F(PermissionManagerTest, UnknownResourcesAreRefusedWithoutAsking) {
 
 TEST_F(PermissionManagerTest, RefusalShowsThePopupOnlyWhenAsked) {
     EXPECT_FALSE(mgr->verityFunPermission(1, 7, nullptr, Kovrel::NoPrivilegeShowNothing));
-    EXPECT_FALSE(mgr->verityFunPermission(1, 7, nullptr, static_cast<Kovrel::ShowNoPrivilegeWay>(2)));
+    EXPECT_FALSE(
+        mgr->verityFunPermission(1, 7, nullptr, static_cast<Kovrel::ShowNoPrivilegeWay>(2)));
     EXPECT_EQ(events.count(), 0);
     EXPECT_FALSE(mgr->verityFunPermission(1, 7, nullptr, Kovrel::NoPrivilegeShowInformation));
     EXPECT_EQ(events.count(), 1);
@@ -84,8 +83,10 @@ TEST(PermissionTablesTest, CodesOfTheTableRows) {
         {2, 1, "preview", 0x78100C00u, true},
         {1, 1, "SendEmail", 940051456u, false},
         {3, 0, "Operator all log", (1u << 29) | (3u << 19) | 1024u, false},
-        {5, 102, "Event Management Operator", (7u << 27) | (5u << 19) | (102u << 11) | 1024u, false},
-        {2, 16, "AlarmoutputControl", (1u << 30) | (3u << 28) | (2u << 19) | (16u << 11) | 1024u, true},
+        {5, 102, "Event Management Operator", (7u << 27) | (5u << 19) | (102u << 11) | 1024u,
+         false},
+        {2, 16, "AlarmoutputControl", (1u << 30) | (3u << 28) | (2u << 19) | (16u << 11) | 1024u,
+         true},
         {13, 1, "DataRetrieval", (7u << 27) | (13u << 19) | (1u << 11) | 1024u, false},
     };
     for (const Case& c : cases) {

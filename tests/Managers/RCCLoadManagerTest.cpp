@@ -1,13 +1,11 @@
-#include "RCCLoadManager.h"
-
-#include "Managers/ResourceTools.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include "Managers/ResourceTools.h"
+#include "RCCLoadManager.h"
 
 namespace Kovrel {
 

@@ -49,8 +49,9 @@ inline bool MakeRcc(const QString& target, const QString& prefix, const QString&
 inline bool MakeQm(const QString& target, const char* context, const char* source,
                    const char* translation, const QString& workDir) {
     const QString ts = QDir(workDir).filePath(QFileInfo(target).completeBaseName() + ".ts");
-    const QByteArray document = QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                                           "<!DOCTYPE TS><TS version=\"2.1\"><context><name>") +
+    const QByteArray document = QByteArray(
+                                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                                    "<!DOCTYPE TS><TS version=\"2.1\"><context><name>") +
                                 context + "</name><message><source>" + source +
                                 "</source><translation>" + translation +
                                 "</translation></message></context></TS>";

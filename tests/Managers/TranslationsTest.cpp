@@ -1,12 +1,11 @@
-#include "Translations.h"
-
-#include "Managers/ResourceTools.h"
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include <gtest/gtest.h>
+#include "Managers/ResourceTools.h"
+#include "Translations.h"
 
 using corvane::TranslationLanguage::LanguageType;
 
@@ -23,8 +22,8 @@ TEST(TranslationsTest, LocalesAndFolderNames) {
         const char* locale;
     };
     const Case cases[] = {
-        {0, "English", "en_US"},     {1, "Chinese", "zh_CN"},  {11, "zh_TW", "zh_TW"},
-        {16, "Spainish", "es_ES"},   {19, "Deutsch", "de_DE"}, {26, "Norwegian", "nb_NO"},
+        {0, "English", "en_US"},           {1, "Chinese", "zh_CN"},    {11, "zh_TW", "zh_TW"},
+        {16, "Spainish", "es_ES"},         {19, "Deutsch", "de_DE"},   {26, "Norwegian", "nb_NO"},
         {33, "PortugueseBrazil", "pt_BR"}, {36, "Indonesia", "id_ID"},
     };
     for (const Case& c : cases) {
@@ -85,12 +84,12 @@ TEST_F(TranslationFilesTest, LanguageOutsideTheTableReadsTheBaseFolder) {
 
 TEST_F(TranslationFilesTest, LaterFilesWinAndReloadSwapsTheLanguage) {
     if (KovrelTest::LreleaseTool().isEmpty()) GTEST_SKIP() << "lrelease is not installed";
-    ASSERT_TRUE(KovrelTest::MakeQm(folder("Deutsch") + "/a.qm", "Ctx", "Hello", "Hallo A",
-                                   work.path()));
-    ASSERT_TRUE(KovrelTest::MakeQm(folder("Deutsch") + "/B.qm", "Ctx", "Hello", "Hallo B",
-                                   work.path()));
-    ASSERT_TRUE(KovrelTest::MakeQm(folder("French") + "/a.qm", "Ctx", "Hello", "Bonjour",
-                                   work.path()));
+    ASSERT_TRUE(
+        KovrelTest::MakeQm(folder("Deutsch") + "/a.qm", "Ctx", "Hello", "Hallo A", work.path()));
+    ASSERT_TRUE(
+        KovrelTest::MakeQm(folder("Deutsch") + "/B.qm", "Ctx", "Hello", "Hallo B", work.path()));
+    ASSERT_TRUE(
+        KovrelTest::MakeQm(folder("French") + "/a.qm", "Ctx", "Hello", "Bonjour", work.path()));
     QVector<QTranslator*> current = Kovrel::loadTranslations(Language(19), base());
     own(current);
     ASSERT_EQ(current.size(), 2);

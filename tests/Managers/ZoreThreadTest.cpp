@@ -1,5 +1,3 @@
-#include "ZoreThread.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +6,8 @@
 #include <mutex>
 #include <new>
 #include <thread>
+
+#include "ZoreThread.h"
 
 namespace {
 

@@ -1,19 +1,17 @@
-#include "SystemStatusMonitor/SystemStatusMonitor.h"
-
-#include "Fundra/DiskDriveUtil.h"
-#include "Fundra/Log.h"
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <limits>
 #include <thread>
 #include <vector>
+
+#include "Fundra/DiskDriveUtil.h"
+#include "Fundra/Log.h"
+#include "SystemStatusMonitor/SystemStatusMonitor.h"
 
 namespace Kovrel {
 
@@ -55,8 +53,12 @@ protected:
     }
     int memoryChecks() { return static_cast<int>(pagefileSamples.load()); }
 
-    static uint64_t MemoryThresholdOf(const QVariant& v) { return CSystemStatusMonitor::MemoryThresholdOf(v); }
-    static std::string DriveOf(const std::string& path) { return CSystemStatusMonitor::DriveOfPath(path); }
+    static uint64_t MemoryThresholdOf(const QVariant& v) {
+        return CSystemStatusMonitor::MemoryThresholdOf(v);
+    }
+    static std::string DriveOf(const std::string& path) {
+        return CSystemStatusMonitor::DriveOfPath(path);
+    }
 
     void setRecordThreshold(uint64_t bytes) { monitor->m_recordThreshold = bytes; }
     void setSnapshotThreshold(uint64_t bytes) { monitor->m_snapshotThreshold = bytes; }
@@ -65,7 +67,8 @@ protected:
     uint64_t pagefileUsage() { return monitor->m_pagefileUsage; }
     void setNetUsage(std::vector<int> values) {
         for (int i = 0; i < CSystemStatusMonitor::kMaxAdapters; ++i) {
-            monitor->m_netUsage[i] = i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
+            monitor->m_netUsage[i] =
+                i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
         }
     }
     static CSystemStatusMonitor* MakeLoose() { return new CSystemStatusMonitor(); }
@@ -104,8 +107,13 @@ TEST_F(SystemStatusMonitorTest, DriveOfAPath) {
         const char* path;
         const char* drive;
     } cases[] = {
-        {"D:\\Record", "D:"}, {"C:", "C:"},  {"/srv/record", "/srv/record"}, {"/a:b", "/a:b"},
-        {"//host/share", ""}, {"share", ""}, {"", ""},
+        {"D:\\Record", "D:"},
+        {"C:", "C:"},
+        {"/srv/record", "/srv/record"},
+        {"/a:b", "/a:b"},
+        {"//host/share", ""},
+        {"share", ""},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(DriveOf(c.path), c.drive) << c.path;
 }
@@ -199,7 +207,8 @@ TEST_F(SystemStatusMonitorTest, SnapshotDriveCheckedWithoutSignal) {
     EXPECT_FALSE(monitor->IsSnapshotSpaceEnough());
     bool logged = false;
     for (const std::string& message : log.Messages()) {
-        logged |= message == "zqm error DiskDriveUtil::GetLocalDriveSpace[strSnapshotPath=/no/such/folder]";
+        logged |= message ==
+                  "zqm error DiskDriveUtil::GetLocalDriveSpace[strSnapshotPath=/no/such/folder]";
     }
     EXPECT_TRUE(logged);
 

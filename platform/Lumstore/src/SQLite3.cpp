@@ -1,9 +1,9 @@
-#include "Lumstore/SQLite3Conn.h"
-
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
 #include <mutex>
+
+#include "Lumstore/SQLite3Conn.h"
 
 namespace Lumstore {
 
@@ -41,19 +41,22 @@ int CSQLite3Recordset::GetRowCount() const {
 }
 
 std::string CSQLite3Recordset::GetColumnName(int column) const {
-    if (column < 0 || column >= GetColumnCount()) throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
+    if (column < 0 || column >= GetColumnCount())
+        throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
     return m_columns[static_cast<size_t>(column)];
 }
 
 std::string CSQLite3Recordset::GetString(int column) const {
     if (IsEOF()) throw CSQlite3Error(SQLITE_MISUSE, "no current row");
-    if (column < 0 || column >= GetColumnCount()) throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
+    if (column < 0 || column >= GetColumnCount())
+        throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
     return m_rows[m_current][static_cast<size_t>(column)];
 }
 
 bool CSQLite3Recordset::IsNull(int column) const {
     if (IsEOF()) throw CSQlite3Error(SQLITE_MISUSE, "no current row");
-    if (column < 0 || column >= GetColumnCount()) throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
+    if (column < 0 || column >= GetColumnCount())
+        throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
     return m_nulls[m_current][static_cast<size_t>(column)];
 }
 
@@ -153,7 +156,8 @@ void CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& recordset)
     while (next != nullptr && *next != '\0') {
         Statement statement;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(m_db, next, -1, &statement.handle, &tail) != SQLITE_OK) ThrowLastError();
+        if (sqlite3_prepare_v2(m_db, next, -1, &statement.handle, &tail) != SQLITE_OK)
+            ThrowLastError();
         next = tail;
         if (statement.handle == nullptr) continue;  // blanks or a comment
         const int columns = sqlite3_column_count(statement.handle);

@@ -87,8 +87,8 @@ KLT_EXPORT void KLT_FreeAdapterInfo(KLT_ADAPTER_INFO* list);
 // The traffic of one adapter: the caller writes Index, the runtime fills the rest.
 typedef struct KLT_NETWORK_FLOW {
     uint32_t Index;
-    uint32_t Speed;      // bits per second, 0 when unknown; speeds beyond 32 bits read as 0xFFFFFFFF
-    uint32_t InOctets;   // bytes received, modulo 2^32
+    uint32_t Speed;     // bits per second, 0 when unknown; speeds beyond 32 bits read as 0xFFFFFFFF
+    uint32_t InOctets;  // bytes received, modulo 2^32
     uint32_t OutOctets;  // bytes sent, modulo 2^32
     uint32_t InPackets;
     uint32_t OutPackets;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "Lumstore/SQLite3Recordset.h"
 #include "Lumstore/SQlite3Error.h"
-
-#include <string>
 
 struct sqlite3;
 

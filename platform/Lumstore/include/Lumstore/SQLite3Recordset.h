@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Lumstore/SQlite3Error.h"
-
 #include <string>
 #include <vector>
+
+#include "Lumstore/SQlite3Error.h"
 
 namespace Lumstore {
 
