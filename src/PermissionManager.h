@@ -14,8 +14,9 @@ class IUserConfig;
 
 namespace Kovrel {
 
-// How a refusal is shown.
-enum ShowNoPrivilegeWay {
+// How a refusal is shown. Callers pass other values too (they show nothing), hence the fixed
+// underlying type.
+enum ShowNoPrivilegeWay : int {
     NoPrivilegeShowNothing = 0,
     NoPrivilegeShowInformation = 1,  // a pop-up at the bottom right and an event-list entry
 };

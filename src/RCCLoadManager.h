@@ -11,8 +11,9 @@ namespace Kovrel {
 
 // Registers the compiled resource files (".rcc") of the current skin with Qt and swaps them when
 // the skin changes. A skin is a sub-folder of the resource path; its files register in name
-// order. setRccPath and setRccSkinType belong to one thread (the GUI thread).
-class KOVREL_EXPORT CRCCLoadManager : public Fundra::CSingleton<CRCCLoadManager> {
+// order. setRccPath and setRccSkinType belong to one thread (the GUI thread). Only its singleton
+// makes it, so it is final and its destructor need not be virtual.
+class KOVREL_EXPORT CRCCLoadManager final : public Fundra::CSingleton<CRCCLoadManager> {
 public:
     ~CRCCLoadManager();
 
