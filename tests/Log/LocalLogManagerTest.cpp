@@ -18,6 +18,7 @@ namespace {
 class RecordingSink : public corvane::ILogcalLog {
 public:
     bool writeLog(const std::string& logJson) override {
+        ++writing;
         if (writeDelay.count() > 0) std::this_thread::sleep_for(writeDelay);
         std::lock_guard<std::mutex> lock(mutex);
         texts.push_back(logJson);
@@ -37,6 +38,7 @@ public:
     std::mutex mutex;
     std::vector<std::string> texts;
     std::atomic<int> userQueries{0};
+    std::atomic<int> writing{0};  // writeLog calls that have begun
     bool userKnown = true;
     std::chrono::milliseconds writeDelay{0};
 };
@@ -175,7 +177,8 @@ TEST_F(LocalLogManagerTest, ConcurrentWritersAndInitWaitingForThem) {
     for (int i = 0; i < 4; ++i) {
         writers.emplace_back([i] { manager().writeDetailOperationLog(op(i), std::to_string(i)); });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Every writer is inside the sink before the sink is taken away.
+    while (sink.writing < 4) std::this_thread::yield();
     manager().init(nullptr);  // must wait for the writes in flight
     EXPECT_EQ(sink.taken().size(), 4u);
     for (auto& t : writers) t.join();
