@@ -82,7 +82,9 @@ TEST(FundraProcessUtil, NamedProcessIteratorFindsThisProcess) {
     Fundra::ProcessUtil::CNamedProcessIterator filtered("fundra_tests", &noSuchParent);
     EXPECT_EQ(filtered.NextProcessEntry(), nullptr);
 
-    Fundra::ProcessUtil::CNamedProcessIterator none("Devtune.exe");
+    // A name that no test starts: the remote-configuration tests run processes named as the
+    // configuration tool.
+    Fundra::ProcessUtil::CNamedProcessIterator none("no-such-program.exe");
     EXPECT_EQ(none.NextProcessEntry(), nullptr);
     Fundra::ProcessUtil::CNamedProcessIterator empty("");
     EXPECT_EQ(empty.NextProcessEntry(), nullptr);
