@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 
@@ -19,8 +20,14 @@ std::string BaseName(const std::string& path) {
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A process that ends while its files are read fails the read (ESRCH), which the stream
+    // reports by throwing; it then reads as empty, like one that had already gone.
+    try {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return std::string();
+    }
 }
 
 std::string ProcessName(const std::string& folder) {
