@@ -173,9 +173,15 @@ void readValue(const cJSON* node, std::string& out, Kind kind) {
 }
 
 void readValue(const cJSON* node, int32_t& out, Kind kind) {
-    if (kind == Kind::Int32FromText) {
+    if (kind == Kind::Int32FromTextOrNumber) {
         const char* s = stringValue(node);
         out = s != nullptr ? StringToInt(s) : integerValue(node);
+        return;
+    }
+    if (kind == Kind::Int32FromText) {
+        // Only a string holds the text; any other node is an empty text, hence 0.
+        const char* s = stringValue(node);
+        out = s != nullptr ? StringToInt(s) : 0;
         return;
     }
     out = integerValue(node);

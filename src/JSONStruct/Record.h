@@ -32,7 +32,9 @@
 //
 // The member's C++ type chooses its kind; where several kinds share a type the kind is stated:
 //   std::string   text | textFromInt32 | textFromInt64
-//   int32_t       int32 (default) | int32FromText
+//   int32_t       int32 (default) | int32FromText (a string's leading decimal number,
+//                 saturated; any other node gives 0) | int32FromTextOrNumber (the same, but any
+//                 other node gives its integer value)
 //   uint32_t      uint32;   int64_t int64 (default) | int64AsInt32;   double; float
 //   bool          flag (integer value 1) | flagFromText ("true") | presenceFlag (key present)
 //   Fundra::Error::ErrorCode   error code ("module-code" text)
@@ -79,6 +81,7 @@ enum class Kind : uint8_t {
     TextFromInt64,
     Int32,
     Int32FromText,
+    Int32FromTextOrNumber,
     UInt32,
     Int64,
     Int64AsInt32,
@@ -125,6 +128,7 @@ inline constexpr Field text{Kind::Text};
 inline constexpr Field textFromInt32{Kind::TextFromInt32};
 inline constexpr Field textFromInt64{Kind::TextFromInt64};
 inline constexpr Field int32FromText{Kind::Int32FromText};
+inline constexpr Field int32FromTextOrNumber{Kind::Int32FromTextOrNumber};
 inline constexpr Field int64AsInt32{Kind::Int64AsInt32};
 inline constexpr Field flagFromText{Kind::FlagFromText};
 inline constexpr Field presenceFlag{Kind::PresenceFlag};

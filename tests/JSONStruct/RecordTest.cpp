@@ -119,6 +119,16 @@ struct Refusing : IReturnData {
         v("text", text, json::transformed(&refuse, &refuse));
     }
 };
+// A number that devices send either as a JSON number or as a decimal text.
+struct TextOrNumber : IReturnData {
+    int32_t value = -7;
+    KOVREL_RECORD(TextOrNumber)
+    template <class V>
+    void fields(V& v) {
+        v("value", value, json::int32FromTextOrNumber);
+    }
+};
+
 struct RefusingHolder : IReturnData {
     std::string before = "b";
     std::vector<Refusing> refusing = std::vector<Refusing>(1);
@@ -137,6 +147,7 @@ KOVREL_DEFINE_RECORD(Special)
 KOVREL_DEFINE_RECORD(Transformed)
 KOVREL_DEFINE_RECORD(Refusing)
 KOVREL_DEFINE_RECORD(RefusingHolder)
+KOVREL_DEFINE_RECORD(TextOrNumber)
 
 TEST(Record, DefaultRecordWritesEveryMemberInDeclarationOrder) {
     AllKinds r;
@@ -185,6 +196,22 @@ TEST(Record, NumbersFollowTheirKind) {
         EXPECT_EQ(r.i64, c.i64);
         EXPECT_EQ(r.flag, c.flag);
         EXPECT_EQ(r.t32, c.t32);
+    }
+}
+
+TEST(Record, NumberFromTextOrNumber) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {R"("4")", 4},      {R"(" 15s")", 15}, {R"("abc")", 0}, {R"("")", 0},
+        {R"("-3000000000")", -2147483647 - 1}, {"8", 8},       {"2.9", 2},
+        {"true", 1},        {"false", 0},      {"null", 0},     {"{}", 0},
+    };
+    for (const auto& [json, expected] : cases) {
+        SCOPED_TRACE(json);
+        TextOrNumber r;
+        readText(r, std::string(R"({"value":)") + json + "}");
+        EXPECT_EQ(r.value, expected);
+        EXPECT_EQ(r.presentKeys.count("value"), 1u);
+        EXPECT_EQ(compact(r), R"({"value":)" + std::to_string(expected) + "}");
     }
 }
 
@@ -348,6 +375,29 @@ TEST(Record, SpecialMembers) {
               R"({"strKey":"k","strValue":"2"}],"fromText":42})");
     readText(s, R"({"@MIN": 1, "min": 2})");
     EXPECT_EQ(s.min, 1);  // the first spelling wins when both are there
+}
+
+TEST(Record, NumberFromTextTakesOnlyAString) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {R"("3000")", 3000},
+        {R"("  -7x")", -7},
+        {R"("+12ab")", 12},
+        {R"("abc")", 0},
+        {R"("")", 0},
+        {R"("99999999999")", 2147483647},
+        {R"("-99999999999")", -2147483647 - 1},
+        {"3000", 0},  // a number is no text
+        {"true", 0},
+        {R"(["5"])", 0},
+        {"null", 0},
+    };
+    for (const auto& [value, expected] : cases) {
+        Special s;
+        s.fromText = 55;
+        readText(s, std::string(R"({"fromText": )") + value + "}");
+        EXPECT_EQ(s.fromText, expected) << value;
+        EXPECT_TRUE(s.presentKeys.contains("fromText")) << value;
+    }
 }
 
 TEST(Record, TransformedAndOmittedTexts) {

@@ -1,0 +1,52 @@
+#include "DeviceModel/AlarmInputModel.h"
+
+namespace Kovrel {
+
+CZoreAlarmInputItem::CZoreAlarmInputItem() {
+    registerEventRecord<IAbstractAlarmInputObserver::Param>("IAbstractAlarmInputObserver::Param");
+    connect(this, SIGNAL(signalAlarmInputEvent(IAbstractAlarmInputObserver::Param)), this,
+            SLOT(onAlarmInputEvent(IAbstractAlarmInputObserver::Param)), Qt::AutoConnection);
+}
+
+CZoreAlarmInputItem::~CZoreAlarmInputItem() = default;
+
+void CZoreAlarmInputItem::updateAlarmInputState(
+    const IAbstractAlarmInputObserver::Param& eventAlarmInput) {
+    if (m_gate.isOpen()) {
+        emit signalAlarmInputEvent(eventAlarmInput);
+    }
+}
+
+void CZoreAlarmInputItem::onAlarmInputEvent(IAbstractAlarmInputObserver::Param eventAlarmInput) {
+    updateAlarmInputEvent(eventAlarmInput);
+}
+
+CIAlarmInputModel::CIAlarmInputModel(
+    std::shared_ptr<corvane::IAbstractDevice> device,
+    std::vector<std::shared_ptr<corvane::IAbstractAlarmInput>> alarmInputs,
+    std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
+    QObject* /*parent: the list takes none*/)
+    : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
+    for (auto& alarmInput : alarmInputs) {
+        addAlarmInput(std::move(alarmInput));
+    }
+    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
+            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    attachDevice();
+}
+
+CIAlarmInputModel::~CIAlarmInputModel() {
+    shutDown();
+}
+
+void CIAlarmInputModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit SignalDeviceEvent(struParam);
+    }
+}
+
+void CIAlarmInputModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    applyDeviceEvent(struParam);
+}
+
+}  // namespace Kovrel

@@ -1,0 +1,54 @@
+#include "DeviceModel/AlarmOutputModel.h"
+
+namespace Kovrel {
+
+CZoreAlarmOutputItem::CZoreAlarmOutputItem() {
+    registerEventRecord<IAbstractAlarmOutputObserver::Param>("IAbstractAlarmOutputObserver::Param");
+    connect(this, SIGNAL(signalAlarmOutputEvent(IAbstractAlarmOutputObserver::Param)), this,
+            SLOT(onAlarmOutputEvent(IAbstractAlarmOutputObserver::Param)), Qt::AutoConnection);
+}
+
+CZoreAlarmOutputItem::~CZoreAlarmOutputItem() = default;
+
+void CZoreAlarmOutputItem::updateAlarmOutputState(
+    const IAbstractAlarmOutputObserver::Param& eventAlarmOutput) {
+    if (m_gate.isOpen()) {
+        emit signalAlarmOutputEvent(eventAlarmOutput);
+    }
+}
+
+void CZoreAlarmOutputItem::onAlarmOutputEvent(
+    IAbstractAlarmOutputObserver::Param eventAlarmOutput) {
+    updateAlarmOutputEvent(eventAlarmOutput);
+}
+
+CIAlarmOutputModel::CIAlarmOutputModel(
+    std::shared_ptr<corvane::IAbstractDevice> device,
+    std::vector<std::shared_ptr<corvane::IAbstractAlarmOutput>> alarmOutputs,
+    std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
+    QObject* /*parent: the list takes none*/)
+    : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
+    for (auto& alarmOutput : alarmOutputs) {
+        addAlarmOutput(std::move(alarmOutput));
+    }
+    connect(this, &CIAlarmOutputModel::signalDeviceEvent, this, &CIAlarmOutputModel::onDeviceEvent,
+            Qt::AutoConnection);
+    attachDevice();
+}
+
+CIAlarmOutputModel::~CIAlarmOutputModel() {
+    shutDown();
+}
+
+void CIAlarmOutputModel::updateAbstractDeviceState(
+    const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit signalDeviceEvent(struParam);
+    }
+}
+
+void CIAlarmOutputModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    applyDeviceEvent(struParam);
+}
+
+}  // namespace Kovrel

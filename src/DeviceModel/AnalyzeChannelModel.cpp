@@ -1,0 +1,114 @@
+#include "DeviceModel/AnalyzeChannelModel.h"
+
+#include <vector>
+
+namespace Kovrel {
+
+CZoreAnalyzeChannelItem::CZoreAnalyzeChannelItem() {
+    registerEventRecord<IAbstractAnalyzeChannelObserver::Param>(
+        "IAbstractAnalyzeChannelObserver::Param");
+    connect(this, SIGNAL(signalAnalyzeChannelEvent(IAbstractAnalyzeChannelObserver::Param)), this,
+            SLOT(onAnalyzeChannelEvent(IAbstractAnalyzeChannelObserver::Param)),
+            Qt::AutoConnection);
+}
+
+CZoreAnalyzeChannelItem::~CZoreAnalyzeChannelItem() = default;
+
+void CZoreAnalyzeChannelItem::updateAnalyzeChannelState(
+    const IAbstractAnalyzeChannelObserver::Param& struParam) {
+    if (m_gate.isOpen()) {
+        emit signalAnalyzeChannelEvent(struParam);
+    }
+}
+
+void CZoreAnalyzeChannelItem::onAnalyzeChannelEvent(
+    IAbstractAnalyzeChannelObserver::Param struParam) {
+    updateAnalyzeChannelEvent(struParam);
+}
+
+CIDeviceAnalyzeChannelModel::CIDeviceAnalyzeChannelModel(
+    std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
+    const std::string& taskGUID, QObject* /*parent: the list takes none*/)
+    : CStandardItemModel(nullptr), m_manager(std::move(manager)) {
+    registerEventRecord<IAbstractTaskObserver::Param>("IAbstractTaskObserver::Param");
+    connect(this, SIGNAL(SignalTaskEvent(IAbstractTaskObserver::Param)), this,
+            SLOT(onTaskEvent(IAbstractTaskObserver::Param)), Qt::AutoConnection);
+    if (!m_manager) {
+        return;
+    }
+    m_task = m_manager->createTaskCopy(deviceGUID, taskGUID);
+    std::vector<std::shared_ptr<corvane::IAbstractAnalyzeChannel>> analyzeChannels;
+    m_manager->createAllAnalyzeChannelCopys(analyzeChannels, deviceGUID, taskGUID);
+    for (auto& analyzeChannel : analyzeChannels) {
+        AddAnalyzeChannel(std::move(analyzeChannel));
+    }
+    // Last, once the list and its connection stand.
+    if (m_task) {
+        m_task->registerObserver(this);
+    }
+}
+
+CIDeviceAnalyzeChannelModel::~CIDeviceAnalyzeChannelModel() {
+    m_gate.close();
+    if (m_task) {
+        m_task->syncUnregisterObserver(this);
+        m_task.reset();
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        if (auto* holder = dynamic_cast<Row::Holder*>(item(row, 0))) {
+            holder->detach();
+        }
+    }
+    m_manager.reset();
+}
+
+void CIDeviceAnalyzeChannelModel::AddAnalyzeChannel(
+    std::shared_ptr<corvane::IAbstractAnalyzeChannel> analyzeChannel) {
+    if (!analyzeChannel || IsExistAnalyzeChannel(analyzeChannel->getGUID())) {
+        return;
+    }
+    if (Row* row = new (std::nothrow) Row(std::move(analyzeChannel))) {
+        appendRow(row);
+    }
+}
+
+bool CIDeviceAnalyzeChannelModel::IsExistAnalyzeChannel(const std::string& guid) const {
+    const QString text = QString::fromStdString(guid);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* standardItem = item(row, 0);
+        if (standardItem && showsResourceGUID<AnalyzeChannelKind>(*standardItem, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CIDeviceAnalyzeChannelModel::RemoveAnalyzeChannel(const std::string& guid) {
+    const int row = findResourceRow<AnalyzeChannelKind>(*this, guid, RemovalMatch::ByObject);
+    if (row >= 0) {
+        removeRow(row);
+    }
+}
+
+void CIDeviceAnalyzeChannelModel::updateTaskState(const IAbstractTaskObserver::Param& struParam) {
+    if (m_gate.isOpen()) {
+        emit SignalTaskEvent(struParam);
+    }
+}
+
+// The task reports its analyze channels with 3 (added) and 4 (removed); its other codes are the
+// task row's.
+void CIDeviceAnalyzeChannelModel::onTaskEvent(IAbstractTaskObserver::Param struParam) {
+    if (struParam.type == 3) {
+        if (m_manager) {
+            AddAnalyzeChannel(m_manager->createAnalyzeChannelCopy(
+                struParam.strDeviceGUID, struParam.strTaskGUID, struParam.strAnalyzeChannelGUID));
+        }
+    } else if (struParam.type == 4) {
+        if (IsExistAnalyzeChannel(struParam.strAnalyzeChannelGUID)) {
+            RemoveAnalyzeChannel(struParam.strAnalyzeChannelGUID);
+        }
+    }
+}
+
+}  // namespace Kovrel

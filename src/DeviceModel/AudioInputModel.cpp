@@ -1,0 +1,52 @@
+#include "DeviceModel/AudioInputModel.h"
+
+namespace Kovrel {
+
+CZoreAudioInputItem::CZoreAudioInputItem() {
+    registerEventRecord<IAbstractAudioInputObserver::Param>("IAbstractAudioInputObserver::Param");
+    connect(this, SIGNAL(signalAudioInputEvent(IAbstractAudioInputObserver::Param)), this,
+            SLOT(onAudioInputEvent(IAbstractAudioInputObserver::Param)), Qt::AutoConnection);
+}
+
+CZoreAudioInputItem::~CZoreAudioInputItem() = default;
+
+void CZoreAudioInputItem::updateAudioInputState(
+    const IAbstractAudioInputObserver::Param& eventAudioInput) {
+    if (m_gate.isOpen()) {
+        emit signalAudioInputEvent(eventAudioInput);
+    }
+}
+
+void CZoreAudioInputItem::onAudioInputEvent(IAbstractAudioInputObserver::Param eventAudioInput) {
+    updateAudioInputEvent(eventAudioInput);
+}
+
+CIAudioInputModel::CIAudioInputModel(
+    std::shared_ptr<corvane::IAbstractDevice> device,
+    std::vector<std::shared_ptr<corvane::IAbstractAudioInput>> audioInputs,
+    std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
+    QObject* /*parent: the list takes none*/)
+    : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
+    for (auto& audioInput : audioInputs) {
+        addAudioInput(std::move(audioInput));
+    }
+    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
+            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    attachDevice();
+}
+
+CIAudioInputModel::~CIAudioInputModel() {
+    shutDown();
+}
+
+void CIAudioInputModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit SignalDeviceEvent(struParam);
+    }
+}
+
+void CIAudioInputModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    applyDeviceEvent(struParam);
+}
+
+}  // namespace Kovrel

@@ -1,0 +1,52 @@
+#include "DeviceModel/BroadcastModel.h"
+
+namespace Kovrel {
+
+CZoreBroadcastItem::CZoreBroadcastItem() {
+    registerEventRecord<IAbstractBroadcastObserver::Param>("IAbstractBroadcastObserver::Param");
+    connect(this, SIGNAL(signalBroadcastEvent(IAbstractBroadcastObserver::Param)), this,
+            SLOT(onBroadcastEvent(IAbstractBroadcastObserver::Param)), Qt::AutoConnection);
+}
+
+CZoreBroadcastItem::~CZoreBroadcastItem() = default;
+
+void CZoreBroadcastItem::updateBroadcastState(
+    const IAbstractBroadcastObserver::Param& eventBroadcast) {
+    if (m_gate.isOpen()) {
+        emit signalBroadcastEvent(eventBroadcast);
+    }
+}
+
+void CZoreBroadcastItem::onBroadcastEvent(IAbstractBroadcastObserver::Param eventBroadcast) {
+    updateBroadcastEvent(eventBroadcast);
+}
+
+CIBroadcastModel::CIBroadcastModel(
+    std::shared_ptr<corvane::IAbstractDevice> device,
+    std::vector<std::shared_ptr<corvane::IAbstractBroadcast>> broadcasts,
+    std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
+    QObject* /*parent: the list takes none*/)
+    : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
+    for (auto& broadcast : broadcasts) {
+        addBroadcast(std::move(broadcast));
+    }
+    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
+            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    attachDevice();
+}
+
+CIBroadcastModel::~CIBroadcastModel() {
+    shutDown();
+}
+
+void CIBroadcastModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit SignalDeviceEvent(struParam);
+    }
+}
+
+void CIBroadcastModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    applyDeviceEvent(struParam);
+}
+
+}  // namespace Kovrel

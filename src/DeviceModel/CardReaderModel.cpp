@@ -1,0 +1,96 @@
+#include "DeviceModel/CardReaderModel.h"
+
+namespace Kovrel {
+
+CZoreCardReaderItem::CZoreCardReaderItem() {
+    registerEventRecord<IAbstractCardReaderObserver::Param>("IAbstractCardReaderObserver::Param");
+    connect(this, &CZoreCardReaderItem::signalCardReaderEvent, this,
+            &CZoreCardReaderItem::onCardReaderEvent, Qt::AutoConnection);
+}
+
+CZoreCardReaderItem::~CZoreCardReaderItem() = default;
+
+void CZoreCardReaderItem::updateCardReaderState(
+    const IAbstractCardReaderObserver::Param& struParam) {
+    if (m_gate.isOpen()) {
+        emit signalCardReaderEvent(struParam);
+    }
+}
+
+void CZoreCardReaderItem::onCardReaderEvent(IAbstractCardReaderObserver::Param struParam) {
+    updateCardReaderEvent(struParam);
+}
+
+CICardReaderModel::CICardReaderModel(std::shared_ptr<corvane::IAbstractDevice> device,
+                                     std::shared_ptr<corvane::IAbstractDeviceManager> manager,
+                                     const std::string& deviceGUID, unsigned int doorNo,
+                                     QObject* /*parent: the list takes none*/)
+    : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID),
+      m_doorNo(doorNo) {
+    std::vector<std::shared_ptr<corvane::IAbstractCardReader>> cardReaders;
+    if (m_manager) {
+        m_manager->createAllCardReaderCopys(cardReaders, deviceGUID);
+    }
+    fill(std::move(cardReaders));
+}
+
+CICardReaderModel::CICardReaderModel(
+    std::shared_ptr<corvane::IAbstractDevice> device,
+    std::vector<std::shared_ptr<corvane::IAbstractCardReader>> cardReaders,
+    std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
+    unsigned int doorNo, QObject* /*parent: the list takes none*/)
+    : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID),
+      m_doorNo(doorNo) {
+    fill(std::move(cardReaders));
+}
+
+CICardReaderModel::~CICardReaderModel() {
+    shutDown();
+}
+
+void CICardReaderModel::fill(
+    std::vector<std::shared_ptr<corvane::IAbstractCardReader>> cardReaders) {
+    for (auto& cardReader : cardReaders) {
+        addCardReader(std::move(cardReader), static_cast<unsigned int>(rowCount()));
+    }
+    connect(this, &CICardReaderModel::signalDeviceEvent, this, &CICardReaderModel::onDeviceEvent,
+            Qt::AutoConnection);
+    attachDevice();
+}
+
+void CICardReaderModel::addCardReader(std::shared_ptr<corvane::IAbstractCardReader> cardReader,
+                                      unsigned int row) {
+    if (cardReader && cardReader->getDoorNo() == m_doorNo) {
+        addResource(std::move(cardReader), static_cast<int>(row));
+    }
+}
+
+void CICardReaderModel::addCardReader(const std::string& guid, unsigned int row) {
+    if (m_manager && m_device) {
+        addCardReader(m_manager->createCardReaderCopy(m_device->getGUID(), guid), row);
+    }
+}
+
+void CICardReaderModel::removeCardReader(const std::string& guid) {
+    if (m_manager) {
+        removeResource(guid, RemovalMatch::ByObject);
+    }
+}
+
+void CICardReaderModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit signalDeviceEvent(struParam);
+    }
+}
+
+void CICardReaderModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    dispatchDeviceEvent<CardReaderKind>(
+        struParam, m_manager, m_device,
+        [this](const std::string& guid) { return isExistCardReader(guid); },
+        [this](std::shared_ptr<corvane::IAbstractCardReader> cardReader) {
+            addCardReader(std::move(cardReader), static_cast<unsigned int>(rowCount()));
+        },
+        [this](const std::string& guid) { removeCardReader(guid); });
+}
+
+}  // namespace Kovrel

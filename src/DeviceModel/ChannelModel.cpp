@@ -1,0 +1,53 @@
+#include "DeviceModel/ChannelModel.h"
+
+namespace Kovrel {
+
+CZoreChannelItem::CZoreChannelItem() {
+    registerEventRecord<IAbstractChannelObserver::Param>("IAbstractChannelObserver::Param");
+    connect(this, SIGNAL(signalChannelEvent(IAbstractChannelObserver::Param)), this,
+            SLOT(onChannelEvent(IAbstractChannelObserver::Param)), Qt::AutoConnection);
+}
+
+CZoreChannelItem::~CZoreChannelItem() = default;
+
+void CZoreChannelItem::updateChannelState(const IAbstractChannelObserver::Param& struParam) {
+    if (m_gate.isOpen()) {
+        emit signalChannelEvent(struParam);
+    }
+}
+
+void CZoreChannelItem::onChannelEvent(IAbstractChannelObserver::Param struParam) {
+    updateChannelEvent(struParam);
+}
+
+CIDeviceChannelModel::CIDeviceChannelModel(
+    VideoDeviceNodeParam::ChannelParam /*channelParam*/,
+    std::vector<std::shared_ptr<corvane::IAbstractChannel>> channels,
+    std::shared_ptr<corvane::IAbstractDevice> device,
+    std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
+    QObject* /*parent: the list takes none*/)
+    : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
+    for (auto& channel : channels) {
+        AddChannel(std::move(channel));
+    }
+    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
+            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    attachDevice();
+}
+
+CIDeviceChannelModel::~CIDeviceChannelModel() {
+    shutDown();
+}
+
+void CIDeviceChannelModel::updateAbstractDeviceState(
+    const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit SignalDeviceEvent(struParam);
+    }
+}
+
+void CIDeviceChannelModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    applyDeviceEvent(struParam);
+}
+
+}  // namespace Kovrel

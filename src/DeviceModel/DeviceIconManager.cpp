@@ -1,0 +1,110 @@
+#include "DeviceModel/DeviceIconManager.h"
+
+#include <iterator>
+
+#include "QuorixGUIToolkit/ColorManager.h"
+
+namespace Kovrel {
+
+namespace {
+
+const char kTreeFolder[] = ":/Kovrel/Images/Public/Tree/";
+
+// Indexed by the icon type. The audio-input files are lower case and the person file is spelled
+// as the skins ship it.
+const char* const kIconFiles[] = {
+    "Device.svg",
+    "DeviceOffline.svg",
+    "Camera.svg",
+    "CameraOffline.svg",
+    "Task.svg",
+    "TaskOffline.svg",
+    "AlarmInputOnline.svg",
+    "AlarmInputOffline.svg",
+    "audioinputonline.svg",
+    "audioinputoffline.svg",
+    "RadarOnline.svg",
+    "RadarOffline.svg",
+    "AlarmOutputOnline.svg",
+    "AlarmOutputOffline.svg",
+    "ReaderOnline.svg",
+    "ReaderOffline.svg",
+    "DoorOnline.svg",
+    "DoorOffline.svg",
+    "LaneControllerOnline.svg",
+    "LaneControllerOffline.svg",
+    "ZoneOnline.svg",
+    "ZoneOffline.svg",
+    "Group.svg",
+    "ic_Personel_nor.svg",
+    "BroadcastOnline.svg",
+    "BroadcastOffline.svg",
+    "ic_Personel_nor.svg",
+};
+static_assert(std::size(kIconFiles) == static_cast<int>(DeviceIconType::PersonnelExtra) + 1,
+              "one file per icon type");
+
+const char kWarningPixmap[] = ":/Kovrel/Images/Public/VideoDevice/Tip2.svg";
+const char kOnlinePixmap[] = ":/Kovrel/Images/Public/VideoDevice/Online.svg";
+const char kOfflinePixmap[] = ":/Kovrel/Images/Public/VideoDevice/Offline.svg";
+
+// A colour that does not parse stays invalid, so the next call asks the toolkit again.
+QColor cachedColor(QColor& cache,
+                   QString (QuorixGUIToolkit::CColorManager::*getter)(const QString&) const) {
+    if (!cache.isValid()) {
+        const QString skin = QuorixGUIToolkit::getSkinType();
+        auto& colors = QuorixGUIToolkit::CUiSingleton<QuorixGUIToolkit::CColorManager>::Instance();
+        cache = QColor((colors.*getter)(skin));
+    }
+    return cache;
+}
+
+// A file that does not load leaves the pixmap null, and the next call tries again.
+QPixmap cachedPixmap(QPixmap& cache, const char* file) {
+    if (cache.isNull()) cache.load(QString::fromLatin1(file));
+    return cache;
+}
+
+}  // namespace
+
+CDeviceIconManager::CDeviceIconManager() = default;
+
+CDeviceIconManager::~CDeviceIconManager() = default;
+
+QString CDeviceIconManager::GetIconPath(DeviceIconType type) const {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(std::size(kIconFiles))) return QString();
+    return QString::fromLatin1(kTreeFolder) + QString::fromLatin1(kIconFiles[index]);
+}
+
+QIcon CDeviceIconManager::GetIcon(DeviceIconType type) {
+    const int key = static_cast<int>(type);
+    auto it = m_icons.find(key);
+    if (it == m_icons.end()) {
+        const QString path = GetIconPath(type);
+        it = m_icons.emplace(key, path.isEmpty() ? QIcon() : QIcon(path)).first;
+    }
+    return it->second;
+}
+
+QColor CDeviceIconManager::GetOnlineColor() {
+    return cachedColor(m_onlineColor, &QuorixGUIToolkit::CColorManager::getModelOnlineColor);
+}
+
+QColor CDeviceIconManager::GetOfflineColor() {
+    return cachedColor(m_offlineColor, &QuorixGUIToolkit::CColorManager::getModelOfflineColor);
+}
+
+QPixmap CDeviceIconManager::GetWarningPixmap() {
+    return cachedPixmap(m_warningPixmap, kWarningPixmap);
+}
+
+QPixmap CDeviceIconManager::GetOnlinePixmap() {
+    return cachedPixmap(m_onlinePixmap, kOnlinePixmap);
+}
+
+QPixmap CDeviceIconManager::GetOfflinePixmap() {
+    return cachedPixmap(m_offlinePixmap, kOfflinePixmap);
+}
+
+}  // namespace Kovrel

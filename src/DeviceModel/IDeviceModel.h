@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "DeviceModel/VideoDeviceNodeParam.h"
+#include "KovrelExport.h"
+#include "QuorixGUIToolkit/Combination_Model.h"
+#include "corvane/DeviceInterfaces.h"
+
+namespace Kovrel {
+
+class CIDeviceChannelModel;
+
+// The node of one device: its root model holds the device row, and one list model per wanted
+// resource kind is stacked below it. The node fetches the device and its resources in one call
+// and relays the device's events upward; the row and the lists observe the device themselves.
+class KOVREL_EXPORT CIDeviceModel : public QuorixGUIToolkit::CCombination_Model,
+                                    public corvane::IAbstractDeviceObserver {
+    Q_OBJECT
+
+public:
+    CIDeviceModel(VideoDeviceNodeParam param,
+                  std::shared_ptr<corvane::IAbstractDeviceManager> deviceManager,
+                  const std::string& deviceGUID, QObject* parent, bool popup,
+                  QWidget* parentWidget);
+    ~CIDeviceModel() override;
+
+    using QuorixGUIToolkit::CCombination_Model::parent;
+
+    // Null when the device could not be fetched.
+    std::shared_ptr<corvane::IAbstractDevice> getDevice();
+    // The device's GUID; for a node without device, the GUID it was built for.
+    std::string getGUID();
+    CIDeviceChannelModel* getEncodeChannelModel() const;
+
+    void updateAbstractDeviceState(const IAbstractDeviceObserver::Param& param) override;
+
+signals:
+    void signalVideoDeviceEvent(IAbstractDeviceObserver::Param param);
+    void SignalUpdateDev();
+
+private:
+    void buildLists(const corvane::DevcieAndResourceCopy& copy);
+
+    std::shared_ptr<corvane::IAbstractDeviceManager> m_pDeviceManager;
+    std::shared_ptr<corvane::IAbstractDevice> m_pDevice;
+    VideoDeviceNodeParam m_param;
+    QWidget* m_pParentWidget = nullptr;
+    std::string m_strDeviceGUID;
+    std::atomic<bool> m_stopped{false};
+};
+
+}  // namespace Kovrel

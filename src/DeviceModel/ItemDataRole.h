@@ -1,0 +1,134 @@
+#pragma once
+
+#include <Qt>
+
+namespace Kovrel {
+
+// Custom item-data roles of every tree row. The values are absolute (views, filters and stored
+// settings compare them as plain integers), so each one is written out rather than counted.
+// The logic, media-group and organization trees add their own values to this enumeration.
+enum ItemDataRole : int {
+    // Roles common to device and resource rows.
+    CheckedRole = Qt::UserRole + 104,     // 360, int
+    NodeTypeRole = Qt::UserRole + 401,    // 657, int, a TreeNodeType
+    OwnerGUIDRole = Qt::UserRole + 412,   // 668, text
+    DeviceGUIDRole = Qt::UserRole + 450,  // 706, text
+
+    // Device row and its list columns.
+    DeviceStatusIconRole = Qt::UserRole + 102,       // 358, QIcon
+    DeviceNameRole = Qt::UserRole + 451,             // 707, text
+    DeviceAddressRole = Qt::UserRole + 452,          // 708, text
+    AccessModeTextRole = Qt::UserRole + 453,         // 709, text
+    ConnectionAddressRole = Qt::UserRole + 454,      // 710, text
+    ConnectionTextRole = Qt::UserRole + 455,         // 711, text
+    DeviceCategoryValueRole = Qt::UserRole + 456,    // 712, int
+    DeviceCategoryTextRole = Qt::UserRole + 457,     // 713, text
+    SerialNumberRole = Qt::UserRole + 458,           // 714, text
+    PasswordSecurityTextRole = Qt::UserRole + 459,   // 715, text
+    PasswordSecurityLevelRole = Qt::UserRole + 460,  // 716, int
+    StatusTextRole = Qt::UserRole + 461,             // 717, text
+    StatusPixmapRole = Qt::UserRole + 462,           // 718, QPixmap
+    StatusColorRole = Qt::UserRole + 463,            // 719, QColor
+    StatusDetailRole = Qt::UserRole + 464,           // 720, text
+    DeviceRowMarkRole = Qt::UserRole + 465,          // 721, int (2)
+    CloudAccessTypeRole = Qt::UserRole + 466,        // 722, int
+    BridgeRegionRole = Qt::UserRole + 467,           // 723, int
+    AbilityPixmapRole = Qt::UserRole + 468,          // 724, QPixmap or empty
+    AbilityTipRole = Qt::UserRole + 469,             // 725, text
+    ApplicationSupportRole = Qt::UserRole + 470,     // 726, bool
+    Property8Role = Qt::UserRole + 473,              // 729, int
+    PasswordSecurityTipRole = Qt::UserRole + 474,    // 730, text
+    PasswordSecurityFlagRole = Qt::UserRole + 475,   // 731, int (0 or 1)
+    PasswordSecurityIconRole = Qt::UserRole + 476,   // 732, QPixmap
+    Property30Role = Qt::UserRole + 477,             // 733, bool
+    Property31Role = Qt::UserRole + 478,             // 734, int
+    UpgradeStateTextRole = Qt::UserRole + 479,       // 735, text
+    UpgradeStateRole = Qt::UserRole + 480,           // 736, int
+    UpgradePixmapRole = Qt::UserRole + 481,          // 737, QPixmap
+    UpgradeValueRole = Qt::UserRole + 482,           // 738, int
+    UpgradeTipRole = Qt::UserRole + 483,             // 739, text
+    UpgradeInfo1Role = Qt::UserRole + 484,           // 740, text
+    UpgradeInfo2Role = Qt::UserRole + 485,           // 741, text
+    UpgradeInfo3Role = Qt::UserRole + 486,           // 742, text
+    UpgradeInfo4Role = Qt::UserRole + 487,           // 743, text
+    UpgradeDetailRole = Qt::UserRole + 489,          // 745, text
+    UpgradeColorRole = Qt::UserRole + 490,           // 746, QColor
+    UpgradeWarnRole = Qt::UserRole + 491,            // 747, bool
+    UpgradeMarkRole = Qt::UserRole + 492,            // 748, int (2)
+    EditIconRole = Qt::UserRole + 493,               // 749, QPixmap
+    EditTextRole = Qt::UserRole + 494,               // 750, text
+    ConfigIconRole = Qt::UserRole + 495,             // 751, QPixmap
+    ConfigTextRole = Qt::UserRole + 496,             // 752, text
+    DeviceStatusOpIconRole = Qt::UserRole + 497,     // 753, QPixmap
+    DeviceStatusOpTextRole = Qt::UserRole + 498,     // 754, text
+    OnlineUserIconRole = Qt::UserRole + 499,         // 755, QPixmap
+    OnlineUserTextRole = Qt::UserRole + 500,         // 756, text
+    PasswordIconRole = Qt::UserRole + 501,           // 757, QPixmap
+    PasswordTextRole = Qt::UserRole + 502,           // 758, text
+    RefreshIconRole = Qt::UserRole + 503,            // 759, QPixmap
+    RefreshTextRole = Qt::UserRole + 504,            // 760, text
+    ApplicationIconRole = Qt::UserRole + 507,        // 763, QPixmap
+    ApplicationTextRole = Qt::UserRole + 508,        // 764, text
+    Property28Role = Qt::UserRole + 511,             // 767, bool
+
+    // Per-kind identity: the object's GUID (text) and, where the kind has one, its number
+    // (an unsigned int).
+    ChannelGUIDRole = Qt::UserRole + 509,            // 765
+    StreamMediaServerGUIDRole = Qt::UserRole + 510,  // 766
+    TaskGUIDRole = Qt::UserRole + 514,               // 770
+    AnalyzeChannelGUIDRole = Qt::UserRole + 517,     // 773
+    AlarmInputGUIDRole = Qt::UserRole + 524,         // 780
+    AlarmInputNoRole = Qt::UserRole + 525,           // 781
+    AlarmOutputGUIDRole = Qt::UserRole + 527,        // 783
+    AlarmOutputNoRole = Qt::UserRole + 528,          // 784
+    CardReaderGUIDRole = Qt::UserRole + 529,         // 785
+    CardReaderNoRole = Qt::UserRole + 530,           // 786
+    DoorGUIDRole = Qt::UserRole + 531,               // 787
+    DoorNoRole = Qt::UserRole + 532,                 // 788
+    LaneControllerGUIDRole = Qt::UserRole + 534,     // 790
+    LaneControllerNoRole = Qt::UserRole + 535,       // 791
+    ZoneGUIDRole = Qt::UserRole + 536,               // 792
+    ZoneNoRole = Qt::UserRole + 537,                 // 793
+    RadarGUIDRole = Qt::UserRole + 539,              // 795
+    RadarNoRole = Qt::UserRole + 540,                // 796
+    AudioInputGUIDRole = Qt::UserRole + 752,         // 1008
+    AudioInputNoRole = Qt::UserRole + 753,           // 1009
+    BroadcastGUIDRole = Qt::UserRole + 754,          // 1010
+    BroadcastNoRole = Qt::UserRole + 755,            // 1011
+
+    // People-counting group model: group rows and the camera rows under them.
+    PCDeviceGUIDRole = Qt::UserRole + 1001,  // 1257, text
+    PCRowLevelRole = Qt::UserRole + 1002,    // 1258, int: 0 group, 1 camera
+    PCGroupIDRole = Qt::UserRole + 1005,     // 1261, text
+    PCGroupNameRole = Qt::UserRole + 1006,   // 1262, text
+    PCCameraNameRole = Qt::UserRole + 1007,  // 1263, text
+    PCChannelNoRole = Qt::UserRole + 1008,   // 1264, int
+    PCCameraIDRole = Qt::UserRole + 1009,    // 1265, text
+    PCSelectedRole = Qt::UserRole + 1010,    // 1266, bool
+    PCGroupFlagRole = Qt::UserRole + 1011,   // 1267, bool
+
+    // Header roles, on section 0 of the horizontal header.
+    MaxCheckCountRole = Qt::UserRole + 109,    // 365, unsigned int
+    HeaderCheckableRole = Qt::UserRole + 130,  // 386, bool
+};
+
+// What kind of row a tree row is, kept under NodeTypeRole. Values 1 to 13 belong to the logic,
+// media-group and organization trees.
+enum TreeNodeType : int {
+    DeviceRow = 14,
+    StreamMediaServerRow = 15,
+    AlarmInputRow = 16,
+    AlarmOutputRow = 17,
+    CardReaderRow = 18,
+    ChannelRow = 19,
+    TaskRow = 20,
+    DoorRow = 21,
+    LaneControllerRow = 22,
+    ZoneRow = 23,
+    RadarRow = 24,
+    AudioInputRow = 25,
+    BroadcastRow = 26,
+    DeviceAnalyzeChannelRow = 27,
+};
+
+}  // namespace Kovrel

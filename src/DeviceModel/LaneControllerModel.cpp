@@ -1,0 +1,61 @@
+#include "DeviceModel/LaneControllerModel.h"
+
+namespace Kovrel {
+
+CZoreLaneControllerItem::CZoreLaneControllerItem() {
+    registerEventRecord<IAbstractLaneControllerObserver::Param>(
+        "IAbstractLaneControllerObserver::Param");
+    connect(this, &CZoreLaneControllerItem::signalLaneControllerEvent, this,
+            &CZoreLaneControllerItem::onLaneControllerEvent, Qt::AutoConnection);
+}
+
+CZoreLaneControllerItem::~CZoreLaneControllerItem() = default;
+
+void CZoreLaneControllerItem::updateAbstractLaneControllerState(
+    const IAbstractLaneControllerObserver::Param& struParam) {
+    if (m_gate.isOpen()) {
+        emit signalLaneControllerEvent(struParam);
+    }
+}
+
+void CZoreLaneControllerItem::onLaneControllerEvent(
+    IAbstractLaneControllerObserver::Param struParam) {
+    updateLaneControllerEvent(struParam);
+}
+
+CILaneControllerModel::CILaneControllerModel(
+    std::shared_ptr<corvane::IAbstractDevice> device,
+    std::vector<std::shared_ptr<corvane::IAbstractLaneController>> laneControllers,
+    std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
+    QObject* parent)
+    : CResourceListModel(parent, std::move(device), std::move(manager), deviceGUID) {
+    for (auto& laneController : laneControllers) {
+        addLaneController(std::move(laneController));
+    }
+    connect(this, &CILaneControllerModel::signalDeviceEvent, this,
+            &CILaneControllerModel::onDeviceEvent, Qt::AutoConnection);
+    attachDevice();
+}
+
+CILaneControllerModel::~CILaneControllerModel() {
+    shutDown();
+}
+
+void CILaneControllerModel::updateAbstractDeviceState(
+    const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit signalDeviceEvent(struParam);
+    }
+}
+
+void CILaneControllerModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    applyDeviceEvent(struParam);
+}
+
+void CILaneControllerModel::addLaneController(const std::string& guid, unsigned int /*number*/) {
+    if (m_device && m_manager) {
+        addLaneController(m_manager->createLaneControllerCopy(m_device->getGUID(), guid));
+    }
+}
+
+}  // namespace Kovrel

@@ -1,0 +1,50 @@
+#include "DeviceModel/RadarModel.h"
+
+namespace Kovrel {
+
+CZoreRadarItem::CZoreRadarItem() {
+    registerEventRecord<IAbstractRadarObserver::Param>("IAbstractRadarObserver::Param");
+    connect(this, SIGNAL(signalRadarEvent(IAbstractRadarObserver::Param)), this,
+            SLOT(onRadarEvent(IAbstractRadarObserver::Param)), Qt::AutoConnection);
+}
+
+CZoreRadarItem::~CZoreRadarItem() = default;
+
+void CZoreRadarItem::updateRadarState(const IAbstractRadarObserver::Param& eventRadar) {
+    if (m_gate.isOpen()) {
+        emit signalRadarEvent(eventRadar);
+    }
+}
+
+void CZoreRadarItem::onRadarEvent(IAbstractRadarObserver::Param eventRadar) {
+    updateRadarEvent(eventRadar);
+}
+
+CIRadarModel::CIRadarModel(std::shared_ptr<corvane::IAbstractDevice> device,
+                           std::vector<std::shared_ptr<corvane::IAbstractRadar>> radars,
+                           std::shared_ptr<corvane::IAbstractDeviceManager> manager,
+                           const std::string& deviceGUID, QObject* /*parent: the list takes none*/)
+    : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
+    for (auto& radar : radars) {
+        addRadar(std::move(radar));
+    }
+    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
+            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    attachDevice();
+}
+
+CIRadarModel::~CIRadarModel() {
+    shutDown();
+}
+
+void CIRadarModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit SignalDeviceEvent(struParam);
+    }
+}
+
+void CIRadarModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    applyDeviceEvent(struParam);
+}
+
+}  // namespace Kovrel

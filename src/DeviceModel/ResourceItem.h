@@ -1,0 +1,179 @@
+#pragma once
+
+// The row side of every resource kind of the device tree: a zore item per kind (a QObject, a
+// toolkit item and the kind's observer at once), a holder that owns the logical-layer object and
+// attaches the row to it, and a row template that fills the row from the object and follows its
+// events. Each kind states what differs in a small kind record (see AlarmInputModel.h for the
+// pattern in full); everything else lives here once.
+//
+// Threading: the logical layer calls the observer operation on its own thread; it only emits a
+// signal carrying the record by value, and the queued slot changes the row on the GUI thread.
+// A row detaches from its object first thing in its destructor and a closed gate stops the emit
+// path, so no call of the layer reaches a row that has begun to be destroyed.
+
+#include <QColor>
+#include <QIcon>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <atomic>
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "DeviceModel/DeviceIconManager.h"
+#include "DeviceModel/ItemDataRole.h"
+#include "KovrelExport.h"
+#include "QuorixGUIToolkit/StandardItem.h"
+
+namespace Kovrel {
+
+// Lets an observer operation of the layer's thread know whether its object still listens. Closed
+// once, before the object leaves its subject, and never opened again.
+class CObserverGate {
+public:
+    bool isOpen() const { return m_open.load(std::memory_order_acquire); }
+    void close() { m_open.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_open{true};
+};
+
+// Registers an event record with Qt under the name its signals spell, once per record type;
+// queued connections made by signature look the type up by that name.
+template <class Param>
+void registerEventRecord(const char* name) {
+    static const int id = qRegisterMetaType<Param>(name);
+    (void)id;
+}
+
+// What the rows ask of the device icon manager, each time they set an icon or a colour.
+KOVREL_EXPORT QIcon resourceRowIcon(DeviceIconType type);
+KOVREL_EXPORT QColor resourceRowColor(bool online);
+
+// Text of a row from the layer's UTF-8 name; some kinds stop at the first zero byte.
+inline QString decodeResourceName(const std::string& name, bool endsAtZero) {
+    return endsAtZero ? QString::fromUtf8(name.c_str()) : QString::fromStdString(name);
+}
+
+// The bases of every zore item, in their order: QObject, the toolkit item, the kind's observer.
+// The per-kind zore item adds its signal, its slot and its pure row update on top.
+template <class Observer>
+class KOVREL_EXPORT CZoreResourceItem : public QObject,
+                                        public QuorixGUIToolkit::CStandardItem,
+                                        public Observer {
+public:
+    CZoreResourceItem() : QObject(nullptr) {}
+
+protected:
+    CObserverGate m_gate;
+};
+
+// Holds the logical-layer object of a row and keeps the row attached to it as its observer.
+// The row attaches once it is fully built (see CResourceRow) and detaches before any part of it is
+// destroyed; detach is safe to call more than once.
+template <class Zore, class Pointer>
+class KOVREL_EXPORT CResourceHolder : public Zore {
+public:
+    explicit CResourceHolder(Pointer resource) : m_resource(std::move(resource)) {}
+    ~CResourceHolder() override { detach(); }
+
+    // A copy of the object (empty when the row holds none).
+    Pointer getResource() const { return m_resource; }
+
+    // Stops the emit path, leaves the object (waiting for a call under way) and drops it.
+    void detach() {
+        this->m_gate.close();
+        if (m_resource) {
+            m_resource->syncUnregisterObserver(this);
+            m_resource.reset();
+        }
+    }
+
+protected:
+    void attach() {
+        if (m_resource) {
+            m_resource->registerObserver(this);
+        }
+    }
+
+    Pointer m_resource;
+};
+
+// The row that a list model shows for one object: fills the row data from the object and applies
+// the kind's online, offline and new-name codes. Kind gives the interface, the zore item, the
+// roles, the icons, the row codes and a few flags (see the kind records).
+template <class Kind, class Pointer>
+class KOVREL_EXPORT CResourceRow : public CResourceHolder<typename Kind::Zore, Pointer> {
+public:
+    using Holder = CResourceHolder<typename Kind::Zore, Pointer>;
+
+protected:
+    explicit CResourceRow(Pointer resource) : Holder(std::move(resource)) { fill(); }
+
+    // Applies one row event of the object, by the kind's codes. The new state comes from the code;
+    // the object is not asked again, except for its name.
+    void applyRowEvent(int type) {
+        if (type == Kind::onlineEvent) {
+            showOnline(true);
+        } else if (type == Kind::offlineEvent) {
+            showOnline(false);
+        } else if (type == Kind::renamedEvent && this->m_resource) {
+            this->setText(decodeResourceName(this->m_resource->getName(), Kind::nameEndsAtZero));
+        }
+    }
+
+private:
+    void fill() {
+        if (!this->m_resource) {
+            if (Kind::checkedWithoutResource) {
+                this->setData(0, CheckedRole);
+            }
+            return;
+        }
+        auto& resource = *this->m_resource;
+        this->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
+        this->setText(decodeResourceName(resource.getName(), Kind::nameEndsAtZero));
+        this->setData(QString::fromStdString(resource.getDeviceGUID()), DeviceGUIDRole);
+        this->setData(QString::fromStdString(resource.getGUID()), Kind::guidRole);
+        if (Kind::ownerRole) {
+            this->setData(QString::fromStdString(resource.getOwnerGUID()), OwnerGUIDRole);
+        }
+        if constexpr (Kind::numberRole != 0) {
+            this->setData(QVariant(static_cast<unsigned int>(resource.getNo())), Kind::numberRole);
+        }
+        if constexpr (Kind::followsOnline) {
+            showOnline(resource.isOnline());
+        } else {
+            showOnline(true);
+        }
+        this->setData(0, CheckedRole);
+        if (!Kind::editable) {
+            this->setEditable(false);
+        }
+        if (!Kind::checkable) {
+            this->setCheckable(false);
+        }
+    }
+
+    void showOnline(bool online) {
+        this->setIcon(resourceRowIcon(online ? Kind::onlineIcon : Kind::offlineIcon));
+        this->setData(resourceRowColor(online), Qt::ForegroundRole);
+    }
+};
+
+// The defaults of a kind record; each kind overrides what differs.
+struct ResourceKindDefaults {
+    static constexpr int numberRole = 0;  // none
+    static constexpr bool ownerRole = true;
+    static constexpr bool checkedWithoutResource = false;
+    static constexpr bool nameEndsAtZero = true;
+    static constexpr bool followsOnline = true;
+    static constexpr bool editable = true;
+    static constexpr bool checkable = true;
+    static constexpr int noEvent = -1000;  // a row code no event carries
+};
+
+}  // namespace Kovrel

@@ -1,0 +1,280 @@
+#pragma once
+
+// The model side of every resource kind: a model that observes one device, shows one row (or one
+// sub-model) per object of its kind, keeps the GUIDs it shows and follows the device's
+// child-added, child-removed and batch-removal events. The per-kind model (a Q_OBJECT with the
+// kind's signal, slot and operation names) derives from CResourceListModel, or for the
+// composites from CDeviceResourceModel, and forwards to what is here.
+//
+// Every object is shown at most once: an add for a GUID already shown adds nothing, whichever
+// path (constructor list, child-added event, direct call) it comes by.
+
+#include <QHash>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QString>
+#include <QVariant>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "DeviceModel/ResourceItem.h"
+#include "QuorixGUIToolkit/StandardItemModel.h"
+#include "corvane/DeviceInterfaces.h"
+
+namespace Kovrel {
+
+// Event type of a batch removal of the resources in setGUIDs whose kind is `kind`.
+constexpr int kBatchRemovalEvent = 58;
+
+// How a removal event finds its row.
+enum class RemovalMatch {
+    // The first row whose GUID role shows the GUID, confirmed by its object; no later row is
+    // looked at.
+    ShownRowConfirmed,
+    // The first row whose object has the GUID.
+    ByObject,
+    // The first row that shows the GUID under its GUID role and whose object has it.
+    ShownAndObject,
+};
+
+// The device-event part of a kind record.
+struct DeviceEventDefaults {
+    static constexpr int batchKind = 0;  // none
+    static constexpr bool removalNeedsShown = false;
+    static constexpr bool addNeedsDevice = false;
+};
+
+template <std::size_t N>
+bool isOneOf(int type, const int (&codes)[N]) {
+    for (int code : codes) {
+        if (type == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Applies one device event to a model of Kind: Kind gives the codes, the three-text copy call and
+// two flags; the model gives its holdings and its add and remove steps. Codes that are not the
+// kind's are ignored.
+template <class Kind, class Holds, class Add, class Remove>
+void dispatchDeviceEvent(const corvane::IAbstractDeviceObserver::Param& event,
+                         const std::shared_ptr<corvane::IAbstractDeviceManager>& manager,
+                         const std::shared_ptr<corvane::IAbstractDevice>& device, Holds&& holds,
+                         Add&& add, Remove&& remove) {
+    if (isOneOf(event.type, Kind::removedEvents)) {
+        if (!Kind::removalNeedsShown || holds(event.strChildGUID)) {
+            remove(event.strChildGUID);
+        }
+    } else if (event.type == Kind::addedEvent) {
+        if (!manager || (Kind::addNeedsDevice && !device)) {
+            return;
+        }
+        auto resource = Kind::createCopy(*manager, event.strDeviceGUID, event.strChildText2,
+                                         event.strChildText1);
+        if (resource) {
+            add(std::move(resource));
+        }
+    } else if (Kind::batchKind != 0 && event.type == kBatchRemovalEvent &&
+               event.kind == Kind::batchKind) {
+        for (const std::string& guid : event.setGUIDs) {
+            remove(guid);
+        }
+    }
+}
+
+// Whether a row shows the GUID under the kind's GUID role.
+template <class Kind>
+bool showsResourceGUID(const QStandardItem& item, const QString& guid) {
+    const QVariant value = item.data(Kind::guidRole);
+    return value.isValid() && value.toString() == guid;
+}
+
+// The row of a list of Kind rows that a removal of `guid` takes, by `match`; -1 when none.
+template <class Kind>
+int findResourceRow(const QStandardItemModel& model, const std::string& guid, RemovalMatch match) {
+    using Holder = CResourceHolder<typename Kind::Zore, std::shared_ptr<typename Kind::Interface>>;
+    const QString text = QString::fromStdString(guid);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStandardItem* item = model.item(row, 0);
+        if (!item) {
+            continue;
+        }
+        const bool shown = showsResourceGUID<Kind>(*item, text);
+        if (match != RemovalMatch::ByObject && !shown) {
+            continue;
+        }
+        auto* holder = dynamic_cast<Holder*>(item);
+        if (holder && holder->getResource() && holder->getResource()->getGUID() == guid) {
+            return row;
+        }
+        if (match == RemovalMatch::ShownRowConfirmed) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// What every device-observing model of a device node holds: the manager, the device, the GUIDs
+// it shows and the gate of its emit path. QtModel is the toolkit model it builds on.
+template <class QtModel>
+class KOVREL_EXPORT CDeviceResourceModel : public QtModel, public corvane::IAbstractDeviceObserver {
+public:
+    using DevicePtr = std::shared_ptr<corvane::IAbstractDevice>;
+    using ManagerPtr = std::shared_ptr<corvane::IAbstractDeviceManager>;
+
+protected:
+    // Without a device but with a manager, the device comes from the manager.
+    CDeviceResourceModel(QObject* parent, DevicePtr device, ManagerPtr manager,
+                         const std::string& deviceGUID)
+        : QtModel(parent), m_manager(std::move(manager)), m_device(std::move(device)) {
+        if (!m_device && m_manager) {
+            m_device = m_manager->createDeviceCopy(deviceGUID);
+        }
+        registerEventRecord<corvane::IAbstractDeviceObserver::Param>(
+            "IAbstractDeviceObserver::Param");
+    }
+
+    // Called last by the per-kind constructor, once its connection stands, so that no event is
+    // lost and none reaches a half-built model.
+    void attachDevice() {
+        if (m_device) {
+            m_device->registerObserver(this);
+        }
+    }
+
+    // Called first by the per-kind destructor: stops the emit path and leaves the device, waiting
+    // for a call under way, before anything of the model is torn down.
+    void detachDevice() {
+        m_gate.close();
+        if (m_device) {
+            m_device->syncUnregisterObserver(this);
+            m_device.reset();
+        }
+    }
+
+    bool listening() const { return m_gate.isOpen(); }
+
+    bool holdsGUID(const std::string& guid) const {
+        return m_guids.contains(QString::fromStdString(guid));
+    }
+
+    ManagerPtr m_manager;
+    DevicePtr m_device;
+    QHash<QString, bool> m_guids;  // true for every GUID shown
+
+private:
+    CObserverGate m_gate;
+};
+
+// A list model of one kind: one row per object, rows in the order of arrival.
+template <class Kind>
+class KOVREL_EXPORT CResourceListModel
+    : public CDeviceResourceModel<QuorixGUIToolkit::CStandardItemModel> {
+public:
+    using Interface = typename Kind::Interface;
+    using Pointer = std::shared_ptr<Interface>;
+    using Holder = CResourceHolder<typename Kind::Zore, Pointer>;
+    using Row = typename Kind::template Row<Pointer>;
+
+protected:
+    CResourceListModel(QObject* parent, DevicePtr device, ManagerPtr manager,
+                       const std::string& deviceGUID)
+        : CDeviceResourceModel(parent, std::move(device), std::move(manager), deviceGUID) {
+        // The GUID set follows the rows whichever way they leave (our removals, OnRemoveAllRows,
+        // clear), so that a GUID that is no longer shown can be added again.
+        m_rowsLeaving = QObject::connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                         [this](const QModelIndex& parent, int first, int last) {
+                                             if (!parent.isValid()) {
+                                                 forgetRows(first, last);
+                                             }
+                                         });
+        m_reset = QObject::connect(this, &QAbstractItemModel::modelAboutToBeReset, this,
+                                   [this] { m_guids.clear(); });
+    }
+
+    // Appends the object's row (or inserts it at `row`). Nothing for an empty pointer or a GUID
+    // already shown.
+    bool addResource(Pointer resource, int row = -1) {
+        if (!resource) {
+            return false;
+        }
+        const QString guid = QString::fromStdString(resource->getGUID());
+        if (m_guids.contains(guid)) {
+            return false;
+        }
+        Row* item = new (std::nothrow) Row(std::move(resource));
+        if (!item) {
+            return false;
+        }
+        if (row < 0 || row > rowCount()) {
+            appendRow(item);
+        } else {
+            insertRow(row, item);
+        }
+        m_guids.insert(guid, true);
+        return true;
+    }
+
+    bool removeResource(const std::string& guid, RemovalMatch match) {
+        const int row = findResourceRow<Kind>(*this, guid, match);
+        if (row < 0) {
+            return false;
+        }
+        removeRow(row);  // the set forgets the GUID as the row leaves
+        return true;
+    }
+
+    // The kind's removal for a child-removed event and each GUID of a batch removal.
+    void removeForEvent(const std::string& guid) { removeResource(guid, Kind::eventRemoval); }
+
+    void applyDeviceEvent(const corvane::IAbstractDeviceObserver::Param& event) {
+        dispatchDeviceEvent<Kind>(
+            event, m_manager, m_device, [this](const std::string& guid) { return holdsGUID(guid); },
+            [this](Pointer resource) { addResource(std::move(resource)); },
+            [this](const std::string& guid) { removeForEvent(guid); });
+    }
+
+    // Detaches every row from its object ahead of the model's end (the rows would on their own;
+    // this keeps the layer's calls off rows while the model goes).
+    void detachRows() {
+        for (int row = 0; row < rowCount(); ++row) {
+            if (auto* holder = dynamic_cast<Holder*>(item(row, 0))) {
+                holder->detach();
+            }
+        }
+    }
+
+    // First thing of the per-kind destructor. The bookkeeping connections go too: the rows are
+    // deleted after this part of the model is gone.
+    void shutDown() {
+        detachDevice();
+        detachRows();
+        QObject::disconnect(m_rowsLeaving);
+        QObject::disconnect(m_reset);
+    }
+
+private:
+    void forgetRows(int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            QStandardItem* standardItem = item(row, 0);
+            if (!standardItem) {
+                continue;
+            }
+            auto* holder = dynamic_cast<Holder*>(standardItem);
+            if (holder && holder->getResource()) {
+                m_guids.remove(QString::fromStdString(holder->getResource()->getGUID()));
+            } else {
+                m_guids.remove(standardItem->data(Kind::guidRole).toString());
+            }
+        }
+    }
+
+    QMetaObject::Connection m_rowsLeaving;
+    QMetaObject::Connection m_reset;
+};
+
+}  // namespace Kovrel

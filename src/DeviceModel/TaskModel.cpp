@@ -1,0 +1,132 @@
+#include "DeviceModel/TaskModel.h"
+
+#include <QCoreApplication>
+#include <QStandardItemModel>
+#include <QVector>
+
+namespace Kovrel {
+
+CZoreTaskItem::CZoreTaskItem() {
+    registerEventRecord<IAbstractTaskObserver::Param>("IAbstractTaskObserver::Param");
+    connect(this, SIGNAL(signalTaskEvent(IAbstractTaskObserver::Param)), this,
+            SLOT(onTaskEvent(IAbstractTaskObserver::Param)), Qt::AutoConnection);
+}
+
+CZoreTaskItem::~CZoreTaskItem() = default;
+
+void CZoreTaskItem::updateTaskState(const IAbstractTaskObserver::Param& struParam) {
+    if (m_gate.isOpen()) {
+        emit signalTaskEvent(struParam);
+    }
+}
+
+void CZoreTaskItem::onTaskEvent(IAbstractTaskObserver::Param struParam) {
+    updateTaskEvent(struParam);
+}
+
+CITaskElementModel::CITaskElementModel(std::shared_ptr<corvane::IAbstractDeviceManager> manager,
+                                       std::shared_ptr<corvane::IAbstractTask> task,
+                                       QObject* parent, bool analyzeChannels)
+    : CCombination_Model(parent),
+      m_task(std::move(task)),
+      m_manager(std::move(manager)),
+      m_analyzeChannels(analyzeChannels) {
+    if (!m_task) {
+        return;
+    }
+    SetColumnCount(1);
+    auto* root = qobject_cast<QStandardItemModel*>(GetRootModel());
+    if (!root) {
+        return;
+    }
+    if (m_analyzeChannels) {
+        if (auto* analyzeChannels = new (std::nothrow) CIDeviceAnalyzeChannelModel(
+                m_manager, m_task->getDeviceGUID(), m_task->getGUID(), this)) {
+            AddModel(analyzeChannels);
+        }
+    }
+    Row* row = new (std::nothrow) Row(m_task);
+    if (!row) {
+        return;
+    }
+    // The row's events are to be handled on the GUI thread, whoever builds the element.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && row->thread() != application->thread()) {
+        row->moveToThread(application->thread());
+    }
+    root->appendRow(row);
+}
+
+CITaskElementModel::~CITaskElementModel() {
+    if (auto* root = qobject_cast<QStandardItemModel*>(GetRootModel())) {
+        if (auto* row = dynamic_cast<Row::Holder*>(root->item(0, 0))) {
+            row->detach();
+        }
+    }
+    m_manager.reset();
+    m_task.reset();
+}
+
+CIDeviceTaskModel::CIDeviceTaskModel(std::shared_ptr<corvane::IAbstractDevice> device,
+                                     std::vector<std::shared_ptr<corvane::IAbstractTask>> tasks,
+                                     std::shared_ptr<corvane::IAbstractDeviceManager> manager,
+                                     const std::string& deviceGUID,
+                                     QObject* /*parent: the list takes none*/, bool analyzeChannels)
+    : CDeviceResourceModel(nullptr, std::move(device), std::move(manager), deviceGUID),
+      m_analyzeChannels(analyzeChannels) {
+    SetColumnCount(1);
+    for (auto& task : tasks) {
+        AddTask(std::move(task));
+    }
+    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
+            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    attachDevice();
+}
+
+CIDeviceTaskModel::~CIDeviceTaskModel() {
+    detachDevice();
+    m_guids.clear();
+    m_manager.reset();
+}
+
+void CIDeviceTaskModel::AddTask(std::shared_ptr<corvane::IAbstractTask> task) {
+    if (!task || IsExistTask(task->getGUID())) {
+        return;
+    }
+    const QString guid = QString::fromStdString(task->getGUID());
+    auto* element = new (std::nothrow) CITaskElementModel(m_manager, task, this, m_analyzeChannels);
+    if (!element) {
+        return;
+    }
+    AddModel(element);
+    m_guids.insert(guid, true);
+}
+
+void CIDeviceTaskModel::RemoveTask(const std::string& guid) {
+    QVector<QAbstractItemModel*> models;
+    GetAllModels(models);
+    for (QAbstractItemModel* model : models) {
+        auto* element = qobject_cast<CITaskElementModel*>(model);
+        if (element && element->getTask() && element->getTask()->getGUID() == guid) {
+            DeleteModel(element);
+            m_guids.remove(QString::fromStdString(guid));
+            return;
+        }
+    }
+}
+
+void CIDeviceTaskModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
+    if (listening()) {
+        emit SignalDeviceEvent(struParam);
+    }
+}
+
+void CIDeviceTaskModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
+    dispatchDeviceEvent<TaskKind>(
+        struParam, m_manager, m_device,
+        [this](const std::string& guid) { return IsExistTask(guid); },
+        [this](std::shared_ptr<corvane::IAbstractTask> task) { AddTask(std::move(task)); },
+        [this](const std::string& guid) { RemoveTask(guid); });
+}
+
+}  // namespace Kovrel

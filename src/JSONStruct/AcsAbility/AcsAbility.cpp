@@ -1,0 +1,7 @@
+#include "JSONStruct/AcsAbility/AcsAbility.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(AcsAbility)
+
+}  // namespace protocol

@@ -1,0 +1,7 @@
+#include "JSONStruct/AcsAbility/CardReaderAbility.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(CardReaderCfg)
+
+}  // namespace protocol

@@ -1,0 +1,97 @@
+#pragma once
+
+// External device, picture, basemap and personnel channel abilities.
+
+#include "JSONStruct/AcsAbility/LaneGateAbility.h"
+#include "JSONStruct/AcsAbility/PersonChannelAbility.h"
+#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+
+namespace protocol {
+
+// clang-format off
+struct IDCardUpMode : capability::Option { KOVREL_CAPABILITY_NAME("IDCardUpMode") };
+struct CardVerifyMode : capability::Option { KOVREL_CAPABILITY_NAME("cardVerifyMode") };
+struct ACSDevType : capability::Option { KOVREL_CAPABILITY_NAME("ACSDevType") };
+struct DoorMode : capability::Option { KOVREL_CAPABILITY_NAME("doorMode") };
+struct IDCardReaderType : capability::Option { KOVREL_CAPABILITY_NAME("IDCardReaderType") };
+struct EnableUp : capability::Option { KOVREL_CAPABILITY_NAME("enableUp") };
+struct EnableDel : capability::Option { KOVREL_CAPABILITY_NAME("enableDel") };
+struct UseType : capability::Range { KOVREL_CAPABILITY_NAME("useType") };
+struct Sequence : capability::Range { KOVREL_CAPABILITY_NAME("sequence") };
+struct SourWidth : capability::Range { KOVREL_CAPABILITY_NAME("sourWidth") };
+struct SourHeight : capability::Range { KOVREL_CAPABILITY_NAME("sourHeight") };
+// clang-format on
+
+struct DevDetailType : IInboundData {
+    IDCardReaderType idCardReaderType;
+    ScreenType screenType;
+
+    explicit DevDetailType(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "DevDetailType"; }
+    KOVREL_RECORD(DevDetailType)
+    template <class V>
+    void fields(V& v) {
+        v("IDCardReaderType", idCardReaderType)("screenType", screenType);
+    }
+};
+
+struct ExternalDevCfg : IInboundData {
+    IDCardUpMode idCardUpMode;
+    CardVerifyMode cardVerifyMode;
+    ACSDevType acsDevType;
+    DoorMode doorMode;
+    DevDetailType devDetailType;
+
+    explicit ExternalDevCfg(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "ExternalDevCfg"; }
+    KOVREL_RECORD(ExternalDevCfg)
+    template <class V>
+    void fields(V& v) {
+        v("IDCardUpMode", idCardUpMode)("cardVerifyMode", cardVerifyMode)("ACSDevType", acsDevType)(
+            "doorMode", doorMode)("DevDetailType", devDetailType);
+    }
+};
+
+struct BasemapCfg : IInboundData {
+    SourWidth sourWidth;
+    SourHeight sourHeight;
+
+    explicit BasemapCfg(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "BasemapCfg"; }
+    KOVREL_RECORD(BasemapCfg)
+    template <class V>
+    void fields(V& v) {
+        v("sourWidth", sourWidth)("sourHeight", sourHeight);
+    }
+};
+
+struct PictureCfg : IInboundData {
+    EnableUp enableUp;
+    EnableDel enableDel;
+    UseType useType;
+    Sequence sequence;
+    BasemapCfg basemapCfg;
+
+    explicit PictureCfg(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "PictureCfg"; }
+    KOVREL_RECORD(PictureCfg)
+    template <class V>
+    void fields(V& v) {
+        v("enableUp", enableUp)("enableDel", enableDel)("useType", useType)("sequence", sequence)(
+            "BasemapCfg", basemapCfg);
+    }
+};
+
+struct PersonnelChannelCfg : IInboundData {
+    ModeCfgList modeCfgList;
+
+    explicit PersonnelChannelCfg(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "PersonnelChannelCfg"; }
+    KOVREL_RECORD(PersonnelChannelCfg)
+    template <class V>
+    void fields(V& v) {
+        v("ModeCfgList", modeCfgList);
+    }
+};
+
+}  // namespace protocol

@@ -1,0 +1,54 @@
+#pragma once
+
+// A device's face library, and the result of an operation command.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct FDLib : IInboundData {
+    std::string fdid;
+    std::string faceLibType;
+    std::string name;
+    std::string customInfo;
+
+    explicit FDLib(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "FDLib"; }
+    KOVREL_RECORD(FDLib)
+    template <class V>
+    void fields(V& v) {
+        v("FDID", fdid)("faceLibType", faceLibType)("name", name)("customInfo", customInfo);
+    }
+};
+
+struct InterfaceResult : IInboundData {
+    std::string singleInterface;
+    std::string singleResult;
+
+    explicit InterfaceResult(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "InterfaceResult"; }
+    KOVREL_RECORD(InterfaceResult)
+    template <class V>
+    void fields(V& v) {
+        v("SingleInterface", singleInterface)("SingleResult", singleResult);
+    }
+};
+
+struct ReturnRst : IInboundData {
+    int32_t operateCommand = 0;
+    std::vector<InterfaceResult> interfaceResultList;
+
+    explicit ReturnRst(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "ReturnRst"; }
+    KOVREL_RECORD(ReturnRst)
+    template <class V>
+    void fields(V& v) {
+        v("OperateCommand", operateCommand)("InterfaceResultList", interfaceResultList);
+    }
+};
+
+}  // namespace protocol

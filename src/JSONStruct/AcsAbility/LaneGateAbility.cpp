@@ -1,0 +1,8 @@
+#include "JSONStruct/AcsAbility/LaneGateAbility.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(GateTimeCfg)
+KOVREL_DEFINE_RECORD(ScreenDisplayCfg)
+
+}  // namespace protocol

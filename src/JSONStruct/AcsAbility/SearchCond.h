@@ -1,0 +1,148 @@
+#pragma once
+
+// The conditions of the person, card and face searches and of the event count, and the answer to
+// the count.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct EmployeeNo : IInboundData {
+    std::string employeeNo;
+
+    explicit EmployeeNo(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "EmployeeNo"; }
+    KOVREL_RECORD(EmployeeNo)
+    template <class V>
+    void fields(V& v) {
+        v("employeeNo", employeeNo);
+    }
+};
+
+// The card search's element of the same name and shape as EmployeeNo.
+struct EmployeeNoInfo : IInboundData {
+    std::string employeeNo;
+
+    explicit EmployeeNoInfo(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "EmployeeNo"; }
+    KOVREL_RECORD(EmployeeNoInfo)
+    template <class V>
+    void fields(V& v) {
+        v("employeeNo", employeeNo);
+    }
+};
+
+struct CardNoInfo : IInboundData {
+    std::string cardNo;
+
+    explicit CardNoInfo(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "CardNo"; }
+    KOVREL_RECORD(CardNoInfo)
+    template <class V>
+    void fields(V& v) {
+        v("cardNo", cardNo);
+    }
+};
+
+struct UserInfoSearchCond : IInboundData {
+    std::string searchID;
+    int32_t searchResultPosition = 0;
+    int32_t maxResults = 0;
+    std::vector<EmployeeNo> employeeNoList;
+
+    explicit UserInfoSearchCond(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "UserInfoSearchCond"; }
+    KOVREL_RECORD(UserInfoSearchCond)
+    template <class V>
+    void fields(V& v) {
+        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
+            "maxResults", maxResults)("EmployeeNoList", employeeNoList);
+    }
+};
+
+struct CardInfoSearchCond : IInboundData {
+    std::string searchID;
+    int32_t searchResultPosition = 0;
+    int32_t maxResults = 0;
+    std::vector<EmployeeNoInfo> employeeNoList;
+    std::vector<CardNoInfo> cardNoList;
+
+    explicit CardInfoSearchCond(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "CardInfoSearchCond"; }
+    KOVREL_RECORD(CardInfoSearchCond)
+    template <class V>
+    void fields(V& v) {
+        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
+            "maxResults", maxResults)("EmployeeNoList", employeeNoList)("CardNoList", cardNoList);
+    }
+};
+
+struct SearchFaceByPer : IInboundData {
+    int32_t searchResultPosition = 0;
+    int32_t maxResults = 0;
+    std::string faceLibType;
+    std::string fdid;
+    std::string fpid;
+    bool enabledGDPR = false;
+
+    explicit SearchFaceByPer(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "SearchFaceByPer"; }
+    KOVREL_RECORD(SearchFaceByPer)
+    template <class V>
+    void fields(V& v) {
+        v("searchResultPosition", searchResultPosition)("maxResults", maxResults)(
+            "faceLibType", faceLibType)("FDID", fdid)("FPID", fpid)("EnabledGDPR", enabledGDPR);
+    }
+    // The record as cJSON's formatted text; empty when it cannot be built or printed.
+    std::string Serialize() const;
+};
+
+struct AcsEventTotalNumCond : IInboundData {
+    int32_t major = 0;
+    int32_t minor = 0;
+    std::string startTime;
+    std::string endTime;
+    std::string cardNo;
+    std::string name;
+    bool picEnable = false;
+    int32_t beginSerialNo = 0;
+    int32_t endSerialNo = 0;
+    std::string employeeNoString;
+
+    explicit AcsEventTotalNumCond(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "AcsEventTotalNumCond"; }
+    KOVREL_RECORD(AcsEventTotalNumCond)
+    template <class V>
+    void fields(V& v) {
+        v("major", major)("minor", minor)("startTime", startTime)("endTime", endTime)(
+            "cardNo", cardNo)("name", name)("picEnable", picEnable)("beginSerialNo", beginSerialNo)(
+            "endSerialNo", endSerialNo)("employeeNoString", employeeNoString);
+    }
+};
+
+struct AcsEventTotalNum : IReturnData {
+    int32_t totalNum = 0;
+
+    KOVREL_RECORD(AcsEventTotalNum)
+    template <class V>
+    void fields(V& v) {
+        v("totalNum", totalNum);
+    }
+};
+
+struct AcsEventTotalNumData : IReturnData {
+    AcsEventTotalNum acsEventTotalNum;
+
+    explicit AcsEventTotalNumData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AcsEventTotalNumData)
+    template <class V>
+    void fields(V& v) {
+        v("AcsEventTotalNum", acsEventTotalNum);
+    }
+};
+
+}  // namespace protocol

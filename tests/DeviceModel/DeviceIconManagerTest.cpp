@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "DeviceModel/DeviceIconManager.h"
+#include "QuorixGUIToolkit/ColorManager.h"
+
+namespace {
+
+using Kovrel::CDeviceIconManager;
+using Kovrel::DeviceIconType;
+
+CDeviceIconManager& icons() {
+    return QuorixGUIToolkit::CUiSingleton<CDeviceIconManager>::Instance();
+}
+
+TEST(DeviceIconManager, PathsFollowTheTableByteForByte) {
+    const struct {
+        int type;
+        const char* file;
+    } cases[] = {
+        {0, "Device.svg"},
+        {1, "DeviceOffline.svg"},
+        {3, "CameraOffline.svg"},
+        {8, "audioinputonline.svg"},
+        {9, "audioinputoffline.svg"},
+        {14, "ReaderOnline.svg"},
+        {21, "ZoneOffline.svg"},
+        {22, "Group.svg"},
+        {23, "ic_Personel_nor.svg"},
+        {25, "BroadcastOffline.svg"},
+        {26, "ic_Personel_nor.svg"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(icons().GetIconPath(static_cast<DeviceIconType>(c.type)),
+                  QStringLiteral(":/Kovrel/Images/Public/Tree/") + QLatin1String(c.file))
+            << c.type;
+    }
+    for (int outside : {27, -1}) {
+        const auto type = static_cast<DeviceIconType>(outside);
+        EXPECT_TRUE(icons().GetIconPath(type).isEmpty());
+        EXPECT_TRUE(icons().GetIcon(type).isNull());
+    }
+}
+
+TEST(DeviceIconManager, IconsAndPixmapsAreBuiltOnceAndShared) {
+    const QIcon first = icons().GetIcon(DeviceIconType::Camera);
+    EXPECT_EQ(first.cacheKey(), icons().GetIcon(DeviceIconType::Camera).cacheKey());
+    EXPECT_NE(first.cacheKey(), icons().GetIcon(DeviceIconType::CameraOffline).cacheKey());
+
+    // The test resources give the three status pixmaps distinct images.
+    const QPixmap online = icons().GetOnlinePixmap();
+    ASSERT_FALSE(online.isNull());
+    EXPECT_EQ(online.cacheKey(), icons().GetOnlinePixmap().cacheKey());
+    EXPECT_NE(online.cacheKey(), icons().GetOfflinePixmap().cacheKey());
+    EXPECT_NE(online.cacheKey(), icons().GetWarningPixmap().cacheKey());
+}
+
+TEST(DeviceIconManager, ColoursStayAsFirstReadAcrossSkinChanges) {
+    const QString skin = QuorixGUIToolkit::getSkinType();
+    const QColor online = icons().GetOnlineColor();
+    const QColor offline = icons().GetOfflineColor();
+    ASSERT_TRUE(online.isValid());
+    ASSERT_TRUE(offline.isValid());
+    QuorixGUIToolkit::setSkinType(skin == QLatin1String("WhiteBlueSkin")
+                                      ? QStringLiteral("BlackRedSkin")
+                                      : QStringLiteral("WhiteBlueSkin"));
+    EXPECT_EQ(icons().GetOnlineColor(), online);
+    EXPECT_EQ(icons().GetOfflineColor(), offline);
+    QuorixGUIToolkit::setSkinType(skin);
+}
+
+TEST(DeviceIconManager, ConcurrentFirstCallsShareOneManager) {
+    CDeviceIconManager* seen[2] = {nullptr, nullptr};
+    std::thread a([&] { seen[0] = &icons(); });
+    std::thread b([&] { seen[1] = &icons(); });
+    a.join();
+    b.join();
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], &icons());
+}
+
+}  // namespace
