@@ -179,8 +179,9 @@ void readValue(const cJSON* node, int32_t& out, Kind kind) {
         return;
     }
     if (kind == Kind::Int32FromText) {
+        // Only a string holds the text; any other node is an empty text, hence 0.
         const char* s = stringValue(node);
-        out = s != nullptr ? StringToInt(s) : integerValue(node);
+        out = s != nullptr ? StringToInt(s) : 0;
         return;
     }
     out = integerValue(node);

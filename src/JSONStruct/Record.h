@@ -32,8 +32,9 @@
 //
 // The member's C++ type chooses its kind; where several kinds share a type the kind is stated:
 //   std::string   text | textFromInt32 | textFromInt64
-//   int32_t       int32 (default) | int32FromText | int32FromTextOrNumber (a string's leading
-//                 decimal number, saturated; any other node its integer value)
+//   int32_t       int32 (default) | int32FromText (a string's leading decimal number,
+//                 saturated; any other node gives 0) | int32FromTextOrNumber (the same, but any
+//                 other node gives its integer value)
 //   uint32_t      uint32;   int64_t int64 (default) | int64AsInt32;   double; float
 //   bool          flag (integer value 1) | flagFromText ("true") | presenceFlag (key present)
 //   Fundra::Error::ErrorCode   error code ("module-code" text)

@@ -377,6 +377,29 @@ TEST(Record, SpecialMembers) {
     EXPECT_EQ(s.min, 1);  // the first spelling wins when both are there
 }
 
+TEST(Record, NumberFromTextTakesOnlyAString) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {R"("3000")", 3000},
+        {R"("  -7x")", -7},
+        {R"("+12ab")", 12},
+        {R"("abc")", 0},
+        {R"("")", 0},
+        {R"("99999999999")", 2147483647},
+        {R"("-99999999999")", -2147483647 - 1},
+        {"3000", 0},  // a number is no text
+        {"true", 0},
+        {R"(["5"])", 0},
+        {"null", 0},
+    };
+    for (const auto& [value, expected] : cases) {
+        Special s;
+        s.fromText = 55;
+        readText(s, std::string(R"({"fromText": )") + value + "}");
+        EXPECT_EQ(s.fromText, expected) << value;
+        EXPECT_TRUE(s.presentKeys.contains("fromText")) << value;
+    }
+}
+
 TEST(Record, TransformedAndOmittedTexts) {
     transformCalls.clear();
     Transformed r;

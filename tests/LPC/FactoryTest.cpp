@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "JSONStruct/AccessGroup/SubDevice.h"
 #include "JSONStruct/LPC/ComponentMessages.h"
 #include "JSONStruct/LPC/ControlMessages.h"
 #include "JSONStruct/LPC/DeviceInfoMessages.h"
@@ -120,7 +121,7 @@ const Row kTable[] = {
     ROW("changeLanguageType", 0, ChangeLanguageTypeRequestData),
     ROW("checkPassword", 0, CheckPasswordRequestData),
     ROW("calendartype", 0, CalendarTypeRequestData),
-    LATER("cardReadMode", 0, 14, "protocol::CardReadMode"),
+    ROW("cardReadMode", 0, CardReadMode),
     ROW("tabSwitch", 0, TabSwitchRequestData),
     ROW("purePwdVerifyAutoGen", 0, PurePwdVerifyAutoGenRequestData),
     ROW("enableGdpr", 0, GDPRRequestData),

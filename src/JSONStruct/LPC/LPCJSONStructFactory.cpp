@@ -6,10 +6,10 @@ namespace protocol {
 
 LPCJSONStructFactory::LPCJSONStructFactory() {
     RegisterLPCRecords(*this);
-    // The families of the access-group requests and of the personnel and alarm notifications
-    // add their Register...Records(*this) calls here, in the order access groups, resources,
-    // personnel, alarms.
+    RegisterAccessGroupRecords(*this);
     RegisterResourceNotifyRecords(*this);
+    // The families of the personnel and alarm notifications add their Register...Records(*this)
+    // calls here, in that order.
 }
 
 std::string LPCJSONStructFactory::MakeKey(const std::string& method, int32_t direction) {

@@ -69,6 +69,8 @@ void LPCJSONStructFactory::Register(const LPCRegistration (&rows)[N]) {
 
 // Each message family registers its own rows of the registration table, in the table's order.
 void RegisterLPCRecords(LPCJSONStructFactory& factory);
+// The card-read-mode request of the access groups.
+void RegisterAccessGroupRecords(LPCJSONStructFactory& factory);
 // The notifications about devices, their resources, groups, elements, media and users.
 void RegisterResourceNotifyRecords(LPCJSONStructFactory& factory);
 

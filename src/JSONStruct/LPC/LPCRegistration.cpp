@@ -1,3 +1,4 @@
+#include "JSONStruct/AccessGroup/SubDevice.h"
 #include "JSONStruct/LPC/ComponentMessages.h"
 #include "JSONStruct/LPC/ControlMessages.h"
 #include "JSONStruct/LPC/DeviceInfoMessages.h"
@@ -81,10 +82,19 @@ const LPCRegistration kLPCRows[] = {
     {"accessGroupStatusChanged", F::Request, &F::CreateRecord<AccessGroupStatusChangedRequestData>},
 };
 
+// The one access-group record of the table: a request, with no response registered.
+const LPCRegistration kAccessGroupRows[] = {
+    {"cardReadMode", F::Request, &F::CreateRecord<CardReadMode>},
+};
+
 }  // namespace
 
 void RegisterLPCRecords(LPCJSONStructFactory& factory) {
     factory.Register(kLPCRows);
+}
+
+void RegisterAccessGroupRecords(LPCJSONStructFactory& factory) {
+    factory.Register(kAccessGroupRows);
 }
 
 }  // namespace protocol

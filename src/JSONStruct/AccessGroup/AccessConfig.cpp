@@ -1,0 +1,23 @@
+#include "JSONStruct/AccessGroup/AccessConfig.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(FingerPrintCfg)
+KOVREL_DEFINE_RECORD(CardCfgInfo)
+KOVREL_DEFINE_RECORD(UserCfgInfo)
+KOVREL_DEFINE_RECORD(PersonnelConfigInfo)
+KOVREL_DEFINE_RECORD(AccessParamCfg)
+KOVREL_DEFINE_RECORD(DownloadedPersonData)
+KOVREL_DEFINE_RECORD(DownloadedCard)
+KOVREL_DEFINE_RECORD(DownloadedCardListData)
+KOVREL_DEFINE_RECORD(DeviceDownloadProgress)
+KOVREL_DEFINE_RECORD(GroupDownloadProgress)
+KOVREL_DEFINE_RECORD(GroupDownloadProgressData)
+KOVREL_DEFINE_RECORD(DetailsFilterCondition)
+KOVREL_DEFINE_RECORD(DetailsQueryCondition)
+KOVREL_DEFINE_RECORD(DeviceDownloadDetailsCont)
+KOVREL_DEFINE_RECORD(DownloadDetail)
+KOVREL_DEFINE_RECORD(DeviceDownloadDetailsResponse)
+KOVREL_DEFINE_RECORD(DeviceDownloadDetailsResponseData)
+
+}  // namespace protocol

@@ -1,0 +1,8 @@
+#include "JSONStruct/AcsDevice/CloudStorageCap.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(CloudStorageCap)
+KOVREL_DEFINE_RECORD(PictureServerInformationCap)
+
+}  // namespace protocol

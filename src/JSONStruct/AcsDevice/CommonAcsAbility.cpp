@@ -1,0 +1,7 @@
+#include "JSONStruct/AcsDevice/CommonAcsAbility.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(CommonAcsAbility)
+
+}  // namespace protocol

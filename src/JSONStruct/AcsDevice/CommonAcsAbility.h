@@ -1,0 +1,142 @@
+#pragma once
+
+// The common ability document "AcsAbility" of an access-control device as one record: what its
+// doors, readers, plans, credentials, host and work status can do, and the names of the
+// abilities that it supports.
+
+#include "JSONStruct/AcsAbility/AuthGroupAbility.h"
+#include "JSONStruct/AcsAbility/BlackListAbility.h"
+#include "JSONStruct/AcsAbility/CardAbility.h"
+#include "JSONStruct/AcsAbility/CardReaderAbility.h"
+#include "JSONStruct/AcsAbility/ExternalDevAbility.h"
+#include "JSONStruct/AcsAbility/HostAbility.h"
+#include "JSONStruct/AcsAbility/PersonGroupAbility.h"
+#include "JSONStruct/AcsAbility/UserFingerPrintAbility.h"
+#include "JSONStruct/AcsAbility/WorkStatusAbility.h"
+#include "JSONStruct/AcsCapability/CaptureEventCapability.h"
+#include "JSONStruct/AcsCapability/DoorCapability.h"
+#include "JSONStruct/AcsCapability/EventLinkageCapability.h"
+#include "JSONStruct/AcsCapability/FaceCapability.h"
+#include "JSONStruct/AcsCapability/FingerPrintCapability.h"
+#include "JSONStruct/AcsCapability/PlanCapability.h"
+#include "JSONStruct/AcsCapability/RightPlanCapability.h"
+#include "JSONStruct/AcsCapability/SmsCapability.h"
+#include "JSONStruct/AcsDevice/DeviceInfo.h"
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+// Not the device's own ability document of the same name: the two have members of their own.
+struct CommonAcsAbility : IInboundData {
+    protocol::ChannelControllerNo channelControllerNo;
+    DoorNoCap doorNo;
+    protocol::SimulateDoorNo simulateDoorNo;
+    protocol::CardReaderNo cardReaderNo;
+    CardReaderList listCardReaderNo;
+    protocol::CaseSensorNo caseSensorNo;
+    int32_t alarmInNum = 0;
+    int32_t alarmOutNum = 0;
+    protocol::FloorRes FloorRes;
+    protocol::Card Card;
+    protocol::DoorStatusPlan DoorStatusPlan;
+    protocol::CardReaderVerifyTypePlan CardReaderVerifyTypePlan;
+    protocol::CardRightPlan CardRightPlan;
+    DoorCap Door;
+    PersonGroup Group;
+    protocol::MultiCard MultiCard;
+    protocol::AntiSneak AntiSneak;
+    protocol::MultiDoorInterlock MultiDoorInterlock;
+    AcsWorkStatusCap AcsWorkStatus;  // the work-status capability, not the status document
+    protocol::CaseSensor CaseSensor;
+    protocol::CardReaderCfg CardReaderCfg;
+    protocol::AcsUpgrade AcsUpgrade;
+    ClearAcsParam clearAcsParam;
+    protocol::MultiHostAntiSneak MultiHostAntiSneak;
+    protocol::AcsHostCfg AcsHostCfg;
+    protocol::EventLinkage EventLinkage;
+    protocol::FingerPrint FingerPrint;
+    protocol::DelFingerPrint DelFingerPrint;
+    protocol::SMS SMS;
+    protocol::RealteUserInfo RealteUserInfo;
+    protocol::ContinuousShootCfg ContinuousShootCfg;
+    SequenceNo sequenceNo;
+    protocol::CaptureFingerPrint CaptureFingerPrint;
+    ShowDeviceType showDeviceType;
+    protocol::FaceParam FaceParam;
+    protocol::CaptureFace CaptureFace;
+    IsSupportGetRegisterInfo isSupportGetRegisterInfo;
+    IsSupportGetDeviceEvent isSupportGetDeviceEvent;
+    protocol::BlackListPictureParam BlackListPictureParam;
+    protocol::SupportedFunc SupportedFunc;  // the ability names that the device supports
+    CheckFacePictureAbility CheckFacePicture;
+    protocol::ExternalDevCfg ExternalDevCfg;
+    UserRightWeekPlanAbility UserRightWeekPlanCfg;
+    bool isSupportUserInfo = false;
+    bool isSupportChannelControllerCfg = false;
+    bool isSupportCustomPersonnelType = false;
+    bool isSupportDoorSecurityModule = false;
+
+    explicit CommonAcsAbility(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "AcsAbility"; }
+    KOVREL_RECORD(CommonAcsAbility)
+    // The first flag is read and recorded as "IsSupportUserInfo".
+    template <class V>
+    void fields(V& v) {
+        v("channelControllerNo", channelControllerNo)("doorNo", doorNo)(
+            "simulateDoorNo", simulateDoorNo)("cardReaderNo", cardReaderNo)(
+            "listCardReaderNo", listCardReaderNo)("caseSensorNo", caseSensorNo)(
+            "alarmInNum", alarmInNum)("alarmOutNum", alarmOutNum)("FloorRes", FloorRes)("Card",
+                                                                                        Card);
+        plans(v);
+        v("MultiCard", MultiCard);
+        rest(v);
+        v("UserRightWeekPlanCfg", UserRightWeekPlanCfg)("IsSupportUserInfo", isSupportUserInfo);
+        flagsAfterTheFirst(v);
+    }
+    // Written with the floor resources before the two numbers, the card after the multi-card
+    // rules, and the flags, the first as "isSupportUserInfo", before the week plan.
+    template <class V>
+    void writeFields(V& v) {
+        v("channelControllerNo", channelControllerNo)("doorNo", doorNo)(
+            "simulateDoorNo", simulateDoorNo)("cardReaderNo", cardReaderNo)(
+            "listCardReaderNo", listCardReaderNo)("caseSensorNo", caseSensorNo)(
+            "FloorRes", FloorRes)("alarmInNum", alarmInNum)("alarmOutNum", alarmOutNum);
+        plans(v);
+        v("MultiCard", MultiCard)("Card", Card);
+        rest(v);
+        v("isSupportUserInfo", isSupportUserInfo);
+        flagsAfterTheFirst(v);
+        v("UserRightWeekPlanCfg", UserRightWeekPlanCfg);
+    }
+
+private:
+    template <class V>
+    void plans(V& v) {
+        v("DoorStatusPlan", DoorStatusPlan)("CardReaderVerifyTypePlan", CardReaderVerifyTypePlan)(
+            "CardRightPlan", CardRightPlan)("Door", Door)("Group", Group);
+    }
+    template <class V>
+    void rest(V& v) {
+        v("AntiSneak", AntiSneak)("MultiDoorInterlock", MultiDoorInterlock)(
+            "AcsWorkStatus", AcsWorkStatus)("CaseSensor", CaseSensor)(
+            "CardReaderCfg", CardReaderCfg)("AcsUpgrade", AcsUpgrade)(
+            "clearAcsParam", clearAcsParam)("MultiHostAntiSneak", MultiHostAntiSneak)(
+            "AcsHostCfg", AcsHostCfg)("EventLinkage", EventLinkage)("FingerPrint", FingerPrint)(
+            "DelFingerPrint", DelFingerPrint)("SMS", SMS)("RealteUserInfo", RealteUserInfo)(
+            "ContinuousShootCfg", ContinuousShootCfg)("sequenceNo", sequenceNo)(
+            "CaptureFingerPrint", CaptureFingerPrint)("showDeviceType", showDeviceType)(
+            "FaceParam", FaceParam)("CaptureFace", CaptureFace)(
+            "isSupportGetRegisterInfo", isSupportGetRegisterInfo)("isSupportGetDeviceEvent",
+                                                                  isSupportGetDeviceEvent)(
+            "BlackListPictureParam", BlackListPictureParam)("SupportedFunc", SupportedFunc)(
+            "CheckFacePicture", CheckFacePicture)("ExternalDevCfg", ExternalDevCfg);
+    }
+    template <class V>
+    void flagsAfterTheFirst(V& v) {
+        v("isSupportChannelControllerCfg", isSupportChannelControllerCfg)(
+            "isSupportCustomPersonnelType", isSupportCustomPersonnelType)(
+            "isSupportDoorSecurityModule", isSupportDoorSecurityModule);
+    }
+};
+
+}  // namespace protocol
