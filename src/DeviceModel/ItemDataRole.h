@@ -96,47 +96,6 @@ enum ItemDataRole : int {
     BroadcastGUIDRole = Qt::UserRole + 754,          // 1010
     BroadcastNoRole = Qt::UserRole + 755,            // 1011
 
-    // Organization rows, and the organization of a person row.
-    OrganizationGUIDRole = Qt::UserRole + 700,        // 956, text
-    OrganizationParentGUIDRole = Qt::UserRole + 701,  // 957, text
-    OrganizationLevelRole = Qt::UserRole + 702,       // 958, int
-    OrganizationIndexRole = Qt::UserRole + 703,       // 959, int
-    OrganizationProperty2Role = Qt::UserRole + 705,   // 961, unsigned int
-    OrganizationNameRole = Qt::UserRole + 706,        // 962, text
-
-    // Person rows: one role per column the host shows.
-    PersonGUIDRole = Qt::UserRole + 720,          // 976, text, the key of person lookups
-    PersonColumn977Role = Qt::UserRole + 721,     // 977, text, the number padded to 5 digits
-    PersonColumn978Role = Qt::UserRole + 722,     // 978, text, the name
-    PersonColumn979Role = Qt::UserRole + 723,     // 979, text
-    PersonColumn980Role = Qt::UserRole + 724,     // 980, text
-    PersonColumn981Role = Qt::UserRole + 725,     // 981, text
-    PersonColumn982Role = Qt::UserRole + 726,     // 982, int
-    PersonColumn983Role = Qt::UserRole + 727,     // 983, int
-    PersonColumn984Role = Qt::UserRole + 728,     // 984, int
-    PersonColumn985Role = Qt::UserRole + 729,     // 985, int, or one blank
-    PersonCardNumbersRole = Qt::UserRole + 730,   // 986, text, joined by ","
-    PersonPrivateFieldRole = Qt::UserRole + 731,  // 987 and up, text, one per private field
-    PersonColumn992Role = Qt::UserRole + 736,     // 992, int
-    PersonColumn993Role = Qt::UserRole + 737,     // 993, int
-    PersonColumn994Role = Qt::UserRole + 738,     // 994, int
-    PersonColumn995Role = Qt::UserRole + 739,     // 995, text, an amount with two decimals
-    PersonColumn996Role = Qt::UserRole + 740,     // 996, int
-    PersonColumn997Role = Qt::UserRole + 741,     // 997, text, "Male" or "Female" translated
-
-    // Media-group rows and the media-element rows under them.
-    MediaGroupGUIDRole = Qt::UserRole + 1114,     // 1370, text
-    MediaGroupNameRole = Qt::UserRole + 1115,     // 1371, text
-    MediaElementGUIDRole = Qt::UserRole + 1116,   // 1372, text, the key of media lookups
-    MediaElementNameRole = Qt::UserRole + 1117,   // 1373, text
-    MediaTypeRole = Qt::UserRole + 1118,          // 1374, int
-    MediaTypeTextRole = Qt::UserRole + 1119,      // 1375, text, "MP3" or "WAV"
-    MediaFilePathRole = Qt::UserRole + 1120,      // 1376, text
-    MediaFileSizeRole = Qt::UserRole + 1121,      // 1377, 64-bit number of bytes
-    MediaFileSizeTextRole = Qt::UserRole + 1122,  // 1378, text, "%1KB" or "%1M"
-    MediaDurationRole = Qt::UserRole + 1123,      // 1379, 64-bit number of seconds
-    MediaDurationTextRole = Qt::UserRole + 1124,  // 1380, text, "hh:mm:ss"
-
     // People-counting group model: group rows and the camera rows under them.
     PCDeviceGUIDRole = Qt::UserRole + 1001,  // 1257, text
     PCRowLevelRole = Qt::UserRole + 1002,    // 1258, int: 0 group, 1 camera
@@ -151,11 +110,55 @@ enum ItemDataRole : int {
     // Header roles, on section 0 of the horizontal header.
     MaxCheckCountRole = Qt::UserRole + 109,    // 365, unsigned int
     HeaderCheckableRole = Qt::UserRole + 130,  // 386, bool
+
+    // Organization tree: organization and person rows.
+    OrganizationGUIDRole = Qt::UserRole + 700,        // 956, text
+    OrganizationParentGUIDRole = Qt::UserRole + 701,  // 957, text
+    OrganizationLevelRole = Qt::UserRole + 702,       // 958, int
+    OrganizationIndexRole = Qt::UserRole + 703,       // 959, int
+    OrganizationProperty2Role = Qt::UserRole + 705,   // 961, unsigned int
+    OrganizationNameRole = Qt::UserRole + 706,        // 962, text
+    PersonGUIDRole = Qt::UserRole + 720,              // 976, text: key of person lookups
+    PersonColumn977Role = Qt::UserRole + 721,         // 977, text: number, five digits
+    PersonColumn978Role = Qt::UserRole + 722,         // 978, text: name
+    PersonColumn979Role = Qt::UserRole + 723,         // 979, text
+    PersonColumn980Role = Qt::UserRole + 724,         // 980, text
+    PersonColumn981Role = Qt::UserRole + 725,         // 981, text
+    PersonColumn982Role = Qt::UserRole + 726,         // 982, int
+    PersonColumn983Role = Qt::UserRole + 727,         // 983, int
+    PersonColumn984Role = Qt::UserRole + 728,         // 984, int
+    PersonColumn985Role = Qt::UserRole + 729,         // 985, text or int: card column
+    PersonCardNumbersRole = Qt::UserRole + 730,       // 986, text: card numbers joined by ","
+    PersonPrivateFieldRole = Qt::UserRole + 731,      // 987 and up, text: one per private field
+    PersonColumn992Role = Qt::UserRole + 736,         // 992, int
+    PersonColumn993Role = Qt::UserRole + 737,         // 993, int
+    PersonColumn994Role = Qt::UserRole + 738,         // 994, int
+    PersonColumn995Role = Qt::UserRole + 739,         // 995, text: amount, two decimals
+    PersonColumn996Role = Qt::UserRole + 740,         // 996, int
+    PersonColumn997Role = Qt::UserRole + 741,         // 997, text: "Male" or "Female"
+
+    // Media-group tree: media-group and media-element rows.
+    MediaGroupGUIDRole = Qt::UserRole + 1114,     // 1370, text
+    MediaGroupNameRole = Qt::UserRole + 1115,     // 1371, text
+    MediaElementGUIDRole = Qt::UserRole + 1116,   // 1372, text: key of media lookups
+    MediaElementNameRole = Qt::UserRole + 1117,   // 1373, text
+    MediaTypeRole = Qt::UserRole + 1118,          // 1374, int
+    MediaTypeTextRole = Qt::UserRole + 1119,      // 1375, text: "MP3", "WAV"
+    MediaFilePathRole = Qt::UserRole + 1120,      // 1376, text
+    MediaFileSizeRole = Qt::UserRole + 1121,      // 1377, number
+    MediaFileSizeTextRole = Qt::UserRole + 1122,  // 1378, text: "%1KB" or "%1M"
+    MediaDurationRole = Qt::UserRole + 1123,      // 1379, number of seconds
+    MediaDurationTextRole = Qt::UserRole + 1124,  // 1380, text: "hh:mm:ss"
 };
 
 // What kind of row a tree row is, kept under NodeTypeRole. Values 1 to 13 belong to the logic,
 // media-group and organization trees.
 enum TreeNodeType : int {
+    // Logic, media-group and organization trees.
+    GroupRow = 1,    // area, media-group and organization rows
+    ElementRow = 2,  // element, media-element and person rows
+
+    // Device tree.
     DeviceRow = 14,
     StreamMediaServerRow = 15,
     AlarmInputRow = 16,
