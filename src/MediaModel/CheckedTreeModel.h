@@ -28,9 +28,11 @@ bool setData(Zore& model, const QModelIndex& index, const QVariant& value, int r
     return model.Zore::setData(index, value, role == Qt::CheckStateRole ? CheckedRole : role);
 }
 
+// Rows only: the invalid index stands for no row and takes no flags of its own.
 template <class Zore>
 Qt::ItemFlags flags(const Zore& model, const QModelIndex& index) {
-    return model.Zore::flags(index) | Qt::ItemIsUserCheckable;
+    const Qt::ItemFlags flags = model.Zore::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsUserCheckable : flags;
 }
 
 // allText is the translated "All" of the model's own context.
