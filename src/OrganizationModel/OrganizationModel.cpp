@@ -116,7 +116,8 @@ OrganizationModel::~OrganizationModel() {
 
 void OrganizationModel::getData() {
     boost::unique_lock<boost::shared_mutex> lock(m_mutex);
-    if (!m_manager) return;
+    // Without an organization the empty GUID would ask for the top-level organizations.
+    if (!m_manager || !m_organization) return;
     std::vector<corvane::OrganizationPropety> records;
     m_manager->getSubOrganizations(records, getGUID());
     for (const corvane::OrganizationPropety& record : records) {

@@ -30,9 +30,10 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    // Runs the GUI thread's events until done() holds; false after five seconds.
-    bool waitUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Runs the GUI thread's events until done() holds; false after the time.
+    bool waitUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds time = std::chrono::seconds(5)) {
+        const auto deadline = std::chrono::steady_clock::now() + time;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             layer.waitIdle();
