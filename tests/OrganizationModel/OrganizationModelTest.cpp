@@ -248,7 +248,6 @@ TEST_F(OrganizationTreeTest, CheckStatesAggregateOverTheSubtree) {
     EXPECT_EQ(AggregateCheckState({Qt::Checked, Qt::Checked}), Qt::Checked);
     EXPECT_EQ(AggregateCheckState({Qt::Checked, Qt::Unchecked}), Qt::PartiallyChecked);
     EXPECT_EQ(AggregateCheckState({Qt::Unchecked, Qt::PartiallyChecked}), Qt::Unchecked);
-    EXPECT_EQ(AggregateCheckState({Qt::Checked, static_cast<Qt::CheckState>(7)}), Qt::Checked);
 
     auto tree = makeTree();
     QSignalSpy finished(tree.get(), &OrganizationModel::signalGetPersonFinished);

@@ -373,6 +373,7 @@ TEST_F(PersonnelModdelTest, LookupsAndCheckStates) {
     fetch(*list);
     list->setData(list->index(0, 0), Qt::Checked, CheckedRole);
     list->setData(list->index(1, 0), Qt::PartiallyChecked, CheckedRole);
+    list->setData(list->index(2, 0), 7, CheckedRole);
     const QList<QModelIndex> checked = list->getCheckedIndexList();
     ASSERT_EQ(checked.size(), 1);
     EXPECT_EQ(checked[0].row(), 0);
@@ -381,8 +382,9 @@ TEST_F(PersonnelModdelTest, LookupsAndCheckStates) {
     EXPECT_EQ(all.size(), 4);
     std::vector<Qt::CheckState> states{Qt::Checked};
     list->getPersonCheckStatus(states);
-    EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::PartiallyChecked,
-                                                   Qt::Unchecked}));
+    EXPECT_EQ(states,
+              (std::vector<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::PartiallyChecked}))
+        << "7 is no check state";
     EXPECT_EQ(list->getPersenIndexByGuid("p-3").row(), 2);
     EXPECT_FALSE(list->getPersenIndexByGuid("P-3").isValid());
 }

@@ -116,12 +116,13 @@ void PersonnelModdel::reGetPersonsInfo() {
 }
 
 void PersonnelModdel::getPersonsInfomation() {
+    // By value: a delivery on this thread may destroy the model and its members midway.
     fetch(m_token, m_manager, m_organization);
 }
 
-void PersonnelModdel::fetch(const std::shared_ptr<FetchToken>& token,
-                            const std::shared_ptr<corvane::IOrganizationManager>& manager,
-                            const std::shared_ptr<corvane::IOrganization>& organization) {
+void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
+                            std::shared_ptr<corvane::IOrganizationManager> manager,
+                            std::shared_ptr<corvane::IOrganization> organization) {
     if (!manager || !organization) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::string guid = organization->getGUID();
@@ -313,7 +314,10 @@ void PersonnelModdel::getPersonCheckStatus(std::vector<Qt::CheckState>& states) 
         const QStandardItem* rowItem = item(row);
         if (!rowItem || !rowItem->data(PersonGUIDRole).isValid()) continue;
         const QVariant state = rowItem->data(CheckedRole);
-        if (state.isValid()) states.push_back(static_cast<Qt::CheckState>(state.toUInt()));
+        // A value above 2 is no check state, and it would count for none.
+        if (state.isValid() && state.toUInt() <= Qt::Checked) {
+            states.push_back(static_cast<Qt::CheckState>(state.toUInt()));
+        }
     }
 }
 

@@ -57,6 +57,7 @@ public:
     QModelIndex getPersenIndexByGuid(const std::string& guid);
     QList<QModelIndex> getCheckedIndexList();
     void getIndexList(QList<QModelIndex>& indexes);
+    // Values above 2 are left out.
     void getPersonCheckStatus(std::vector<Qt::CheckState>& states);
 
     bool isFetchRunning() const { return m_fetchRunning.load(); }
@@ -77,9 +78,9 @@ private:
     struct FetchToken;
 
     void build();
-    static void fetch(const std::shared_ptr<FetchToken>& token,
-                      const std::shared_ptr<corvane::IOrganizationManager>& manager,
-                      const std::shared_ptr<corvane::IOrganization>& organization);
+    static void fetch(std::shared_ptr<FetchToken> token,
+                      std::shared_ptr<corvane::IOrganizationManager> manager,
+                      std::shared_ptr<corvane::IOrganization> organization);
     // One fetched person; a person without a GUID or shown already adds no row.
     void addFetchedPerson(const std::shared_ptr<corvane::IPersonel>& person);
     // The filter pass and the report. ownFetch: the end of this model's own fetch, which
