@@ -112,8 +112,8 @@ TEST_F(ElementItemTest, RowCarriesTheElementUnderTheTreeRoles) {
     EXPECT_EQ(item->data(DeviceGUIDRole).toString(), "dev-cam-1");
     EXPECT_TRUE(item->data(ElementCapabilityRole).toBool());
     // No address without the flag.
-    for (int role : {RawAddressRole, AddressRole, SerialNumberRole, DeviceNameRole,
-                     CameraNumberTextRole}) {
+    for (int role :
+         {RawAddressRole, AddressRole, SerialNumberRole, DeviceNameRole, CameraNumberTextRole}) {
         EXPECT_FALSE(item->data(role).isValid()) << role;
     }
 
@@ -129,8 +129,8 @@ TEST_F(ElementItemTest, BatteryReadingPicksPictureAndText) {
     const struct {
         int percentage;
         const char* picture;
-    } cases[] = {{0, "Battery_25.svg"},  {25, "Battery_25.svg"},  {26, "Battery_50.svg"},
-                 {50, "Battery_50.svg"}, {51, "Battery_90.svg"},  {90, "Battery_90.svg"},
+    } cases[] = {{0, "Battery_25.svg"},   {25, "Battery_25.svg"},  {26, "Battery_50.svg"},
+                 {50, "Battery_50.svg"},  {51, "Battery_90.svg"},  {90, "Battery_90.svg"},
                  {91, "Battery_100.svg"}, {100, "Battery_100.svg"}};
     ElementSpec spec = elementSpec("cam", E::EncodingChannel);
     spec.batteryPercentage = 101;
@@ -140,8 +140,8 @@ TEST_F(ElementItemTest, BatteryReadingPicksPictureAndText) {
     for (const auto& c : cases) {
         element().setBatteryPercentage(c.percentage);
         deliver();
-        EXPECT_TRUE(shows(item->data(BatteryPixmapRole).value<QPixmap>(),
-                          QString::fromLatin1(c.picture)))
+        EXPECT_TRUE(
+            shows(item->data(BatteryPixmapRole).value<QPixmap>(), QString::fromLatin1(c.picture)))
             << c.percentage;
         EXPECT_EQ(item->data(BatteryTextRole).toString(), QString::number(c.percentage) + "%");
     }

@@ -18,7 +18,7 @@ struct StateCase {
 // Every number of the layer's three records and what each event makes of it; anything outside
 // the tables gives 0, on which no receiver acts.
 TEST(LogicEvent, AreaStatesTranslate) {
-    const StateCase cases[] = {{0, 1}, {1, 5}, {2, 6}, {3, 7},   {4, 8},
+    const StateCase cases[] = {{0, 1}, {1, 5},  {2, 6}, {3, 7},  {4, 8},
                                {5, 9}, {6, 10}, {7, 0}, {-1, 0}, {99, 0}};
     for (const StateCase& c : cases) {
         corvane::IGroupObserver::Param param;
@@ -28,9 +28,9 @@ TEST(LogicEvent, AreaStatesTranslate) {
 }
 
 TEST(LogicEvent, ElementStatesTranslate) {
-    const StateCase cases[] = {{0, 1},  {1, 2},  {2, 3},  {3, 4},  {4, 5},  {5, 0},
-                               {9, 6},  {10, 7}, {11, 0}, {14, 8}, {15, 0}, {17, 9},
-                               {18, 10}, {19, 0}, {-3, 0}};
+    const StateCase cases[] = {{0, 1},  {1, 2},  {2, 3},   {3, 4},  {4, 5},
+                               {5, 0},  {9, 6},  {10, 7},  {11, 0}, {14, 8},
+                               {15, 0}, {17, 9}, {18, 10}, {19, 0}, {-3, 0}};
     for (const StateCase& c : cases) {
         corvane::IElementObserver::Param param;
         param.state = static_cast<corvane::IElementObserver::State>(c.state);
