@@ -28,8 +28,11 @@ public:
         return QuorixGUIToolkit::CCombination_Model::setData(index, value, role);
     }
 
+    // Every row is checkable, header rows included. The root is no row: a checkable root would
+    // break the item-model contract that views rely on.
     Qt::ItemFlags flags(const QModelIndex& index) const override {
-        return QuorixGUIToolkit::CCombination_Model::flags(index) | Qt::ItemIsUserCheckable;
+        const Qt::ItemFlags flags = QuorixGUIToolkit::CCombination_Model::flags(index);
+        return index.isValid() ? flags | Qt::ItemIsUserCheckable : flags;
     }
 
 protected:

@@ -50,14 +50,15 @@ protected:
 
     CFakeGroupManager& manager() { return *m_layer.groupManager(); }
     template <class Fake = CFakeElement>
-    std::shared_ptr<Fake> add(const std::string& area, const std::string& guid, E::ElementType type) {
+    std::shared_ptr<Fake> add(const std::string& area, const std::string& guid,
+                              E::ElementType type) {
         auto element = manager().newElement<Fake>(elementSpec(guid, type));
         manager().addElement(area, element);
         return element;
     }
     Watched<CAreaModel> area(const LogicNodeParam& p, const std::string& guid = "area") {
-        return watch(new CAreaModel(p, m_layer.groupManager(), guid, nullptr, nullptr, {},
-                                    std::string()));
+        return watch(
+            new CAreaModel(p, m_layer.groupManager(), guid, nullptr, nullptr, {}, std::string()));
     }
     static std::vector<std::string> guids(const QVector<corvane::IElement*>& elements) {
         std::vector<std::string> out;
@@ -155,7 +156,8 @@ TEST_F(AreaModelTest, LookupsReachNestedAreasTasksAndAnalyzeChannels) {
     add("area", "cam", E::EncodingChannel);
     add("area", "in", E::AlarmInput);
     auto task = manager().newElement<CFakeTask>(elementSpec("task", E::Task));
-    task->addAnalyzeChannel(manager().newElement<CFakeAnalyzeChannel>(elementSpec("ch", E::EncodingChannel)));
+    task->addAnalyzeChannel(
+        manager().newElement<CFakeAnalyzeChannel>(elementSpec("ch", E::EncodingChannel)));
     manager().addElement("area", task);
     add("child", "child-cam", E::EncodingChannel);
     add("grand", "grand-cam", E::EncodingChannel);
@@ -199,7 +201,8 @@ TEST_F(AreaModelTest, LookupsReachNestedAreasTasksAndAnalyzeChannels) {
     EXPECT_EQ(guids(elements),
               (std::vector<std::string>{"cam", "in", "child-cam", "grand-cam", "task"}));
 
-    EXPECT_EQ(model->GetChildElementListModel(CAbstractLogicModelType::AlarmInputList)->rowCount(), 1);
+    EXPECT_EQ(model->GetChildElementListModel(CAbstractLogicModelType::AlarmInputList)->rowCount(),
+              1);
     EXPECT_EQ(model->GetChildElementListModel(CAbstractLogicModelType::ZoneList), nullptr);
     ASSERT_NE(model->GetChildTaskListModel(), nullptr);
 
@@ -222,7 +225,8 @@ TEST_F(AreaModelTest, EventsOfTheAreaAndItsRowsLeaveThroughTheModelsSignals) {
     cam->setOnline(false);
     deliver();
     ASSERT_EQ(areaEvents.count(), 1);
-    EXPECT_EQ(areaEvents[0][0].value<CAreaEvent>().GetStateType(), CCommonAreaEvent::AreaNameChanged);
+    EXPECT_EQ(areaEvents[0][0].value<CAreaEvent>().GetStateType(),
+              CCommonAreaEvent::AreaNameChanged);
     // The rename reaches the camera too (its area's name changed), then its own event.
     ASSERT_EQ(elementEvents.count(), 2);
     EXPECT_EQ(elementEvents[0][0].value<CElementEvent>().GetStateType(),
