@@ -69,7 +69,8 @@ enum ItemDataRole : int {
     RefreshTextRole = Qt::UserRole + 504,            // 760, text
     ApplicationIconRole = Qt::UserRole + 507,        // 763, QPixmap
     ApplicationTextRole = Qt::UserRole + 508,        // 764, text
-    Property28Role = Qt::UserRole + 511,             // 767, bool
+    Property28Role = Qt::UserRole + 511,             // 767, bool; on logic camera rows the
+                                                     // resource subtype (unsigned int)
 
     // Per-kind identity: the object's GUID (text) and, where the kind has one, its number
     // (an unsigned int).
@@ -108,8 +109,37 @@ enum ItemDataRole : int {
     PCGroupFlagRole = Qt::UserRole + 1011,   // 1267, bool
 
     // Header roles, on section 0 of the horizontal header.
-    MaxCheckCountRole = Qt::UserRole + 109,    // 365, unsigned int
-    HeaderCheckableRole = Qt::UserRole + 130,  // 386, bool
+    MaxCheckCountRole = Qt::UserRole + 109,     // 365, unsigned int
+    HeaderCheckableRole = Qt::UserRole + 130,   // 386, bool
+    HeaderCheckFlagRole = HeaderCheckableRole,  // 386, as the checked logic-tree models name it
+
+    // Logic tree: area, element, task, analyze-channel and rule rows.
+    ResourceValueRole = Qt::UserRole + 1,               // 257, any: value of a resource child row
+    BatteryPixmapRole = Qt::UserRole + 188,             // 444, QPixmap
+    BatteryTextRole = Qt::UserRole + 362,               // 618, text: "57%", or empty
+    GroupGUIDRole = Qt::UserRole + 403,                 // 659, text: the area's GUID
+    GroupNameRole = Qt::UserRole + 404,                 // 660, text: the area's name
+    AreaExtraTextRole = Qt::UserRole + 405,             // 661, text shown after a top area name
+    ElementGUIDRole = Qt::UserRole + 406,               // 662, text: key of element lookups
+    ElementNameRole = Qt::UserRole + 407,               // 663, text
+    ElementTypeRole = Qt::UserRole + 408,               // 664, int
+    ElementProperty8Role = Qt::UserRole + 409,          // 665, text
+    ResourceNoRole = Qt::UserRole + 410,                // 666, unsigned int
+    ElementProperty11Role = Qt::UserRole + 411,         // 667, text
+    OnlineTextRole = Qt::UserRole + 413,                // 669, text: "Online" or "Offline"
+    RawAddressRole = Qt::UserRole + 505,                // 761, text as the layer gives it
+    AddressRole = Qt::UserRole + 506,                   // 762, text as shown
+    ElementCapabilityRole = Qt::UserRole + 512,         // 768, bool
+    CameraNumberTextRole = Qt::UserRole + 513,          // 769, text: "A3", "D3"
+    TaskInfoRole = Qt::UserRole + 516,                  // 772, decimal text
+    AnalyzeChannelProperty23Role = Qt::UserRole + 518,  // 774, int
+    AnalyzeChannelNameRole = Qt::UserRole + 519,        // 775, text
+    RuleGUIDRole = Qt::UserRole + 520,                  // 776, text: key of rule lookups
+    RuleIDRole = Qt::UserRole + 521,                    // 777, text
+    RuleEventTypeRole = Qt::UserRole + 522,             // 778, text; on task and analyze-
+                                                        // channel rows "A,B," of their rules
+    TaskAnalyzeFlagRole = Qt::UserRole + 523,           // 779, text: "1" or "0"
+    ResourceSubtypeRole = Qt::UserRole + 526,           // 782, unsigned int
 
     // Organization tree: organization and person rows.
     OrganizationGUIDRole = Qt::UserRole + 700,        // 956, text
@@ -151,12 +181,22 @@ enum ItemDataRole : int {
     MediaDurationTextRole = Qt::UserRole + 1124,  // 1380, text: "hh:mm:ss"
 };
 
-// What kind of row a tree row is, kept under NodeTypeRole. Values 1 to 13 belong to the logic,
-// media-group and organization trees.
+// What kind of row a tree row is, kept under NodeTypeRole.
 enum TreeNodeType : int {
     // Logic, media-group and organization trees.
     GroupRow = 1,    // area, media-group and organization rows
     ElementRow = 2,  // element, media-element and person rows
+    EncodingChannelListHeader = 3,
+    TaskListHeader = 4,
+    AlarmInputListHeader = 5,
+    ZoneListHeader = 6,
+    AccessControlPointListHeader = 7,
+    RadarListHeader = 8,
+    AlarmOutputListHeader = 9,
+    AudioInputListHeader = 10,
+    TenthKindListHeader = 11,
+    RuleRow = 12,
+    AnalyzeChannelRow = 13,
 
     // Device tree.
     DeviceRow = 14,

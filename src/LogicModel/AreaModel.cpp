@@ -41,8 +41,8 @@ QVector<CAnalyzeChannelListModel*> analyzeChannelLists(const CITaskListModel& ta
 CAbstractAreaModel::CAbstractAreaModel(const std::string& areaGUID, QObject* parent)
     : CCombination_Model(parent), m_areaID(areaGUID) {
     qRegisterMetaType<CAreaEvent>();
-    connect(this, &CAbstractAreaModel::SignalAreaEventThis, this,
-            &CAbstractAreaModel::OnAreaEvent, Qt::AutoConnection);
+    connect(this, &CAbstractAreaModel::SignalAreaEventThis, this, &CAbstractAreaModel::OnAreaEvent,
+            Qt::AutoConnection);
 }
 
 CAbstractAreaModel::CAbstractAreaModel(std::shared_ptr<corvane::IGroup> area, QObject* parent)
@@ -171,7 +171,8 @@ void CAreaModel::creatElementListModel(
 void CAreaModel::creatElementListModel(
     LogicModelType type, const std::vector<std::shared_ptr<corvane::IElement>>* elements) {
     if (!m_groupManager || !m_area) return;
-    CElementModelFactory* elementFactory = m_factory ? m_factory->GetElementModelFactory() : nullptr;
+    CElementModelFactory* elementFactory =
+        m_factory ? m_factory->GetElementModelFactory() : nullptr;
     CAbstractElementListModel* list = nullptr;
     if (elementFactory) {
         list = elementFactory->CreateElementListModel(type, m_param, m_groupManager, m_area, this);

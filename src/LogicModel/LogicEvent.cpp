@@ -12,7 +12,7 @@ namespace {
 constexpr QEvent::Type kLogicEventType = QEvent::User;
 
 template <class T>
-void registerEventType() {
+void registerMetaTypeOf() {
     // qMetaTypeId caches the id, so every constructor after the first pays one atomic load.
     qRegisterMetaType<T>();
 }
@@ -89,7 +89,7 @@ CCommonSiteEvent::~CCommonSiteEvent() = default;
 // Events built from the layer's records.
 
 CAreaEvent::CAreaEvent() {
-    registerEventType<CAreaEvent>();
+    registerMetaTypeOf<CAreaEvent>();
 }
 
 CAreaEvent::CAreaEvent(const corvane::IGroupObserver::Param& param) {
@@ -100,7 +100,7 @@ CAreaEvent::CAreaEvent(const corvane::IGroupObserver::Param& param) {
     m_areaName = param.strGroupName;
     m_elementInfo = param.strElementInfo;
     m_changeOrderIndex = param.uiChangeOrderIndex;
-    registerEventType<CAreaEvent>();
+    registerMetaTypeOf<CAreaEvent>();
 }
 
 CAreaEvent::~CAreaEvent() = default;
@@ -128,13 +128,13 @@ CCommonAreaEvent::StateType CAreaEvent::SwitchAreaEventStateType(
 }
 
 CElementEvent::CElementEvent() {
-    registerEventType<CElementEvent>();
+    registerMetaTypeOf<CElementEvent>();
 }
 
 CElementEvent::CElementEvent(const corvane::IElementObserver::Param& param) {
     m_state = SwitchElementEventStateType(param.state);
     m_batteryPercentage = param.iBatteryPercentage;
-    registerEventType<CElementEvent>();
+    registerMetaTypeOf<CElementEvent>();
 }
 
 CElementEvent::~CElementEvent() = default;
@@ -168,7 +168,7 @@ CCommonElementEvent::StateType CElementEvent::SwitchElementEventStateType(
 }
 
 CSiteEvent::CSiteEvent() {
-    registerEventType<CSiteEvent>();
+    registerMetaTypeOf<CSiteEvent>();
 }
 
 CSiteEvent::CSiteEvent(const corvane::IGroupManagerObserver::Param& param) {
@@ -176,7 +176,7 @@ CSiteEvent::CSiteEvent(const corvane::IGroupManagerObserver::Param& param) {
     m_childAreaGUID = param.strGroupGUID;
     m_changeOrderIndex = param.uiChangeOrderIndex;
     m_createAreaName = param.strGroupName;
-    registerEventType<CSiteEvent>();
+    registerMetaTypeOf<CSiteEvent>();
 }
 
 CSiteEvent::~CSiteEvent() = default;

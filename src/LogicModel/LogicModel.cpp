@@ -45,8 +45,8 @@ CSiteModelFactory* siteFactoryOf(CLogicModelFactory* factory) {
 }  // namespace
 
 CLogicModel::CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupManager> manager,
-                         const std::string& siteGUID, CLogicModelFactory* factory,
-                         QObject* parent, StruResouceOfElementParam resources)
+                         const std::string& siteGUID, CLogicModelFactory* factory, QObject* parent,
+                         StruResouceOfElementParam resources)
     : CSiteModel(param.siteFlag, manager, siteGUID, siteFactoryOf(factory), parent),
       m_param(std::move(param)),
       m_factory(factory),
@@ -119,8 +119,8 @@ void CLogicModel::AddAreaModel(const std::string& areaGUID, const std::string& a
         area = areaFactory->CreateAreaModel(m_param, m_groupManager, areaGUID, m_factory, this);
     }
     if (!area) {
-        area = new (std::nothrow) CAreaModel(m_param, m_groupManager, areaGUID, m_factory, this,
-                                             m_resources, areaName);
+        area = new (std::nothrow)
+            CAreaModel(m_param, m_groupManager, areaGUID, m_factory, this, m_resources, areaName);
     }
     if (!area) return;
     InsertAreaModel(area, position, false);
@@ -136,12 +136,12 @@ void CLogicModel::AddAreaModel(std::shared_ptr<corvane::IGroup> area, int positi
     CAbstractAreaModel* model = nullptr;
     CAreaModelFactory* areaFactory = m_factory ? m_factory->GetAreaModelFactory() : nullptr;
     if (areaFactory) {
-        model = areaFactory->CreateAreaModel(m_param, m_groupManager, area, elements, m_factory,
-                                             this);
+        model =
+            areaFactory->CreateAreaModel(m_param, m_groupManager, area, elements, m_factory, this);
     }
     if (!model) {
-        model = new (std::nothrow) CAreaModel(m_param, m_groupManager, area, elements, m_factory,
-                                              this, m_resources);
+        model = new (std::nothrow)
+            CAreaModel(m_param, m_groupManager, area, elements, m_factory, this, m_resources);
     }
     if (model) InsertAreaModel(model, position, position < 0);
 }
@@ -220,7 +220,7 @@ CAreaModel* CLogicModel::FindAreaModelByAreaID(const std::string& areaID) const 
     walk(*this, [&](CLogicModel* inner, CAreaModel* area) {
         if (inner) {
             found = inner->FindAreaModelByAreaID(areaID);
-        } else {
+        } else if (area) {
             found = area->GetAreaID() == areaID ? area : area->FindAreaModelByAreaID(areaID);
         }
         return found != nullptr;
@@ -236,8 +236,11 @@ corvane::IGroup* CLogicModel::FindAreaByAreaID(const std::string& areaID) const 
 CAreaModel* CLogicModel::FindAreaModelByElementID(const std::string& elementID) const {
     CAreaModel* found = nullptr;
     walk(*this, [&](CLogicModel* inner, CAreaModel* area) {
-        found = inner ? inner->FindAreaModelByElementID(elementID)
-                      : area->FindAreaModelByElementID(elementID);
+        if (inner) {
+            found = inner->FindAreaModelByElementID(elementID);
+        } else if (area) {
+            found = area->FindAreaModelByElementID(elementID);
+        }
         return found != nullptr;
     });
     return found;
@@ -293,7 +296,7 @@ bool CLogicModel::GetAllAreaModels(QVector<CAreaModel*>& out) const {
             QVector<CAreaModel*> areas;
             inner->GetAllAreaModels(areas);
             out += areas;
-        } else {
+        } else if (area) {
             out.append(area);
             area->GetAllAreaModels(out);
         }
@@ -373,8 +376,12 @@ bool CLogicModel::GetChildLogicModels(QVector<CLogicModel*>& out) const {
 QModelIndex CLogicModel::GetAreaIndexByAreaID(const std::string& areaID) const {
     QModelIndex found;
     walk(*this, [&](CLogicModel* inner, CAreaModel* area) {
-        const QModelIndex index = inner ? inner->GetAreaIndexByAreaID(areaID)
-                                        : area->GetAreaIndexByAreaID(areaID);
+        QModelIndex index;
+        if (inner) {
+            index = inner->GetAreaIndexByAreaID(areaID);
+        } else if (area) {
+            index = area->GetAreaIndexByAreaID(areaID);
+        }
         if (index.isValid()) found = MapFromSource(index);
         return found.isValid();
     });
@@ -384,8 +391,12 @@ QModelIndex CLogicModel::GetAreaIndexByAreaID(const std::string& areaID) const {
 QModelIndex CLogicModel::GetElementIndexByElementID(const std::string& elementID) const {
     QModelIndex found;
     walk(*this, [&](CLogicModel* inner, CAreaModel* area) {
-        const QModelIndex index = inner ? inner->GetElementIndexByElementID(elementID)
-                                        : area->GetElementIndexByElementID(elementID);
+        QModelIndex index;
+        if (inner) {
+            index = inner->GetElementIndexByElementID(elementID);
+        } else if (area) {
+            index = area->GetElementIndexByElementID(elementID);
+        }
         if (index.isValid()) found = MapFromSource(index);
         return found.isValid();
     });
@@ -395,8 +406,8 @@ QModelIndex CLogicModel::GetElementIndexByElementID(const std::string& elementID
 // ---------------------------------------------------------------------------------------------
 // Variants
 
-CVideoLogicModel::CVideoLogicModel(std::shared_ptr<corvane::IGroupManager> manager,
-                                   QObject* parent, LogicNodeParam param)
+CVideoLogicModel::CVideoLogicModel(std::shared_ptr<corvane::IGroupManager> manager, QObject* parent,
+                                   LogicNodeParam param)
     : CLogicModel(std::move(param), std::move(manager), parent, StruResouceOfElementParam()) {}
 CVideoLogicModel::~CVideoLogicModel() = default;
 

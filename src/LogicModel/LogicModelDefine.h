@@ -105,7 +105,7 @@ struct LogicKindInfo {
     corvane::IElement::ElementType elementType;
     bool LogicNodeParam::*load;
     bool LogicNodeParam::*header;
-    const char* headerKey;  // translation key of the header row
+    const char* headerKey;        // translation key of the header row
     TreeNodeType headerNodeType;  // the header shows the kind's online icon
 };
 

@@ -16,8 +16,7 @@ namespace Kovrel {
 // CAbstractElementListModel
 
 CAbstractElementListModel::CAbstractElementListModel(LogicModelType type,
-                                                     const LogicNodeParam& param,
-                                                     QObject* parent)
+                                                     const LogicNodeParam& param, QObject* parent)
     : CStandardItemModel(parent), m_param(param), m_type(type) {
     setColumnCount(1);
     const LogicKindInfo* kind = FindElementListKind(type);
@@ -98,8 +97,8 @@ void CAbstractElementListModel::OnAreaEvent(const CAreaEvent& eventArea) {
 CElementListModel::CElementListModel(
     LogicModelType type, const LogicNodeParam& param,
     std::shared_ptr<corvane::IGroupManager> manager, std::shared_ptr<corvane::IGroup> area,
-    const std::vector<std::shared_ptr<corvane::IElement>>& elements,
-    CElementModelFactory* factory, QObject* parent, StruResouceOfElementParam resources)
+    const std::vector<std::shared_ptr<corvane::IElement>>& elements, CElementModelFactory* factory,
+    QObject* parent, StruResouceOfElementParam resources)
     : CAbstractElementListModel(type, param, parent),
       m_groupManager(std::move(manager)),
       m_area(std::move(area)),

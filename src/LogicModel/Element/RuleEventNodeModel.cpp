@@ -38,8 +38,7 @@ void CRuleEventNodeModel::onRuleAdded(corvane::IRule* pRule) {
     WriteDebugLine("onRuleAdded", *row);
 }
 
-void CRuleEventNodeModel::onRuleEventTypeChanage(QString strOldEvnetType,
-                                                 QString strNewEventType) {
+void CRuleEventNodeModel::onRuleEventTypeChanage(QString strOldEvnetType, QString strNewEventType) {
     if (strOldEvnetType == strNewEventType) return;
     QStandardItem* row = RuleEventRow();
     if (!row) return;

@@ -50,8 +50,8 @@ void CAbstractRuleListModel::UpdateElementState(const corvane::IElementObserver:
 }
 
 void CAbstractRuleListModel::onElementEvent(IElementObserver::Param parma) {
-    const std::string& guid = m_field == RuleGUIDField::ChildGUID ? parma.strChildGUID
-                                                                  : parma.strGUID;
+    const std::string& guid =
+        m_field == RuleGUIDField::ChildGUID ? parma.strChildGUID : parma.strGUID;
     switch (static_cast<int>(parma.state)) {
         case corvane::IElementObserver::RuleAdded:
             if (!IsExistRule(guid)) AddRule(guid);
@@ -119,8 +119,7 @@ bool CAbstractRuleListModel::GetAllRules(QVector<corvane::IRule*>& out) const {
 }
 
 CRuleListModel::CRuleListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IElement> task,
-                               std::vector<std::shared_ptr<corvane::IRule>> rules,
-                               QObject* parent)
+                               std::vector<std::shared_ptr<corvane::IRule>> rules, QObject* parent)
     : CAbstractRuleListModel(param, std::move(task), std::move(rules), RuleGUIDField::ChildGUID,
                              parent) {}
 

@@ -23,7 +23,8 @@ class KOVREL_EXPORT CITaskListModel : public QuorixGUIToolkit::CCombination_Mode
     Q_OBJECT
 
 public:
-    CITaskListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IGroupManager> groupManager,
+    CITaskListModel(const LogicNodeParam& param,
+                    std::shared_ptr<corvane::IGroupManager> groupManager,
                     std::shared_ptr<corvane::IGroup> area, QObject* parent);
     ~CITaskListModel() override;
 

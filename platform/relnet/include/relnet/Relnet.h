@@ -35,6 +35,7 @@ struct CallInfo {
     // The call's text arguments in their order: the GUIDs, and for the calls that take them a
     // name and the session's SID.
     std::vector<std::string> guids;
+    std::vector<long long> numbers;  // plain numbers that a call passes besides its records
     std::vector<const protocol::IJSONStruct*> requests;
     protocol::IJSONStruct* reply = nullptr;  // null for calls without a reply record
 };
