@@ -234,3 +234,21 @@ TEST_F(MediaElementListModelTest, ARowThatGoesStopsHearingItsElement) {
 
 }  // namespace
 }  // namespace MediaModelTest
+
+namespace MediaModelTest {
+namespace {
+
+// Views and stored layouts compare the roles as plain numbers.
+TEST(MediaRoles, ValuesAreTheAbsoluteOnesReadersCompare) {
+    using namespace Kovrel;
+    const int roles[] = {MediaGroupGUIDRole,   MediaGroupNameRole,   MediaElementGUIDRole,
+                         MediaElementNameRole, MediaTypeRole,        MediaTypeTextRole,
+                         MediaFilePathRole,    MediaFileSizeRole,    MediaFileSizeTextRole,
+                         MediaDurationRole,    MediaDurationTextRole};
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(roles[i], 1370 + i);
+    EXPECT_EQ(GroupRow, 1);
+    EXPECT_EQ(ElementRow, 2);
+}
+
+}  // namespace
+}  // namespace MediaModelTest

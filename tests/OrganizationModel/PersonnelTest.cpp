@@ -382,8 +382,7 @@ TEST_F(PersonnelModdelTest, LookupsAndCheckStates) {
     EXPECT_EQ(all.size(), 4);
     std::vector<Qt::CheckState> states{Qt::Checked};
     list->getPersonCheckStatus(states);
-    EXPECT_EQ(states,
-              (std::vector<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::PartiallyChecked}))
+    EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::PartiallyChecked}))
         << "7 is no check state";
     EXPECT_EQ(list->getPersenIndexByGuid("p-3").row(), 2);
     EXPECT_FALSE(list->getPersenIndexByGuid("P-3").isValid());
@@ -452,6 +451,47 @@ TEST_F(PersonnelModdelTest, AHostListIsAddedOnceAndReported) {
     emit list->signalGetPersonsList(persons);
     EXPECT_EQ(texts(*list), (QStringList{"Bo", "Ann"}));
     EXPECT_EQ(finished.count(), 1);
+}
+
+}  // namespace
+}  // namespace OrganizationModelTest
+
+namespace OrganizationModelTest {
+namespace {
+
+// Views and stored layouts compare the roles as plain numbers.
+TEST(OrganizationRoles, ValuesAreTheAbsoluteOnesReadersCompare) {
+    using namespace Kovrel;
+    const struct {
+        int role;
+        int value;
+    } cases[] = {
+        {OrganizationGUIDRole, 956},
+        {OrganizationParentGUIDRole, 957},
+        {OrganizationLevelRole, 958},
+        {OrganizationIndexRole, 959},
+        {OrganizationProperty2Role, 961},
+        {OrganizationNameRole, 962},
+        {PersonGUIDRole, 976},
+        {PersonColumn977Role, 977},
+        {PersonColumn978Role, 978},
+        {PersonColumn979Role, 979},
+        {PersonColumn980Role, 980},
+        {PersonColumn981Role, 981},
+        {PersonColumn982Role, 982},
+        {PersonColumn983Role, 983},
+        {PersonColumn984Role, 984},
+        {PersonColumn985Role, 985},
+        {PersonCardNumbersRole, 986},
+        {PersonPrivateFieldRole, 987},
+        {PersonColumn992Role, 992},
+        {PersonColumn993Role, 993},
+        {PersonColumn994Role, 994},
+        {PersonColumn995Role, 995},
+        {PersonColumn996Role, 996},
+        {PersonColumn997Role, 997},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.role, c.value);
 }
 
 }  // namespace
