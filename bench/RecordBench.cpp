@@ -2,14 +2,14 @@
 // of the same text. The ratios at the end are the figures that matter: reading should cost at
 // most half of parsing, and grow with the number of keys, not with their square.
 
-#include "JSONStruct/Record.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "JSONStruct/Record.h"
 
 namespace {
 
@@ -36,10 +36,18 @@ struct Wide : protocol::IReturnData {
         const auto& k = keys();
         for (int i = 0; i < N; ++i) {
             switch (i % 4) {
-                case 0: v(k[i].c_str(), texts[i]); break;
-                case 1: v(k[i].c_str(), numbers[i]); break;
-                case 2: v(k[i].c_str(), flags[i]); break;
-                default: v(k[i].c_str(), doubles[i]); break;
+                case 0:
+                    v(k[i].c_str(), texts[i]);
+                    break;
+                case 1:
+                    v(k[i].c_str(), numbers[i]);
+                    break;
+                case 2:
+                    v(k[i].c_str(), flags[i]);
+                    break;
+                default:
+                    v(k[i].c_str(), doubles[i]);
+                    break;
             }
         }
     }
@@ -52,10 +60,18 @@ std::string sampleText() {
         if (i) text += ",";
         text += "\"memberKeyName" + std::to_string(i) + "\":";
         switch (i % 4) {
-            case 0: text += "\"value text " + std::to_string(i) + "\""; break;
-            case 1: text += std::to_string(i * 37); break;
-            case 2: text += (i % 8 == 2) ? "true" : "false"; break;
-            default: text += std::to_string(i) + ".25"; break;
+            case 0:
+                text += "\"value text " + std::to_string(i) + "\"";
+                break;
+            case 1:
+                text += std::to_string(i * 37);
+                break;
+            case 2:
+                text += (i % 8 == 2) ? "true" : "false";
+                break;
+            default:
+                text += std::to_string(i) + ".25";
+                break;
         }
     }
     return text + "}";
@@ -108,8 +124,10 @@ void BM_Record_ToJSON(benchmark::State& state) {
     }
 }
 
-#define KOVREL_SIZES(fn) \
-    BENCHMARK_TEMPLATE(fn, 10); BENCHMARK_TEMPLATE(fn, 50); BENCHMARK_TEMPLATE(fn, 200)
+#define KOVREL_SIZES(fn)        \
+    BENCHMARK_TEMPLATE(fn, 10); \
+    BENCHMARK_TEMPLATE(fn, 50); \
+    BENCHMARK_TEMPLATE(fn, 200)
 KOVREL_SIZES(BM_cJSON_Parse);
 KOVREL_SIZES(BM_Record_FromJSON);
 KOVREL_SIZES(BM_cJSON_Print);
@@ -137,8 +155,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& r = results();
-    std::printf("\n%-6s %-28s %-28s %-22s\n", "keys", "FromJSON / cJSON_Parse", "ToJSON / cJSON_Print",
-                "FromJSON ns per key");
+    std::printf("\n%-6s %-28s %-28s %-22s\n", "keys", "FromJSON / cJSON_Parse",
+                "ToJSON / cJSON_Print", "FromJSON ns per key");
     for (int n : {10, 50, 200}) {
         const std::string s = "<" + std::to_string(n) + ">";
         const double parse = r["BM_cJSON_Parse" + s], read = r["BM_Record_FromJSON" + s];

@@ -1,18 +1,17 @@
 // Arbitrary bytes through the reply envelopes and every record's FromJSON, then back to text.
 
-#include "JSONStruct/HTTP/HTTPCommon.h"
-#include "JSONStruct/HTTP/RJReturnData.h"
-#include "JSONStruct/HTTP/ReturnData.h"
-#include "JSONStruct/PassThrough/PassThrough.h"
-
-#include "Fundra/Log.h"
-
 #include <log4cxx/logger.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "Fundra/Log.h"
+#include "JSONStruct/HTTP/HTTPCommon.h"
+#include "JSONStruct/HTTP/RJReturnData.h"
+#include "JSONStruct/HTTP/ReturnData.h"
+#include "JSONStruct/PassThrough/PassThrough.h"
 
 namespace {
 

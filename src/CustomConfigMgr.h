@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Fundra/SafeMap.h"
-#include "Fundra/Singleton.h"
-#include "KovrelExport.h"
-
 #include <QMap>
 #include <QString>
 #include <QVariant>
+
+#include "Fundra/SafeMap.h"
+#include "Fundra/Singleton.h"
+#include "KovrelExport.h"
 
 namespace Kovrel {
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "KovrelExport.h"
-#include "QuorixGUIToolkit/UiSingleton.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
 #include <string>
+
+#include "KovrelExport.h"
+#include "QuorixGUIToolkit/UiSingleton.h"
 
 namespace corvane {
 class ISystemConfig;

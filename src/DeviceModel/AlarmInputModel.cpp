@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreAlarmInputItem::CZoreAlarmInputItem() {
     registerEventRecord<IAbstractAlarmInputObserver::Param>("IAbstractAlarmInputObserver::Param");
-    connect(this, SIGNAL(signalAlarmInputEvent(IAbstractAlarmInputObserver::Param)), this,
-            SLOT(onAlarmInputEvent(IAbstractAlarmInputObserver::Param)), Qt::AutoConnection);
+    connect(this, &CZoreAlarmInputItem::signalAlarmInputEvent, this,
+            &CZoreAlarmInputItem::onAlarmInputEvent, Qt::AutoConnection);
 }
 
 CZoreAlarmInputItem::~CZoreAlarmInputItem() = default;
@@ -30,8 +30,8 @@ CIAlarmInputModel::CIAlarmInputModel(
     for (auto& alarmInput : alarmInputs) {
         addAlarmInput(std::move(alarmInput));
     }
-    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
-            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    connect(this, &CIAlarmInputModel::SignalDeviceEvent, this, &CIAlarmInputModel::onDeviceEvent,
+            Qt::AutoConnection);
     attachDevice();
 }
 

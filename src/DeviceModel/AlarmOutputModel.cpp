@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreAlarmOutputItem::CZoreAlarmOutputItem() {
     registerEventRecord<IAbstractAlarmOutputObserver::Param>("IAbstractAlarmOutputObserver::Param");
-    connect(this, SIGNAL(signalAlarmOutputEvent(IAbstractAlarmOutputObserver::Param)), this,
-            SLOT(onAlarmOutputEvent(IAbstractAlarmOutputObserver::Param)), Qt::AutoConnection);
+    connect(this, &CZoreAlarmOutputItem::signalAlarmOutputEvent, this,
+            &CZoreAlarmOutputItem::onAlarmOutputEvent, Qt::AutoConnection);
 }
 
 CZoreAlarmOutputItem::~CZoreAlarmOutputItem() = default;

@@ -7,9 +7,8 @@ namespace Kovrel {
 CZoreAnalyzeChannelItem::CZoreAnalyzeChannelItem() {
     registerEventRecord<IAbstractAnalyzeChannelObserver::Param>(
         "IAbstractAnalyzeChannelObserver::Param");
-    connect(this, SIGNAL(signalAnalyzeChannelEvent(IAbstractAnalyzeChannelObserver::Param)), this,
-            SLOT(onAnalyzeChannelEvent(IAbstractAnalyzeChannelObserver::Param)),
-            Qt::AutoConnection);
+    connect(this, &CZoreAnalyzeChannelItem::signalAnalyzeChannelEvent, this,
+            &CZoreAnalyzeChannelItem::onAnalyzeChannelEvent, Qt::AutoConnection);
 }
 
 CZoreAnalyzeChannelItem::~CZoreAnalyzeChannelItem() = default;
@@ -31,8 +30,8 @@ CIDeviceAnalyzeChannelModel::CIDeviceAnalyzeChannelModel(
     const std::string& taskGUID, QObject* /*parent: the list takes none*/)
     : CStandardItemModel(nullptr), m_manager(std::move(manager)) {
     registerEventRecord<IAbstractTaskObserver::Param>("IAbstractTaskObserver::Param");
-    connect(this, SIGNAL(SignalTaskEvent(IAbstractTaskObserver::Param)), this,
-            SLOT(onTaskEvent(IAbstractTaskObserver::Param)), Qt::AutoConnection);
+    connect(this, &CIDeviceAnalyzeChannelModel::SignalTaskEvent, this,
+            &CIDeviceAnalyzeChannelModel::onTaskEvent, Qt::AutoConnection);
     if (!m_manager) {
         return;
     }

@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreAudioInputItem::CZoreAudioInputItem() {
     registerEventRecord<IAbstractAudioInputObserver::Param>("IAbstractAudioInputObserver::Param");
-    connect(this, SIGNAL(signalAudioInputEvent(IAbstractAudioInputObserver::Param)), this,
-            SLOT(onAudioInputEvent(IAbstractAudioInputObserver::Param)), Qt::AutoConnection);
+    connect(this, &CZoreAudioInputItem::signalAudioInputEvent, this,
+            &CZoreAudioInputItem::onAudioInputEvent, Qt::AutoConnection);
 }
 
 CZoreAudioInputItem::~CZoreAudioInputItem() = default;
@@ -30,8 +30,8 @@ CIAudioInputModel::CIAudioInputModel(
     for (auto& audioInput : audioInputs) {
         addAudioInput(std::move(audioInput));
     }
-    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
-            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    connect(this, &CIAudioInputModel::SignalDeviceEvent, this, &CIAudioInputModel::onDeviceEvent,
+            Qt::AutoConnection);
     attachDevice();
 }
 

@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreBroadcastItem::CZoreBroadcastItem() {
     registerEventRecord<IAbstractBroadcastObserver::Param>("IAbstractBroadcastObserver::Param");
-    connect(this, SIGNAL(signalBroadcastEvent(IAbstractBroadcastObserver::Param)), this,
-            SLOT(onBroadcastEvent(IAbstractBroadcastObserver::Param)), Qt::AutoConnection);
+    connect(this, &CZoreBroadcastItem::signalBroadcastEvent, this,
+            &CZoreBroadcastItem::onBroadcastEvent, Qt::AutoConnection);
 }
 
 CZoreBroadcastItem::~CZoreBroadcastItem() = default;
@@ -30,8 +30,8 @@ CIBroadcastModel::CIBroadcastModel(
     for (auto& broadcast : broadcasts) {
         addBroadcast(std::move(broadcast));
     }
-    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
-            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    connect(this, &CIBroadcastModel::SignalDeviceEvent, this, &CIBroadcastModel::onDeviceEvent,
+            Qt::AutoConnection);
     attachDevice();
 }
 

@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreChannelItem::CZoreChannelItem() {
     registerEventRecord<IAbstractChannelObserver::Param>("IAbstractChannelObserver::Param");
-    connect(this, SIGNAL(signalChannelEvent(IAbstractChannelObserver::Param)), this,
-            SLOT(onChannelEvent(IAbstractChannelObserver::Param)), Qt::AutoConnection);
+    connect(this, &CZoreChannelItem::signalChannelEvent, this, &CZoreChannelItem::onChannelEvent,
+            Qt::AutoConnection);
 }
 
 CZoreChannelItem::~CZoreChannelItem() = default;
@@ -30,8 +30,8 @@ CIDeviceChannelModel::CIDeviceChannelModel(
     for (auto& channel : channels) {
         AddChannel(std::move(channel));
     }
-    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
-            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    connect(this, &CIDeviceChannelModel::SignalDeviceEvent, this,
+            &CIDeviceChannelModel::onDeviceEvent, Qt::AutoConnection);
     attachDevice();
 }
 

@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreRadarItem::CZoreRadarItem() {
     registerEventRecord<IAbstractRadarObserver::Param>("IAbstractRadarObserver::Param");
-    connect(this, SIGNAL(signalRadarEvent(IAbstractRadarObserver::Param)), this,
-            SLOT(onRadarEvent(IAbstractRadarObserver::Param)), Qt::AutoConnection);
+    connect(this, &CZoreRadarItem::signalRadarEvent, this, &CZoreRadarItem::onRadarEvent,
+            Qt::AutoConnection);
 }
 
 CZoreRadarItem::~CZoreRadarItem() = default;
@@ -28,8 +28,8 @@ CIRadarModel::CIRadarModel(std::shared_ptr<corvane::IAbstractDevice> device,
     for (auto& radar : radars) {
         addRadar(std::move(radar));
     }
-    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
-            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    connect(this, &CIRadarModel::SignalDeviceEvent, this, &CIRadarModel::onDeviceEvent,
+            Qt::AutoConnection);
     attachDevice();
 }
 

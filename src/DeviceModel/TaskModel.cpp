@@ -8,8 +8,8 @@ namespace Kovrel {
 
 CZoreTaskItem::CZoreTaskItem() {
     registerEventRecord<IAbstractTaskObserver::Param>("IAbstractTaskObserver::Param");
-    connect(this, SIGNAL(signalTaskEvent(IAbstractTaskObserver::Param)), this,
-            SLOT(onTaskEvent(IAbstractTaskObserver::Param)), Qt::AutoConnection);
+    connect(this, &CZoreTaskItem::signalTaskEvent, this, &CZoreTaskItem::onTaskEvent,
+            Qt::AutoConnection);
 }
 
 CZoreTaskItem::~CZoreTaskItem() = default;
@@ -78,8 +78,8 @@ CIDeviceTaskModel::CIDeviceTaskModel(std::shared_ptr<corvane::IAbstractDevice> d
     for (auto& task : tasks) {
         AddTask(std::move(task));
     }
-    connect(this, SIGNAL(SignalDeviceEvent(IAbstractDeviceObserver::Param)), this,
-            SLOT(onDeviceEvent(IAbstractDeviceObserver::Param)), Qt::AutoConnection);
+    connect(this, &CIDeviceTaskModel::SignalDeviceEvent, this, &CIDeviceTaskModel::onDeviceEvent,
+            Qt::AutoConnection);
     attachDevice();
 }
 

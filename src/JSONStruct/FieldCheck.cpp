@@ -1,8 +1,8 @@
 #include "JSONStruct/FieldCheck.h"
 
-#include "Fundra/StringUtil.h"
-
 #include <regex>
+
+#include "Fundra/StringUtil.h"
 
 namespace protocol {
 

@@ -4,13 +4,13 @@
 // whether its rule holds, and on failure writes the rule's message (field name filled in).
 // All but CheckRange and CheckInvalidChar empty the error text first.
 
-#include "Fundra/StringUtil.h"
-#include "JSONStruct/JSONStruct.h"
-
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "Fundra/StringUtil.h"
+#include "JSONStruct/JSONStruct.h"
 
 namespace protocol {
 

@@ -1,8 +1,8 @@
 #include "JSONStruct/JSONStruct.h"
 
-#include "JSONStruct/Record.h"
-
 #include <cstring>
+
+#include "JSONStruct/Record.h"
 
 namespace protocol {
 
@@ -50,6 +50,8 @@ void SerializationIgnoreItemFeatures::AddItemToObject(cJSON* object, const char*
     json::addToObject(object, key, item);
 }
 
-bool IInboundData::Check(std::string& /*errorText*/) const { return true; }
+bool IInboundData::Check(std::string& /*errorText*/) const {
+    return true;
+}
 
 }  // namespace protocol

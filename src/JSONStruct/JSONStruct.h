@@ -3,13 +3,13 @@
 // The bases of every message record, and the key filter that decides what ToJSON writes.
 // How a record is declared on these bases is shown at the top of Record.h.
 
-#include "JSONStruct/KeySet.h"
-
 #include <cjson/cJSON.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "JSONStruct/KeySet.h"
 
 namespace protocol {
 
@@ -41,8 +41,8 @@ public:
 class SerializationIgnoreItemFeatures {
 public:
     enum : uint32_t {
-        IgnoreListed = 0,   // the keys in ignoreItems are left out
-        WriteOnlyListed = 1 // only the keys in ignoreItems are written
+        IgnoreListed = 0,    // the keys in ignoreItems are left out
+        WriteOnlyListed = 1  // only the keys in ignoreItems are written
         // any other value: nothing is left out
     };
 

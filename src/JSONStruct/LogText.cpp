@@ -9,16 +9,18 @@ namespace json {
 namespace {
 
 // Lower-case fragments of key names whose values must not reach a log: secrets, a person's
-// credential (identity document) number, and biometric data (fingerprint, face, iris, voiceprint,
-// palm print and palm vein data and pictures).
+// credential numbers (identity document, card, passport and residence card numbers), and
+// biometric data (fingerprint, face, iris, voiceprint, palm print and palm vein data and pictures).
 constexpr const char* kSecretFragments[] = {
-    "password", "passwd",         "pwd",    "secret",        "token",      "appkey",
-    "apikey",   "privatekey",     "key",    "credentialsno", "fingerdata", "facedata",
-    "irisdata", "voiceprintdata", "ppdata", "pvdata",        "picdata"};
+    "password",    "passwd",     "pwd",        "secret",        "token",    "appkey",
+    "apikey",      "privatekey", "key",        "credentialsno", "cardno",   "idnum",
+    "passportnum", "passno",     "fingerdata", "facedata",      "irisdata", "voiceprintdata",
+    "ppdata",      "pvdata",     "picdata"};
 
 // Keys matched whole, too short to be matched inside others: the biometric return items carry
-// their data under a bare "data".
-constexpr const char* kSecretKeys[] = {"data"};
+// their data under a bare "data", a card record its number under "no", an access result under
+// "card".
+constexpr const char* kSecretKeys[] = {"data", "no", "card"};
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -114,7 +116,23 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength) 
             v = v < n ? v + 1 : n;
             mask(v, "\"***\"");
             i = v;
-        } else if (i < n && text[i] != '{' && text[i] != '[') {
+        } else if (i < n && text[i] == '[') {
+            // A list of secrets (card numbers) goes whole; an unclosed one to the end.
+            int depth = 0;
+            while (v < n) {
+                const char c = text[v++];
+                if (c == '"') {
+                    while (v < n && text[v] != '"') v += (text[v] == '\\' && v + 1 < n) ? 2 : 1;
+                    if (v < n) ++v;
+                } else if (c == '[' || c == '{') {
+                    ++depth;
+                } else if ((c == ']' || c == '}') && --depth == 0) {
+                    break;
+                }
+            }
+            mask(v, "[***]");
+            i = v;
+        } else if (i < n && text[i] != '{') {
             while (v < n && text[v] != ',' && text[v] != '}' && text[v] != ']' &&
                    !std::isspace(static_cast<unsigned char>(text[v])))
                 ++v;

@@ -1,11 +1,11 @@
 #include "JSONStruct/Record.h"
 
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include "JSONStruct/HTTP/ErrorCodeText.h"
 
 namespace protocol {
 namespace json {
@@ -24,8 +24,12 @@ I truncateClamped(double value) {
     return static_cast<I>(value);
 }
 
-bool isNumber(const cJSON* node) { return (node->type & 0xFF) == cJSON_Number; }
-bool isTrue(const cJSON* node) { return (node->type & 0xFF) == cJSON_True; }
+bool isNumber(const cJSON* node) {
+    return (node->type & 0xFF) == cJSON_Number;
+}
+bool isTrue(const cJSON* node) {
+    return (node->type & 0xFF) == cJSON_True;
+}
 
 // The integer value as the tree defines it: a number's value truncated and held to 32 bits, 1
 // for true (by its type: cJSON_CreateTrue leaves the integer value 0), 0 for anything else.
@@ -34,14 +38,18 @@ int32_t integerValue(const cJSON* node) {
     return isTrue(node) ? 1 : 0;
 }
 
-double doubleValue(const cJSON* node) { return isNumber(node) ? node->valuedouble : 0.0; }
+double doubleValue(const cJSON* node) {
+    return isNumber(node) ? node->valuedouble : 0.0;
+}
 
 const char* stringValue(const cJSON* node) {
     return ((node->type & 0xFF) == cJSON_String && node->valuestring != nullptr) ? node->valuestring
                                                                                  : nullptr;
 }
 
-unsigned char lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+unsigned char lower(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
 
 bool equalsIgnoreCase(const char* a, const char* b) {
     if (std::strcmp(a, b) == 0) return true;  // the usual case, and a fast one
@@ -80,8 +88,7 @@ void Reader::buildIndex() const {
 
     uint32_t size = 16;
     while (size < count * 2) size <<= 1;
-    slots_ = size <= sizeof(inlineSlots_) / sizeof(inlineSlots_[0]) ? inlineSlots_
-                                                                      : new Slot[size];
+    slots_ = size <= sizeof(inlineSlots_) / sizeof(inlineSlots_[0]) ? inlineSlots_ : new Slot[size];
     std::memset(static_cast<void*>(slots_), 0, size * sizeof(Slot));
     mask_ = size - 1;
     for (const cJSON* c = node_->child; c != nullptr; c = c->next) {
@@ -196,7 +203,9 @@ void readValue(const cJSON* node, int64_t& out, Kind kind) {
                                      : truncateClamped<int64_t>(doubleValue(node));
 }
 
-void readValue(const cJSON* node, double& out, Kind) { out = doubleValue(node); }
+void readValue(const cJSON* node, double& out, Kind) {
+    out = doubleValue(node);
+}
 
 void readValue(const cJSON* node, float& out, Kind) {
     const double d = doubleValue(node);
@@ -260,7 +269,9 @@ cJSON* newBool(bool value) {
     return node;
 }
 
-cJSON* newArray() { return cJSON_CreateArray(); }
+cJSON* newArray() {
+    return cJSON_CreateArray();
+}
 
 void appendToArray(cJSON* array, cJSON* item) {
     if (item != nullptr) cJSON_AddItemToArray(array, item);
@@ -275,13 +286,24 @@ cJSON* makeNode(const std::string& value, const Field& f) {
     (void)f;
     return cJSON_CreateString(value.c_str());
 }
-cJSON* makeNode(int32_t value, const Field&) { return newNumber(value); }
-cJSON* makeNode(uint32_t value, const Field&) { return newNumber(value); }
-cJSON* makeNode(int64_t value, const Field&) { return newNumber(static_cast<double>(value)); }
-cJSON* makeNode(double value, const Field&) { return newNumber(value); }
-cJSON* makeNode(float value, const Field&) { return newNumber(value); }
+cJSON* makeNode(int32_t value, const Field&) {
+    return newNumber(value);
+}
+cJSON* makeNode(uint32_t value, const Field&) {
+    return newNumber(value);
+}
+cJSON* makeNode(int64_t value, const Field&) {
+    return newNumber(static_cast<double>(value));
+}
+cJSON* makeNode(double value, const Field&) {
+    return newNumber(value);
+}
+cJSON* makeNode(float value, const Field&) {
+    return newNumber(value);
+}
 
 cJSON* makeNode(bool value, const Field& f) {
+    if (f.flags & WriteNumber) return newNumber(value ? 1 : 0);
     if (value && (f.flags & WriteTextTrue)) return cJSON_CreateString("true");
     return newBool(value);
 }

@@ -45,6 +45,7 @@
 // of presentKeys), json::fromNode (a list read from the node itself, no key looked up),
 // json::altKey("min") (a second spelling looked up when the first is missing),
 // json::writeTextTrue (a set flag is written as the string "true", a clear one as false),
+// json::writeNumber (a flag written as the number 1 or 0),
 // json::appendOnRead (a list that reading appends to instead of rebuilding),
 // json::omitEmpty (a text or list left out of the output while empty, whatever the filter says),
 // json::transformed(decode, encode) (a text passed through decode when read and through encode
@@ -55,11 +56,9 @@
 // `template <class V> void writeFields(V& v)`, listing the members in writing order; ToJSON then
 // uses it. Likewise `readFields` for a reading order of its own. A record whose found keys have
 // no reader is defined with KOVREL_DEFINE_RECORD_UNRECORDED; a record with two bases (two
-// present-key sets) must say which set it fills, or use that form. Behaviour of a record's own (a Check with field rules, a hand-written FromJSON) sits
-// beside the declaration with one line saying what is particular.
-
-#include "Fundra/Error.h"
-#include "JSONStruct/JSONStruct.h"
+// present-key sets) must say which set it fills, or use that form. Behaviour of a record's own (a
+// Check with field rules, a hand-written FromJSON) sits beside the declaration with one line saying
+// what is particular.
 
 #include <cjson/cJSON.h>
 
@@ -70,6 +69,9 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "Fundra/Error.h"
+#include "JSONStruct/JSONStruct.h"
 
 namespace protocol {
 namespace json {
@@ -100,6 +102,7 @@ enum FieldFlag : uint8_t {
     WriteTextTrue = 1 << 3,
     OmitEmpty = 1 << 4,
     AppendOnRead = 1 << 5,
+    WriteNumber = 1 << 6,
 };
 
 // A text transform applied on the way in or out (e.g. a per-thread codec of sensitive fields).
@@ -136,12 +139,15 @@ inline constexpr Field readOnly{Kind::Auto, ReadOnly};
 inline constexpr Field notRecorded{Kind::Auto, NotRecorded};
 inline constexpr Field fromNode{Kind::Auto, FromNode | NotRecorded};
 inline constexpr Field writeTextTrue{Kind::Auto, WriteTextTrue};
+inline constexpr Field writeNumber{Kind::Auto, WriteNumber};
 inline constexpr Field appendOnRead{Kind::Auto, AppendOnRead};
 inline constexpr Field omitEmpty{Kind::Auto, OmitEmpty};
 constexpr Field transformed(TextTransform decode, TextTransform encode) {
     return Field{Kind::Auto, 0, nullptr, nullptr, decode, encode};
 }
-constexpr Field altKey(const char* second) { return Field{Kind::Auto, 0, second, nullptr}; }
+constexpr Field altKey(const char* second) {
+    return Field{Kind::Auto, 0, second, nullptr};
+}
 constexpr Field pairKeys(const char* entryKey, const char* valueKey) {
     return Field{Kind::Auto, 0, entryKey, valueKey};
 }
@@ -368,14 +374,16 @@ private:
 template <class T, class = void>
 struct HasWriteFields : std::false_type {};
 template <class T>
-struct HasWriteFields<T, std::void_t<decltype(std::declval<T&>().writeFields(
-                             std::declval<Writer&>()))>> : std::true_type {};
+struct HasWriteFields<
+    T, std::void_t<decltype(std::declval<T&>().writeFields(std::declval<Writer&>()))>>
+    : std::true_type {};
 
 template <class T, class = void>
 struct HasReadFields : std::false_type {};
 template <class T>
-struct HasReadFields<T, std::void_t<decltype(std::declval<T&>().readFields(
-                            std::declval<Reader&>()))>> : std::true_type {};
+struct HasReadFields<T,
+                     std::void_t<decltype(std::declval<T&>().readFields(std::declval<Reader&>()))>>
+    : std::true_type {};
 
 template <class T>
 KeySet& keySetOf(T& record) {
@@ -430,16 +438,24 @@ cJSON* Parse(const std::string& text, std::string* errorAt = nullptr);
 }  // namespace protocol
 
 // Declares the reading and writing operations of a record; KOVREL_DEFINE_RECORD defines them.
-#define KOVREL_RECORD(Type)                     \
-public:                                         \
-    void FromJSON(const cJSON* node) override;  \
+#define KOVREL_RECORD(Type)                    \
+public:                                        \
+    void FromJSON(const cJSON* node) override; \
     cJSON* ToJSON() const override;
 
-#define KOVREL_DEFINE_RECORD(Type)                                                            \
-    void Type::FromJSON(const cJSON* node) { ::protocol::json::readRecord(*this, node); }      \
-    cJSON* Type::ToJSON() const { return ::protocol::json::writeRecord(*this); }
+#define KOVREL_DEFINE_RECORD(Type)                   \
+    void Type::FromJSON(const cJSON* node) {         \
+        ::protocol::json::readRecord(*this, node);   \
+    }                                                \
+    cJSON* Type::ToJSON() const {                    \
+        return ::protocol::json::writeRecord(*this); \
+    }
 
 // For a record whose keys go nowhere (no reader of its present-key set).
-#define KOVREL_DEFINE_RECORD_UNRECORDED(Type)                                                 \
-    void Type::FromJSON(const cJSON* node) { ::protocol::json::readRecord(*this, node, nullptr); } \
-    cJSON* Type::ToJSON() const { return ::protocol::json::writeRecord(*this); }
+#define KOVREL_DEFINE_RECORD_UNRECORDED(Type)               \
+    void Type::FromJSON(const cJSON* node) {                \
+        ::protocol::json::readRecord(*this, node, nullptr); \
+    }                                                       \
+    cJSON* Type::ToJSON() const {                           \
+        return ::protocol::json::writeRecord(*this);        \
+    }

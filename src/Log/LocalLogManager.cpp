@@ -1,13 +1,12 @@
 #include "Log/LocalLogManager.h"
 
+#include <boost/thread/locks.hpp>
+#include <ctime>
+
 #include "Fundra/Log.h"
 #include "Fundra/TimeUtil.h"
 #include "JSONStruct/Log/LogRecords.h"
 #include "corvane/Services.h"
-
-#include <boost/thread/locks.hpp>
-
-#include <ctime>
 
 namespace Kovrel {
 
@@ -56,17 +55,13 @@ void CLocalLogManager::write(MainType mainType, int32_t logType, int64_t time,
     m_sink->writeLog(toJsonText(record));
 }
 
-void CLocalLogManager::writeOperationLog(OperationLogType logType, const std::string& deviceName,
-                                         DeviceCategory deviceCategory,
-                                         const std::string& groupName,
-                                         const std::string& elementName, ElementType elementType,
-                                         const std::string& elementGUID,
-                                         const std::string& videoFileGUID,
-                                         const std::string& pictureFileGUID,
-                                         const std::string& detailInfo) {
+void CLocalLogManager::writeOperationLog(
+    OperationLogType logType, const std::string& deviceName, DeviceCategory deviceCategory,
+    const std::string& groupName, const std::string& elementName, ElementType elementType,
+    const std::string& elementGUID, const std::string& videoFileGUID,
+    const std::string& pictureFileGUID, const std::string& detailInfo) {
     writeOperationLogWithTime(-1, logType, deviceName, deviceCategory, groupName, elementName,
-                              elementType, elementGUID, videoFileGUID, pictureFileGUID,
-                              detailInfo);
+                              elementType, elementGUID, videoFileGUID, pictureFileGUID, detailInfo);
 }
 
 void CLocalLogManager::writeOperationLogWithTime(
@@ -89,8 +84,7 @@ void CLocalLogManager::writeOperationLogWithTime(
     });
 }
 
-void CLocalLogManager::writeDeviceManageLog(OperationLogType logType,
-                                            const std::string& deviceName,
+void CLocalLogManager::writeDeviceManageLog(OperationLogType logType, const std::string& deviceName,
                                             DeviceCategory deviceCategory) {
     write(Operation, logType, -1, [&](protocol::Log& r) {
         r.deviceName = deviceName;
@@ -112,12 +106,9 @@ void CLocalLogManager::writeDoorOperationLog(OperationLogType logType,
     });
 }
 
-void CLocalLogManager::writeSeurityCPOperationLog(OperationLogType logType,
-                                                  const std::string& deviceName,
-                                                  const std::string& elementName,
-                                                  ElementType elementType,
-                                                  const std::string& elementGUID,
-                                                  const std::string& detail) {
+void CLocalLogManager::writeSeurityCPOperationLog(
+    OperationLogType logType, const std::string& deviceName, const std::string& elementName,
+    ElementType elementType, const std::string& elementGUID, const std::string& detail) {
     write(Operation, logType, -1, [&](protocol::Log& r) {
         r.deviceName = deviceName;
         r.elementName = elementName;

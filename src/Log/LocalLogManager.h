@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Fundra/Singleton.h"
-#include "KovrelExport.h"
-#include "corvane/CommonTypes.h"
-
 #include <boost/thread/shared_mutex.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "Fundra/Singleton.h"
+#include "KovrelExport.h"
+#include "corvane/CommonTypes.h"
 
 namespace corvane {
 class ILogcalLog;

@@ -1,11 +1,10 @@
 #include "CustomConfigMgr.h"
 
+#include <QByteArray>
+#include <cstring>
+
 #include "QuorixGUIToolkit/GenericDS.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
-
-#include <QByteArray>
-
-#include <cstring>
 
 namespace Kovrel {
 
@@ -13,20 +12,34 @@ namespace {
 
 // Element names in key order: the name of key k stands at k - 1.
 constexpr const char* kKeyNames[] = {
-    "logochnetu",           "eye",
-    "abouticon",            "appname",
-    "version",              "helpdoc",
-    "maxusers",             "maxgroups",
-    "maxgroupstreams",      "maxstreams",
-    "maxmedias",            "maxpcnvrs",
-    "maxdecodes",           "maxencodes",
-    "maxmemry",             "maxroadtrafficdevice",
-    "maxdevices",           "maxdoorstation",
-    "maxdoorstationoverseas", "maxsecuritycontrolpanel",
-    "maxindoorstation",     "maxindoorstationoverseas",
-    "maxmasterstation",     "maxmasterstationoverseas",
-    "maxaccesscontroller",  "maxaccesscontrolleroverseas",
-    "maxpelora",            "maxpeople",
+    "logochnetu",
+    "eye",
+    "abouticon",
+    "appname",
+    "version",
+    "helpdoc",
+    "maxusers",
+    "maxgroups",
+    "maxgroupstreams",
+    "maxstreams",
+    "maxmedias",
+    "maxpcnvrs",
+    "maxdecodes",
+    "maxencodes",
+    "maxmemry",
+    "maxroadtrafficdevice",
+    "maxdevices",
+    "maxdoorstation",
+    "maxdoorstationoverseas",
+    "maxsecuritycontrolpanel",
+    "maxindoorstation",
+    "maxindoorstationoverseas",
+    "maxmasterstation",
+    "maxmasterstationoverseas",
+    "maxaccesscontroller",
+    "maxaccesscontrolleroverseas",
+    "maxpelora",
+    "maxpeople",
     "maxcard",
 };
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == CCustomConfigMgr::maxcard,
@@ -35,7 +48,8 @@ static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == CCustomConfigMgr::maxc
 }  // namespace
 
 CCustomConfigMgr::CCustomConfigMgr() {
-    for (int k = 0; k < maxcard; ++k) m_keys.insert(QString::fromLatin1(kKeyNames[k]), CustomKey(k + 1));
+    for (int k = 0; k < maxcard; ++k)
+        m_keys.insert(QString::fromLatin1(kKeyNames[k]), CustomKey(k + 1));
     // The target path already ends in its separator.
     LoadCustomXml(QuorixGUIToolkit::GetTargetPath() + QStringLiteral("CustomizeTool.xml"));
 }

@@ -1,11 +1,11 @@
 #include "InformationMgr.h"
 
+#include <QMetaType>
+#include <QPixmap>
+
 #include "QuorixGUIToolkit/InformationDlg.h"
 #include "QuorixGUIToolkit/WarningDlg.h"
 #include "corvane/Services.h"
-
-#include <QMetaType>
-#include <QPixmap>
 
 Q_DECLARE_METATYPE(QPointer<QWidget>)
 
@@ -75,7 +75,9 @@ void CInformationMgr::ShowMessageInfo(const QString& title, const QString& conte
     emit SignalShowMessageInfo(title, content, parent);
 }
 
-void CInformationMgr::HideInformation() { emit SignalHideInformation(); }
+void CInformationMgr::HideInformation() {
+    emit SignalHideInformation();
+}
 
 void CInformationMgr::ShowInformationAtScreenRightBottomWithLabel(const QString& text,
                                                                   QWidget* parent,
@@ -118,8 +120,7 @@ void CInformationMgr::OnShowExportInfoAtScreenRightBottom(const QString& text,
 
 void CInformationMgr::OnSignalShowMessageInfo(const QString& strTitle, const QString& strContent,
                                               QPointer<QWidget> pParent) {
-    QuorixGUIToolkit::CWarningDlg::ShowMessageInfo(strTitle, strContent, pParent.data(),
-                                                   QPixmap());
+    QuorixGUIToolkit::CWarningDlg::ShowMessageInfo(strTitle, strContent, pParent.data(), QPixmap());
 }
 
 }  // namespace Kovrel

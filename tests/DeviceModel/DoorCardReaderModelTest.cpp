@@ -62,10 +62,7 @@ protected:
         return model;
     }
 
-    void watch(QAbstractItemModel* model) {
-        m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
-            model, QAbstractItemModelTester::FailureReportingMode::Warning));
-    }
+    void watch(QAbstractItemModel* model) { watchTree(model, m_testers); }
 
     DeviceParam added(int type, const std::string& guid) {
         DeviceParam event;

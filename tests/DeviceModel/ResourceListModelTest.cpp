@@ -251,6 +251,12 @@ TYPED_TEST(ResourceListModelTest, ARemovedObjectCanComeBack) {
     this->addFake("r-a", "A again");
     EXPECT_EQ(rowTexts(*model), QStringList({"B", "A again"}));
     EXPECT_TRUE(Case::shows(*model, "r-a"));
+
+    // Rows that leave by the toolkit's own removal take their GUIDs along, so they can come back.
+    model->OnRemoveAllRows();
+    EXPECT_FALSE(Case::shows(*model, "r-a"));
+    this->fireDeviceEvent(this->childEvent(Case::events().added, "r-b", "B"));
+    EXPECT_EQ(rowTexts(*model), QStringList({"B"}));
 }
 
 TYPED_TEST(ResourceListModelTest, RowEventsFollowTheKindsOwnCodes) {

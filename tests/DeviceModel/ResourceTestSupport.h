@@ -25,6 +25,7 @@
 #include "DeviceModel/LaneControllerModel.h"
 #include "DeviceModel/RadarModel.h"
 #include "DeviceModel/ZoneModel.h"
+#include "QuorixGUIToolkit/Combination_Model.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace DeviceModelTest {
@@ -81,6 +82,20 @@ inline QString treeText(const QAbstractItemModel& model,
         parts << text;
     }
     return parts.join(' ');
+}
+
+// Puts a model and, for a composite, every sub-model below it under model testers of their own.
+inline void watchTree(QAbstractItemModel* model,
+                      std::vector<std::unique_ptr<QAbstractItemModelTester>>& testers) {
+    testers.push_back(std::make_unique<QAbstractItemModelTester>(
+        model, QAbstractItemModelTester::FailureReportingMode::Warning));
+    if (auto* composite = qobject_cast<QuorixGUIToolkit::CCombination_Model*>(model)) {
+        QVector<QAbstractItemModel*> subModels;
+        composite->GetAllModels(subModels);
+        for (QAbstractItemModel* subModel : subModels) {
+            watchTree(subModel, testers);
+        }
+    }
 }
 
 // The texts of a list's top-level rows, in order.

@@ -40,8 +40,7 @@ protected:
         }
         auto model = std::make_unique<CIDeviceTaskModel>(device, tasks, manager(), kDeviceGUID,
                                                          nullptr, analyzeChannels);
-        m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
-            model.get(), QAbstractItemModelTester::FailureReportingMode::Warning));
+        watchTree(model.get(), m_testers);
         return model;
     }
 

@@ -1,8 +1,7 @@
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <gtest/gtest.h>
 
 #include "Fundra/Log.h"
-
-#include <gtest/gtest.h>
+#include "JSONStruct/HTTP/ErrorCodeText.h"
 
 using namespace protocol;
 using Fundra::Error::ErrorCode;
@@ -12,7 +11,11 @@ TEST(ErrorCodeText, SplitDropsEmptyPieces) {
         const char* text;
         std::vector<std::string> pieces;
     } cases[] = {
-        {"", {}}, {"--", {}}, {"a", {"a"}}, {"-1-2", {"1", "2"}}, {"1--2-", {"1", "2"}},
+        {"", {}},
+        {"--", {}},
+        {"a", {"a"}},
+        {"-1-2", {"1", "2"}},
+        {"1--2-", {"1", "2"}},
         {"a.b.c", {"a.b.c"}},
     };
     for (const auto& c : cases) {
@@ -40,9 +43,9 @@ TEST(ErrorCodeText, TextToCode) {
         ErrorCode code;
         bool logs;
     } cases[] = {
-        {"1-2", {1, 2}, false},   {"-1-2", {1, 2}, false},  {"1--2", {1, 2}, false},
-        {"1-2-", {1, 2}, false},  {" 7- 9", {7, 9}, false}, {"7a-9b", {7, 9}, false},
-        {"a-b", {0, 0}, false},   {"1-2-3", {0, 0}, true},  {"12", {0, 0}, true},
+        {"1-2", {1, 2}, false},  {"-1-2", {1, 2}, false},  {"1--2", {1, 2}, false},
+        {"1-2-", {1, 2}, false}, {" 7- 9", {7, 9}, false}, {"7a-9b", {7, 9}, false},
+        {"a-b", {0, 0}, false},  {"1-2-3", {0, 0}, true},  {"12", {0, 0}, true},
         {"", {0, 0}, true},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,4 @@
 #include "JSONStruct/FieldCheck.h"
-
 #include "JSONStruct/PassThrough/PassThrough.h"
 #include "JsonTestUtil.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "JSONStruct/Record.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "JSONStruct/Record.h"
 
 namespace kovrel_test {
 

@@ -31,8 +31,10 @@ TEST(HTTPCommon, ListWrappersReadTheNodeItself) {
 }
 
 TEST(HTTPCommon, ReadOnlyMembersAreNotWritten) {
-    CommodityAppIdData data(kovrel_test::parse(
-        R"({"commodityAppId": 5, "enableFlag": "1", "auditStatus": "a", "packStatus": "p"})").get());
+    CommodityAppIdData data(
+        kovrel_test::parse(
+            R"({"commodityAppId": 5, "enableFlag": "1", "auditStatus": "a", "packStatus": "p"})")
+            .get());
     EXPECT_EQ(data.auditStatus, "a");
     EXPECT_EQ(compact(data), R"({"commodityAppId":5,"enableFlag":"1"})");
 }
@@ -57,36 +59,40 @@ TEST(PassThrough, DorixDefaultsAndWriteOrder) {
 }
 
 TEST(PassThrough, TembraKeylessMembersNeverTravelAsJSON) {
-    TembraPassThroughReq req(kovrel_test::parse(
-        R"({"passThroughType": "x", "passThroughExtra": "y", "operType": "GET"})").get());
+    TembraPassThroughReq req(
+        kovrel_test::parse(
+            R"({"passThroughType": "x", "passThroughExtra": "y", "operType": "GET"})")
+            .get());
     EXPECT_EQ(req.passThroughType, "dcmPassThrough");
     EXPECT_EQ(req.passThroughExtra, "");
     EXPECT_EQ(req.recvTimeOut, 5000);
-    EXPECT_EQ(compact(req),
-              R"({"requestUrl":"","inBuffer":"","recvTimeOut":5000,"operType":"GET",)"
-              R"("childID":"global","localIndex":"0","resType":"global","domain":"",)"
-              R"("identifier":""})");
+    EXPECT_EQ(compact(req), R"({"requestUrl":"","inBuffer":"","recvTimeOut":5000,"operType":"GET",)"
+                            R"("childID":"global","localIndex":"0","resType":"global","domain":"",)"
+                            R"("identifier":""})");
 }
 
 TEST(PassThrough, WrappersAndReplyDefaults) {
     DorixPassThroughRspData data(kovrel_test::parse(R"({"other": {}})").get());
     EXPECT_TRUE(data.presentKeys.empty());
     EXPECT_TRUE(data.dorixPassThroughRsp.presentKeys.empty());
-    NetsdkPassThroughRspData netsdk(kovrel_test::parse(
-        R"({"netsdkPassThroughRsp": {"outBuffer": "o"}})").get());
+    NetsdkPassThroughRspData netsdk(
+        kovrel_test::parse(R"({"netsdkPassThroughRsp": {"outBuffer": "o"}})").get());
     EXPECT_EQ(netsdk.netsdkPassThroughRsp.outBuffer, "o");
     EXPECT_EQ(netsdk.netsdkPassThroughRsp.outBufferEncoding, "");
     EXPECT_EQ(compact(TembraPassThroughRspData()), R"({"tembraPassThroughRsp":{"outBuffer":""}})");
-    EXPECT_EQ(compact(NetsdkPassThroughReq()),
-              R"({"func":"","command":0,"resourceNo":0,"count":0,"outBufferLen":0,)"
-              R"("condBuffer":"","condBufferEncoding":"raw","inBuffer":"","inBufferEncoding":"raw"})");
+    EXPECT_EQ(
+        compact(NetsdkPassThroughReq()),
+        R"({"func":"","command":0,"resourceNo":0,"count":0,"outBufferLen":0,)"
+        R"("condBuffer":"","condBufferEncoding":"raw","inBuffer":"","inBufferEncoding":"raw"})");
 }
 
 TEST(PassThrough, Batch) {
     BatchReturnData result;
     EXPECT_EQ(result.code, "0-0");
-    BatchPassThroughReq req(kovrel_test::parse(
-        R"({"batchSendDataList": [{"id": "1"}, {"id": "2", "inBufferEncoding": "b64"}, {}]})").get());
+    BatchPassThroughReq req(
+        kovrel_test::parse(
+            R"({"batchSendDataList": [{"id": "1"}, {"id": "2", "inBufferEncoding": "b64"}, {}]})")
+            .get());
     ASSERT_EQ(req.batchSendDataList.size(), 3u);
     EXPECT_EQ(req.batchSendDataList[0].inBufferEncoding, "raw");
     EXPECT_EQ(req.batchSendDataList[1].inBufferEncoding, "b64");

@@ -46,11 +46,10 @@ struct AllKinds : IInboundData {
     KOVREL_RECORD(AllKinds)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("i32", i32)("u32", u32)("i64", i64)("i64as32", i64as32,
-                                                             json::int64AsInt32)("d", d)("f", f)(
-            "flag", flag)("t32", t32, json::textFromInt32)("t64", t64, json::textFromInt64)(
-            "err", err)("texts", texts)("numbers", numbers)("inners", inners)("inner", inner)(
-            "shared", shared);
+        v("guid", guid)("i32", i32)("u32", u32)("i64", i64)("i64as32", i64as32, json::int64AsInt32)(
+            "d", d)("f", f)("flag", flag)("t32", t32, json::textFromInt32)(
+            "t64", t64, json::textFromInt64)("err", err)("texts", texts)("numbers", numbers)(
+            "inners", inners)("inner", inner)("shared", shared);
     }
 };
 
@@ -71,10 +70,10 @@ struct Special : IWebsocketData {
     void fields(V& v) {
         v("@min", min, json::altKey("min"))("audit", audit, json::readOnly)(
             "quiet", quiet, json::notRecorded)("present", present, json::presenceFlag)(
-            "textFlag", textFlag, json::flagFromText)("textTrue", textTrue,
-                                                      json::flagFromText | json::writeTextTrue)(
-            "names", names)("labels", labels, json::pairKeys("strKey", "strValue"))(
-            "fromText", fromText, json::int32FromText);
+            "textFlag", textFlag, json::flagFromText)(
+            "textTrue", textTrue, json::flagFromText | json::writeTextTrue)("names", names)(
+            "labels", labels, json::pairKeys("strKey", "strValue"))("fromText", fromText,
+                                                                    json::int32FromText);
     }
 };
 
@@ -129,6 +128,17 @@ struct TextOrNumber : IReturnData {
     }
 };
 
+// A flag that travels as the number 1 or 0 on the way out, default set.
+struct NumberFlag : IReturnData {
+    bool shown = true;
+    std::vector<bool> flags;
+    KOVREL_RECORD(NumberFlag)
+    template <class V>
+    void fields(V& v) {
+        v("shown", shown, json::writeNumber)("flags", flags, json::writeNumber);
+    }
+};
+
 struct RefusingHolder : IReturnData {
     std::string before = "b";
     std::vector<Refusing> refusing = std::vector<Refusing>(1);
@@ -148,6 +158,7 @@ KOVREL_DEFINE_RECORD(Transformed)
 KOVREL_DEFINE_RECORD(Refusing)
 KOVREL_DEFINE_RECORD(RefusingHolder)
 KOVREL_DEFINE_RECORD(TextOrNumber)
+KOVREL_DEFINE_RECORD(NumberFlag)
 
 TEST(Record, DefaultRecordWritesEveryMemberInDeclarationOrder) {
     AllKinds r;
@@ -182,8 +193,7 @@ TEST(Record, NumbersFollowTheirKind) {
         {"null", 0, 0u, 0, false, "0"},
         {"1e300", 2147483647, 4294967295u, std::numeric_limits<int64_t>::max(), false,
          "2147483647"},
-        {"-1e300", -2147483647 - 1, 0u, std::numeric_limits<int64_t>::min(), false,
-         "-2147483648"},
+        {"-1e300", -2147483647 - 1, 0u, std::numeric_limits<int64_t>::min(), false, "-2147483648"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -201,9 +211,17 @@ TEST(Record, NumbersFollowTheirKind) {
 
 TEST(Record, NumberFromTextOrNumber) {
     const std::pair<const char*, int32_t> cases[] = {
-        {R"("4")", 4},      {R"(" 15s")", 15}, {R"("abc")", 0}, {R"("")", 0},
-        {R"("-3000000000")", -2147483647 - 1}, {"8", 8},       {"2.9", 2},
-        {"true", 1},        {"false", 0},      {"null", 0},     {"{}", 0},
+        {R"("4")", 4},
+        {R"(" 15s")", 15},
+        {R"("abc")", 0},
+        {R"("")", 0},
+        {R"("-3000000000")", -2147483647 - 1},
+        {"8", 8},
+        {"2.9", 2},
+        {"true", 1},
+        {"false", 0},
+        {"null", 0},
+        {"{}", 0},
     };
     for (const auto& [json, expected] : cases) {
         SCOPED_TRACE(json);
@@ -213,6 +231,23 @@ TEST(Record, NumberFromTextOrNumber) {
         EXPECT_EQ(r.presentKeys.count("value"), 1u);
         EXPECT_EQ(compact(r), R"({"value":)" + std::to_string(expected) + "}");
     }
+}
+
+TEST(Record, FlagWrittenAsNumber) {
+    NumberFlag fresh;
+    EXPECT_EQ(compact(fresh), R"({"shown":1,"flags":[]})");
+    const std::pair<const char*, int> cases[] = {{"true", 1}, {"1", 1}, {"1.5", 1},   {"false", 0},
+                                                 {"0", 0},    {"2", 0}, {R"("1")", 0}};
+    for (const auto& [json, expected] : cases) {
+        SCOPED_TRACE(json);
+        NumberFlag r;
+        readText(r, std::string(R"({"shown":)") + json + R"(,"flags":[)" + json + "]}");
+        EXPECT_EQ(r.shown, expected == 1);
+        const std::string n = std::to_string(expected);
+        EXPECT_EQ(compact(r), R"({"shown":)" + n + R"(,"flags":[)" + n + "]}");
+    }
+    fresh.ignoreItems = {"shown"};
+    EXPECT_EQ(compact(fresh), R"({"flags":[]})");
 }
 
 TEST(Record, Int64KeepsWhatADoubleHolds) {
@@ -257,7 +292,8 @@ TEST(Record, KeysAreFoundWithoutRegardToCaseAndRecordedAsDeclared) {
 TEST(Record, LargeObjectsKeepFirstOccurrenceAndCaseInsensitiveLookup) {
     // Above the size where lookup goes through the index.
     std::string text = "{";
-    for (int i = 0; i < 40; ++i) text += "\"pad" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    for (int i = 0; i < 40; ++i)
+        text += "\"pad" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     text += R"("I32": 7, "i32": 8, "GuId": "x", "FLAG": true})";
     AllKinds r;
     readText(r, text);
@@ -502,8 +538,8 @@ TEST(Record, CopyAndMoveCarryFilterAndKeys) {
     AllKinds moved(std::move(source));
     EXPECT_EQ(moved.ignoreMode, 1u);
     EXPECT_EQ(moved.ignoreItems, std::vector<std::string>{"guid"});
-    EXPECT_TRUE(source.ignoreItems.empty());                 // NOLINT(bugprone-use-after-move)
-    EXPECT_EQ(source.presentKeys, moved.presentKeys);         // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(source.ignoreItems.empty());           // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(source.presentKeys, moved.presentKeys);  // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(moved.texts, std::vector<std::string>{"t"});
 }
 

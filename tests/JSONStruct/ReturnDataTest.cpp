@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "Fundra/Log.h"
 #include "JSONStruct/HTTP/HTTPCommon.h"
 #include "JSONStruct/HTTP/RJReturnData.h"
 #include "JSONStruct/HTTP/ReturnData.h"
-
-#include "Fundra/Log.h"
-
-#include <gtest/gtest.h>
 
 using namespace protocol;
 using Fundra::Error::ErrorCode;
@@ -41,7 +40,8 @@ TEST(ReturnData, ParsesEnvelopeWithoutRegardToCase) {
 TEST(ReturnData, ListWrapperTakesTheDataArray) {
     auto apps = std::make_shared<MerithAppListData>();
     ReturnData reply(apps);
-    ASSERT_TRUE(reply.Parse(R"({"code": "0-0", "data": [{"appName": "a"}, {"appName": "b"}]} trailing)"));
+    ASSERT_TRUE(
+        reply.Parse(R"({"code": "0-0", "data": [{"appName": "a"}, {"appName": "b"}]} trailing)"));
     ASSERT_EQ(apps->appList.size(), 2u);
     EXPECT_EQ(apps->appList[1].appName, "b");
 }
@@ -95,9 +95,10 @@ TEST(ReturnData, Serialize) {
     auto payload = std::make_shared<CommodityAppIdData>();
     payload->enableFlag = "1";
     ReturnData full(payload);
-    EXPECT_EQ(full.Serialize(),
-              "{\n\t\"code\":\t\"0-0\",\n\t\"msg\":\t\"\",\n\t\"data\":\t{\n\t\t\"commodityAppId\":\t0,"
-              "\n\t\t\"enableFlag\":\t\"1\"\n\t}\n}");
+    EXPECT_EQ(
+        full.Serialize(),
+        "{\n\t\"code\":\t\"0-0\",\n\t\"msg\":\t\"\",\n\t\"data\":\t{\n\t\t\"commodityAppId\":\t0,"
+        "\n\t\t\"enableFlag\":\t\"1\"\n\t}\n}");
 }
 
 TEST(RJReturnData, ExactCaseAndObjectDataOnly) {
@@ -122,8 +123,9 @@ TEST(RJReturnData, ParseErrors) {
         Fundra::details::ScopedLogCapture capture;
         EXPECT_FALSE(reply.parse(R"({"code": "1-1"} tail)"));
         ASSERT_EQ(capture.Records().size(), 1u);
-        EXPECT_EQ(capture.Records()[0].message,
-                  R"(Parsing JSON fails.[ParseErrorCode=2,ErrorOffset=16,json={"code": "1-1"} tail])");
+        EXPECT_EQ(
+            capture.Records()[0].message,
+            R"(Parsing JSON fails.[ParseErrorCode=2,ErrorOffset=16,json={"code": "1-1"} tail])");
     }
     EXPECT_FALSE(reply.parse(std::string(200000, '[')));  // no stack overflow
     EXPECT_TRUE(reply.parse("7"));

@@ -234,6 +234,38 @@ TEST(LPCEnvelope, ParseFailureLogsNoSecret) {
     }
 }
 
+TEST(LPCEnvelope, ParseFailureLogsNoCredentialNumberOrBiometricData) {
+    // Card, identity-document and passport numbers, lists of card numbers and palm data, in
+    // messages that do not parse, also where the parser stops inside the list.
+    const char* texts[] = {
+        R"({"method": "alarmMessage", "data": {"cardNo": "S3CR3T-1"}, x})",
+        R"({"data": {"cardNoList": ["S3CR3T", "S3CR3T"], "personnelGUID": "p"}, x})",
+        R"({"data": {"cardNoList": ["S3CR3T", "S3CR3T)",
+        R"({"data": {"card": {"no": "S3CR3T"}, "returnDetailList": [{"card": "S3CR3T"}]}, x})",
+        R"({"data": {"idCard": {"idNum": "S3CR3T", "passNo": "S3CR3T", "passportNum": 1,
+                                "permanentResidenceCardNo": "S3CR3T"}}, x})",
+        R"({"data": {"PPAndPV": {"ppData": "S3CR3T", "pvPicData": "S3CR3T"}}, x})",
+        R"({"data": {"accesscontrol": {"password": "S3CR3T"}, "credentialsNo": "S3CR3T"}, x})",
+    };
+    for (const char* text : texts) {
+        ScopedLogCapture log;
+        LPCRequestData request(nullptr);
+        EXPECT_FALSE(request.Parse(text)) << text;
+        const auto messages = log.Messages();
+        ASSERT_EQ(messages.size(), 1u) << text;
+        EXPECT_EQ(messages[0].find("S3CR3T"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("***"), std::string::npos) << messages[0];
+    }
+    // What is not a secret stays readable, list and all.
+    ScopedLogCapture log;
+    LPCRequestData request(nullptr);
+    EXPECT_FALSE(request.Parse(R"({"data": {"cardNoList": ["1", "2"], "deviceList": ["d"]}, x})"));
+    ASSERT_EQ(log.Messages().size(), 1u);
+    EXPECT_NE(log.Messages()[0].find(R"("cardNoList": [***], "deviceList": ["d"]})"),
+              std::string::npos)
+        << log.Messages()[0];
+}
+
 TEST(LPCEnvelope, HugeAndDeeplyNestedTextFailsOrParsesCleanly) {
     {
         // Deeper than the parser allows: refused, with a bounded log line.

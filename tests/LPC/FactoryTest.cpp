@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "JSONStruct/AccessGroup/SubDevice.h"
+#include "JSONStruct/AlarmNotify/AccessAlarmNotify.h"
+#include "JSONStruct/AlarmNotify/AlarmImageNotify.h"
+#include "JSONStruct/AlarmNotify/AlarmMessageNotify.h"
+#include "JSONStruct/AlarmNotify/GuardAlarmMessages.h"
+#include "JSONStruct/AlarmNotify/SyncEventNotify.h"
+#include "JSONStruct/AlarmNotify/UpgradeMessages.h"
 #include "JSONStruct/LPC/ComponentMessages.h"
 #include "JSONStruct/LPC/ControlMessages.h"
 #include "JSONStruct/LPC/DeviceInfoMessages.h"
@@ -25,6 +31,19 @@
 #include "JSONStruct/LPC/ShadeFrameMessages.h"
 #include "JSONStruct/LPC/SystemConfigMessages.h"
 #include "JSONStruct/LPC/UserSettingMessages.h"
+#include "JSONStruct/PersonnelNotify/AccessConfigNotify.h"
+#include "JSONStruct/PersonnelNotify/AccessGroupNotify.h"
+#include "JSONStruct/PersonnelNotify/AttendanceNotify.h"
+#include "JSONStruct/PersonnelNotify/CardEventNotify.h"
+#include "JSONStruct/PersonnelNotify/ConsumerGroupNotify.h"
+#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
+#include "JSONStruct/PersonnelNotify/MoneyNotify.h"
+#include "JSONStruct/PersonnelNotify/OrganizationNotify.h"
+#include "JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h"
+#include "JSONStruct/PersonnelNotify/PersonnelDetailNotify.h"
+#include "JSONStruct/PersonnelNotify/PersonnelNotify.h"
+#include "JSONStruct/PersonnelNotify/PurePwdNotice.h"
+#include "JSONStruct/PersonnelNotify/TopologyNotify.h"
 #include "JSONStruct/Record.h"
 #include "JSONStruct/ResourceNotify/AccessResourceNotify.h"
 #include "JSONStruct/ResourceNotify/AlarmDoorNotify.h"
@@ -72,9 +91,16 @@ constexpr Row row(const char* method, int32_t direction, int family, const char*
 #define ROW(method, direction, Type) row(method, direction, 2, "protocol::" #Type, &isExactly<Type>)
 #define LATER(method, direction, family, typeName) row(method, direction, family, typeName, nullptr)
 #define NOTIFY15(method, Type) row(method, 2, 15, "protocol::" #Type, &isExactly<Type>)
+#define LPC16(method, direction, Type) \
+    row(method, direction, 16, "protocol::" #Type, &isExactly<Type>)
+#define NOTIFY16(method, Type) row(method, 2, 16, "protocol::" #Type, &isExactly<Type>)
+#define LPC17(method, direction, Type) \
+    row(method, direction, 17, "protocol::" #Type, &isExactly<Type>)
+#define NOTIFY17(method, Type) row(method, 2, 17, "protocol::" #Type, &isExactly<Type>)
 
 // Every key of the registration table, in its order: the requests and responses, then the
-// notifications. A family that is built turns its LATER rows into checked rows (ROW, NOTIFY15).
+// notifications. A family that is built turns its LATER rows into checked rows (ROW, NOTIFY15,
+// LPC16, NOTIFY16, LPC17, NOTIFY17).
 const Row kTable[] = {
     ROW("loadComponents", 0, LoadComponentsRequestData),
     ROW("loadComponents", 1, LoadComponentsResponseData),
@@ -112,7 +138,7 @@ const Row kTable[] = {
     ROW("appTabRemoved", 0, AppTabRemovedRequestData),
     ROW("unloadAllComponents", 0, UnloadAllComponentsRequestData),
     ROW("unloadComponents", 1, UnloadComponentsResponseData),
-    LATER("frameWindStatusNotify", 0, 17, "protocol::FrameWindStatusNotifyRequestData"),
+    LPC17("frameWindStatusNotify", 0, FrameWindStatusNotifyRequestData),
     ROW("switchUserStopWorking", 0, SwitchUserStopWorkingRequestData),
     ROW("switchUserUpdateFrame", 0, SwitchUserUpdateFrameRequestData),
     ROW("jumpWnd", 0, JumpWndRequestData),
@@ -125,7 +151,7 @@ const Row kTable[] = {
     ROW("tabSwitch", 0, TabSwitchRequestData),
     ROW("purePwdVerifyAutoGen", 0, PurePwdVerifyAutoGenRequestData),
     ROW("enableGdpr", 0, GDPRRequestData),
-    LATER("purePwdVerifyLPCNotice", 0, 16, "protocol::PurePwdVerifyLPCNoticeRequestData"),
+    LPC16("purePwdVerifyLPCNotice", 0, PurePwdVerifyLPCNoticeRequestData),
     ROW("enableExportPersonInfor", 0, EnableExportPersonInforRequestData),
     ROW("openOskelConnectWeb", 0, OpenOskelConnectWebData),
     ROW("getOskelConnectWebState", 0, GetOskelConnectWebRequestState),
@@ -133,19 +159,19 @@ const Row kTable[] = {
     ROW("initByQuorixAppKey", 0, InitSDKByCorvaneData),
     ROW("initByOskelLinkAppKey", 0, InitSDKByOskelLinkData),
     ROW("accessGroupStatusChanged", 0, AccessGroupStatusChangedRequestData),
-    LATER("deviceGuard", 0, 17, "protocol::DeviceGuardRequestData"),
-    LATER("deviceGuard", 1, 17, "protocol::DeviceGuardResponseData"),
-    LATER("getGuardDevices", 1, 17, "protocol::GetGuardDevicesResponseData"),
-    LATER("cameraCapture", 0, 17, "protocol::CameraCaptureRequestData"),
-    LATER("cameraCapture", 1, 17, "protocol::CameraCaptureResponseData"),
-    LATER("alarmMessage", 0, 17, "protocol::AlarmMessageRequestData"),
-    LATER("alarmPicture", 0, 17, "protocol::AlarmPictureRequestData"),
-    LATER("alarmEventSDKPass", 0, 17, "protocol::AlarmEventSDKPassRequestData"),
-    LATER("alarmEventSDKPass", 1, 17, "protocol::AlarmEventSDKPassResponseData"),
-    LATER("videoParamChanged", 0, 17, "protocol::AlarmEventSDKPassRequestData"),
-    LATER("videoParamChanged", 1, 17, "protocol::AlarmEventSDKPassRequestData"),
-    LATER("startframework", 0, 17, "protocol::StartframeworkRequestData"),
-    LATER("stopVideoVoiceTalk", 0, 17, "protocol::AlarmEventSDKPassRequestData"),
+    LPC17("deviceGuard", 0, DeviceGuardRequestData),
+    LPC17("deviceGuard", 1, DeviceGuardResponseData),
+    LPC17("getGuardDevices", 1, GetGuardDevicesResponseData),
+    LPC17("cameraCapture", 0, CameraCaptureRequestData),
+    LPC17("cameraCapture", 1, CameraCaptureResponseData),
+    LPC17("alarmMessage", 0, AlarmMessageRequestData),
+    LPC17("alarmPicture", 0, AlarmPictureRequestData),
+    LPC17("alarmEventSDKPass", 0, AlarmEventSDKPassRequestData),
+    LPC17("alarmEventSDKPass", 1, AlarmEventSDKPassResponseData),
+    LPC17("videoParamChanged", 0, AlarmEventSDKPassRequestData),
+    LPC17("videoParamChanged", 1, AlarmEventSDKPassRequestData),
+    LPC17("startframework", 0, StartframeworkRequestData),
+    LPC17("stopVideoVoiceTalk", 0, AlarmEventSDKPassRequestData),
     NOTIFY15("groupAdded", GroupAddedNotifyData),
     NOTIFY15("groupRemoved", GroupRemovedNotifyData),
     NOTIFY15("groupNameChanged", GroupNameChangedNotifyData),
@@ -283,101 +309,96 @@ const Row kTable[] = {
     NOTIFY15("resourceBatchOnlineState", ResourceBatchOnlineStateNotifyData),
     NOTIFY15("resourceBatchRemoved", ResourceBatchRemovedNotifyData),
     NOTIFY15("brenikModelChange", BrenikModelChangeNotifyData),
-    LATER("organizationAdded", 2, 16, "protocol::personnelcommon::OrganizationAddedNotifyData"),
-    LATER("organizationModified", 2, 16,
-          "protocol::personnelcommon::OrganizationModifiedNotifyData"),
-    LATER("organizationRemoved", 2, 16, "protocol::personnelcommon::OrganizationRemovedNotifyData"),
-    LATER("personnelAdded", 2, 16, "protocol::personnelcommon::PersonnelAddedNotifyData"),
-    LATER("personnelSnModified", 2, 16, "protocol::personnelcommon::PersonnelSnModifiedNotifyData"),
-    LATER("personnelRemoved", 2, 16, "protocol::personnelcommon::PersonnelRemovedNotifyData"),
-    LATER("personnelNameModified", 2, 16,
-          "protocol::personnelcommon::PersonnelNameModifiedNotifyData"),
-    LATER("accessControlModified", 2, 16,
-          "protocol::personnelcommon::AccessControlModifiedNotifyData"),
-    LATER("cardAdded", 2, 16, "protocol::personnelcommon::CardAddedNotifyData"),
-    LATER("cardModified", 2, 16, "protocol::personnelcommon::CardModifiedNotifyData"),
-    LATER("cardRemoved", 2, 16, "protocol::personnelcommon::CardRemovedNotifyData"),
-    LATER("fingerAdded", 2, 16, "protocol::personnelcommon::FingerAddedNotifyData"),
-    LATER("fingerModified", 2, 16, "protocol::personnelcommon::FingerModifiedNotifyData"),
-    LATER("fingerRemoved", 2, 16, "protocol::personnelcommon::FingerRemovedNotifyData"),
-    LATER("faceModified", 2, 16, "protocol::personnelcommon::FaceModifiedNotifyData"),
-    LATER("faceRemoved", 2, 16, "protocol::personnelcommon::FaceRemovedNotifyData"),
-    LATER("faceAdded", 2, 16, "protocol::personnelcommon::FaceAddedNotifyData"),
-    LATER("irisAdded", 2, 16, "protocol::personnelcommon::IrisAddedNotifyData"),
-    LATER("irisModified", 2, 16, "protocol::personnelcommon::IrisModifiedNotifyData"),
-    LATER("irisRemoved", 2, 16, "protocol::personnelcommon::IrisRemovedNotifyData"),
-    LATER("residentModified", 2, 16, "protocol::personnelcommon::ResidentModifiedNotifyData"),
-    LATER("AdditionModified", 2, 16, "protocol::personnelcommon::AdditionModifiedNotifyData"),
-    LATER("privateDataModified", 2, 16, "protocol::personnelcommon::PrivateDataModifiedNotifyData"),
-    LATER("parentModified", 2, 16, "protocol::personnelcommon::ParentModifiedNotifyData"),
-    LATER("personnelValidityModified", 2, 16,
-          "protocol::personnelcommon::PersonnelValidityModifiedNotifyData"),
-    LATER("cardLoss", 2, 16, "protocol::personnelcommon::CardLossNotifyData"),
-    LATER("cardRegain", 2, 16, "protocol::personnelcommon::CardRegainNotifyData"),
-    LATER("BeginImportCSV", 2, 16, "protocol::personnelcommon::BeginImportCSVNotifyData"),
-    LATER("EndImportCSV", 2, 16, "protocol::personnelcommon::EndImportCSVNotifyData"),
-    LATER("batchDelete", 2, 16, "protocol::personnelcommon::BatchDeleteNotifyData"),
-    LATER("batchImport", 2, 16, "protocol::personnelcommon::BatchImportNotifyData"),
-    LATER("cardBindingChanged", 2, 16, "protocol::personnelcommon::CardBindingChangedNotifyData"),
-    LATER("personnelGenderModified", 2, 16,
-          "protocol::personnelcommon::PersonnelGenderModifiedNotifyData"),
-    LATER("purePwdVerifyNotice", 2, 16, "protocol::personnelcommon::PurePwdVerifyNoticeNotifyData"),
-    LATER("personnelDataChanged", 2, 16,
-          "protocol::personnelcommon::PersonnelDataChangedNotifyData"),
-    LATER("moneyChanged", 2, 16, "protocol::personnelcommon::MoneyChangedNotifyData"),
-    LATER("moneyOperation", 2, 16, "protocol::personnelcommon::MoneyOperationNotifyData"),
-    LATER("AccessGroupScheduleChanged", 2, 16, "protocol::AccessGroupScheduleChangedNotifyData"),
-    LATER("AccessGroupScheduleRemoved", 2, 16, "protocol::AccessGroupScheduleRemovedNotifyData"),
-    LATER("AccessGroupObjectRemoved", 2, 16, "protocol::AccessGroupObjectRemovedNotifyData"),
-    LATER("AccessGroupObjectChanged", 2, 16, "protocol::AccessGroupObjectChangedNotifyData"),
-    LATER("AccessGroupStateChanged", 2, 16, "protocol::AccessGroupStateChangedNotifyData"),
-    LATER("AccessGroupPersonNameChanged", 2, 16,
-          "protocol::AccessGroupPersonNameChangedNotifyData"),
-    LATER("AccessGroupRemoved", 2, 16, "protocol::AccessGroupRemovedNotifyData"),
-    LATER("AccessGroupAdded", 2, 16, "protocol::AccessGroupAddedNotifyData"),
-    LATER("AccessGroupsModify", 2, 16, "protocol::AccessGroupsModifyNotifyData"),
-    LATER("AccessGroupModify", 2, 16, "protocol::AccessGroupModifyNotifyData"),
-    LATER("AccessParamConfigFinished", 2, 16, "protocol::AccessParamConfigFinishedNotifyData"),
-    LATER("AccessGroupScheduleAdded", 2, 16, "protocol::AccessGroupScheduleAddedNotifyData"),
-    LATER("AccessPersonRemoved", 2, 16, "protocol::AccessPersonRemovedNotifyData"),
-    LATER("AccessCardRemoved", 2, 16, "protocol::AccessCardRemovedNotifyData"),
-    LATER("AccessBatchPersonProc", 2, 16, "protocol::AccessBatchPersonProcNotifyData"),
-    LATER("calculateStateChange", 2, 16,
-          "protocol::attendancecommon::CalculateStateChangeNotifyData"),
-    LATER("mailSending", 2, 16, "protocol::attendancecommon::MailSendingNotifyData"),
-    LATER("generalNotifyData", 2, 16, "protocol::attendancecommon::GeneralNotifyData"),
-    LATER("attendanceCorrectCheck", 2, 16,
-          "protocol::attendancecommon::AttendanceCorrectCheckNotifyData"),
-    LATER("topologyChanged", 2, 16, "protocol::TopologyChangedNotifyData"),
-    LATER("deviceDataChanged", 2, 16, "protocol::DeviceDataChangedNotifyData"),
-    LATER("lineStateChanged", 2, 16, "protocol::LineStateChangedNotifyData"),
-    LATER("onlineStateChanged", 2, 16, "protocol::OnlineStateChangedNotifyData"),
-    LATER("TolvaneAccessGroupAdded", 2, 16, "protocol::TolvaneAccessGroupAddedNotifyData"),
-    LATER("TolvaneAccessGroupRemoved", 2, 16, "protocol::TolvaneAccessGroupRemovedNotifyData"),
-    LATER("TolvaneAccessGroupModify", 2, 16, "protocol::TolvaneAccessGroupModifyNotifyData"),
-    LATER("TolvaneDownloadPermission", 2, 16, "protocol::TolvaneDownloadPermissionNotifyData"),
-    LATER("ConsumerGroupStateChanged", 2, 16, "protocol::ConsumerGroupStateChangedNotifyData"),
-    LATER("ConsumerGroupRemoved", 2, 16, "protocol::ConsumerGroupRemovedNotifyData"),
-    LATER("ConsumerGroupAdded", 2, 16, "protocol::ConsumerGroupAddedNotifyData"),
-    LATER("ConsumerGroupModify", 2, 16, "protocol::ConsumerGroupModifyNotifyData"),
-    LATER("ConsumerBatchPersonProc", 2, 16, "protocol::ConsumerBatchPersonProcNotifyData"),
-    LATER("ConsumerRechargeConfirm", 2, 16, "protocol::ConsumerRechargeConfirmNotifyData"),
-    LATER("alarmMsg", 2, 17, "protocol::AlarmMsgNotifyData"),
-    LATER("alarmPicUrl", 2, 17, "protocol::AlarmPicUrlNotifyData"),
-    LATER("alarmMessage", 2, 17, "protocol::AlarmMessageNotifyData"),
-    LATER("alarmImage", 2, 17, "protocol::AlarmImageNotifyData"),
-    LATER("cardRecord", 2, 17, "protocol::CardRecordNotifyData"),
-    LATER("noticeReceipt", 2, 17, "protocol::NoticeReceiptNotifyData"),
-    LATER("prosessingAlarm", 2, 17, "protocol::ProsessingAlarmNotifyData"),
-    LATER("syncEventMessage", 2, 17, "protocol::SyncEventMessageNotifyData"),
-    LATER("downloadPermission", 2, 17, "protocol::DownloadPermissionNotifyData"),
-    LATER("groupDeviceChanged", 2, 17, "protocol::GroupDeviceChangedNotifyData"),
-    LATER("appointmentDeleted", 2, 17, "protocol::AppointmentDeleteNotifyData"),
+    NOTIFY16("organizationAdded", personnelcommon::OrganizationAddedNotifyData),
+    NOTIFY16("organizationModified", personnelcommon::OrganizationModifiedNotifyData),
+    NOTIFY16("organizationRemoved", personnelcommon::OrganizationRemovedNotifyData),
+    NOTIFY16("personnelAdded", personnelcommon::PersonnelAddedNotifyData),
+    NOTIFY16("personnelSnModified", personnelcommon::PersonnelSnModifiedNotifyData),
+    NOTIFY16("personnelRemoved", personnelcommon::PersonnelRemovedNotifyData),
+    NOTIFY16("personnelNameModified", personnelcommon::PersonnelNameModifiedNotifyData),
+    NOTIFY16("accessControlModified", personnelcommon::AccessControlModifiedNotifyData),
+    NOTIFY16("cardAdded", personnelcommon::CardAddedNotifyData),
+    NOTIFY16("cardModified", personnelcommon::CardModifiedNotifyData),
+    NOTIFY16("cardRemoved", personnelcommon::CardRemovedNotifyData),
+    NOTIFY16("fingerAdded", personnelcommon::FingerAddedNotifyData),
+    NOTIFY16("fingerModified", personnelcommon::FingerModifiedNotifyData),
+    NOTIFY16("fingerRemoved", personnelcommon::FingerRemovedNotifyData),
+    NOTIFY16("faceModified", personnelcommon::FaceModifiedNotifyData),
+    NOTIFY16("faceRemoved", personnelcommon::FaceRemovedNotifyData),
+    NOTIFY16("faceAdded", personnelcommon::FaceAddedNotifyData),
+    NOTIFY16("irisAdded", personnelcommon::IrisAddedNotifyData),
+    NOTIFY16("irisModified", personnelcommon::IrisModifiedNotifyData),
+    NOTIFY16("irisRemoved", personnelcommon::IrisRemovedNotifyData),
+    NOTIFY16("residentModified", personnelcommon::ResidentModifiedNotifyData),
+    NOTIFY16("AdditionModified", personnelcommon::AdditionModifiedNotifyData),
+    NOTIFY16("privateDataModified", personnelcommon::PrivateDataModifiedNotifyData),
+    NOTIFY16("parentModified", personnelcommon::ParentModifiedNotifyData),
+    NOTIFY16("personnelValidityModified", personnelcommon::PersonnelValidityModifiedNotifyData),
+    NOTIFY16("cardLoss", personnelcommon::CardLossNotifyData),
+    NOTIFY16("cardRegain", personnelcommon::CardRegainNotifyData),
+    NOTIFY16("BeginImportCSV", personnelcommon::BeginImportCSVNotifyData),
+    NOTIFY16("EndImportCSV", personnelcommon::EndImportCSVNotifyData),
+    NOTIFY16("batchDelete", personnelcommon::BatchDeleteNotifyData),
+    NOTIFY16("batchImport", personnelcommon::BatchImportNotifyData),
+    NOTIFY16("cardBindingChanged", personnelcommon::CardBindingChangedNotifyData),
+    NOTIFY16("personnelGenderModified", personnelcommon::PersonnelGenderModifiedNotifyData),
+    NOTIFY16("purePwdVerifyNotice", personnelcommon::PurePwdVerifyNoticeNotifyData),
+    NOTIFY16("personnelDataChanged", personnelcommon::PersonnelDataChangedNotifyData),
+    NOTIFY16("moneyChanged", personnelcommon::MoneyChangedNotifyData),
+    NOTIFY16("moneyOperation", personnelcommon::MoneyOperationNotifyData),
+    NOTIFY16("AccessGroupScheduleChanged", AccessGroupScheduleChangedNotifyData),
+    NOTIFY16("AccessGroupScheduleRemoved", AccessGroupScheduleRemovedNotifyData),
+    NOTIFY16("AccessGroupObjectRemoved", AccessGroupObjectRemovedNotifyData),
+    NOTIFY16("AccessGroupObjectChanged", AccessGroupObjectChangedNotifyData),
+    NOTIFY16("AccessGroupStateChanged", AccessGroupStateChangedNotifyData),
+    NOTIFY16("AccessGroupPersonNameChanged", AccessGroupPersonNameChangedNotifyData),
+    NOTIFY16("AccessGroupRemoved", AccessGroupRemovedNotifyData),
+    NOTIFY16("AccessGroupAdded", AccessGroupAddedNotifyData),
+    NOTIFY16("AccessGroupsModify", AccessGroupsModifyNotifyData),
+    NOTIFY16("AccessGroupModify", AccessGroupModifyNotifyData),
+    NOTIFY16("AccessParamConfigFinished", AccessParamConfigFinishedNotifyData),
+    NOTIFY16("AccessGroupScheduleAdded", AccessGroupScheduleAddedNotifyData),
+    NOTIFY16("AccessPersonRemoved", AccessPersonRemovedNotifyData),
+    NOTIFY16("AccessCardRemoved", AccessCardRemovedNotifyData),
+    NOTIFY16("AccessBatchPersonProc", AccessBatchPersonProcNotifyData),
+    NOTIFY16("calculateStateChange", attendancecommon::CalculateStateChangeNotifyData),
+    NOTIFY16("mailSending", attendancecommon::MailSendingNotifyData),
+    NOTIFY16("generalNotifyData", attendancecommon::GeneralNotifyData),
+    NOTIFY16("attendanceCorrectCheck", attendancecommon::AttendanceCorrectCheckNotifyData),
+    NOTIFY16("topologyChanged", TopologyChangedNotifyData),
+    NOTIFY16("deviceDataChanged", DeviceDataChangedNotifyData),
+    NOTIFY16("lineStateChanged", LineStateChangedNotifyData),
+    NOTIFY16("onlineStateChanged", OnlineStateChangedNotifyData),
+    NOTIFY16("TolvaneAccessGroupAdded", TolvaneAccessGroupAddedNotifyData),
+    NOTIFY16("TolvaneAccessGroupRemoved", TolvaneAccessGroupRemovedNotifyData),
+    NOTIFY16("TolvaneAccessGroupModify", TolvaneAccessGroupModifyNotifyData),
+    NOTIFY16("TolvaneDownloadPermission", TolvaneDownloadPermissionNotifyData),
+    NOTIFY16("ConsumerGroupStateChanged", ConsumerGroupStateChangedNotifyData),
+    NOTIFY16("ConsumerGroupRemoved", ConsumerGroupRemovedNotifyData),
+    NOTIFY16("ConsumerGroupAdded", ConsumerGroupAddedNotifyData),
+    NOTIFY16("ConsumerGroupModify", ConsumerGroupModifyNotifyData),
+    NOTIFY16("ConsumerBatchPersonProc", ConsumerBatchPersonProcNotifyData),
+    NOTIFY16("ConsumerRechargeConfirm", ConsumerRechargeConfirmNotifyData),
+    NOTIFY17("alarmMsg", AlarmMsgNotifyData),
+    NOTIFY17("alarmPicUrl", AlarmPicUrlNotifyData),
+    NOTIFY17("alarmMessage", AlarmMessageNotifyData),
+    NOTIFY17("alarmImage", AlarmImageNotifyData),
+    NOTIFY17("cardRecord", CardRecordNotifyData),
+    NOTIFY17("noticeReceipt", NoticeReceiptNotifyData),
+    NOTIFY17("prosessingAlarm", ProsessingAlarmNotifyData),
+    NOTIFY17("syncEventMessage", SyncEventMessageNotifyData),
+    NOTIFY17("downloadPermission", DownloadPermissionNotifyData),
+    NOTIFY17("groupDeviceChanged", GroupDeviceChangedNotifyData),
+    NOTIFY17("appointmentDeleted", AppointmentDeleteNotifyData),
 };
 
 #undef ROW
 #undef LATER
 #undef NOTIFY15
+#undef LPC16
+#undef NOTIFY16
+#undef LPC17
+#undef NOTIFY17
 
 }  // namespace
 

@@ -1,9 +1,3 @@
-#include "Log/LocalLogManager.h"
-
-#include "Fundra/TimeUtil.h"
-#include "JSONStruct/Log/LogRecords.h"
-#include "corvane/Services.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "Fundra/TimeUtil.h"
+#include "JSONStruct/Log/LogRecords.h"
+#include "Log/LocalLogManager.h"
+#include "corvane/Services.h"
+
 using Kovrel::CLocalLogManager;
 
 namespace {
@@ -19,6 +18,7 @@ namespace {
 class RecordingSink : public corvane::ILogcalLog {
 public:
     bool writeLog(const std::string& logJson) override {
+        ++writing;
         if (writeDelay.count() > 0) std::this_thread::sleep_for(writeDelay);
         std::lock_guard<std::mutex> lock(mutex);
         texts.push_back(logJson);
@@ -38,6 +38,7 @@ public:
     std::mutex mutex;
     std::vector<std::string> texts;
     std::atomic<int> userQueries{0};
+    std::atomic<int> writing{0};  // writeLog calls that have begun
     bool userKnown = true;
     std::chrono::milliseconds writeDelay{0};
 };
@@ -52,7 +53,9 @@ protocol::Log entryOf(const std::string& text) {
 CLocalLogManager::OperationLogType op(int v) {
     return static_cast<CLocalLogManager::OperationLogType>(v);
 }
-CLocalLogManager::SystemLogType sys(int v) { return static_cast<CLocalLogManager::SystemLogType>(v); }
+CLocalLogManager::SystemLogType sys(int v) {
+    return static_cast<CLocalLogManager::SystemLogType>(v);
+}
 
 class LocalLogManagerTest : public ::testing::Test {
 protected:
@@ -85,11 +88,13 @@ TEST_F(LocalLogManagerTest, OtherLogHasTheFourteenKeysInOrder) {
     EXPECT_EQ(e.deviceCategory, -1);
     EXPECT_EQ(e.elementType, -1);
     // The sink gets cJSON's formatted text of {"log": {...}}, every key present.
-    const std::string expectedStart = "{\n\t\"log\":\t{\n\t\t\"mainType\":\t1,\n\t\t\"logType\":\t7,\n";
+    const std::string expectedStart =
+        "{\n\t\"log\":\t{\n\t\t\"mainType\":\t1,\n\t\t\"logType\":\t7,\n";
     EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
-    EXPECT_NE(text.find("\"userName\":\t\"\",\n\t\t\"userGUID\":\t\"\",\n\t\t\"deviceName\":\t\"\",\n"
-                        "\t\t\"deviceCategory\":\t-1,"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("\"userName\":\t\"\",\n\t\t\"userGUID\":\t\"\",\n\t\t\"deviceName\":\t\"\",\n"
+                  "\t\t\"deviceCategory\":\t-1,"),
+        std::string::npos);
     EXPECT_NE(text.find("\"pictureFileGUID\":\t\"\"\n\t}\n}"), std::string::npos);
 }
 
@@ -172,12 +177,14 @@ TEST_F(LocalLogManagerTest, ConcurrentWritersAndInitWaitingForThem) {
     for (int i = 0; i < 4; ++i) {
         writers.emplace_back([i] { manager().writeDetailOperationLog(op(i), std::to_string(i)); });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Every writer is inside the sink before the sink is taken away.
+    while (sink.writing < 4) std::this_thread::yield();
     manager().init(nullptr);  // must wait for the writes in flight
     EXPECT_EQ(sink.taken().size(), 4u);
     for (auto& t : writers) t.join();
     manager().writeOtherLog(op(1));
     const auto texts = sink.taken();
     ASSERT_EQ(texts.size(), 4u);
-    for (const auto& text : texts) EXPECT_EQ(entryOf(text).logType, std::stoi(entryOf(text).detailInfo));
+    for (const auto& text : texts)
+        EXPECT_EQ(entryOf(text).logType, std::stoi(entryOf(text).detailInfo));
 }

@@ -1,13 +1,11 @@
-#include "CustomConfigMgr.h"
-
-#include "QuorixGUIToolkit/ToolkitUtil.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include "CustomConfigMgr.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
 
 namespace Kovrel {
 
@@ -26,7 +24,9 @@ protected:
         return std::unique_ptr<CCustomConfigMgr>(new CCustomConfigMgr());
     }
 
-    static bool loadXml(CCustomConfigMgr& mgr, const QString& path) { return mgr.LoadCustomXml(path); }
+    static bool loadXml(CCustomConfigMgr& mgr, const QString& path) {
+        return mgr.LoadCustomXml(path);
+    }
     static CCustomConfigMgr::CustomKey keyOf(const CCustomConfigMgr& mgr, const QString& name) {
         return mgr.GetCustomKey(name);
     }
@@ -35,7 +35,9 @@ protected:
 };
 
 namespace {
-QByteArray zore64(const char* text) { return QByteArray(text).toBase64(); }
+QByteArray zore64(const char* text) {
+    return QByteArray(text).toBase64();
+}
 }  // namespace
 
 TEST_F(CustomConfigMgrTest, NoFileLeavesEveryKeyUnset) {
@@ -52,18 +54,37 @@ TEST_F(CustomConfigMgrTest, MalformedFileLeavesEveryKeyUnset) {
 }
 
 TEST_F(CustomConfigMgrTest, EntriesAndWhatCountsAsUnset) {
-    const QByteArray file = "<anything>"
-                            "<appname>" + zore64("First") + "</appname>"
-                            "<appname>" + zore64("My App") + "</appname>"
-                            "<appname>" + zore64("0") + "</appname>"
-                            "<maxmemry>" + zore64("4096") + "</maxmemry>"
-                            "<maxusers>" + zore64("0") + "</maxusers>"
-                            "<maxgroups></maxgroups>"
-                            "<maxstreams>" + zore64("00") + "</maxstreams>"
-                            "<AppName>" + zore64("Capital") + "</AppName>"
-                            "<unknown>" + zore64("x") + "</unknown>"
-                            "<version>!!" + zore64("1.0") + "</version>"
-                            "</anything>";
+    const QByteArray file =
+        "<anything>"
+        "<appname>" +
+        zore64("First") +
+        "</appname>"
+        "<appname>" +
+        zore64("My App") +
+        "</appname>"
+        "<appname>" +
+        zore64("0") +
+        "</appname>"
+        "<maxmemry>" +
+        zore64("4096") +
+        "</maxmemry>"
+        "<maxusers>" +
+        zore64("0") +
+        "</maxusers>"
+        "<maxgroups></maxgroups>"
+        "<maxstreams>" +
+        zore64("00") +
+        "</maxstreams>"
+        "<AppName>" +
+        zore64("Capital") +
+        "</AppName>"
+        "<unknown>" +
+        zore64("x") +
+        "</unknown>"
+        "<version>!!" +
+        zore64("1.0") +
+        "</version>"
+        "</anything>";
     auto mgr = load(&file);
     // The later usable entry wins; a later "0" does not erase it.
     EXPECT_EQ(mgr->GetCustomValue(CCustomConfigMgr::appname).toByteArray(), QByteArray("My App"));

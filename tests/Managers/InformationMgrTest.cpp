@@ -1,16 +1,14 @@
-#include "InformationMgr.h"
-
-#include "QuorixGUIToolkit/InformationDlg.h"
-#include "corvane/Services.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <thread>
+
+#include "InformationMgr.h"
+#include "QuorixGUIToolkit/InformationDlg.h"
+#include "corvane/Services.h"
 
 using Kovrel::CInformationMgr;
 
@@ -111,4 +109,3 @@ TEST_F(InformationMgrTest, ParentDeletedBeforeAQueuedPopupRunsIsNotUsed) {
     ASSERT_NE(wnd, nullptr);
     EXPECT_EQ(wnd->GetText(), QStringLiteral("snap"));
 }
-

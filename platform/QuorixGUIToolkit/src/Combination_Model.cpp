@@ -8,7 +8,8 @@
 namespace QuorixGUIToolkit {
 
 // Running sums of the sub-models' top-level row counts. Sizes change on every row insert or
-// removal inside a sub-model (O(log n)); the list of sub-models changes rarely (rebuilt, O(n)).
+// removal inside a sub-model (O(log n)); appending a sub-model, as building a tree does, is
+// O(log n) too; inserting or removing one elsewhere rebuilds the sums (O(n)).
 class CCombination_Model::Fenwick {
 public:
     void reset(const std::vector<int>& sizes) {
@@ -23,6 +24,19 @@ public:
         }
         m_step = 1;
         while (m_step * 2 <= m_n) m_step *= 2;
+    }
+
+    // Adds a slot at the end holding `size`.
+    void append(int size) {
+        ++m_n;
+        // Node m_n covers the slots (m_n - lowbit(m_n), m_n]: its own size plus the nodes that
+        // tile the rest of that range.
+        int sum = size;
+        const int low = m_n & -m_n;
+        for (int i = m_n - 1; i > m_n - low; i -= i & -i) sum += m_tree[static_cast<size_t>(i)];
+        m_tree.push_back(sum);
+        m_total += size;
+        if (m_step * 2 <= m_n) m_step = m_step == 0 ? 1 : m_step * 2;
     }
 
     void add(int slot, int delta) {
@@ -244,9 +258,15 @@ bool CCombination_Model::attach(int position, QAbstractItemModel* model) {
     entry->rows = model->rowCount();
     const int first = stackBase() + m_sizes->prefix(position);
     if (entry->rows > 0) beginInsertRows(stackParent(), first, first + entry->rows - 1);
+    const bool appended = position == static_cast<int>(m_subs.size());
     m_subs.insert(m_subs.begin() + position, std::move(owned));
     m_entries.insert(model, entry);
-    renumber();
+    if (appended) {
+        entry->position = position;
+        m_sizes->append(entry->rows);
+    } else {
+        renumber();
+    }
     connectEntry(entry);
     if (entry->rows > 0) endInsertRows();
     return true;

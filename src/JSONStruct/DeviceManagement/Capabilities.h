@@ -3,9 +3,9 @@
 // A device's capability document as the device-management service returns it, and the query
 // condition that names the parts a caller wants.
 
-#include "JSONStruct/Record.h"
-
 #include <map>
+
+#include "JSONStruct/Record.h"
 
 namespace protocol {
 
@@ -48,11 +48,11 @@ struct SoftHardwareCapabilities : IReturnData {
     template <class V>
     void members(V& v, const char* videoInKey) {
         v("supportIEBrowser", supportIEBrowser)("supportClientProxyWeb", supportClientProxyWeb)(
-            "webLocation", webLocation)("deviceId", deviceId)(
-            "supportClientProxyInsert", supportClientProxyInsert)("supportGetFigure",
-                                                                  supportGetFigure)(
-            videoInKey, iVideoInNum)("videoOutNum", videoOutNum)(
-            "showClientRemote", showClientRemote)("analyzeSupportNewTask", analyzeSupportNewTask);
+            "webLocation", webLocation)("deviceId", deviceId)("supportClientProxyInsert",
+                                                              supportClientProxyInsert)(
+            "supportGetFigure", supportGetFigure)(videoInKey, iVideoInNum)(
+            "videoOutNum", videoOutNum)("showClientRemote", showClientRemote)(
+            "analyzeSupportNewTask", analyzeSupportNewTask);
     }
 };
 
@@ -134,19 +134,18 @@ struct VideoCapabilities : IReturnData {
     template <class V>
     void head(V& v) {
         v("clickToThermometry", clickToThermometry)("SensorCapabilities", SensorCapabilities)(
-            "BrenikPlatform", BrenikPlatform)("Skelvo", Skelvo)("BrenikPictureTask",
-                                                                BrenikPictureTask)(
-            "BrenikPictureUpload", BrenikPictureUpload)("AnalysisFace", AnalysisFace)(
-            "FalseAlarmLibMgr", FalseAlarmLibMgr)("SmartSearch", SmartSearch)(
-            "TelqoSearch", TelqoSearch)("Is2DP", Is2DP);
+            "BrenikPlatform", BrenikPlatform)("Skelvo", Skelvo)(
+            "BrenikPictureTask", BrenikPictureTask)("BrenikPictureUpload", BrenikPictureUpload)(
+            "AnalysisFace", AnalysisFace)("FalseAlarmLibMgr", FalseAlarmLibMgr)(
+            "SmartSearch", SmartSearch)("TelqoSearch", TelqoSearch)("Is2DP", Is2DP);
     }
     template <class V>
     void tail(V& v) {
         v("IsSkelvoPTZChannel", IsSkelvoPTZChannel, json::appendOnRead)("TextSearch", TextSearch)(
             "TextSearchTextLength", TextSearchTextLength)("TelqoDevReleaseDate",
                                                           TelqoDevReleaseDate)(
-            "SupportSearchExampleKeyword", SupportSearchExampleKeyword)(
-            "IsSupportDevDeclaration", IsSupportDevDeclaration);
+            "SupportSearchExampleKeyword", SupportSearchExampleKeyword)("IsSupportDevDeclaration",
+                                                                        IsSupportDevDeclaration);
     }
 };
 
@@ -222,7 +221,7 @@ struct Capabilities : IReturnData {
     template <class V>
     void fields(V& v) {
         v("softHardwareCapabilities", softHardwareCapabilities)("securityCPCapabilities",
-                                                                 securityCPCapabilities)(
+                                                                securityCPCapabilities)(
             "videoCapabilities", videoCapabilities)("detectorCapabilities", detectorCapabilities)(
             "SwitchCapabilities", SwitchCapabilities_);
     }

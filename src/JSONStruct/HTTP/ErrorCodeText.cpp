@@ -1,9 +1,9 @@
 #include "JSONStruct/HTTP/ErrorCodeText.h"
 
-#include "Fundra/Log.h"
-
 #include <cctype>
 #include <limits>
+
+#include "Fundra/Log.h"
 
 namespace protocol {
 
@@ -32,12 +32,14 @@ int32_t StringToInt(const std::string& text) {
         value = value * 10 + (text[i] - '0');
         if (value > limit) value = limit;  // saturate instead of overflowing
     }
-    if (negative) return value >= limit ? std::numeric_limits<int32_t>::min()
-                                        : static_cast<int32_t>(-value);
+    if (negative)
+        return value >= limit ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(-value);
     return value >= limit ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(value);
 }
 
-std::string IntToString(const int32_t& value) { return std::to_string(value); }
+std::string IntToString(const int32_t& value) {
+    return std::to_string(value);
+}
 
 Fundra::Error::ErrorCode Str2ErrorCode(const std::string& text) {
     std::vector<std::string> pieces;

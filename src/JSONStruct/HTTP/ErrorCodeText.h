@@ -3,11 +3,11 @@
 // The client service's text form of an error: module and code in decimal, joined by a minus
 // sign ("1-2" is module 1, code 2).
 
-#include "Fundra/Error.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Fundra/Error.h"
 
 namespace protocol {
 

@@ -22,6 +22,8 @@ void AppVersion::FromJSON(const cJSON* node) {
     }
 }
 
-cJSON* AppVersion::ToJSON() const { return json::writeRecord(*this); }
+cJSON* AppVersion::ToJSON() const {
+    return json::writeRecord(*this);
+}
 
 }  // namespace protocol

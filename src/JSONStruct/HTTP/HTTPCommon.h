@@ -19,7 +19,7 @@ struct SdkPassThrough : IInboundData {
     template <class V>
     void fields(V& v) {
         v("func", func)("commandType", commandType)("channelNo", channelNo)("inBufferZore64",
-                                                                              inBufferZore64);
+                                                                            inBufferZore64);
     }
 };
 

@@ -1,11 +1,11 @@
 #include "JSONStruct/HTTP/RJReturnData.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include "Fundra/Log.h"
 #include "JSONStruct/HTTP/ErrorCodeText.h"
 #include "JSONStruct/LogText.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace protocol {
 

@@ -2,12 +2,12 @@
 
 // The reply envelope on RapidJSON: the same three members, exact-case keys, compact output.
 
-#include "Fundra/Error.h"
-
 #include <rapidjson/document.h>
 
 #include <memory>
 #include <string>
+
+#include "Fundra/Error.h"
 
 namespace protocol {
 

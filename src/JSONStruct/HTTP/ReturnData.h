@@ -2,11 +2,11 @@
 
 // The client service's HTTP reply envelope, {"code", "msg", "data"}, on cJSON.
 
-#include "Fundra/Error.h"
-#include "JSONStruct/JSONStruct.h"
-
 #include <memory>
 #include <string>
+
+#include "Fundra/Error.h"
+#include "JSONStruct/JSONStruct.h"
 
 namespace protocol {
 

@@ -8,8 +8,8 @@ LPCJSONStructFactory::LPCJSONStructFactory() {
     RegisterLPCRecords(*this);
     RegisterAccessGroupRecords(*this);
     RegisterResourceNotifyRecords(*this);
-    // The families of the personnel and alarm notifications add their Register...Records(*this)
-    // calls here, in that order.
+    RegisterPersonnelNotifyRecords(*this);
+    RegisterAlarmNotifyRecords(*this);
 }
 
 std::string LPCJSONStructFactory::MakeKey(const std::string& method, int32_t direction) {

@@ -73,5 +73,10 @@ void RegisterLPCRecords(LPCJSONStructFactory& factory);
 void RegisterAccessGroupRecords(LPCJSONStructFactory& factory);
 // The notifications about devices, their resources, groups, elements, media and users.
 void RegisterResourceNotifyRecords(LPCJSONStructFactory& factory);
+// The pure-password notice request and the notifications about access groups, persons,
+// organizations, credentials, money, consumption, topology and attendance.
+void RegisterPersonnelNotifyRecords(LPCJSONStructFactory& factory);
+// The guard, capture, alarm and framework-start calls and the alarm notifications.
+void RegisterAlarmNotifyRecords(LPCJSONStructFactory& factory);
 
 }  // namespace protocol

@@ -96,7 +96,7 @@ struct LogCodition : IInboundData {
     template <class V>
     void fields(V& v) {
         v("isQuery", isQuery)("logQueryCondition", logQueryCondition)("logFilterCondition",
-                                                                     logFilterCondition);
+                                                                      logFilterCondition);
     }
 };
 

@@ -138,8 +138,8 @@ struct TembraPassThroughReq : IInboundData {
     template <class V>
     void fields(V& v) {
         v("requestUrl", requestUrl)("inBuffer", inBuffer)("recvTimeOut", recvTimeOut)(
-            "operType", operType)("childID", childID)("localIndex", localIndex)(
-            "resType", resType)("domain", domain)("identifier", identifier);
+            "operType", operType)("childID", childID)("localIndex", localIndex)("resType", resType)(
+            "domain", domain)("identifier", identifier);
     }
 };
 
@@ -230,8 +230,7 @@ struct BatchPassThroughReq : IInboundData {
     KOVREL_RECORD(BatchPassThroughReq)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("flagGuid", flagGuid)("cancel", cancel)("getPreviousData",
-                                                                getPreviousData)(
+        v("guid", guid)("flagGuid", flagGuid)("cancel", cancel)("getPreviousData", getPreviousData)(
             "command", command)("hasNext", hasNext)("condBuffer", condBuffer)(
             "condBufferEncoding", condBufferEncoding)("maxResultNum", maxResultNum)(
             "batchSendDataList", batchSendDataList);

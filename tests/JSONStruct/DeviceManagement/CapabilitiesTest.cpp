@@ -1,11 +1,13 @@
-#include "JSONStruct/DeviceManagement/Capabilities.h"
-
 #include <gtest/gtest.h>
+
+#include "JSONStruct/DeviceManagement/Capabilities.h"
 
 using namespace protocol;
 
 namespace {
-json::NodePtr parse(const char* text) { return json::NodePtr(json::Parse(text)); }
+json::NodePtr parse(const char* text) {
+    return json::NodePtr(json::Parse(text));
+}
 std::string compact(const IJSONStruct& r) {
     json::NodePtr node(r.ToJSON());
     return json::PrintUnformatted(node.get());
@@ -13,7 +15,8 @@ std::string compact(const IJSONStruct& r) {
 }  // namespace
 
 TEST(Capabilities, MissingPartsKeepTheirStartingValues) {
-    CapabilitiesData data(parse(R"({"capabilities": {"videoCapabilities": {"TextSearch": true}}})").get());
+    CapabilitiesData data(
+        parse(R"({"capabilities": {"videoCapabilities": {"TextSearch": true}}})").get());
     const auto& c = data.capabilities;
     EXPECT_TRUE(c.videoCapabilities.TextSearch);
     EXPECT_TRUE(c.softHardwareCapabilities.supportIEBrowser);
@@ -21,8 +24,8 @@ TEST(Capabilities, MissingPartsKeepTheirStartingValues) {
     EXPECT_EQ(c.SwitchCapabilities_.switchPriority, -1);
     EXPECT_TRUE(c.detectorCapabilities.channelDetectorCapList.empty());
     const std::string text = compact(data);
-    for (const char* part : {"softHardwareCapabilities", "securityCPCapabilities", "videoCapabilities",
-                             "detectorCapabilities", "SwitchCapabilities"}) {
+    for (const char* part : {"softHardwareCapabilities", "securityCPCapabilities",
+                             "videoCapabilities", "detectorCapabilities", "SwitchCapabilities"}) {
         EXPECT_NE(text.find(std::string("\"") + part + "\":{"), std::string::npos) << part;
     }
 }
@@ -65,12 +68,12 @@ TEST(Capabilities, VideoInputCountIsReadAndWrittenUnderTwoNames) {
 TEST(Capabilities, DetectorChannelsAreAnOrderedMap) {
     DetectorCapability d(parse(R"({"channelDetectorCapList": [
         {"channelNo": 3, "channelSupportSilence": true}, {"channelNo": 1},
-        {"channelNo": 3, "channelSupportSilence": false}, {"channelSupportSilence": true}]})").get());
-    EXPECT_EQ(compact(d),
-              R"({"supportSilence":false,"channelDetectorCapList":[)"
-              R"({"channelSupportSilence":true,"channelNo":-1},)"
-              R"({"channelSupportSilence":false,"channelNo":1},)"
-              R"({"channelSupportSilence":false,"channelNo":3}]})");
+        {"channelNo": 3, "channelSupportSilence": false}, {"channelSupportSilence": true}]})")
+                             .get());
+    EXPECT_EQ(compact(d), R"({"supportSilence":false,"channelDetectorCapList":[)"
+                          R"({"channelSupportSilence":true,"channelNo":-1},)"
+                          R"({"channelSupportSilence":false,"channelNo":1},)"
+                          R"({"channelSupportSilence":false,"channelNo":3}]})");
     EXPECT_EQ(d.presentKeys, KeySet{"channelDetectorCapList"});
     d.ignoreItems = {"channelDetectorCapList"};
     EXPECT_EQ(compact(d), R"({"supportSilence":false})");

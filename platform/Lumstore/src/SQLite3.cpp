@@ -1,0 +1,199 @@
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "Lumstore/SQLite3Conn.h"
+
+namespace Lumstore {
+
+// ---- CSQlite3Error ----------------------------------------------------------------------------
+
+CSQlite3Error::CSQlite3Error(int code, const std::string& message)
+    : m_code(code), m_message(message) {}
+
+CSQlite3Error::~CSQlite3Error() = default;
+
+const char* CSQlite3Error::what() const noexcept {
+    return m_message.c_str();
+}
+
+// ---- CSQLite3Recordset ------------------------------------------------------------------------
+
+CSQLite3Recordset::CSQLite3Recordset() = default;
+CSQLite3Recordset::~CSQLite3Recordset() = default;
+
+bool CSQLite3Recordset::IsEOF() const {
+    return m_current >= m_rows.size();
+}
+
+bool CSQLite3Recordset::MoveNext() {
+    if (m_current < m_rows.size()) ++m_current;
+    return !IsEOF();
+}
+
+int CSQLite3Recordset::GetColumnCount() const {
+    return static_cast<int>(m_columns.size());
+}
+
+int CSQLite3Recordset::GetRowCount() const {
+    return static_cast<int>(m_rows.size());
+}
+
+std::string CSQLite3Recordset::GetColumnName(int column) const {
+    if (column < 0 || column >= GetColumnCount())
+        throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
+    return m_columns[static_cast<size_t>(column)];
+}
+
+std::string CSQLite3Recordset::GetString(int column) const {
+    if (IsEOF()) throw CSQlite3Error(SQLITE_MISUSE, "no current row");
+    if (column < 0 || column >= GetColumnCount())
+        throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
+    return m_rows[m_current][static_cast<size_t>(column)];
+}
+
+bool CSQLite3Recordset::IsNull(int column) const {
+    if (IsEOF()) throw CSQlite3Error(SQLITE_MISUSE, "no current row");
+    if (column < 0 || column >= GetColumnCount())
+        throw CSQlite3Error(SQLITE_RANGE, "column index out of range");
+    return m_nulls[m_current][static_cast<size_t>(column)];
+}
+
+void CSQLite3Recordset::Reset(std::vector<std::string> columns) {
+    m_columns = std::move(columns);
+    m_rows.clear();
+    m_nulls.clear();
+    m_current = 0;
+}
+
+void CSQLite3Recordset::AppendRow(std::vector<std::string> values, std::vector<bool> nulls) {
+    m_rows.push_back(std::move(values));
+    m_nulls.push_back(std::move(nulls));
+}
+
+// ---- CSQLite3Conn -----------------------------------------------------------------------------
+
+namespace {
+
+std::mutex g_staticKeyMutex;
+
+std::string& StaticKey() {
+    static std::string key = [] {
+        const char* fromEnvironment = std::getenv("LUMSTORE_STATIC_KEY");
+        return std::string(fromEnvironment != nullptr ? fromEnvironment : "");
+    }();
+    return key;
+}
+
+// Finalizes a statement on every way out.
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+}  // namespace
+
+CSQLite3Conn::CSQLite3Conn() = default;
+
+CSQLite3Conn::~CSQLite3Conn() {
+    Close();
+}
+
+void CSQLite3Conn::GetStaticKey(std::string& key) {
+    std::lock_guard<std::mutex> lock(g_staticKeyMutex);
+    key = StaticKey();
+}
+
+void CSQLite3Conn::SetStaticKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(g_staticKeyMutex);
+    StaticKey() = key;
+}
+
+void CSQLite3Conn::ThrowLastError() {
+    const int code = m_db != nullptr ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
+    const std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : "no database is open";
+    throw CSQlite3Error(code, message);
+}
+
+void CSQLite3Conn::Open(const std::string& path, bool encrypted, const std::string& key) {
+    Close();
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+        sqlite3_close(db);
+        throw CSQlite3Error(opened, message);
+    }
+    m_db = db;
+    if (!encrypted) return;
+    std::string effective = key;
+    if (effective.empty()) GetStaticKey(effective);
+    if (effective.empty()) return;
+    if (sqlite3_key(m_db, effective.data(), static_cast<int>(effective.size())) != SQLITE_OK) {
+        CSQlite3Error error(sqlite3_errcode(m_db), sqlite3_errmsg(m_db));
+        Close();
+        throw error;
+    }
+}
+
+void CSQLite3Conn::Execute(const std::string& sql) {
+    if (m_db == nullptr) ThrowLastError();
+    char* message = nullptr;
+    const int result = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message);
+    if (result != SQLITE_OK) {
+        const std::string text = message != nullptr ? message : sqlite3_errmsg(m_db);
+        sqlite3_free(message);
+        throw CSQlite3Error(result, text);
+    }
+}
+
+void CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& recordset) {
+    if (m_db == nullptr) ThrowLastError();
+    const char* next = sql.c_str();
+    bool first = true;
+    while (next != nullptr && *next != '\0') {
+        Statement statement;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_db, next, -1, &statement.handle, &tail) != SQLITE_OK)
+            ThrowLastError();
+        next = tail;
+        if (statement.handle == nullptr) continue;  // blanks or a comment
+        const int columns = sqlite3_column_count(statement.handle);
+        if (first) {
+            std::vector<std::string> names;
+            for (int c = 0; c < columns; ++c) {
+                const char* name = sqlite3_column_name(statement.handle, c);
+                names.emplace_back(name != nullptr ? name : "");
+            }
+            recordset.Reset(std::move(names));
+        }
+        for (;;) {
+            const int step = sqlite3_step(statement.handle);
+            if (step == SQLITE_DONE) break;
+            if (step != SQLITE_ROW) ThrowLastError();
+            if (!first) continue;
+            std::vector<std::string> values;
+            std::vector<bool> nulls;
+            for (int c = 0; c < columns; ++c) {
+                const unsigned char* text = sqlite3_column_text(statement.handle, c);
+                const int bytes = sqlite3_column_bytes(statement.handle, c);
+                nulls.push_back(text == nullptr);
+                values.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "",
+                                    text != nullptr ? static_cast<size_t>(bytes) : 0u);
+            }
+            recordset.AppendRow(std::move(values), std::move(nulls));
+        }
+        first = false;
+    }
+    if (first) recordset.Reset({});
+}
+
+void CSQLite3Conn::Close() {
+    if (m_db == nullptr) return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+}  // namespace Lumstore

@@ -1,0 +1,235 @@
+#include "DBOperation/DBParser.h"
+
+#include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
+
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+#include "Fundra/Log.h"
+#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include "Lumstore/SQLite3Conn.h"
+
+namespace Kovrel {
+
+// ---- CDBVersion -------------------------------------------------------------------------------
+
+CDBVersion::CDBVersion() = default;
+
+CDBVersion::CDBVersion(const std::string& text) {
+    std::vector<std::string> pieces;
+    protocol::SplitString(pieces, text, '.');
+    if (pieces.size() != 4) return;
+    unsigned short* parts[] = {&m_major, &m_minor, &m_third, &m_fourth};
+    for (size_t i = 0; i < 4; ++i) {
+        // Stream extraction: leading blanks skipped, digits up to the first other character,
+        // 0 without a number and 65535 for anything larger.
+        std::istringstream stream(pieces[i]);
+        unsigned short value = 0;
+        stream >> value;
+        *parts[i] = value;
+    }
+}
+
+bool CDBVersion::IsValid() const {
+    return m_major != 0 || m_minor != 0 || m_third != 0 || m_fourth != 0;
+}
+
+std::string CDBVersion::ToString() const {
+    return std::to_string(m_major) + "." + std::to_string(m_minor) + "." + std::to_string(m_third) +
+           "." + std::to_string(m_fourth);
+}
+
+namespace {
+auto Parts(const CDBVersion& v) {
+    return std::make_tuple(v.GetMajorNo(), v.GetMinorNo(), v.GetThirdNo(), v.GetFourthNo());
+}
+}  // namespace
+
+bool operator==(const CDBVersion& a, const CDBVersion& b) {
+    return Parts(a) == Parts(b);
+}
+bool operator<(const CDBVersion& a, const CDBVersion& b) {
+    return Parts(a) < Parts(b);
+}
+bool operator<=(const CDBVersion& a, const CDBVersion& b) {
+    return Parts(a) <= Parts(b);
+}
+bool operator>(const CDBVersion& a, const CDBVersion& b) {
+    return Parts(a) > Parts(b);
+}
+bool operator>=(const CDBVersion& a, const CDBVersion& b) {
+    return Parts(a) >= Parts(b);
+}
+
+// ---- CDBParser --------------------------------------------------------------------------------
+
+std::mutex CDBParser::s_lastErrorMutex;
+std::string CDBParser::m_strLastErrorMsg;
+
+std::string CDBParser::GetLastErrorMsg() {
+    std::lock_guard<std::mutex> lock(s_lastErrorMutex);
+    return m_strLastErrorMsg;
+}
+
+void CDBParser::SetLastErrorMsg(const std::string& message) {
+    std::lock_guard<std::mutex> lock(s_lastErrorMutex);
+    m_strLastErrorMsg = message;
+}
+
+namespace {
+
+// The first column of the first row of a Unit query; false when there is no row.
+bool UnitValue(Lumstore::CSQLite3Conn& conn, const char* sql, std::string& value) {
+    Lumstore::CSQLite3Recordset recordset;
+    conn.Execute(sql, recordset);
+    if (recordset.IsEOF()) return false;
+    value = recordset.GetString(0);
+    return true;
+}
+
+}  // namespace
+
+std::string CDBParser::GetDBName(Lumstore::CSQLite3Conn& conn) {
+    std::string name;
+    if (!UnitValue(conn, "SELECT Value FROM Unit WHERE Key = 'name'", name)) {
+        SetLastErrorMsg("no datas in Unit table.");
+        FUNDRA_LOG_ERROR("%s", "no datas in Unit table.");
+        return std::string();
+    }
+    return name;
+}
+
+CDBVersion CDBParser::GetVersion(Lumstore::CSQLite3Conn& conn) {
+    std::string version;
+    if (!UnitValue(conn, "SELECT Value FROM Unit WHERE Key = 'version'", version)) {
+        SetLastErrorMsg("no datas in Unit table.");
+        FUNDRA_LOG_ERROR("%s", "no datas in Unit table.");
+        return CDBVersion();
+    }
+    return CDBVersion(version);
+}
+
+std::string CDBParser::GetDBName(const std::string& path) {
+    Lumstore::CSQLite3Conn conn;
+    try {
+        conn.Open(path, true, std::string());
+        std::string name = GetDBName(conn);
+        conn.Close();
+        return name;
+    } catch (const Lumstore::CSQlite3Error& error) {
+        conn.Close();
+        SetLastErrorMsg(error.what());
+        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.", path.c_str(), error.what());
+        return std::string();
+    }
+}
+
+CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    try {
+        conn.Open(path, encrypted, key);
+        CDBVersion version = GetVersion(conn);
+        conn.Close();
+        return version;
+    } catch (const Lumstore::CSQlite3Error& error) {
+        conn.Close();
+        SetLastErrorMsg(error.what());
+        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.", path.c_str(), error.what());
+        return CDBVersion();
+    }
+}
+
+int CDBParser::IsDBEncrypt(const std::string& path) {
+    Lumstore::CSQLite3Conn conn;
+    try {
+        conn.Open(path, false, std::string());
+        conn.Execute("SELECT * FROM sqlite_master;");
+        conn.Close();
+        return 0;
+    } catch (const Lumstore::CSQlite3Error& error) {
+        conn.Close();
+        const std::string message = error.what();
+        SetLastErrorMsg(message);
+        return message == "file is encrypted or is not a database" ? 1 : -1;
+    }
+}
+
+// ---- Re-key and encrypted copy ----------------------------------------------------------------
+
+namespace {
+
+// Closes the connection on every way out; Fail throws its current error.
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+
+    [[noreturn]] void Fail() {
+        Lumstore::CSQlite3Error error(sqlite3_errcode(db), sqlite3_errmsg(db));
+        sqlite3_close(db);
+        db = nullptr;
+        throw error;
+    }
+    void Open(const char* path) {
+        if (sqlite3_open(path, &db) != SQLITE_OK) Fail();
+    }
+    void Exec(const char* sql) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+    }
+};
+
+// sqlite3_open would create a missing database, and working on that empty file would pass for a
+// success.
+void RequireExistingFile(const char* path) {
+    struct stat info {};
+    if (path == nullptr || stat(path, &info) != 0 || !S_ISREG(info.st_mode)) {
+        throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
+    }
+}
+
+}  // namespace
+
+bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const char* path) {
+    if (oldKey.empty() || newKey.empty()) return false;
+    RequireExistingFile(path);
+    Connection conn;
+    conn.Open(path);
+    if (sqlite3_key(conn.db, oldKey.data(), static_cast<int>(oldKey.size())) != SQLITE_OK) {
+        conn.Fail();
+    }
+    // The key is only checked when a page is read: prove it opens the database before re-keying,
+    // so that a wrong old key fails here instead of re-keying pages it cannot read.
+    conn.Exec("SELECT count(*) FROM sqlite_master;");
+    if (sqlite3_rekey(conn.db, newKey.data(), static_cast<int>(newKey.size())) != SQLITE_OK) {
+        conn.Fail();
+    }
+    return true;
+}
+
+bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
+                      const char* targetPath) {
+    if (key == nullptr || keyLength == 0) return false;
+    RequireExistingFile(sourcePath);
+    if (targetPath == nullptr) throw Lumstore::CSQlite3Error(SQLITE_MISUSE, "no target path given");
+    Connection conn;
+    conn.Open(sourcePath);
+    {
+        // The path and the key are bound, not written into the statement.
+        sqlite3_stmt* attach = nullptr;
+        if (sqlite3_prepare_v2(conn.db, "ATTACH DATABASE ?1 AS encrypted KEY ?2;", -1, &attach,
+                               nullptr) != SQLITE_OK) {
+            conn.Fail();
+        }
+        sqlite3_bind_text(attach, 1, targetPath, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(attach, 2, key, -1, SQLITE_TRANSIENT);
+        const int result = sqlite3_step(attach);
+        sqlite3_finalize(attach);
+        if (result != SQLITE_DONE) conn.Fail();
+    }
+    conn.Exec("SELECT sqlcipher_export('encrypted');");
+    conn.Exec("DETACH DATABASE encrypted;");
+    return true;
+}
+
+}  // namespace Kovrel

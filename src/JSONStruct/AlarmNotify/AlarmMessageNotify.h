@@ -1,0 +1,206 @@
+#pragma once
+
+// The alarm message notification: one alarm or event with its content (object, device,
+// images, alarm-host and access-control details, identity card) and the configuration of
+// the event that raised it (cameras, PTZ linkage, broadcasts).
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct ImageGuidInfo : IWebsocketData {
+    int32_t imageType = 0;
+
+    explicit ImageGuidInfo(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(ImageGuidInfo)
+    template <class V>
+    void fields(V& v) {
+        v("imageType", imageType);
+    }
+};
+
+// "linkCameraList" is one text, not a list.
+struct AlarmHostRelated : IWebsocketData {
+    int32_t cidCode = 0;
+    int32_t cidEventType = 0;
+    int32_t zoneNo = 0;
+    std::string zoneName;
+    int32_t subsystemNo = 0;
+    std::string subsystemName;
+    std::string userName;
+    int32_t userType = 0;
+    std::string linkCameraList;
+
+    explicit AlarmHostRelated(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AlarmHostRelated)
+    template <class V>
+    void fields(V& v) {
+        v("cidCode", cidCode)("cidEventType", cidEventType)("zoneNo", zoneNo)("zoneName", zoneName)(
+            "subsystemNo", subsystemNo)("subsystemName", subsystemName)("userName", userName)(
+            "userType", userType)("linkCameraList", linkCameraList);
+    }
+};
+
+struct IdCard : IWebsocketData {
+    std::string guid;
+    std::string name;
+    std::string birth;
+    std::string address;
+    std::string idNum;
+    std::string issuingAuthority;
+    std::string startDate;
+    std::string endDate;
+    int32_t sex = 0;
+    int32_t nation = 0;
+    int32_t termOfValidity = 0;
+    std::string passNo;
+    int32_t issueNumber = 0;
+    std::string permanentResidenceCardNo;
+    std::string nationalityOrAreaCode;
+    std::string passportNum;
+    std::string englishName;
+    std::string pastVersion;
+
+    explicit IdCard(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(IdCard)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("name", name)("birth", birth)("address", address)("idNum", idNum)(
+            "issuingAuthority", issuingAuthority)("startDate", startDate)("endDate", endDate)(
+            "sex", sex)("nation", nation)("termOfValidity", termOfValidity)("passNo", passNo)(
+            "issueNumber", issueNumber)("permanentResidenceCardNo", permanentResidenceCardNo)(
+            "nationalityOrAreaCode", nationalityOrAreaCode)("passportNum", passportNum)(
+            "englishName", englishName)("pastVersion", pastVersion);
+    }
+};
+
+// "Mask" starts at 1. Read and written with "idCard" before "Helmet", although declared
+// after it; "orgnization" is the keys' spelling.
+struct AccessControlRelated : IWebsocketData {
+    std::string cardNo;
+    std::string peopleGuid;
+    std::string peopleName;
+    std::string orgnizationGuid;
+    std::string orgnizationName;
+    std::string cardReaderGuid;
+    std::string cardReaderName;
+    std::string doorGuid;
+    std::string doorName;
+    std::string jobNo;
+    std::string temperatureValue;
+    int32_t thermometryUnit = 0;
+    int32_t temOver = 0;
+    int32_t direction = 0;
+    int32_t attendanceStatus = 0;
+    int32_t statusValue = 0;
+    int32_t eventType = 0;
+    int32_t currentVerifyMode = 0;
+    int32_t mask = 1;
+    int32_t helmet = 0;
+    IdCard idCard;
+    std::string customName;
+
+    explicit AccessControlRelated(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AccessControlRelated)
+    template <class V>
+    void fields(V& v) {
+        v("cardNo", cardNo)("peopleGuid", peopleGuid)("peopleName", peopleName)(
+            "orgnizationGuid", orgnizationGuid)("orgnizationName", orgnizationName)(
+            "cardReaderGuid", cardReaderGuid)("cardReaderName", cardReaderName)(
+            "doorGuid", doorGuid)("doorName", doorName)("jobNo", jobNo)(
+            "temperatureValue", temperatureValue)("ThermometryUnit", thermometryUnit)(
+            "temOver", temOver)("direction", direction)("attendanceStatus", attendanceStatus)(
+            "statusValue", statusValue)("eventType", eventType)(
+            "currentVerifyMode", currentVerifyMode)("Mask", mask)("idCard", idCard)(
+            "Helmet", helmet)("customName", customName);
+    }
+};
+
+// Read and written with the preset before the PTZ GUID, although declared after it.
+// "RelatedPtzEnableList" is one text, not a list.
+struct EventConfig : IWebsocketData {
+    int32_t priority = 0;
+    std::vector<std::string> cameraGuidList;
+    std::string ptzChannel;
+    std::string ptzType;
+    std::string ptzGuid;
+    std::string ptzPreset;
+    std::string relatedPtzEnableList;
+    std::vector<std::string> broadcastsGuidList;
+    std::vector<std::string> audioFileGuidList;
+    int32_t modeBroadcast = 0;
+    std::string loopTime;
+
+    explicit EventConfig(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(EventConfig)
+    template <class V>
+    void fields(V& v) {
+        v("priority", priority)("cameraGuidList", cameraGuidList)("PtzChannel", ptzChannel)(
+            "PtzType", ptzType)("PtzPreset", ptzPreset)("PtzGuid", ptzGuid)(
+            "RelatedPtzEnableList", relatedPtzEnableList)("broadcastsGuidList", broadcastsGuidList)(
+            "audioFileGuidList", audioFileGuidList)("modeBroadcast", modeBroadcast)("loopTime",
+                                                                                    loopTime);
+    }
+};
+
+// The times are whole numbers here, not text.
+struct AlarmContent : IWebsocketData {
+    std::string guid;
+    int32_t alarmState = 0;
+    int32_t eventType = 0;
+    int32_t occurTime = 0;
+    int32_t receiveTime = 0;
+    int32_t playbackTime = 0;
+    std::string detail;
+    std::string objectGuid;
+    std::string subObjectID;
+    int32_t objectType = 0;
+    std::string objectName;
+    std::string deviceGuid;
+    int32_t deviceCategory = 0;
+    int32_t deviceType = 0;
+    std::string deviceName;
+    std::string hddName;
+    std::vector<std::string> imageGuidList;
+    std::vector<ImageGuidInfo> imageGuidInfoList;
+    std::string custom;
+    std::string custom2;
+    std::string custom3;
+    std::string custom4;
+    AlarmHostRelated alarmHostRelated;
+    AccessControlRelated accessControlRelated;
+    std::string brenikInfo;
+    std::string alarmNickName;
+    std::string brenikMPID;
+
+    explicit AlarmContent(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(AlarmContent)
+    template <class V>
+    void fields(V& v) {
+        v("guid", guid)("alarmState", alarmState)("eventType", eventType)("occurTime", occurTime)(
+            "receiveTime", receiveTime)("playbackTime", playbackTime)("detail", detail)(
+            "objectGuid", objectGuid)("subObjectID", subObjectID)("objectType", objectType)(
+            "objectName", objectName)("deviceGuid", deviceGuid)("deviceCategory", deviceCategory)(
+            "deviceType", deviceType)("deviceName", deviceName)("hddName", hddName)(
+            "imageGuidList", imageGuidList)("imageGuidInfoList", imageGuidInfoList)(
+            "custom", custom)("custom2", custom2)("custom3", custom3)("custom4", custom4)(
+            "alarmHostRelated", alarmHostRelated)("accessControlRelated", accessControlRelated)(
+            "BrenikInfo", brenikInfo)("AlarmNickName", alarmNickName)("BrenikMPID", brenikMPID);
+    }
+};
+
+// Not the local-procedure-call request of the same name (AlarmMessageRequestData).
+struct AlarmMessageNotifyData : IWebsocketData {
+    AlarmContent alarmContent;
+    EventConfig eventConfig;
+
+    explicit AlarmMessageNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "alarmMessage"; }
+    KOVREL_RECORD(AlarmMessageNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("alarmContent", alarmContent)("eventConfig", eventConfig);
+    }
+};
+
+}  // namespace protocol

@@ -1,0 +1,19 @@
+#include "JSONStruct/AlarmNotify/GuardAlarmMessages.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(DevGuard)
+KOVREL_DEFINE_RECORD(DeviceGuardRequestData)
+KOVREL_DEFINE_RECORD(GuardResp)
+KOVREL_DEFINE_RECORD(DeviceGuardResponseData)
+KOVREL_DEFINE_RECORD(GuardDevice)
+KOVREL_DEFINE_RECORD(GetGuardDevicesResponseData)
+KOVREL_DEFINE_RECORD(CameraCaptureRequestData)
+KOVREL_DEFINE_RECORD(CameraCaptureResponseData)
+KOVREL_DEFINE_RECORD(AlarmEventSDKPassRequestData)
+KOVREL_DEFINE_RECORD(AlarmEventSDKPassResponseData)
+KOVREL_DEFINE_RECORD(AlarmMessageRequestData)
+KOVREL_DEFINE_RECORD(AlarmPictureRequestData)
+KOVREL_DEFINE_RECORD(FrameWindStatusNotifyRequestData)
+
+}  // namespace protocol

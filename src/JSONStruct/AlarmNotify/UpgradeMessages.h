@@ -1,0 +1,104 @@
+#pragma once
+
+// The upgrade check and the start of the client framework, local procedure calls between
+// client components; each message holds one member record under one key.
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+
+struct CheckUpgradeReq : ILPCData {
+    int32_t upgradeTime = 0;
+    int32_t clientType = 0;
+
+    explicit CheckUpgradeReq(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CheckUpgradeReq)
+    template <class V>
+    void fields(V& v) {
+        v("upgradeTime", upgradeTime)("clientType", clientType);
+    }
+};
+
+// Read and written with the language package before the icon, although declared after it.
+struct CheckUpgradeResp : ILPCData {
+    std::string localVersion;
+    std::string serverVersion;
+    int32_t upgradeType = 0;
+    std::string clientName;
+    std::string clientIcon;
+    std::string languagePackageName;
+
+    explicit CheckUpgradeResp(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CheckUpgradeResp)
+    template <class V>
+    void fields(V& v) {
+        v("localVersion", localVersion)("serverVersion", serverVersion)("upgradeType", upgradeType)(
+            "clientName", clientName)("LanguagePackageName", languagePackageName)("clientIcon",
+                                                                                  clientIcon);
+    }
+};
+
+struct StartParam : ILPCData {
+    int32_t sleepTimeS = 0;
+    std::string runPath;
+    int32_t processId = 0;
+    std::string upgradeIniPath;
+    std::string packagePath;
+    std::string languagePackagePath;
+    std::string productVersion;
+    std::string packageName;
+    std::string languagePackageName;
+    std::string packageVersion;
+    std::string regionCode;
+    std::string uploadLogUrl;
+
+    explicit StartParam(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(StartParam)
+    template <class V>
+    void fields(V& v) {
+        v("sleepTimeS", sleepTimeS)("runPath", runPath)("processId", processId)(
+            "UpgradeIniPath", upgradeIniPath)("PackagePath", packagePath)(
+            "LanguagePackagePath", languagePackagePath)("ProductVersion", productVersion)(
+            "PackageName", packageName)("LanguagePackageName", languagePackageName)(
+            "PackageVersion", packageVersion)("RegionCode", regionCode)("UploadLogUrl",
+                                                                        uploadLogUrl);
+    }
+};
+
+// Neither "checkUpgrade" record is registered in the factory.
+struct CheckUpgradeRequestData : ILPCData {
+    CheckUpgradeReq checkUpgradeReq;
+
+    explicit CheckUpgradeRequestData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "checkUpgrade"; }
+    KOVREL_RECORD(CheckUpgradeRequestData)
+    template <class V>
+    void fields(V& v) {
+        v("checkUpgradeReq", checkUpgradeReq);
+    }
+};
+
+struct CheckUpgradeResponseData : ILPCData {
+    CheckUpgradeResp checkUpgradeResp;
+
+    explicit CheckUpgradeResponseData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "checkUpgrade"; }
+    KOVREL_RECORD(CheckUpgradeResponseData)
+    template <class V>
+    void fields(V& v) {
+        v("checkUpgradeResp", checkUpgradeResp);
+    }
+};
+
+struct StartframeworkRequestData : ILPCData {
+    StartParam startParam;
+
+    const char* GetName() const override { return "startframework"; }
+    KOVREL_RECORD(StartframeworkRequestData)
+    template <class V>
+    void fields(V& v) {
+        v("startParam", startParam);
+    }
+};
+
+}  // namespace protocol

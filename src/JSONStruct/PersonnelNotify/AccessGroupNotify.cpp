@@ -1,0 +1,27 @@
+#include "JSONStruct/PersonnelNotify/AccessGroupNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(TolvaneAccessGroupAddedNotifyData)
+KOVREL_DEFINE_RECORD(TolvaneAccessGroupModifyNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupAddedNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupModifyNotifyData)
+KOVREL_DEFINE_RECORD(TolvaneAccessGroupRemovedNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupRemovedNotifyData)
+KOVREL_DEFINE_RECORD(TolvaneDownloadPermissionNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupSchedule)
+KOVREL_DEFINE_RECORD(AccessGroupScheduleAddedNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupGuid)
+KOVREL_DEFINE_RECORD(AccessGroupScheduleRemovedNotifyData)
+KOVREL_DEFINE_RECORD(ObjectGuid)
+KOVREL_DEFINE_RECORD(AccessGroupObject)
+KOVREL_DEFINE_RECORD(AccessGroupState)
+KOVREL_DEFINE_RECORD(AccessGroupPersonName)
+KOVREL_DEFINE_RECORD(AccessGroupScheduleChangedNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupObjectRemovedNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupObjectChangedNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupStateChangedNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupPersonNameChangedNotifyData)
+KOVREL_DEFINE_RECORD(AccessGroupsModifyNotifyData)
+
+}  // namespace protocol

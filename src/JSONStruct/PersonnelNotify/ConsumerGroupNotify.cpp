@@ -1,0 +1,13 @@
+#include "JSONStruct/PersonnelNotify/ConsumerGroupNotify.h"
+
+namespace protocol {
+
+KOVREL_DEFINE_RECORD(ConsumerGroupAddedNotifyData)
+KOVREL_DEFINE_RECORD(ConsumerGroupModifyNotifyData)
+KOVREL_DEFINE_RECORD(ConsumerGroupRemovedNotifyData)
+KOVREL_DEFINE_RECORD(ConsumerGroupState)
+KOVREL_DEFINE_RECORD(ConsumerGroupStateChangedNotifyData)
+KOVREL_DEFINE_RECORD(ConsumerBatchPersonProcNotifyData)
+KOVREL_DEFINE_RECORD(ConsumerRechargeConfirmNotifyData)
+
+}  // namespace protocol

@@ -1,0 +1,26 @@
+#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
+
+namespace protocol {
+namespace personnelcommon {
+
+KOVREL_DEFINE_RECORD(CardAddedNotifyData)
+KOVREL_DEFINE_RECORD(CardModifiedNotifyData)
+KOVREL_DEFINE_RECORD(CardRemovedNotifyData)
+KOVREL_DEFINE_RECORD(FingerAddedNotifyData)
+KOVREL_DEFINE_RECORD(FingerModifiedNotifyData)
+KOVREL_DEFINE_RECORD(FingerRemovedNotifyData)
+KOVREL_DEFINE_RECORD(FaceAddedNotifyData)
+KOVREL_DEFINE_RECORD(FaceModifiedNotifyData)
+KOVREL_DEFINE_RECORD(FaceRemovedNotifyData)
+KOVREL_DEFINE_RECORD(IrisAddedNotifyData)
+KOVREL_DEFINE_RECORD(IrisModifiedNotifyData)
+KOVREL_DEFINE_RECORD(IrisRemovedNotifyData)
+KOVREL_DEFINE_RECORD(VoiceprintAddedNotifyData)
+KOVREL_DEFINE_RECORD(VoiceprintModifiedNotifyData)
+KOVREL_DEFINE_RECORD(VoiceprintRemovedNotifyData)
+KOVREL_DEFINE_RECORD(PPAndPVAddedNotifyData)
+KOVREL_DEFINE_RECORD(PPAndPVModifiedNotifyData)
+KOVREL_DEFINE_RECORD(PPAndPVRemovedNotifyData)
+
+}  // namespace personnelcommon
+}  // namespace protocol

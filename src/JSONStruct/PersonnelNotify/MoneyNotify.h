@@ -1,0 +1,50 @@
+#pragma once
+
+// Notifications about a person's money. Amounts travel as text, counts as numbers.
+
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+namespace personnelcommon {
+
+struct MoneyChangedNotifyData : IWebsocketData {
+    std::string personGuid;
+    std::string amount;
+    int32_t times = 0;
+
+    explicit MoneyChangedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "moneyChanged"; }
+    KOVREL_RECORD(MoneyChangedNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("personGuid", personGuid)("amount", amount)("times", times);
+    }
+};
+
+struct MoneyOperationNotifyData : IWebsocketData {
+    std::string personGuid;
+    std::string personName;
+    std::string employeeNo;
+    std::string orgnizationGuid;
+    std::string operationTime;
+    std::string amount;
+    std::string spareAmount;
+    int32_t times = 0;
+    int32_t remainingTimes = 0;
+    int32_t type = 0;
+    bool online = false;
+
+    explicit MoneyOperationNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "moneyOperation"; }
+    KOVREL_RECORD(MoneyOperationNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("personGuid", personGuid)("personName", personName)("EmployeeNo", employeeNo)(
+            "OrgnizationGuid", orgnizationGuid)("operationTime", operationTime)("amount", amount)(
+            "SpareAmount", spareAmount)("times", times)("remainingTimes", remainingTimes)(
+            "type", type)("online", online);
+    }
+};
+
+}  // namespace personnelcommon
+}  // namespace protocol

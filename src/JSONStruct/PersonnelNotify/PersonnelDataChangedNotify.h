@@ -1,0 +1,148 @@
+#pragma once
+
+// The personnel data change: one notification that carries every kind of change to one
+// person, with the modification records that exist only inside it.
+
+#include "JSONStruct/Personnel/CredentialParts.h"
+#include "JSONStruct/Personnel/PersonParts.h"
+#include "JSONStruct/PersonnelNotify/CardEventNotify.h"
+#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
+#include "JSONStruct/PersonnelNotify/MoneyNotify.h"
+#include "JSONStruct/PersonnelNotify/PersonnelDetailNotify.h"
+#include "JSONStruct/Record.h"
+
+namespace protocol {
+namespace personnelcommon {
+
+// "gender" is read third but written last.
+struct BasicInfoNotifyData : IWebsocketData {
+    std::string name;
+    std::string sn;
+    int32_t gender = 0;
+    std::string effectiveTime;
+    std::string expireTime;
+
+    explicit BasicInfoNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(BasicInfoNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("name", name)("sn", sn)("gender", gender)("effectiveTime", effectiveTime)("expireTime",
+                                                                                    expireTime);
+    }
+    template <class V>
+    void writeFields(V& v) {
+        v("name", name)("sn", sn)("effectiveTime", effectiveTime)("expireTime", expireTime)(
+            "gender", gender);
+    }
+};
+
+struct CardModifyExtend : IWebsocketData {
+    std::vector<Card> cardList;
+    CardLossNotifyData cardLossed;
+    CardRegainNotifyData cardRegained;
+
+    explicit CardModifyExtend(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CardModifyExtend)
+    template <class V>
+    void fields(V& v) {
+        v("cardList", cardList)("cardLossed", cardLossed)("cardRegained", cardRegained);
+    }
+};
+
+struct FingerModifyExtend : IWebsocketData {
+    std::vector<Fingerprint> fingerList;
+
+    explicit FingerModifyExtend(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(FingerModifyExtend)
+    template <class V>
+    void fields(V& v) {
+        v("fingerList", fingerList);
+    }
+};
+
+struct FaceModifyExtend : IWebsocketData {
+    std::vector<Face> faceList;
+
+    explicit FaceModifyExtend(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(FaceModifyExtend)
+    template <class V>
+    void fields(V& v) {
+        v("faceList", faceList);
+    }
+};
+
+struct IrisModifyExtend : IWebsocketData {
+    std::vector<Iris> irisList;
+
+    explicit IrisModifyExtend(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(IrisModifyExtend)
+    template <class V>
+    void fields(V& v) {
+        v("irisList", irisList);
+    }
+};
+
+struct VoiceprintModifyExtend : IWebsocketData {
+    std::vector<Voiceprint> voiceprintList;
+
+    explicit VoiceprintModifyExtend(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(VoiceprintModifyExtend)
+    template <class V>
+    void fields(V& v) {
+        v("voiceprintList", voiceprintList);
+    }
+};
+
+// Every kind of change to one person in one message. A member whose key is missing
+// keeps what it held; the removed fingerprints go under "fingerRemoved", not "fingerprint...".
+struct PersonnelDataChangedNotifyData : IWebsocketData {
+    int32_t notifyType = 0;
+    std::string guid;
+    std::string orgGUID;
+    BasicInfoNotifyData basicInfo;
+    CardAddedNotifyData cardAdded;
+    CardModifyExtend cardModified;
+    CardRemovedNotifyData cardRemoved;
+    FingerAddedNotifyData fingerprintAdded;
+    FingerModifyExtend fingerprintModified;
+    FingerRemovedNotifyData fingerRemoved;
+    FaceAddedNotifyData faceAdded;
+    FaceModifyExtend faceModified;
+    FaceRemovedNotifyData faceRemoved;
+    IrisAddedNotifyData irisAdded;
+    IrisModifyExtend irisModified;
+    IrisRemovedNotifyData irisRemoved;
+    VoiceprintAddedNotifyData voiceprintAdded;
+    VoiceprintModifyExtend voiceprintModified;
+    VoiceprintRemovedNotifyData voiceprintRemoved;
+    PPAndPVAddedNotifyData ppAndPVAdded;
+    PPAndPVModifiedNotifyData ppAndPVModified;
+    PPAndPVRemovedNotifyData ppAndPVRemoved;
+    PrivateDataModifiedNotifyData personPrivateData;
+    Addition addition;
+    Resident resident;
+    AccessControlModifiedNotifyData accessControlNotify;
+    CardBindingChangedNotifyData cardBindingNotify;
+    MoneyChangedNotifyData moneyChanged;
+
+    explicit PersonnelDataChangedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
+    const char* GetName() const override { return "personnelDataChanged"; }
+    KOVREL_RECORD(PersonnelDataChangedNotifyData)
+    template <class V>
+    void fields(V& v) {
+        v("notifyType", notifyType)("guid", guid)("orgGUID", orgGUID)("basicInfo", basicInfo)(
+            "cardAdded", cardAdded)("cardModified", cardModified)("cardRemoved", cardRemoved)(
+            "fingerprintAdded", fingerprintAdded)("fingerprintModified", fingerprintModified)(
+            "fingerRemoved", fingerRemoved)("faceAdded", faceAdded)("faceModified", faceModified)(
+            "faceRemoved", faceRemoved)("irisAdded", irisAdded)("irisModified", irisModified)(
+            "irisRemoved", irisRemoved)("voiceprintAdded", voiceprintAdded)(
+            "voiceprintModified", voiceprintModified)("voiceprintRemoved", voiceprintRemoved)(
+            "PPAndPVAdded", ppAndPVAdded)("PPAndPVModified", ppAndPVModified)(
+            "PPAndPVRemoved", ppAndPVRemoved)("PersonPrivateData", personPrivateData)(
+            "addition", addition)("resident", resident)("accessControlNotify", accessControlNotify)(
+            "cardBindingNotify", cardBindingNotify)("moneyChanged", moneyChanged);
+    }
+};
+
+}  // namespace personnelcommon
+}  // namespace protocol

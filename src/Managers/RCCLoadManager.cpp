@@ -1,0 +1,60 @@
+#include "RCCLoadManager.h"
+
+#include <QDir>
+#include <QResource>
+#include <QString>
+#include <QStringList>
+
+namespace Kovrel {
+
+CRCCLoadManager::CRCCLoadManager() = default;
+
+CRCCLoadManager::~CRCCLoadManager() = default;
+
+void CRCCLoadManager::setRccPath(const std::string& path) {
+    if (&path != &m_rccPath) m_rccPath = path;
+}
+
+bool CRCCLoadManager::setRccSkinType(const std::string& skin) {
+    const std::string previous = getRccSkinType();
+    const bool unregistered = previous.empty() || unresiterRccFiles(getRccFilesPath(previous));
+    {
+        std::lock_guard<std::mutex> lock(m_skinMutex);
+        m_skinType = skin;
+    }
+    const bool registered = registerRccFiles(getRccFilesPath(skin));
+    return unregistered && registered;
+}
+
+std::string CRCCLoadManager::getRccSkinType() {
+    std::lock_guard<std::mutex> lock(m_skinMutex);
+    return m_skinType;
+}
+
+std::vector<std::string> CRCCLoadManager::getRccFilesPath(const std::string& skin) {
+    const QString folder =
+        QString::fromStdString(m_rccPath) + QLatin1Char('/') + QString::fromStdString(skin);
+    const QStringList names = QDir(folder).entryList(QStringList{QStringLiteral("*.rcc")},
+                                                     QDir::Files | QDir::Readable, QDir::Name);
+    std::vector<std::string> files;
+    files.reserve(static_cast<size_t>(names.size()));
+    for (const QString& name : names)
+        files.push_back((folder + QLatin1Char('/') + name).toStdString());
+    return files;
+}
+
+bool CRCCLoadManager::registerRccFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (!QResource::registerResource(QString::fromStdString(file), QString())) return false;
+    }
+    return true;
+}
+
+bool CRCCLoadManager::unresiterRccFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (!QResource::unregisterResource(QString::fromStdString(file), QString())) return false;
+    }
+    return true;
+}
+
+}  // namespace Kovrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QVector>
+
+#include "KovrelExport.h"
+#include "corvane/CommonTypes.h"
+
+class QTranslator;
+
+namespace Kovrel {
+
+// The Qt locale of a user-interface language; the default locale for a value outside the table.
+KOVREL_EXPORT QLocale getLocale(corvane::TranslationLanguage::LanguageType language);
+
+// The name of the language's folder of translation files; empty outside the table.
+KOVREL_EXPORT QString languageTypeName(corvane::TranslationLanguage::LanguageType language);
+
+// Installs every ".qm" file of zorePath + languageTypeName(language) + "/" into the application,
+// in name order ignoring case, and returns the translators (the caller owns them). zorePath is
+// joined to the folder name unchanged, so it ends with a separator. A file that does not load
+// still gives an installed, empty translator.
+KOVREL_EXPORT QVector<QTranslator*> loadTranslations(
+    corvane::TranslationLanguage::LanguageType language, const QString& zorePath);
+
+// Removes the translators of current from the application (they stay allocated and in current,
+// for the caller to delete), then does what loadTranslations does.
+KOVREL_EXPORT QVector<QTranslator*> reloadTranslations(
+    corvane::TranslationLanguage::LanguageType language, const QString& zorePath,
+    QVector<QTranslator*>& current);
+
+}  // namespace Kovrel

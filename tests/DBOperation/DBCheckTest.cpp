@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DBOperation/DBImplHelper.h"
+#include "DBOperation/DBParser.h"
+#include "DBOperation/DBTestSupport.h"
+#include "DBOperation/DBZoreOperation.h"
+#include "Fundra/Error.h"
+#include "Fundra/FileUtil.h"
+
+using KovrelTest::MakeDatabase;
+using KovrelTest::Opens;
+using KovrelTest::ReadData;
+using KovrelTest::ScopedStaticKey;
+
+namespace {
+
+// A caller's check: one database, with a migration that carries the Data rows of the old
+// database into the fresh copy.
+class CheckImpl : public Kovrel::CZoreDBCheckImpl, public Kovrel::CDBCheckImplHelper {
+public:
+    CheckImpl(std::string name, std::string key) : m_name(std::move(name)), m_key(std::move(key)) {}
+
+    bool CheckDB() override {
+        const bool ok = CheckSingleDBExisted(error, m_name, m_key);
+        if (!ok) Fundra::Error::SetLastError({7, 42});
+        return ok;
+    }
+
+    bool MigrateDBData(QString& migrationError, const std::string& database,
+                       const std::string& freshCopy) const override {
+        migrations.push_back({database, freshCopy});
+        workCopySeen = QFile::exists(QString::fromStdString(freshCopy));
+        if (!migrate) {
+            migrationError = QStringLiteral("MigrationRefused");
+            return false;
+        }
+        std::string staticKey;
+        Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
+        const std::string data = ReadData(database, sourceKey);
+        Lumstore::CSQLite3Conn copy;
+        copy.Open(freshCopy, !staticKey.empty(), staticKey);
+        copy.Execute("DELETE FROM Data; INSERT INTO Data VALUES('migrated " + data + "');");
+        return true;
+    }
+
+    QString error;
+    bool migrate = true;
+    std::string sourceKey;  // the key that opens the old database during migration
+    mutable std::vector<std::pair<std::string, std::string>> migrations;
+    mutable bool workCopySeen = false;
+
+private:
+    std::string m_name;
+    std::string m_key;
+};
+
+// The check works relative to the executable's folder: each test gets a folder of its own there,
+// and one beside it under "maintain/".
+class DBCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        sub = QFileInfo(folder.path()).fileName().toStdString();
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(exeDir + "maintain/" + sub)));
+        name = sub + "/client.db";
+        database = exeDir + name;
+        benchmark = exeDir + "maintain/" + name + ".benchmark";
+        workCopy = exeDir + "maintain/" + name;
+    }
+    void TearDown() override {
+        QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
+    }
+
+    bool check(CheckImpl& impl) { return impl.CheckDB(); }
+    static bool exists(const std::string& path) {
+        return QFile::exists(QString::fromStdString(path));
+    }
+
+    const std::string exeDir = Fundra::FileUtil::GetCurExeDirUtf8();
+    QTemporaryDir folder{QString::fromStdString(exeDir) + "dbcheck-XXXXXX"};
+    std::string sub, name, database, benchmark, workCopy;
+};
+
+TEST_F(DBCheckTest, BenchmarkWithoutVersionIsDeleted) {
+    MakeDatabase(benchmark, "", "client", "");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    CheckImpl impl(name, "");
+    EXPECT_FALSE(check(impl));
+    EXPECT_EQ(impl.error, "FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable");
+    EXPECT_FALSE(exists(benchmark));
+    EXPECT_EQ(ReadData(database, ""), "original");
+}
+
+TEST_F(DBCheckTest, MissingDatabaseIsReplacedByTheBenchmark) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    {
+        CheckImpl impl(name, "");
+        EXPECT_TRUE(check(impl));
+        EXPECT_EQ(ReadData(database, ""), "benchmark");
+    }
+    QFile::remove(QString::fromStdString(database));
+    {
+        ScopedStaticKey staticKey("s3cret");
+        CheckImpl impl(name, "s3cret");
+        EXPECT_TRUE(check(impl));
+        EXPECT_EQ(ReadData(database, "s3cret"), "benchmark");
+        EXPECT_FALSE(Opens(database, ""));
+        EXPECT_TRUE(impl.migrations.empty());
+    }
+}
+
+TEST_F(DBCheckTest, CurrentDatabaseWithTheExpectedKeyIsLeftAlone) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "s3cret", "client", "2.0.0.0");
+    CheckImpl impl(name, "s3cret");
+    EXPECT_TRUE(check(impl));
+    EXPECT_EQ(ReadData(database, "s3cret"), "original");
+    EXPECT_TRUE(impl.migrations.empty());
+    // A newer database is left alone too.
+    MakeDatabase(database, "s3cret", "client", "2.1.0.0");
+    EXPECT_TRUE(check(impl));
+    EXPECT_EQ(ReadData(database, "s3cret"), "original");
+}
+
+TEST_F(DBCheckTest, OlderDatabaseIsMigratedIntoAFreshCopy) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "s3cret", "client", "1.5.0.0");
+    CheckImpl impl(name, "s3cret");
+    impl.sourceKey = "s3cret";
+    EXPECT_TRUE(check(impl));
+    ASSERT_EQ(impl.migrations.size(), 1u);
+    EXPECT_EQ(impl.migrations[0].first, database);
+    EXPECT_EQ(impl.migrations[0].second, workCopy);
+    EXPECT_TRUE(impl.workCopySeen);
+    EXPECT_FALSE(exists(workCopy));
+    EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
+    EXPECT_EQ(Kovrel::CDBParser::GetVersion(database, true, "s3cret").ToString(), "2.0.0.0");
+}
+
+TEST_F(DBCheckTest, RefusedMigrationKeepsTheDatabase) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    CheckImpl impl(name, "");
+    impl.migrate = false;
+    EXPECT_FALSE(check(impl));
+    EXPECT_EQ(impl.error, "MigrationRefused");
+    EXPECT_FALSE(exists(workCopy));
+    EXPECT_EQ(ReadData(database, ""), "original");
+}
+
+TEST_F(DBCheckTest, PlainDatabaseIsEncryptedWithTheStaticKey) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "2.0.0.0");
+    CheckImpl impl(name, "");
+    EXPECT_TRUE(check(impl));
+    ASSERT_EQ(impl.migrations.size(), 1u);
+    EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
+}
+
+TEST_F(DBCheckTest, LeftOverWorkCopyIsPutInPlaceFirst) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    MakeDatabase(workCopy, "", "client", "2.0.0.0", "interrupted");
+    CheckImpl impl(name, "");
+    EXPECT_TRUE(check(impl));
+    EXPECT_FALSE(exists(workCopy));
+    EXPECT_EQ(ReadData(database, ""), "interrupted");
+    EXPECT_TRUE(impl.migrations.empty());
+}
+
+TEST_F(DBCheckTest, UnreadableDatabaseIsReplacedByTheBenchmark) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "someone else's key", "client", "2.0.0.0");
+    CheckImpl impl(name, "");
+    EXPECT_TRUE(check(impl));
+    EXPECT_EQ(ReadData(database, ""), "benchmark");
+}
+
+TEST_F(DBCheckTest, DatabaseThatCannotBeReplacedFails) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(database)));  // a folder stands in the way
+    CheckImpl impl(name, "");
+    EXPECT_FALSE(check(impl));
+    EXPECT_EQ(impl.error, "FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
+    EXPECT_TRUE(exists(benchmark));
+}
+
+TEST_F(DBCheckTest, CheckJobCarriesTheWorkersLastErrorBack) {
+    Fundra::Error::SetLastError({0, 0});
+    MakeDatabase(benchmark, "", "client", "", "benchmark");
+    Kovrel::CDBCheckOperation failing(new CheckImpl(name, ""));
+    EXPECT_EQ(failing.Exec(), -1);
+    const Fundra::Error::ErrorCode carried = Fundra::Error::GetLastError();
+    EXPECT_EQ(carried.module, 7u);
+    EXPECT_EQ(carried.code, 42u);
+
+    MakeDatabase(benchmark, "", "client", "1.0.0.0", "benchmark");
+    Kovrel::CDBCheckOperation passing(new CheckImpl(name, ""));
+    EXPECT_EQ(passing.Exec(), 0);
+    EXPECT_EQ(ReadData(database, ""), "benchmark");
+
+    Kovrel::CDBCheckOperation empty(nullptr);
+    EXPECT_EQ(empty.Exec(), -1);
+}
+
+}  // namespace

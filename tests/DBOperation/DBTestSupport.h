@@ -1,0 +1,61 @@
+#pragma once
+
+// Real database files for the tests: plain or SQLCipher-encrypted, with the Unit table that
+// client databases carry.
+
+#include <cstdio>
+#include <string>
+
+#include "Lumstore/SQLite3Conn.h"
+
+namespace KovrelTest {
+
+// Creates (or replaces) a database at path with a Unit table holding the given name and
+// version (no row for an empty text) and one data row in table Data. An empty key makes it plain.
+inline void MakeDatabase(const std::string& path, const std::string& key, const std::string& name,
+                         const std::string& version, const std::string& data = "original") {
+    std::remove(path.c_str());
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    conn.Execute("CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Value TEXT);");
+    if (!name.empty()) conn.Execute("INSERT INTO Unit VALUES('name', '" + name + "');");
+    if (!version.empty()) conn.Execute("INSERT INTO Unit VALUES('version', '" + version + "');");
+    conn.Execute("INSERT INTO Data VALUES('" + data + "');");
+}
+
+// The Data row of a database opened with key (plain when empty); throws CSQlite3Error when the
+// key does not open it.
+inline std::string ReadData(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    Lumstore::CSQLite3Recordset rows;
+    conn.Execute("SELECT Value FROM Data;", rows);
+    return rows.IsEOF() ? std::string() : rows.GetString(0);
+}
+
+// Whether the key (plain when empty) opens the database.
+inline bool Opens(const std::string& path, const std::string& key) {
+    try {
+        ReadData(path, key);
+        return true;
+    } catch (const Lumstore::CSQlite3Error&) {
+        return false;
+    }
+}
+
+// Puts the wrapper's static key back when a test is done.
+class ScopedStaticKey {
+public:
+    explicit ScopedStaticKey(const std::string& key) {
+        Lumstore::CSQLite3Conn::GetStaticKey(m_previous);
+        Lumstore::CSQLite3Conn::SetStaticKey(key);
+    }
+    ~ScopedStaticKey() { Lumstore::CSQLite3Conn::SetStaticKey(m_previous); }
+    ScopedStaticKey(const ScopedStaticKey&) = delete;
+    ScopedStaticKey& operator=(const ScopedStaticKey&) = delete;
+
+private:
+    std::string m_previous;
+};
+
+}  // namespace KovrelTest

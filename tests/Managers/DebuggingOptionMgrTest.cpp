@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "DebuggingOptionMgrManager.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
+
+namespace Kovrel {
+
+// Builds managers afresh: the singleton reads its file only once per process.
+class DebuggingOptionMgrTest : public ::testing::Test {
+protected:
+    void TearDown() override { QuorixGUIToolkit::SetTargetPath(QString()); }
+
+    std::unique_ptr<CDebuggingOptionMgrManager> load(const QByteArray* content) {
+        if (content != nullptr) {
+            QFile file(dir.filePath("DebuggingOption.xml"));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*content);
+        }
+        QuorixGUIToolkit::SetTargetPath(dir.path());
+        return std::unique_ptr<CDebuggingOptionMgrManager>(new CDebuggingOptionMgrManager());
+    }
+    static bool loadXml(CDebuggingOptionMgrManager& mgr, const QString& path) {
+        return mgr.LoadOptionXml(path);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DebuggingOptionMgrTest, MissingOrMalformedFileKeepsTheDefaults) {
+    const QByteArray broken = "<Options><DisableVESKA><Value>1</Value></DisableVESKA";
+    for (const QByteArray* content : {static_cast<const QByteArray*>(nullptr), &broken}) {
+        auto mgr = load(content);
+        EXPECT_FALSE(mgr->IsDisableSystemStatusMonitor());
+        EXPECT_FALSE(mgr->IsDisableVeska());
+        EXPECT_TRUE(mgr->IsEnableUpgradeServer());
+    }
+}
+
+TEST_F(DebuggingOptionMgrTest, ValuesAreReadAsQtBooleans) {
+    struct Case {
+        const char* value;
+        bool expected;
+    };
+    const Case cases[] = {{"0", false}, {"false", false}, {"FaLsE", false},
+                          {"no", true}, {"1", true},      {"true", true}};
+    for (const Case& c : cases) {
+        const QByteArray file = QByteArray("<Options><EnableUpgradeServer><Value>") + c.value +
+                                "</Value></EnableUpgradeServer></Options>";
+        EXPECT_EQ(load(&file)->IsEnableUpgradeServer(), c.expected) << c.value;
+    }
+}
+
+TEST_F(DebuggingOptionMgrTest, EntriesThatDoNotCount) {
+    const QByteArray file =
+        "<anything>"
+        "<DisableSystemStatusMonitor><Other>1</Other></DisableSystemStatusMonitor>"
+        "<DisableVeska><Value>1</Value></DisableVeska>"
+        "<EnableUpgradeServer><Value>1</Value></EnableUpgradeServer>"
+        "<EnableUpgradeServer><Value>0</Value></EnableUpgradeServer>"
+        "<EnableUpgradeServer><Value></Value></EnableUpgradeServer>"
+        "</anything>";
+    auto mgr = load(&file);
+    EXPECT_FALSE(mgr->IsDisableSystemStatusMonitor());  // no "Value" child
+    EXPECT_FALSE(mgr->IsDisableVeska());                // the name differs in case
+    EXPECT_FALSE(mgr->IsEnableUpgradeServer());         // the later entry with text wins
+
+    const QByteArray set =
+        "<o><DisableSystemStatusMonitor><Value>1</Value>"
+        "</DisableSystemStatusMonitor><DisableVESKA><Value>yes</Value>"
+        "</DisableVESKA></o>";
+    auto other = load(&set);
+    EXPECT_TRUE(other->IsDisableSystemStatusMonitor());
+    EXPECT_TRUE(other->IsDisableVeska());
+}
+
+TEST_F(DebuggingOptionMgrTest, DocumentWithoutChildrenLoads) {
+    const QByteArray file = "<Options/>";
+    auto mgr = load(&file);
+    EXPECT_TRUE(loadXml(*mgr, dir.filePath("DebuggingOption.xml")));
+    EXPECT_FALSE(loadXml(*mgr, dir.filePath("missing.xml")));
+    EXPECT_TRUE(mgr->IsEnableUpgradeServer());
+}
+
+}  // namespace Kovrel
