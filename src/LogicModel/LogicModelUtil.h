@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QString>
 #include <QThread>
-#include <string>
+
+class QStandardItem;
 
 namespace Kovrel {
 
@@ -15,12 +17,6 @@ inline void MoveToMainThread(QObject* object) {
     QCoreApplication* app = QCoreApplication::instance();
     if (object && app && object->thread() != app->thread()) object->moveToThread(app->thread());
 }
-
-}  // namespace Kovrel
-
-class QStandardItem;
-
-namespace Kovrel {
 
 // The row's text becomes the name; a tool tip that began with the old text keeps what followed.
 void RenameRow(QStandardItem& row, const QString& name);
