@@ -32,7 +32,10 @@ enum RelnetError : uint32_t {
 // One call as the handler sees it. The pointers live for the length of the call.
 struct CallInfo {
     const char* name = "";  // the call's class name, such as "CDeviceCapabilitiesComm"
+    // The call's text arguments in their order: the GUIDs, and for the calls that take them a
+    // name and the session's SID.
     std::vector<std::string> guids;
+    std::vector<long long> numbers;  // plain numbers that a call passes besides its records
     std::vector<const protocol::IJSONStruct*> requests;
     protocol::IJSONStruct* reply = nullptr;  // null for calls without a reply record
     std::string* textReply = nullptr;        // the calls that answer in a text

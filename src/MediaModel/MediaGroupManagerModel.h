@@ -1,0 +1,89 @@
+#pragma once
+
+// Every media group of the logical layer as one combined model: one CMediaGroupModel per group,
+// following the manager's group-added and group-deleted events, and the check-box variant.
+
+#include <QModelIndex>
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceModel/ResourceItem.h"
+#include "KovrelExport.h"
+#include "LogicModel/LogicModelDefine.h"
+#include "QuorixGUIToolkit/Combination_Model.h"
+#include "corvane/MediaOrganizationInterfaces.h"
+
+namespace Kovrel {
+
+class CMediaGroupModel;
+
+class KOVREL_EXPORT CMediaGroupManagerModel : public QuorixGUIToolkit::CCombination_Model,
+                                              public corvane::IMediaGroupManagerObserver {
+    Q_OBJECT
+
+public:
+    // The parent is not used: the owner deletes the model.
+    CMediaGroupManagerModel(MediaGroupParam param,
+                            std::shared_ptr<corvane::IMediaGroupManager> manager,
+                            QObject* parent = nullptr);
+    ~CMediaGroupManagerModel() override;
+
+    std::shared_ptr<corvane::IMediaGroupManager> getManager();
+
+    void MediaGroupManagerStateChanged(const IMediaGroupManagerObserver::Param& param) override;
+
+    // Lookups walk the groups in order, compare texts byte for byte and take the first hit.
+    CMediaGroupModel* findModelByMediaGroupGUID(const std::string& guid);
+    corvane::IMediaElement* FindElementByElementID(const std::string& guid);
+    QModelIndex findMediaElementIndexByGuid(const std::string& guid);
+    // The index of the group's own row; invalid when the group is not shown or has no row.
+    QModelIndex findMediaGroupIndexByGuid(const std::string& guid);
+    // Whether a media element of any group has the name (group names are not compared).
+    bool isNameExistInMediaGroup(const std::string& name);
+    bool needFilter(CMediaGroupModel* model);
+
+signals:
+    void signalUpdateMediaGroupMgr(IMediaGroupManagerObserver::Param struParam);
+
+private slots:
+    void onUpdateMediaGroupMgr(const IMediaGroupManagerObserver::Param& struParam);
+
+private:
+    // A group whose GUID is shown already is not added again.
+    void addMediaGroup(const std::string& guid, const std::string& name);
+    void addMediaGroup(const std::vector<corvane::MediaGroupStruct>& groups);
+    bool deleteMediaGroup(const std::string& guid);
+    bool findMediaGroupModels(std::vector<CMediaGroupModel*>& models);
+    bool isExistMediaGroup(const std::string& guid);
+
+    std::shared_ptr<corvane::IMediaGroupManager> m_manager;
+    MediaGroupParam m_param;
+    CObserverGate m_gate;
+};
+
+// Every row is checkable; the check state lives under CheckedRole.
+class KOVREL_EXPORT CCheckedMediaGroupManagerModel : public CMediaGroupManagerModel {
+    Q_OBJECT
+
+public:
+    CCheckedMediaGroupManagerModel(const MediaGroupParam& param,
+                                   std::shared_ptr<corvane::IMediaGroupManager> manager,
+                                   QObject* parent = nullptr);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Clears every top-level row, and the element rows of every group row.
+    void ResetCheckedStatus();
+    // Checks every element row with the GUID, in every group.
+    void SetCheckedByMediaGUID(const std::string& guid);
+    // In row order; an element shown in two groups is listed twice.
+    std::vector<std::string> GetCheckedElements() const;
+    // From the checked element rows of the group rows; the numbers are left 0.
+    std::vector<corvane::MediaElementStruct> GetCheckedElementStructs() const;
+};
+
+}  // namespace Kovrel

@@ -1,0 +1,223 @@
+#include "MediaModel/MediaGroupModel/MediaElementListModel.h"
+
+#include <QTime>
+#include <new>
+
+#include "DeviceModel/ItemDataRole.h"
+
+namespace Kovrel {
+
+namespace {
+
+// A row's role as UTF-8 text; false when the role holds nothing.
+bool roleText(const QStandardItem* item, int role, std::string& text) {
+    if (item == nullptr) return false;
+    const QVariant value = item->data(role);
+    if (!value.isValid()) return false;
+    text = value.toString().toStdString();
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CMediaElementItem
+
+CMediaElementItem::CMediaElementItem(std::shared_ptr<corvane::IMediaElement> element)
+    : QObject(nullptr), m_element(std::move(element)) {
+    // Connected before the element is observed, so that no early event is lost.
+    registerEventRecord<IMediaElementObserver::Param>("IMediaElementObserver::Param");
+    connect(this, &CMediaElementItem::signalMediaElementEvent, this,
+            &CMediaElementItem::onMediaElementEvent);
+    if (!m_element) return;
+    m_element->registerObserver(this);
+
+    corvane::IMediaElement& media = *m_element;
+    setData(0, CheckedRole);
+    setData(QString::fromStdString(media.getGUID()), MediaElementGUIDRole);
+    setData(QString::fromStdString(media.getMediaGroupGUID()), MediaGroupGUIDRole);
+    const QString name = QString::fromStdString(media.getName());
+    setText(name);
+    setData(name, MediaElementNameRole);
+    setData(static_cast<int>(ElementRow), NodeTypeRole);
+    setData(QString::fromStdString(media.getFilePath()), MediaFilePathRole);
+    const int type = static_cast<int>(media.getMediaType());
+    setData(type, MediaTypeRole);
+    if (type == 1) {
+        setData(QStringLiteral("MP3"), MediaTypeTextRole);
+    } else if (type == 2) {
+        setData(QStringLiteral("WAV"), MediaTypeTextRole);
+    }
+    const int64_t size = media.getFileSize();
+    setData(QVariant::fromValue<qlonglong>(size), MediaFileSizeRole);
+    setData(fileSizeText(size), MediaFileSizeTextRole);
+    const int64_t duration = media.getDuration();
+    setData(QVariant::fromValue<qlonglong>(duration), MediaDurationRole);
+    setData(durationText(duration), MediaDurationTextRole);
+    setEditable(false);
+}
+
+CMediaElementItem::~CMediaElementItem() {
+    m_gate.close();
+    if (m_element) {
+        m_element->unregisterObserver(this);
+        m_element.reset();
+    }
+}
+
+corvane::IMediaElement* CMediaElementItem::GetElement() const {
+    return m_element.get();
+}
+
+std::shared_ptr<corvane::IMediaElement> CMediaElementItem::getMediaElementPtr() {
+    return m_element;
+}
+
+void CMediaElementItem::UpdateMediaElementState(const IMediaElementObserver::Param& param) {
+    if (m_gate.isOpen()) emit signalMediaElementEvent(param);
+}
+
+void CMediaElementItem::onMediaElementEvent(const IMediaElementObserver::Param& struParam) {
+    if (!m_element || struParam.type != 1) return;
+    // The record's text is not used: the element says what its name is now.
+    const QString name = QString::fromStdString(m_element->getName());
+    setText(name);
+    setData(name, MediaElementNameRole);
+}
+
+QString CMediaElementItem::fileSizeText(int64_t bytes) {
+    const float size = static_cast<float>(bytes);
+    if (bytes <= 1048576) {
+        const float kb = size * 0.0009765625f;
+        return QStringLiteral("%1KB").arg(QString::number(static_cast<double>(kb), 'f', 2));
+    }
+    const double mb = static_cast<double>(size) * 0.0009765625 * 0.0009765625;
+    return QStringLiteral("%1M").arg(QString::number(mb, 'f', 2));
+}
+
+QString CMediaElementItem::durationText(int64_t seconds) {
+    const auto low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(seconds)));
+    return QTime(0, 0, 0, 0).addSecs(low).toString(QStringLiteral("hh:mm:ss"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// CMediaElementListModel
+
+CMediaElementListModel::CMediaElementListModel(std::shared_ptr<corvane::IMediaGroupManager> manager,
+                                               const corvane::MediaGroupStruct&,
+                                               std::shared_ptr<corvane::IMediaGroup> mediaGroup,
+                                               QObject*)
+    : QuorixGUIToolkit::CStandardItemModel(nullptr),
+      m_manager(std::move(manager)),
+      m_group(std::move(mediaGroup)) {
+    build();
+}
+
+CMediaElementListModel::CMediaElementListModel(std::shared_ptr<corvane::IMediaGroupManager> manager,
+                                               const std::string&, const std::string&,
+                                               std::shared_ptr<corvane::IMediaGroup> mediaGroup,
+                                               QObject*)
+    : QuorixGUIToolkit::CStandardItemModel(nullptr),
+      m_manager(std::move(manager)),
+      m_group(std::move(mediaGroup)) {
+    build();
+}
+
+CMediaElementListModel::CMediaElementListModel(std::shared_ptr<corvane::IMediaGroupManager> manager,
+                                               const std::string&,
+                                               std::shared_ptr<corvane::IMediaGroup> mediaGroup,
+                                               QObject*)
+    : QuorixGUIToolkit::CStandardItemModel(nullptr),
+      m_manager(std::move(manager)),
+      m_group(std::move(mediaGroup)) {
+    build();
+}
+
+void CMediaElementListModel::build() {
+    registerEventRecord<IMediaGroupObserver::Param>("IMediaGroupObserver::Param");
+    connect(this, &CMediaElementListModel::signalMediaGroupEvent, this,
+            &CMediaElementListModel::onMediaGroupEvent);
+    if (!m_group || !m_manager) return;
+    m_group->registerObserver(this);
+    std::vector<std::shared_ptr<corvane::IMediaElement>> elements;
+    m_manager->getMediaElementsOfGroup(elements, m_group);
+    for (auto& element : elements) addMediaElement(std::move(element));
+}
+
+CMediaElementListModel::~CMediaElementListModel() {
+    m_gate.close();
+    if (m_group) {
+        m_group->syncUnregisterObserver(this);
+        m_group.reset();
+    }
+    m_manager.reset();
+}
+
+void CMediaElementListModel::UpdateMediaGroupState(const IMediaGroupObserver::Param& param) {
+    if (m_gate.isOpen()) emit signalMediaGroupEvent(param);
+}
+
+void CMediaElementListModel::onMediaGroupEvent(const IMediaGroupObserver::Param& struParam) {
+    if (struParam.type == 3) {
+        if (isExistMediaElement(struParam.strElementGUID) || !m_manager) return;
+        addMediaElement(
+            m_manager->createMediaElementCopy(struParam.strGroupGUID, struParam.strElementGUID));
+    } else if (struParam.type == 4) {
+        removeMediaElement(struParam.strElementGUID);
+    }
+}
+
+void CMediaElementListModel::addMediaElement(std::shared_ptr<corvane::IMediaElement> element) {
+    if (!element || isExistMediaElement(element->getGUID())) return;
+    auto* item = new (std::nothrow) CMediaElementItem(std::move(element));
+    if (item != nullptr) appendRow(item);
+}
+
+int CMediaElementListModel::findRow(int role, const std::string& text) const {
+    std::string value;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (roleText(item(row), role, value) && value == text) return row;
+    }
+    return -1;
+}
+
+void CMediaElementListModel::removeMediaElement(const std::string& guid) {
+    const int row = findRow(MediaElementGUIDRole, guid);
+    if (row >= 0) removeRow(row);
+}
+
+bool CMediaElementListModel::isExistMediaElement(const std::string& guid) const {
+    return findRow(MediaElementGUIDRole, guid) >= 0;
+}
+
+QModelIndex CMediaElementListModel::GetElementIndex(const std::string& guid) const {
+    const int row = findRow(MediaElementGUIDRole, guid);
+    return row >= 0 ? index(row, 0) : QModelIndex();
+}
+
+QModelIndex CMediaElementListModel::getMediaElementIndexByGuid(const std::string& guid) {
+    return GetElementIndex(guid);
+}
+
+QModelIndex CMediaElementListModel::getMediaElementIndexByName(const std::string& name) {
+    const int row = findRow(MediaElementNameRole, name);
+    return row >= 0 ? index(row, 0) : QModelIndex();
+}
+
+corvane::IMediaElement* CMediaElementListModel::FindElementByElementID(
+    const std::string& guid) const {
+    if (guid.empty()) return nullptr;
+    const QModelIndex found = GetElementIndex(guid);
+    if (!found.isValid()) return nullptr;
+    auto* row = dynamic_cast<CMediaElementItem*>(itemFromIndex(found));
+    return row ? row->GetElement() : nullptr;
+}
+
+void CMediaElementListModel::getIndexList(QList<QModelIndex>& indexes) {
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* rowItem = item(row);
+        if (rowItem && rowItem->data(MediaElementGUIDRole).isValid()) indexes.append(index(row, 0));
+    }
+}
+
+}  // namespace Kovrel

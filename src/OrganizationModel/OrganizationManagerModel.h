@@ -1,0 +1,103 @@
+#pragma once
+
+// The top of the organization tree: one OrganizationModel per top-level organization, starting
+// from the root organization, following the manager's organization and person-import events,
+// with whole-tree searches and the tree's check states; and its check-box variant.
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceModel/ResourceItem.h"
+#include "KovrelExport.h"
+#include "LogicModel/LogicModelDefine.h"
+#include "QuorixGUIToolkit/Combination_Model.h"
+#include "corvane/MediaOrganizationInterfaces.h"
+
+namespace Kovrel {
+
+class OrganizationModel;
+class PersonnelModdel;
+
+class KOVREL_EXPORT OrganizationManagerModel : public QuorixGUIToolkit::CCombination_Model,
+                                               public corvane::IOrganizationManagerObserver {
+    Q_OBJECT
+
+public:
+    // The parent is not used: the owner deletes the model.
+    OrganizationManagerModel(OrganizationParam param,
+                             std::shared_ptr<corvane::IOrganizationManager> manager,
+                             QObject* parent = nullptr);
+    ~OrganizationManagerModel() override;
+
+    std::shared_ptr<corvane::IOrganizationManager> getManager();
+
+    void UpdateOrganizationManagerState(const IOrganizationManagerObserver::Param& param) override;
+
+    // Whether some organization model has reported its persons fetched since the last import
+    // began.
+    bool isGetFinisged();
+    bool isOrgEmpty();
+
+    // Top-level models only.
+    OrganizationModel* findModelByOrganizationGUID(const std::string& guid);
+    // The whole tree, depth first in pre-order.
+    OrganizationModel* findModelByOrganizationGUIDCycle(const std::string& guid);
+    OrganizationModel* findModelByOrganizationGUIDCycle(OrganizationModel* start,
+                                                        const std::string& guid);
+    // Whether the first organization is the second or lies below it.
+    bool isExitInOrganization(const std::string& firstGUID, const std::string& secondGUID);
+    // Whether a direct child of the parent carries the name.
+    bool isNameExistInOranization(const std::string& parentGUID, const std::string& name);
+    QModelIndex findOrgnizationIndexByGuid(const std::string& guid);
+    QModelIndex findPersonIndexByGuid(const std::string& guid);
+    void findPersonModels(std::vector<PersonnelModdel*>& models);
+    QList<QModelIndex> getCheckedPersonIndexList();
+
+    bool refresh();
+    virtual void setFilterGuids(std::vector<std::string> guids);
+    bool needFilter(OrganizationModel* model);
+    // Writes the tree's aggregate check state to the first top-level row.
+    void UpdataCheckStatus();
+
+signals:
+    void signalUpdateOrganizationMgr(IOrganizationManagerObserver::Param struParam);
+    void signalGetPersonFinished(bool bRet);
+    void signalImportPersonState(bool bBegin);
+
+private slots:
+    void onUpdateOrganizationMgr(const IOrganizationManagerObserver::Param& struParam);
+    void onGetPersonFinished(bool bRet, QString strOrgGuid);
+
+private:
+    void addOrganization(const corvane::OrganizationPropety& organization);
+    void addOrganization(const std::string& guid);
+    void adopt(OrganizationModel* model);
+    bool deleteOrganization(const std::string& guid);
+    bool findOrganizationModels(std::vector<OrganizationModel*>& models);
+    bool isExistOrgnization(const std::string& guid);
+
+    std::shared_ptr<corvane::IOrganizationManager> m_manager;
+    OrganizationParam m_param;
+    bool m_personsFetched = false;
+    CObserverGate m_gate;
+};
+
+// Every row is checkable; the check state lives under CheckedRole.
+class KOVREL_EXPORT CheckedOrgnizationManagerModel : public OrganizationManagerModel {
+    Q_OBJECT
+
+public:
+    CheckedOrgnizationManagerModel(const OrganizationParam& param,
+                                   std::shared_ptr<corvane::IOrganizationManager> manager,
+                                   QObject* parent = nullptr);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+};
+
+}  // namespace Kovrel

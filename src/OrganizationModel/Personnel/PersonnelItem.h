@@ -1,0 +1,55 @@
+#pragma once
+
+// The row of one person: the person's identity, name, numbers, texts, cards and private fields
+// in item-data roles, refreshed role by role as the logical layer reports changes.
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceModel/ResourceItem.h"
+#include "KovrelExport.h"
+#include "QuorixGUIToolkit/StandardItem.h"
+#include "corvane/MediaOrganizationInterfaces.h"
+
+namespace Kovrel {
+
+class KOVREL_EXPORT PersonnelItem : public QObject,
+                                    public QuorixGUIToolkit::CStandardItem,
+                                    public corvane::IPersonelObserver {
+    Q_OBJECT
+
+public:
+    // The keys of the persons' private fields, in the order in which they take the roles from
+    // PersonPrivateFieldRole on; an empty key takes none. The host fills it, on the GUI thread.
+    static std::vector<std::string> vecSortPrivate;
+
+    explicit PersonnelItem(std::shared_ptr<corvane::IPersonel> person);
+    ~PersonnelItem() override;
+
+    std::shared_ptr<corvane::IPersonel> getPersonPtr();
+
+    void updatePersonelState(const IPersonelObserver::Param& param) override;
+
+    // The amount of role 995: hundredths given as decimal text, with two decimals.
+    static QString amountText(const std::string& hundredths);
+
+signals:
+    void signalPersonelEvent(IPersonelObserver::Param struParam);
+
+private slots:
+    void onPersonelEvent(const IPersonelObserver::Param& struParam);
+
+private:
+    void fill();
+    void setCardIDData();
+    void setPrivateFields(const corvane::PersonelInfo& info);
+    void setInfoTexts(const corvane::PersonelInfo& info);
+    void setGenderText();
+
+    std::shared_ptr<corvane::IPersonel> m_person;
+    CObserverGate m_gate;
+};
+
+}  // namespace Kovrel

@@ -1,0 +1,324 @@
+#include "OrganizationModel/Personnel/PersonnelModdel.h"
+
+#include <Fundra/Log.h>
+
+#include <QThread>
+#include <algorithm>
+#include <boost/thread/thread.hpp>
+#include <chrono>
+#include <mutex>
+#include <new>
+#include <thread>
+
+#include "DeviceModel/ItemDataRole.h"
+#include "OrganizationModel/Personnel/PersonnelItem.h"
+
+namespace Kovrel {
+
+bool g_bEnableUpdatePerson = true;
+
+namespace {
+
+const char* const kPersonFields =
+    "basic,accesscontrol,cards,fingers,faces,irises,voiceprints,pPAndPVs";
+
+bool rowGUID(const QStandardItem* item, std::string& guid) {
+    if (item == nullptr) return false;
+    const QVariant value = item->data(PersonGUIDRole);
+    if (!value.isValid()) return false;
+    guid = value.toString().toStdString();
+    return true;
+}
+
+}  // namespace
+
+// What the worker of a fetch knows of its model: cleared by the destructor, and held while the
+// worker hands the persons over, so the model cannot go in between.
+struct PersonnelModdel::FetchToken {
+    std::mutex mutex;
+    PersonnelModdel* model = nullptr;
+};
+
+PersonnelModdel::PersonnelModdel(bool fetchEnabled,
+                                 std::shared_ptr<corvane::IOrganizationManager> manager,
+                                 const std::string& organizationGUID, QObject*)
+    : QuorixGUIToolkit::CStandardItemModel(nullptr),
+      m_manager(std::move(manager)),
+      m_fetchEnabled(fetchEnabled) {
+    if (m_manager) m_organization = m_manager->createOrganizationCopy(organizationGUID, "");
+    build();
+}
+
+PersonnelModdel::PersonnelModdel(bool fetchEnabled,
+                                 std::shared_ptr<corvane::IOrganizationManager> manager,
+                                 const corvane::OrganizationPropety& organization, QObject*)
+    : QuorixGUIToolkit::CStandardItemModel(nullptr),
+      m_manager(std::move(manager)),
+      m_fetchEnabled(fetchEnabled) {
+    if (m_manager) m_organization = m_manager->createOrganizationCopy(organization.strGUID);
+    build();
+}
+
+void PersonnelModdel::build() {
+    m_token = std::make_shared<FetchToken>();
+    m_token->model = this;
+    if (m_manager) {
+        registerEventRecord<std::vector<std::shared_ptr<corvane::IPersonel>>>(
+            "std::vector<std::shared_ptr<corvane::IPersonel>>");
+        registerEventRecord<std::shared_ptr<corvane::IPersonel>>(
+            "std::shared_ptr<corvane::IPersonel>");
+        connect(this, &PersonnelModdel::signalGetPersonsList, this,
+                &PersonnelModdel::onGetPersonsList);
+        connect(this, &PersonnelModdel::signalGetPersonbyOne, this,
+                &PersonnelModdel::onGetPersonByOne);
+    }
+    registerEventRecord<IOrganizationObserver::Param>("IOrganizationObserver::Param");
+    connect(this, &PersonnelModdel::signalOrganizationEvent, this,
+            &PersonnelModdel::onOrganizationEvent);
+    // Observed last, once every connection stands, so that no early event is lost.
+    if (m_organization) m_organization->registerObserver(this);
+}
+
+PersonnelModdel::~PersonnelModdel() {
+    {
+        std::lock_guard<std::mutex> lock(m_token->mutex);
+        m_token->model = nullptr;
+    }
+    m_gate.close();
+    if (m_organization) {
+        m_organization->syncUnregisterObserver(this);
+        m_organization.reset();
+    }
+    m_manager.reset();
+}
+
+void PersonnelModdel::updateOrganizationState(const IOrganizationObserver::Param& param) {
+    if (m_gate.isOpen()) emit signalOrganizationEvent(param);
+}
+
+void PersonnelModdel::reGetPersonsInfo() {
+    // Test and set in one step: a refresh asked for while a fetch runs is dropped.
+    if (m_fetchRunning.exchange(true)) return;
+    if (!m_fetchEnabled || !m_manager || !m_organization) {
+        m_fetchRunning = false;
+        return;
+    }
+    OnRemoveAllRows();
+    m_finishReported = false;
+    try {
+        boost::thread worker(&PersonnelModdel::fetch, m_token, m_manager, m_organization);
+        worker.detach();
+    } catch (const boost::thread_resource_error& error) {
+        // No thread to fetch on: report nothing, and let a later refresh try again.
+        FUNDRA_LOG_ERROR("PersonnelModdel fetch not started: %s", error.what());
+        m_fetchRunning = false;
+    }
+}
+
+void PersonnelModdel::getPersonsInfomation() {
+    // By value: a delivery on this thread may destroy the model and its members midway.
+    fetch(m_token, m_manager, m_organization);
+}
+
+void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
+                            std::shared_ptr<corvane::IOrganizationManager> manager,
+                            std::shared_ptr<corvane::IOrganization> organization) {
+    if (!manager || !organization) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string guid = organization->getGUID();
+    std::vector<std::shared_ptr<corvane::IPersonel>> persons;
+    manager->getPersonsOfOrganization(persons, guid, 0);
+    FUNDRA_LOG_INFO("VECTOR PERSON SIZE :%d, OrgGuid:%s", static_cast<int>(persons.size()),
+                    guid.c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    // Off the model's thread the hand-over happens under the token, so the model cannot go in
+    // between; on it, the deliveries run at once and may destroy the model, so the token is
+    // asked again before each one and not held across it.
+    for (std::size_t i = 0; i < std::max<std::size_t>(persons.size(), 1); ++i) {
+        std::unique_lock<std::mutex> lock(token->mutex);
+        PersonnelModdel* model = token->model;
+        if (model == nullptr) return;
+        const bool here = QThread::currentThread() == model->thread();
+        if (here) lock.unlock();
+        if (persons.empty()) {
+            // The filter pass and the report touch the rows: they run on the model's thread.
+            if (here) {
+                model->completeFetch(true);
+            } else {
+                QMetaObject::invokeMethod(
+                    model, [model] { model->completeFetch(true); }, Qt::QueuedConnection);
+            }
+        } else {
+            emit model->signalGetPersonbyOne(persons[i], i + 1 == persons.size());
+        }
+    }
+}
+
+void PersonnelModdel::completeFetch(bool ownFetch) {
+    if (m_filterSet) {
+        FUNDRA_LOG_INFO("onGetPersonsList refresh()");
+        refresh();
+    }
+    if (!m_finishReported) {
+        FUNDRA_LOG_INFO("Emit signalGetPersonFinished true  In PersonnelModdel");
+        emit signalSetInitFalse();
+        emit signalGetPersonFinished(true, QString());
+        FUNDRA_LOG_INFO(" m_struOrganizationInit.bInited = true");
+        m_finishReported = true;
+        m_fetchRunning = false;
+    }
+    if (ownFetch) m_fetchRunning = false;
+}
+
+void PersonnelModdel::addFetchedPerson(const std::shared_ptr<corvane::IPersonel>& person) {
+    const std::string guid = person->getGUID();
+    if (guid.empty()) {
+        FUNDRA_LOG_INFO("PersonnelItem[%s]", guid.c_str());
+        return;
+    }
+    // A person added by an event while the fetch ran is not shown twice.
+    if (isExistPersonnel(guid)) return;
+    auto* item = new (std::nothrow) PersonnelItem(person);
+    if (item == nullptr) return;
+    appendRow(item);
+    m_finishReported = false;
+}
+
+void PersonnelModdel::onGetPersonByOne(std::shared_ptr<corvane::IPersonel> struPersonel,
+                                       bool bend) {
+    if (struPersonel) addFetchedPerson(struPersonel);
+    if (bend) completeFetch(true);
+}
+
+void PersonnelModdel::onGetPersonsList(
+    std::vector<std::shared_ptr<corvane::IPersonel>> vsPersonels) {
+    FUNDRA_LOG_INFO("[KXD] Start onGetPersonsList,Person Size:%d",
+                    static_cast<int>(vsPersonels.size()));
+    for (const auto& person : vsPersonels) {
+        if (person) addFetchedPerson(person);
+    }
+    completeFetch(false);
+}
+
+void PersonnelModdel::onOrganizationEvent(const IOrganizationObserver::Param& struParam) {
+    switch (struParam.type) {
+        case 4: {
+            if (!m_fetchEnabled || !g_bEnableUpdatePerson || !m_manager) return;
+            FUNDRA_LOG_INFO(
+                "onOrganizationEvent Add person this is %p , g_bEnableUpdatePerson is %d",
+                static_cast<void*>(this), g_bEnableUpdatePerson ? 1 : 0);
+            if (isExistPersonnel(struParam.strGUID)) return;
+            corvane::PersonelQueryParam query;
+            query.strFields = kPersonFields;
+            std::shared_ptr<corvane::IPersonel> person =
+                m_manager->createPersonCopy(struParam.strGUID, query);
+            if (!person) return;
+            addPersonnel(person);
+            if (m_filterSet) refresh();
+            break;
+        }
+        case 5:
+            removePersonnel(struParam.strGUID);
+            break;
+        case 6:
+            g_bEnableUpdatePerson = false;
+            FUNDRA_LOG_INFO("onOrganizationEvent PersonImportBegin");
+            break;
+        case 7:
+            g_bEnableUpdatePerson = true;
+            emit signalSetInitFalse();
+            FUNDRA_LOG_INFO("onOrganizationEvent PersonImportEnd");
+            break;
+        case 8:
+            reGetPersonsInfo();
+            break;
+        default:
+            break;
+    }
+}
+
+void PersonnelModdel::addPersonnel(std::shared_ptr<corvane::IPersonel> person) {
+    if (!person) return;
+    const std::string guid = person->getGUID();
+    if (guid.empty() || isExistPersonnel(guid)) {
+        FUNDRA_LOG_ERROR("PersonnelItem[%s]", guid.c_str());
+        return;
+    }
+    auto* item = new (std::nothrow) PersonnelItem(std::move(person));
+    if (item != nullptr) appendRow(item);
+}
+
+int PersonnelModdel::findRow(const std::string& guid) const {
+    std::string value;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (rowGUID(item(row), value) && value == guid) return row;
+    }
+    return -1;
+}
+
+void PersonnelModdel::removePersonnel(const std::string& guid) {
+    const int row = findRow(guid);
+    if (row >= 0) removeRow(row);
+}
+
+bool PersonnelModdel::isExistPersonnel(const std::string& guid) const {
+    return findRow(guid) >= 0;
+}
+
+bool PersonnelModdel::needFilter(const std::string& guid) {
+    return std::find(m_filterGuids.begin(), m_filterGuids.end(), guid) == m_filterGuids.end();
+}
+
+bool PersonnelModdel::refresh() {
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        const QStandardItem* rowItem = item(row);
+        const std::string guid =
+            rowItem ? rowItem->data(PersonGUIDRole).toString().toStdString() : std::string();
+        if (needFilter(guid)) removeRow(row);
+    }
+    return rowCount() > 0;
+}
+
+void PersonnelModdel::setFilterGuids(std::vector<std::string> guids) {
+    m_filterGuids = std::move(guids);
+    m_filterSet = true;
+}
+
+QModelIndex PersonnelModdel::getPersenIndexByGuid(const std::string& guid) {
+    const int row = findRow(guid);
+    return row >= 0 ? index(row, 0) : QModelIndex();
+}
+
+QList<QModelIndex> PersonnelModdel::getCheckedIndexList() {
+    QList<QModelIndex> indexes;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* rowItem = item(row);
+        if (rowItem && rowItem->data(PersonGUIDRole).isValid() &&
+            rowItem->data(CheckedRole) == QVariant(static_cast<int>(Qt::Checked))) {
+            indexes.append(index(row, 0));
+        }
+    }
+    return indexes;
+}
+
+void PersonnelModdel::getIndexList(QList<QModelIndex>& indexes) {
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* rowItem = item(row);
+        if (rowItem && rowItem->data(PersonGUIDRole).isValid()) indexes.append(index(row, 0));
+    }
+}
+
+void PersonnelModdel::getPersonCheckStatus(std::vector<Qt::CheckState>& states) {
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* rowItem = item(row);
+        if (!rowItem || !rowItem->data(PersonGUIDRole).isValid()) continue;
+        const QVariant state = rowItem->data(CheckedRole);
+        // A value above 2 is no check state, and it would count for none.
+        if (state.isValid() && state.toUInt() <= Qt::Checked) {
+            states.push_back(static_cast<Qt::CheckState>(state.toUInt()));
+        }
+    }
+}
+
+}  // namespace Kovrel

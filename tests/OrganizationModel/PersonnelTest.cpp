@@ -1,0 +1,498 @@
+// The person rows and the person list with its background fetch, under the model tester and
+// driven by the in-memory layer from its own thread.
+
+#include <QSignalSpy>
+
+#include "OrganizationModel/OrganizationFixture.h"
+#include "OrganizationModel/Personnel/PersonnelItem.h"
+#include "vastrel/ConfigMgr.h"
+
+namespace OrganizationModelTest {
+namespace {
+
+using namespace Kovrel;
+
+// ---------------------------------------------------------------------------------------------
+// Person rows
+
+class PersonnelItemTest : public OrganizationFixture {
+protected:
+    void SetUp() override { addOrg("o-1", "Sales"); }
+    void TearDown() override {
+        PersonnelItem::vecSortPrivate.clear();
+        vastrel::CConfigMgr::Instance().reset();
+        OrganizationFixture::TearDown();
+    }
+
+    std::shared_ptr<KovrelTest::CFakePerson> fullPerson() {
+        KovrelTest::PersonSpec spec;
+        spec.guid = "p-1";
+        spec.name = "Ann";
+        spec.number = 42;
+        spec.organizationGUID = "o-1";
+        spec.property6 = "Desk 4";
+        spec.info.strText5 = "fifth";
+        spec.info.strText6 = "sixth";
+        spec.info.mapPrivateFields = {{"k2", "blue"}, {"k3", "tall"}};
+        spec.property10 = 10;
+        spec.property11 = 11;
+        spec.property12 = 12;
+        spec.property13 = 13;
+        spec.property14 = 14;
+        spec.property15 = 15;
+        spec.cards = {{"A1"}, {"B2"}, {"C3"}};
+        spec.property18 = -1;
+        spec.property19 = "1234";
+        spec.property20 = 20;
+        spec.gender = 1;
+        return orgs->addPerson(spec);
+    }
+};
+
+TEST_F(PersonnelItemTest, TheRowCarriesThePerson) {
+    auto person = fullPerson();
+    PersonnelItem::vecSortPrivate = {"k1", "", "k2", "k3"};
+    PersonnelItem item(person);
+    const struct {
+        int role;
+        QVariant value;
+    } roles[] = {
+        {CheckedRole, 0},
+        {PersonGUIDRole, "p-1"},
+        {OrganizationGUIDRole, "o-1"},
+        {PersonColumn977Role, "00042"},
+        {Qt::DisplayRole, "Ann"},
+        {PersonColumn978Role, "Ann"},
+        {NodeTypeRole, static_cast<int>(ElementRow)},
+        {PersonColumn979Role, "Desk 4"},
+        {PersonColumn997Role, "Male"},
+        {PersonColumn982Role, 10},
+        {PersonColumn983Role, 12},
+        {PersonColumn984Role, 11},
+        {PersonColumn992Role, 13},
+        {PersonColumn993Role, 14},
+        {PersonColumn994Role, 15},
+        {Qt::ToolTipRole, "Ann-Desk 4"},
+        {PersonColumn985Role, " "},
+        {PersonColumn980Role, "fifth"},
+        {PersonColumn981Role, "sixth"},
+        {PersonCardNumbersRole, "A1,B2,C3"},
+        // k1 has no value and keeps its role empty; the empty key takes none.
+        {PersonPrivateFieldRole + 1, "blue"},
+        {PersonPrivateFieldRole + 2, "tall"},
+    };
+    for (const auto& r : roles) {
+        EXPECT_EQ(item.data(r.role), r.value) << r.role;
+    }
+    EXPECT_FALSE(item.data(PersonPrivateFieldRole).isValid());
+    EXPECT_FALSE(item.data(PersonColumn995Role).isValid()) << "only in edition 1";
+    EXPECT_FALSE(item.data(PersonColumn996Role).isValid());
+    EXPECT_FALSE(item.isEditable());
+    EXPECT_FALSE(item.icon().isNull());
+    EXPECT_EQ(item.getPersonPtr(), person);
+}
+
+TEST_F(PersonnelItemTest, NumbersGendersAndCardColumnsFormatAsShown) {
+    const struct {
+        unsigned int number;
+        int gender;
+        int cardColumn;
+        const char* numberText;
+        const char* genderText;
+        QVariant cardText;
+    } cases[] = {
+        {7, 0, 3, "00007", "Female", 3},
+        {123456, 2, 0, "123456", "Female", 0},
+        {0, 1, -5, "00000", "Male", " "},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        KovrelTest::PersonSpec spec;
+        spec.guid = "q-" + std::to_string(n++);
+        spec.organizationGUID = "o-1";
+        spec.number = c.number;
+        spec.gender = c.gender;
+        spec.property18 = c.cardColumn;
+        PersonnelItem item(orgs->addPerson(spec));
+        EXPECT_EQ(item.data(PersonColumn977Role).toString(), c.numberText);
+        EXPECT_EQ(item.data(PersonColumn997Role).toString(), c.genderText);
+        EXPECT_EQ(item.data(PersonColumn985Role), c.cardText);
+        EXPECT_EQ(item.data(PersonCardNumbersRole).toString(), "");
+    }
+}
+
+TEST_F(PersonnelItemTest, AmountsShowInEditionOneOnly) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } amounts[] = {{"1234", "12.34"},
+                   {"", "0.00"},
+                   {"-5", "-0.05"},
+                   {"  77", "0.77"},
+                   {"12abc", "0.12"},
+                   {"abc", "0.00"},
+                   {"99999999999", "21474836.00"}};
+    for (const auto& a : amounts) {
+        EXPECT_EQ(PersonnelItem::amountText(a.text), a.shown) << a.text;
+    }
+    auto person = fullPerson();
+    vastrel::CConfigMgr::Instance().setEditionFlag(1);
+    PersonnelItem item(person);
+    EXPECT_EQ(item.data(PersonColumn995Role).toString(), "12.34");
+    EXPECT_EQ(item.data(PersonColumn996Role).toInt(), 20);
+}
+
+TEST_F(PersonnelItemTest, EventsRefreshTheirRolesFromThePerson) {
+    auto person = fullPerson();
+    PersonnelItem::vecSortPrivate = {"k2"};
+    vastrel::CConfigMgr::Instance().setEditionFlag(1);
+    PersonnelItem item(person);
+    using Change = std::function<void(KovrelTest::PersonSpec&)>;
+    const struct {
+        int type;
+        Change change;
+        int role;
+        QVariant value;
+    } cases[] = {
+        {2, [](auto& s) { s.gender = 0; }, PersonColumn997Role, "Female"},
+        {4, [](auto& s) { s.cards = {{"Z9"}}; }, PersonCardNumbersRole, "Z9"},
+        {5, [](auto& s) { s.property12 = 50; }, PersonColumn983Role, 50},
+        {6,
+         [](auto& s) {
+             s.cards = {{"Y8"}, {"X7"}};
+         },
+         PersonCardNumbersRole, "Y8,X7"},
+        {8, [](auto& s) { s.name = "Bo"; }, PersonColumn978Role, "Bo"},
+        {10, [](auto& s) { s.property11 = 110; }, PersonColumn984Role, 110},
+        {11, [](auto& s) { s.property10 = 100; }, PersonColumn982Role, 100},
+        {12, [](auto& s) { s.property13 = 130; }, PersonColumn992Role, 130},
+        {13, [](auto& s) { s.property14 = 140; }, PersonColumn993Role, 140},
+        {14, [](auto& s) { s.property15 = 150; }, PersonColumn994Role, 150},
+        {16, [](auto& s) { s.property6 = "Desk 9"; }, PersonColumn979Role, "Desk 9"},
+        {19, [](auto& s) { s.info.mapPrivateFields["k2"] = "red"; }, PersonPrivateFieldRole, "red"},
+        {20, [](auto& s) { s.info.strText6 = "new sixth"; }, PersonColumn981Role, "new sixth"},
+        {21, [](auto& s) { s.property19 = "50"; }, PersonColumn995Role, "0.50"},
+        {22, [](auto& s) { s.property20 = 21; }, PersonColumn996Role, 21},
+        // Types that name no role change nothing, not even the value they would show.
+        {9, [](auto& s) { s.property11 = 999; }, PersonColumn984Role, 110},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        person->update(c.change, c.type);
+        deliver();
+        EXPECT_EQ(item.data(c.role), c.value);
+    }
+    EXPECT_EQ(item.text(), "Bo");
+    EXPECT_EQ(item.data(Qt::ToolTipRole).toString(), "Ann-Desk 4") << "the tooltip stays";
+    EXPECT_EQ(item.data(PersonGUIDRole).toString(), "p-1");
+
+    vastrel::CConfigMgr::Instance().setEditionFlag(0);
+    person->update([](auto& s) { s.property19 = "1"; }, 21);
+    deliver();
+    EXPECT_EQ(item.data(PersonColumn995Role).toString(), "0.50");
+}
+
+TEST_F(PersonnelItemTest, ANullPersonGivesAnEmptyRow) {
+    PersonnelItem item(nullptr);
+    EXPECT_TRUE(item.text().isEmpty());
+    EXPECT_FALSE(item.data(PersonGUIDRole).isValid());
+    EXPECT_TRUE(item.icon().isNull());
+    corvane::IPersonelObserver::Param rename;
+    rename.type = 8;
+    item.updatePersonelState(rename);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(item.text().isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Person list and its fetch
+
+class PersonnelModdelTest : public OrganizationFixture {
+protected:
+    void SetUp() override {
+        sales = addOrg("o-1", "Sales");
+        addPerson("p-1", "Ann", "o-1");
+        addPerson("p-2", "Bo", "o-1");
+        addPerson("p-3", "Cy", "o-1");
+        deliver();
+    }
+
+    std::unique_ptr<PersonnelModdel> makeList(bool fetchEnabled = true) {
+        return watch(std::make_unique<PersonnelModdel>(fetchEnabled, orgs, "o-1", nullptr));
+    }
+
+    // Starts a fetch and waits for its report.
+    void fetch(PersonnelModdel& list) {
+        QSignalSpy finished(&list, &PersonnelModdel::signalGetPersonFinished);
+        list.reGetPersonsInfo();
+        ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }));
+        EXPECT_FALSE(list.isFetchRunning());
+    }
+
+    std::shared_ptr<KovrelTest::CFakeOrganization> sales;
+};
+
+TEST_F(PersonnelModdelTest, AFetchDeliversEachPersonThenReportsOnce) {
+    auto list = makeList();
+    QSignalSpy byOne(list.get(), &PersonnelModdel::signalGetPersonbyOne);
+    QStringList order;
+    QObject::connect(list.get(), &PersonnelModdel::signalSetInitFalse,
+                     [&] { order << "initFalse"; });
+    QObject::connect(list.get(), &PersonnelModdel::signalGetPersonFinished,
+                     [&](bool ok, const QString& guid) {
+                         order << QStringLiteral("finished %1 [%2] rows %3")
+                                      .arg(ok)
+                                      .arg(guid)
+                                      .arg(list->rowCount());
+                     });
+    EXPECT_EQ(list->rowCount(), 0) << "no fetch starts by itself";
+    list->reGetPersonsInfo();
+    EXPECT_TRUE(list->isFetchRunning());
+    list->reGetPersonsInfo();  // dropped while the first one runs
+    ASSERT_TRUE(waitUntil([&] { return !order.isEmpty(); }));
+    letFetchesEnd();
+    EXPECT_EQ(order, (QStringList{"initFalse", "finished 1 [] rows 3"}));
+    EXPECT_EQ(texts(*list), (QStringList{"Ann", "Bo", "Cy"}));
+    ASSERT_EQ(byOne.count(), 3);
+    EXPECT_EQ(byOne[0][1].toBool(), false);
+    EXPECT_EQ(byOne[1][1].toBool(), false);
+    EXPECT_EQ(byOne[2][1].toBool(), true);
+    EXPECT_FALSE(list->isFetchRunning());
+
+    // After the report a new request fetches again, from an empty list.
+    fetch(*list);
+    EXPECT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(byOne.count(), 6);
+}
+
+TEST_F(PersonnelModdelTest, AnEmptyOrganizationReportsFromTheFetchAtOnce) {
+    addOrg("o-2", "Empty");
+    PersonnelModdel list(true, orgs, corvane::OrganizationPropety{"o-2", "", "Empty", 0, 0},
+                         nullptr);
+    QStringList order;
+    QObject::connect(&list, &PersonnelModdel::signalSetInitFalse, [&] { order << "initFalse"; });
+    QObject::connect(&list, &PersonnelModdel::signalGetPersonFinished,
+                     [&](bool ok, const QString& guid) {
+                         order << QStringLiteral("finished %1 [%2]").arg(ok).arg(guid);
+                     });
+    list.reGetPersonsInfo();
+    ASSERT_TRUE(waitUntil([&] { return !order.isEmpty(); }));
+    EXPECT_EQ(order, (QStringList{"initFalse", "finished 1 []"}));
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_FALSE(list.isFetchRunning());
+}
+
+TEST_F(PersonnelModdelTest, APersonWithoutGUIDGetsNoRowAndTheFetchStillEnds) {
+    addPerson("", "Nobody", "o-1");
+    auto list = makeList();
+    fetch(*list);
+    EXPECT_EQ(texts(*list), (QStringList{"Ann", "Bo", "Cy"}));
+}
+
+TEST_F(PersonnelModdelTest, APersonIsShownOnceThoughAnEventAndTheFetchBothBringIt) {
+    auto list = makeList();
+    QSignalSpy finished(list.get(), &PersonnelModdel::signalGetPersonFinished);
+    list->reGetPersonsInfo();
+    addPerson("p-4", "Di", "o-1");  // reaches the list before the fetch delivers
+    deliver();
+    EXPECT_EQ(texts(*list), QStringList{"Di"});
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }));
+    EXPECT_EQ(texts(*list), (QStringList{"Di", "Ann", "Bo", "Cy"}));
+}
+
+TEST_F(PersonnelModdelTest, OrganizationEventsChangeTheList) {
+    auto list = makeList();
+    fetch(*list);
+    QSignalSpy initFalse(list.get(), &PersonnelModdel::signalSetInitFalse);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QStringList rows;
+    } steps[] = {
+        {"person added", [&] { addPerson("p-4", "Di", "o-1"); }, {"Ann", "Bo", "Cy", "Di"}},
+        {"added again", [&] { sales->fire(event(4, "p-4")); }, {"Ann", "Bo", "Cy", "Di"}},
+        {"unknown person", [&] { sales->fire(event(4, "p-9")); }, {"Ann", "Bo", "Cy", "Di"}},
+        {"deleted", [&] { orgs->deletePerson("p-2"); }, {"Ann", "Cy", "Di"}},
+        {"deleted, not shown", [&] { sales->fire(event(5, "p-2")); }, {"Ann", "Cy", "Di"}},
+        {"import begins", [&] { sales->fire(event(6)); }, {"Ann", "Cy", "Di"}},
+        {"added during the import", [&] { addPerson("p-5", "Ed", "o-1"); }, {"Ann", "Cy", "Di"}},
+        {"import ends", [&] { sales->fire(event(7)); }, {"Ann", "Cy", "Di"}},
+        {"added after it", [&] { sales->fire(event(4, "p-5")); }, {"Ann", "Cy", "Di", "Ed"}},
+        {"other type", [&] { sales->fire(event(9, "p-1")); }, {"Ann", "Cy", "Di", "Ed"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        deliver();
+        EXPECT_EQ(texts(*list), step.rows);
+    }
+    EXPECT_EQ(initFalse.count(), 1) << "the import's end";
+    EXPECT_EQ(orgs->lastPersonQuery().strFields,
+              "basic,accesscontrol,cards,fingers,faces,irises,voiceprints,pPAndPVs");
+    EXPECT_EQ(orgs->lastPersonQuery().strScope, "all");
+
+    // Type 8 fetches the list again.
+    QSignalSpy finished(list.get(), &PersonnelModdel::signalGetPersonFinished);
+    sales->fire(event(8));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }));
+    EXPECT_EQ(texts(*list), (QStringList{"Ann", "Cy", "Di", "Ed"}));
+}
+
+TEST_F(PersonnelModdelTest, AnImportInOneOrganizationHoldsBackEveryList) {
+    addOrg("o-2", "Ops");
+    auto list = makeList();
+    PersonnelModdel ops(true, orgs, "o-2", nullptr);
+    orgs->organization("o-2")->fire(event(6));
+    addPerson("p-8", "Fay", "o-1");
+    deliver();
+    EXPECT_EQ(list->rowCount(), 0);
+    orgs->organization("o-2")->fire(event(7));
+    sales->fire(event(4, "p-8"));
+    deliver();
+    EXPECT_EQ(texts(*list), QStringList{"Fay"});
+}
+
+TEST_F(PersonnelModdelTest, TheFilterKeepsTheListedPersons) {
+    auto list = makeList();
+    list->setFilterGuids({"p-1", "p-3", "p-4"});
+    EXPECT_EQ(list->rowCount(), 0);
+    fetch(*list);
+    EXPECT_EQ(texts(*list), (QStringList{"Ann", "Cy"}));
+    addPerson("p-5", "Ed", "o-1");
+    addPerson("p-4", "Di", "o-1");
+    deliver();
+    EXPECT_EQ(texts(*list), (QStringList{"Ann", "Cy", "Di"}));
+    list->setFilterGuids({});
+    EXPECT_EQ(list->rowCount(), 3) << "setting the list does not filter";
+    EXPECT_FALSE(list->refresh());
+    EXPECT_EQ(list->rowCount(), 0);
+}
+
+TEST_F(PersonnelModdelTest, LookupsAndCheckStates) {
+    auto list = makeList();
+    fetch(*list);
+    list->setData(list->index(0, 0), Qt::Checked, CheckedRole);
+    list->setData(list->index(1, 0), Qt::PartiallyChecked, CheckedRole);
+    list->setData(list->index(2, 0), 7, CheckedRole);
+    const QList<QModelIndex> checked = list->getCheckedIndexList();
+    ASSERT_EQ(checked.size(), 1);
+    EXPECT_EQ(checked[0].row(), 0);
+    QList<QModelIndex> all{QModelIndex()};
+    list->getIndexList(all);
+    EXPECT_EQ(all.size(), 4);
+    std::vector<Qt::CheckState> states{Qt::Checked};
+    list->getPersonCheckStatus(states);
+    EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::PartiallyChecked}))
+        << "7 is no check state";
+    EXPECT_EQ(list->getPersenIndexByGuid("p-3").row(), 2);
+    EXPECT_FALSE(list->getPersenIndexByGuid("P-3").isValid());
+}
+
+TEST_F(PersonnelModdelTest, WithoutFetchingTheBusyFlagIsNotLeftSet) {
+    auto disabled = makeList(false);
+    disabled->reGetPersonsInfo();
+    EXPECT_FALSE(disabled->isFetchRunning());
+    addPerson("p-4", "Di", "o-1");
+    deliver();
+    EXPECT_EQ(disabled->rowCount(), 0) << "person-added events need fetching too";
+
+    PersonnelModdel noOrganization(true, orgs, "o-9", nullptr);
+    noOrganization.reGetPersonsInfo();
+    EXPECT_FALSE(noOrganization.isFetchRunning());
+    PersonnelModdel noManager(true, nullptr, "o-1", nullptr);
+    noManager.reGetPersonsInfo();
+    EXPECT_FALSE(noManager.isFetchRunning());
+    letFetchesEnd();
+    EXPECT_EQ(noOrganization.rowCount() + noManager.rowCount(), 0);
+}
+
+TEST_F(PersonnelModdelTest, AModelDestroyedWhileItsFetchRunsGetsNothing) {
+    // Gone while the worker pauses before its query.
+    auto early = makeList();
+    early->reGetPersonsInfo();
+    early.reset();
+    letFetchesEnd();
+
+    // Gone after the worker handed the persons over, before the GUI thread ran the deliveries.
+    auto late = makeList();
+    late->reGetPersonsInfo();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    late.reset();
+    QCoreApplication::sendPostedEvents();
+
+    // A fetch on the GUI thread itself whose report destroys the model midway.
+    auto direct = makeList();
+    auto* raw = direct.get();
+    int reports = 0;
+    QObject::connect(raw, &PersonnelModdel::signalGetPersonbyOne, raw,
+                     [&](const std::shared_ptr<corvane::IPersonel>&, bool) {
+                         ++reports;
+                         if (reports == 2) direct.reset();
+                     });
+    raw->getPersonsInfomation();
+    EXPECT_EQ(direct, nullptr);
+    EXPECT_EQ(reports, 2) << "no delivery reached the destroyed model";
+    deliver();
+}
+
+TEST_F(PersonnelModdelTest, AFetchOnTheCallingThreadDeliversAtOnce) {
+    auto list = makeList();
+    QSignalSpy finished(list.get(), &PersonnelModdel::signalGetPersonFinished);
+    list->getPersonsInfomation();
+    EXPECT_EQ(texts(*list), (QStringList{"Ann", "Bo", "Cy"}));
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(PersonnelModdelTest, AHostListIsAddedOnceAndReported) {
+    auto list = makeList();
+    QSignalSpy finished(list.get(), &PersonnelModdel::signalGetPersonFinished);
+    std::vector<std::shared_ptr<corvane::IPersonel>> persons{
+        orgs->person("p-2"), nullptr, orgs->person("p-2"), orgs->person("p-1")};
+    emit list->signalGetPersonsList(persons);
+    EXPECT_EQ(texts(*list), (QStringList{"Bo", "Ann"}));
+    EXPECT_EQ(finished.count(), 1);
+}
+
+}  // namespace
+}  // namespace OrganizationModelTest
+
+namespace OrganizationModelTest {
+namespace {
+
+// Views and stored layouts compare the roles as plain numbers.
+TEST(OrganizationRoles, ValuesAreTheAbsoluteOnesReadersCompare) {
+    using namespace Kovrel;
+    const struct {
+        int role;
+        int value;
+    } cases[] = {
+        {OrganizationGUIDRole, 956},
+        {OrganizationParentGUIDRole, 957},
+        {OrganizationLevelRole, 958},
+        {OrganizationIndexRole, 959},
+        {OrganizationProperty2Role, 961},
+        {OrganizationNameRole, 962},
+        {PersonGUIDRole, 976},
+        {PersonColumn977Role, 977},
+        {PersonColumn978Role, 978},
+        {PersonColumn979Role, 979},
+        {PersonColumn980Role, 980},
+        {PersonColumn981Role, 981},
+        {PersonColumn982Role, 982},
+        {PersonColumn983Role, 983},
+        {PersonColumn984Role, 984},
+        {PersonColumn985Role, 985},
+        {PersonCardNumbersRole, 986},
+        {PersonPrivateFieldRole, 987},
+        {PersonColumn992Role, 992},
+        {PersonColumn993Role, 993},
+        {PersonColumn994Role, 994},
+        {PersonColumn995Role, 995},
+        {PersonColumn996Role, 996},
+        {PersonColumn997Role, 997},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.role, c.value);
+}
+
+}  // namespace
+}  // namespace OrganizationModelTest
