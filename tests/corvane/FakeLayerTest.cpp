@@ -171,7 +171,7 @@ TEST(FakeDevice, DeviceEventsCarryTheirCodesAndTheStateIsThereWhenTheyArrive) {
     EXPECT_EQ(device->getLoginLockInfo().iRemainingLockSeconds, 61);
     EXPECT_EQ(device->getName(), "Lobby");
     EXPECT_EQ(device->getAddress(), "10.1.1.9");
-    EXPECT_EQ(device->getGUID(), "dev-1");  // a change of the spec keeps the identity
+    EXPECT_EQ(device->getGUID(), "dev-1");  // a change of its DeviceSpec keeps the identity
     EXPECT_EQ(device->getEventNotice().strText, "tamper");
     EXPECT_TRUE(device->isOnline());
     device->syncUnregisterObserver(&recorder);

@@ -292,7 +292,7 @@ public:
     DeviceSpec spec() const;
 
     // Device events: 0 online, 2 offline, 1 offline with the login error given as "module-code",
-    // 3 name, 4 any other change of the spec, 5 cloud access type, 6 upgrade, 7 ability,
+    // 3 name, 4 any other change of the DeviceSpec, 5 cloud access type, 6 upgrade, 7 ability,
     // 8 fault, 9 notice, 32 authentication.
     void goOnline();
     void goOffline();

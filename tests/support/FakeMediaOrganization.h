@@ -159,7 +159,7 @@ public:
     bool unregisterObserver(corvane::IPersonelObserver* observer) override;
 
     PersonSpec spec() const;
-    // Changes the spec (never the GUID) and raises the person event of the given type, which
+    // Changes the PersonSpec (never the GUID) and raises the person event of the given type, which
     // names the field that changed (such as 8 for the name).
     void update(const std::function<void(PersonSpec&)>& change, int type);
     void fire(const corvane::IPersonelObserver::Param& param);
