@@ -69,7 +69,8 @@ enum ItemDataRole : int {
     RefreshTextRole = Qt::UserRole + 504,            // 760, text
     ApplicationIconRole = Qt::UserRole + 507,        // 763, QPixmap
     ApplicationTextRole = Qt::UserRole + 508,        // 764, text
-    Property28Role = Qt::UserRole + 511,             // 767, bool
+    Property28Role = Qt::UserRole + 511,             // 767, bool; on logic camera rows the
+                                                     // resource subtype (unsigned int)
 
     // Per-kind identity: the object's GUID (text) and, where the kind has one, its number
     // (an unsigned int).
@@ -108,13 +109,96 @@ enum ItemDataRole : int {
     PCGroupFlagRole = Qt::UserRole + 1011,   // 1267, bool
 
     // Header roles, on section 0 of the horizontal header.
-    MaxCheckCountRole = Qt::UserRole + 109,    // 365, unsigned int
-    HeaderCheckableRole = Qt::UserRole + 130,  // 386, bool
+    MaxCheckCountRole = Qt::UserRole + 109,     // 365, unsigned int
+    HeaderCheckableRole = Qt::UserRole + 130,   // 386, bool
+    HeaderCheckFlagRole = HeaderCheckableRole,  // 386, as the checked logic-tree models name it
+
+    // Logic tree: area, element, task, analyze-channel and rule rows.
+    ResourceValueRole = Qt::UserRole + 1,               // 257, any: value of a resource child row
+    BatteryPixmapRole = Qt::UserRole + 188,             // 444, QPixmap
+    BatteryTextRole = Qt::UserRole + 362,               // 618, text: "57%", or empty
+    GroupGUIDRole = Qt::UserRole + 403,                 // 659, text: the area's GUID
+    GroupNameRole = Qt::UserRole + 404,                 // 660, text: the area's name
+    AreaExtraTextRole = Qt::UserRole + 405,             // 661, text shown after a top area name
+    ElementGUIDRole = Qt::UserRole + 406,               // 662, text: key of element lookups
+    ElementNameRole = Qt::UserRole + 407,               // 663, text
+    ElementTypeRole = Qt::UserRole + 408,               // 664, int
+    ElementProperty8Role = Qt::UserRole + 409,          // 665, text
+    ResourceNoRole = Qt::UserRole + 410,                // 666, unsigned int
+    ElementProperty11Role = Qt::UserRole + 411,         // 667, text
+    OnlineTextRole = Qt::UserRole + 413,                // 669, text: "Online" or "Offline"
+    RawAddressRole = Qt::UserRole + 505,                // 761, text as the layer gives it
+    AddressRole = Qt::UserRole + 506,                   // 762, text as shown
+    ElementCapabilityRole = Qt::UserRole + 512,         // 768, bool
+    CameraNumberTextRole = Qt::UserRole + 513,          // 769, text: "A3", "D3"
+    TaskInfoRole = Qt::UserRole + 516,                  // 772, decimal text
+    AnalyzeChannelProperty23Role = Qt::UserRole + 518,  // 774, int
+    AnalyzeChannelNameRole = Qt::UserRole + 519,        // 775, text
+    RuleGUIDRole = Qt::UserRole + 520,                  // 776, text: key of rule lookups
+    RuleIDRole = Qt::UserRole + 521,                    // 777, text
+    RuleEventTypeRole = Qt::UserRole + 522,             // 778, text; on task and analyze-
+                                                        // channel rows "A,B," of their rules
+    TaskAnalyzeFlagRole = Qt::UserRole + 523,           // 779, text: "1" or "0"
+    ResourceSubtypeRole = Qt::UserRole + 526,           // 782, unsigned int
+
+    // Organization tree: organization and person rows.
+    OrganizationGUIDRole = Qt::UserRole + 700,        // 956, text
+    OrganizationParentGUIDRole = Qt::UserRole + 701,  // 957, text
+    OrganizationLevelRole = Qt::UserRole + 702,       // 958, int
+    OrganizationIndexRole = Qt::UserRole + 703,       // 959, int
+    OrganizationProperty2Role = Qt::UserRole + 705,   // 961, unsigned int
+    OrganizationNameRole = Qt::UserRole + 706,        // 962, text
+    PersonGUIDRole = Qt::UserRole + 720,              // 976, text: key of person lookups
+    PersonColumn977Role = Qt::UserRole + 721,         // 977, text: number, five digits
+    PersonColumn978Role = Qt::UserRole + 722,         // 978, text: name
+    PersonColumn979Role = Qt::UserRole + 723,         // 979, text
+    PersonColumn980Role = Qt::UserRole + 724,         // 980, text
+    PersonColumn981Role = Qt::UserRole + 725,         // 981, text
+    PersonColumn982Role = Qt::UserRole + 726,         // 982, int
+    PersonColumn983Role = Qt::UserRole + 727,         // 983, int
+    PersonColumn984Role = Qt::UserRole + 728,         // 984, int
+    PersonColumn985Role = Qt::UserRole + 729,         // 985, text or int: card column
+    PersonCardNumbersRole = Qt::UserRole + 730,       // 986, text: card numbers joined by ","
+    PersonPrivateFieldRole = Qt::UserRole + 731,      // 987 and up, text: one per private field
+    PersonColumn992Role = Qt::UserRole + 736,         // 992, int
+    PersonColumn993Role = Qt::UserRole + 737,         // 993, int
+    PersonColumn994Role = Qt::UserRole + 738,         // 994, int
+    PersonColumn995Role = Qt::UserRole + 739,         // 995, text: amount, two decimals
+    PersonColumn996Role = Qt::UserRole + 740,         // 996, int
+    PersonColumn997Role = Qt::UserRole + 741,         // 997, text: "Male" or "Female"
+
+    // Media-group tree: media-group and media-element rows.
+    MediaGroupGUIDRole = Qt::UserRole + 1114,     // 1370, text
+    MediaGroupNameRole = Qt::UserRole + 1115,     // 1371, text
+    MediaElementGUIDRole = Qt::UserRole + 1116,   // 1372, text: key of media lookups
+    MediaElementNameRole = Qt::UserRole + 1117,   // 1373, text
+    MediaTypeRole = Qt::UserRole + 1118,          // 1374, int
+    MediaTypeTextRole = Qt::UserRole + 1119,      // 1375, text: "MP3", "WAV"
+    MediaFilePathRole = Qt::UserRole + 1120,      // 1376, text
+    MediaFileSizeRole = Qt::UserRole + 1121,      // 1377, number
+    MediaFileSizeTextRole = Qt::UserRole + 1122,  // 1378, text: "%1KB" or "%1M"
+    MediaDurationRole = Qt::UserRole + 1123,      // 1379, number of seconds
+    MediaDurationTextRole = Qt::UserRole + 1124,  // 1380, text: "hh:mm:ss"
 };
 
-// What kind of row a tree row is, kept under NodeTypeRole. Values 1 to 13 belong to the logic,
-// media-group and organization trees.
+// What kind of row a tree row is, kept under NodeTypeRole.
 enum TreeNodeType : int {
+    // Logic, media-group and organization trees.
+    GroupRow = 1,    // area, media-group and organization rows
+    ElementRow = 2,  // element, media-element and person rows
+    EncodingChannelListHeader = 3,
+    TaskListHeader = 4,
+    AlarmInputListHeader = 5,
+    ZoneListHeader = 6,
+    AccessControlPointListHeader = 7,
+    RadarListHeader = 8,
+    AlarmOutputListHeader = 9,
+    AudioInputListHeader = 10,
+    TenthKindListHeader = 11,
+    RuleRow = 12,
+    AnalyzeChannelRow = 13,
+
+    // Device tree.
     DeviceRow = 14,
     StreamMediaServerRow = 15,
     AlarmInputRow = 16,

@@ -58,6 +58,7 @@ void CRecordingRelnetHandler::OnCall(const relnet::CallInfo& info, uint32_t& err
     Call call;
     call.name = info.name ? info.name : "";
     call.guids = info.guids;
+    call.numbers = info.numbers;
     for (const protocol::IJSONStruct* request : info.requests) {
         call.requests.push_back(printed(request));
     }

@@ -21,6 +21,7 @@ public:
     struct Call {
         std::string name;
         std::vector<std::string> guids;
+        std::vector<long long> numbers;
         std::vector<std::string> requests;  // each request record's ToJSON, unformatted
     };
 

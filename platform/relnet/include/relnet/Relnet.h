@@ -33,6 +33,7 @@ enum RelnetError : uint32_t {
 struct CallInfo {
     const char* name = "";  // the call's class name, such as "CDeviceCapabilitiesComm"
     std::vector<std::string> guids;
+    std::vector<long long> numbers;  // plain numbers that a call passes besides its records
     std::vector<const protocol::IJSONStruct*> requests;
     protocol::IJSONStruct* reply = nullptr;  // null for calls without a reply record
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QModelIndex>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KovrelExport.h"
+#include "LogicModel/LogicModelDefine.h"
+#include "LogicModel/ObserverLink.h"
+#include "QuorixGUIToolkit/Combination_Model.h"
+#include "corvane/LogicInterfaces.h"
+
+namespace Kovrel {
+
+// The analyze channels of one task, one node each. The list observes the task element and
+// follows analyze channels being added and removed.
+class KOVREL_EXPORT CAnalyzeChannelListModel : public QuorixGUIToolkit::CCombination_Model,
+                                               public corvane::IElementObserver,
+                                               public CAbstractLogicModelType {
+    Q_OBJECT
+
+public:
+    // The channels are read from the task itself; the vector is not looked at.
+    CAnalyzeChannelListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IElement> task,
+                             std::vector<std::shared_ptr<corvane::IAnalyzeChannel>> analyzeChannels,
+                             QObject* parent);
+    ~CAnalyzeChannelListModel() override;
+
+    bool IsExistAnalyzeChannel(const std::string& guid) const;
+    corvane::IElement* getElementByGuid(const std::string& guid) const;
+    LogicModelType GetLogicModelType() const override { return AnalyzeChannelList; }
+
+signals:
+    void signalElementEvent(IElementObserver::Param parma);
+    // Never emitted: the list adds later channels itself.
+    void signalAnalyzeChannelAdded(corvane::IAnalyzeChannel* pRule);
+
+private slots:
+    void onElementEvent(IElementObserver::Param parma);
+
+private:
+    void AddAnalyzeChannel(const std::string& guid);
+    void AddAnalyzeChannel(std::vector<std::shared_ptr<corvane::IAnalyzeChannel>> channels);
+    QModelIndex GetAnalyzeChannelIndex(const std::string& guid) const;
+    void RemoveAnalyzeChannel(const std::string& guid);
+    void UpdateElementState(const corvane::IElementObserver::Param& param) override;
+
+    LogicNodeParam m_param;
+    std::shared_ptr<corvane::IElement> m_task;
+    CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
+};
+
+}  // namespace Kovrel

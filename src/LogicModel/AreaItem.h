@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "KovrelExport.h"
+#include "LogicModel/LogicEvent.h"
+#include "LogicModel/LogicIcon.h"
+#include "LogicModel/ObserverLink.h"
+#include "QuorixGUIToolkit/StandardItem.h"
+#include "corvane/LogicInterfaces.h"
+
+namespace Kovrel {
+
+// The area row of an area model: observes its area and follows its renames.
+class KOVREL_EXPORT CAbstractAreaItem : public QObject,
+                                        public QuorixGUIToolkit::CStandardItem,
+                                        public IUiAreaObserver,
+                                        public CLogicIcon {
+    Q_OBJECT
+
+public:
+    explicit CAbstractAreaItem(QObject* parent = nullptr);
+    ~CAbstractAreaItem() override;
+
+    virtual void Clear() = 0;
+    virtual void UpdateAreaEvent(const Kovrel::CAreaEvent& eventArea) = 0;
+
+signals:
+    void SignalAreaEvent(const Kovrel::CAreaEvent& eventArea);
+
+protected:
+    virtual bool AcceptsEvents() const { return true; }
+
+private slots:
+    void OnAreaEvent(const Kovrel::CAreaEvent& eventArea);
+
+private:
+    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
+};
+
+class KOVREL_EXPORT CAreaItem : public CAbstractAreaItem {
+    Q_OBJECT
+
+public:
+    CAreaItem(std::shared_ptr<corvane::IGroup> area, QObject* parent);
+    ~CAreaItem() override;
+
+    // Detaches from the area and lets it go; again: nothing.
+    void Clear() override;
+    corvane::IGroup* GetArea() const { return m_area.get(); }
+
+protected:
+    bool AcceptsEvents() const override { return m_link.IsOpen(); }
+
+    std::shared_ptr<corvane::IGroup> m_area;
+
+private:
+    CObserverLink<corvane::IGroup, corvane::IGroupObserver> m_link;
+};
+
+// The default area row: the area's name with the group icon, its GUID and name under the roles.
+class KOVREL_EXPORT CAreaNickNameItem : public CAreaItem {
+    Q_OBJECT
+
+public:
+    CAreaNickNameItem(std::shared_ptr<corvane::IGroup> area, QObject* parent);
+    ~CAreaNickNameItem() override;
+
+private:
+    void UpdateAreaEvent(const Kovrel::CAreaEvent& eventArea) override;
+};
+
+}  // namespace Kovrel

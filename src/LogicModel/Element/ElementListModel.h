@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QPointer>
+#include <QVector>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KovrelExport.h"
+#include "LogicModel/LogicEvent.h"
+#include "LogicModel/LogicIcon.h"
+#include "LogicModel/LogicModelDefine.h"
+#include "LogicModel/ObserverLink.h"
+#include "QuorixGUIToolkit/StandardItemModel.h"
+#include "corvane/LogicInterfaces.h"
+
+namespace Kovrel {
+
+class CElementModelFactory;
+
+// The elements of one kind of one area: an optional header row, then one row per element. The
+// list observes the area and follows its additions, removals and reorders of its kind.
+class KOVREL_EXPORT CAbstractElementListModel : public QuorixGUIToolkit::CStandardItemModel,
+                                                public IUiAreaObserver,
+                                                public CAbstractLogicModelType,
+                                                public CLogicIcon {
+    Q_OBJECT
+
+public:
+    CAbstractElementListModel(LogicModelType type, const LogicNodeParam& param, QObject* parent);
+    ~CAbstractElementListModel() override;
+
+    LogicModelType GetLogicModelType() const override { return m_type; }
+
+    virtual void AddElement(const std::string& elementGUID, unsigned int position,
+                            const std::string& elementInfo) = 0;
+    virtual void AddElement(const std::string& elementGUID, unsigned int position) = 0;
+    virtual void RemoveElement(const std::string& elementGUID) = 0;
+    virtual bool IsExistElement(const std::string& elementGUID) const = 0;
+    // Whether an area event about an element of that type passes this list by.
+    virtual bool IgnoreFSElment(const int& elementType) const;
+    virtual corvane::IElement* FindElementByElementID(const std::string& elementGUID) const = 0;
+    virtual bool GetAllElements(QVector<corvane::IElement*>& out) const = 0;
+
+    QModelIndex GetElementIndex(const std::string& elementGUID) const;
+
+signals:
+    void SignalElementEvent(const Kovrel::CElementEvent& eventElement);
+    void SignalAreaEvent(const Kovrel::CAreaEvent& eventArea);
+
+protected:
+    void ChanngeElementOrder(const std::string& elementGUID, unsigned int position);
+    QModelIndex GetRootIndex() const { return QModelIndex(); }
+    virtual bool AcceptsEvents() const { return true; }
+
+    LogicNodeParam m_param;
+    const LogicModelType m_type;
+
+private slots:
+    void OnAreaEvent(const Kovrel::CAreaEvent& eventArea);
+
+private:
+    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
+};
+
+// The default element list: loads its elements and keeps one element row per element.
+class KOVREL_EXPORT CElementListModel : public CAbstractElementListModel {
+    Q_OBJECT
+
+public:
+    CElementListModel(LogicModelType type, const LogicNodeParam& param,
+                      std::shared_ptr<corvane::IGroupManager> manager,
+                      std::shared_ptr<corvane::IGroup> area,
+                      const std::vector<std::shared_ptr<corvane::IElement>>& elements,
+                      CElementModelFactory* factory, QObject* parent,
+                      StruResouceOfElementParam resources);
+    CElementListModel(LogicModelType type, const LogicNodeParam& param,
+                      std::shared_ptr<corvane::IGroupManager> manager,
+                      std::shared_ptr<corvane::IGroup> area, CElementModelFactory* factory,
+                      QObject* parent, StruResouceOfElementParam resources);
+    ~CElementListModel() override;
+
+    bool IsExistElement(const std::string& elementGUID) const override;
+    corvane::IElement* FindElementByElementID(const std::string& elementGUID) const override;
+    bool GetAllElements(QVector<corvane::IElement*>& out) const override;
+
+protected:
+    bool AcceptsEvents() const override { return m_link.IsOpen(); }
+
+private:
+    void Load(const std::vector<std::shared_ptr<corvane::IElement>>* given);
+    void AddElement(const std::string& elementGUID, unsigned int position,
+                    const std::string& elementInfo) override;
+    void AddElement(const std::string& elementGUID, unsigned int position) override;
+    void RemoveElement(const std::string& elementGUID) override;
+    void AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,
+                     unsigned int position);
+    corvane::IElement::ElementType getElementType() const;
+    bool ingoreAllElements() const;
+    bool ingoreElement(corvane::IElement::ElementType type) const;
+
+    std::shared_ptr<corvane::IGroupManager> m_groupManager;
+    std::shared_ptr<corvane::IGroup> m_area;
+    QPointer<CElementModelFactory> m_factory;
+    LogicNodeParam m_listParam;
+    StruResouceOfElementParam m_resources;
+    CObserverLink<corvane::IGroup, corvane::IGroupObserver> m_link;
+};
+
+}  // namespace Kovrel

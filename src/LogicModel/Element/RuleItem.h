@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "KovrelExport.h"
+#include "LogicModel/LogicIcon.h"
+#include "LogicModel/ObserverLink.h"
+#include "QuorixGUIToolkit/StandardItem.h"
+#include "corvane/LogicInterfaces.h"
+
+namespace Kovrel {
+
+// A rule row: observes its rule; the record is handed to the GUI thread as it came.
+class KOVREL_EXPORT CAbstractRuleItem : public QObject,
+                                        public QuorixGUIToolkit::CStandardItem,
+                                        public corvane::IRuleObserver,
+                                        public CLogicIcon {
+    Q_OBJECT
+
+public:
+    CAbstractRuleItem();
+    ~CAbstractRuleItem() override;
+
+signals:
+    void SignalRuleEvent(IRuleObserver::Param struParam);
+
+protected slots:
+    virtual void OnRuleEvent(const IRuleObserver::Param& struParam) = 0;
+
+protected:
+    virtual bool AcceptsEvents() const { return true; }
+
+private:
+    void UpdateRuleState(const corvane::IRuleObserver::Param& param) override;
+};
+
+class KOVREL_EXPORT CRuleItem : public CAbstractRuleItem {
+    Q_OBJECT
+
+public:
+    explicit CRuleItem(std::shared_ptr<corvane::IRule> rule);
+    ~CRuleItem() override;
+
+    // Detaches from the rule and lets it go; again: nothing.
+    void Clear();
+    corvane::IRule* GetRule() const { return m_rule.get(); }
+
+protected:
+    bool AcceptsEvents() const override { return m_link.IsOpen(); }
+
+    std::shared_ptr<corvane::IRule> m_rule;
+
+private:
+    CObserverLink<corvane::IRule, corvane::IRuleObserver> m_link;
+};
+
+// The default rule row: the rule's name, GUIDs, ID and event type.
+class KOVREL_EXPORT CRuleNickNameItem : public CRuleItem {
+    Q_OBJECT
+
+public:
+    explicit CRuleNickNameItem(std::shared_ptr<corvane::IRule> rule);
+    ~CRuleNickNameItem() override;
+
+signals:
+    void signalRuleEventType(QString strOldEventType, QString strNewEventType);
+
+protected:
+    void OnRuleEvent(const IRuleObserver::Param& struParam) override;
+
+private:
+    void UpdateRuleName();
+
+    QColor m_onlineColor{"#CCCCCC"};
+    QColor m_offlineColor{"#808080"};
+};
+
+}  // namespace Kovrel

@@ -1,0 +1,136 @@
+#include "LogicModel/Element/RuleListModel.h"
+
+#include <QList>
+#include <new>
+#include <unordered_set>
+
+#include "DeviceModel/ItemDataRole.h"
+#include "LogicModel/Element/RuleItem.h"
+#include "LogicModel/LogicEvent.h"
+
+namespace Kovrel {
+
+CAbstractRuleListModel::CAbstractRuleListModel(const LogicNodeParam& param,
+                                               std::shared_ptr<corvane::IElement> element,
+                                               std::vector<std::shared_ptr<corvane::IRule>> rules,
+                                               RuleGUIDField field, QObject* parent)
+    : CStandardItemModel(parent), m_param(param), m_element(std::move(element)), m_field(field) {
+    if (!m_param.loadRules) return;
+    m_link.Attach(m_element, this);
+    QList<QStandardItem*> rows;
+    std::unordered_set<std::string> added;  // one row per rule GUID
+    for (const auto& rule : rules) {
+        if (!rule || !added.insert(rule->getGUID()).second) continue;
+        if (QStandardItem* row = CreateRuleRow(rule)) rows.append(row);
+    }
+    if (!rows.isEmpty()) invisibleRootItem()->insertRows(rowCount(), rows);
+    RegisterLogicParamMetaTypes();
+    connect(this, &CAbstractRuleListModel::signalElementEvent, this,
+            &CAbstractRuleListModel::onElementEvent, Qt::AutoConnection);
+}
+
+CAbstractRuleListModel::~CAbstractRuleListModel() {
+    m_link.Detach();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (auto* item = dynamic_cast<CRuleItem*>(this->item(row))) item->Clear();
+    }
+}
+
+QStandardItem* CAbstractRuleListModel::CreateRuleRow(const std::shared_ptr<corvane::IRule>& rule) {
+    auto* row = new (std::nothrow) CRuleNickNameItem(rule);
+    if (!row) return nullptr;
+    connect(row, &CRuleNickNameItem::signalRuleEventType, this,
+            &CAbstractRuleListModel::onChangeRuleEventType, Qt::AutoConnection);
+    return row;
+}
+
+void CAbstractRuleListModel::UpdateElementState(const corvane::IElementObserver::Param& param) {
+    if (!m_link.IsOpen()) return;
+    emit signalElementEvent(param);
+}
+
+void CAbstractRuleListModel::onElementEvent(IElementObserver::Param parma) {
+    const std::string& guid =
+        m_field == RuleGUIDField::ChildGUID ? parma.strChildGUID : parma.strGUID;
+    switch (static_cast<int>(parma.state)) {
+        case corvane::IElementObserver::RuleAdded:
+            if (!IsExistRule(guid)) AddRule(guid);
+            break;
+        case corvane::IElementObserver::RuleRemoved:
+            RemoveRule(guid);
+            break;
+        default:
+            break;
+    }
+}
+
+void CAbstractRuleListModel::onChangeRuleEventType(QString strOldEvnetType,
+                                                   QString strNewEventType) {
+    emit signalRuleEventTypeChange(strOldEvnetType, strNewEventType);
+}
+
+void CAbstractRuleListModel::AddRule(const std::string& ruleGUID) {
+    // An analyze channel answers for its rules as a task does.
+    auto* task = dynamic_cast<corvane::ITask*>(m_element.get());
+    if (!task) return;
+    std::shared_ptr<corvane::IRule> rule = task->getRule(ruleGUID);
+    if (!rule) return;
+    QStandardItem* row = CreateRuleRow(rule);
+    if (!row) return;
+    insertRow(rowCount(), row);
+    emit signalRuleAdded(rule.get());
+}
+
+QModelIndex CAbstractRuleListModel::GetRuleIndex(const std::string& ruleGUID) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        const QModelIndex index = this->index(row, 0);
+        const QVariant value = index.data(RuleGUIDRole);
+        if (value.isValid() && ToUtf8(value.toString()) == ruleGUID) return index;
+    }
+    return QModelIndex();
+}
+
+bool CAbstractRuleListModel::IsExistRule(const std::string& ruleGUID) const {
+    return GetRuleIndex(ruleGUID).isValid();
+}
+
+void CAbstractRuleListModel::RemoveRule(const std::string& ruleGUID) {
+    if (ruleGUID.empty()) return;
+    const QModelIndex index = GetRuleIndex(ruleGUID);
+    if (!index.isValid()) return;
+    auto* row = dynamic_cast<CRuleItem*>(itemFromIndex(index));
+    if (row && row->GetRule()) removeRow(index.row());
+}
+
+corvane::IRule* CAbstractRuleListModel::FindRuleByRuleID(const std::string& text) const {
+    if (text.empty()) return nullptr;
+    const QModelIndex index = GetRuleIndex(text);
+    if (!index.isValid()) return nullptr;
+    auto* row = dynamic_cast<CRuleItem*>(itemFromIndex(index));
+    return row ? row->GetRule() : nullptr;
+}
+
+bool CAbstractRuleListModel::GetAllRules(QVector<corvane::IRule*>& out) const {
+    out.resize(0);  // keeps the capacity
+    for (int row = 0; row < rowCount(); ++row) {
+        if (auto* item = dynamic_cast<CRuleItem*>(this->item(row))) out.append(item->GetRule());
+    }
+    return true;
+}
+
+CRuleListModel::CRuleListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IElement> task,
+                               std::vector<std::shared_ptr<corvane::IRule>> rules, QObject* parent)
+    : CAbstractRuleListModel(param, std::move(task), std::move(rules), RuleGUIDField::ChildGUID,
+                             parent) {}
+
+CRuleListModel::~CRuleListModel() = default;
+
+CAnalyzeChannelRuleListModel::CAnalyzeChannelRuleListModel(
+    const LogicNodeParam& param, std::shared_ptr<corvane::IAnalyzeChannel> analyzeChannel,
+    std::vector<std::shared_ptr<corvane::IRule>> rules, QObject* parent)
+    : CAbstractRuleListModel(param, analyzeChannel, std::move(rules), RuleGUIDField::GUID, parent),
+      m_analyzeChannel(std::move(analyzeChannel)) {}
+
+CAnalyzeChannelRuleListModel::~CAnalyzeChannelRuleListModel() = default;
+
+}  // namespace Kovrel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QString>
+#include <QVector>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KovrelExport.h"
+#include "LogicModel/LogicIcon.h"
+#include "LogicModel/LogicModelDefine.h"
+#include "LogicModel/ObserverLink.h"
+#include "QuorixGUIToolkit/StandardItemModel.h"
+#include "corvane/LogicInterfaces.h"
+
+namespace Kovrel {
+
+// The rules of a task or of an analyze channel, one row each. The list observes its element for
+// rules being added and removed and relays each rule's event-type change to the node above.
+// The two lists differ only in the element they hold and in the record field that names a rule.
+class KOVREL_EXPORT CAbstractRuleListModel : public QuorixGUIToolkit::CStandardItemModel,
+                                             public corvane::IElementObserver,
+                                             public CLogicIcon {
+    Q_OBJECT
+
+public:
+    ~CAbstractRuleListModel() override;
+
+    // Looked up by the rule GUID role, as the node above knows rules by their GUID.
+    corvane::IRule* FindRuleByRuleID(const std::string& text) const;
+    bool GetAllRules(QVector<corvane::IRule*>& out) const;
+
+signals:
+    void signalRuleEventTypeChange(QString strOldEvnetType, QString strNewEventType);
+    void signalElementEvent(IElementObserver::Param parma);
+    void signalRuleAdded(corvane::IRule* pRule);
+
+protected:
+    // Which field of the element's record names an added or removed rule.
+    enum class RuleGUIDField { ChildGUID, GUID };
+
+    CAbstractRuleListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IElement> element,
+                           std::vector<std::shared_ptr<corvane::IRule>> rules, RuleGUIDField field,
+                           QObject* parent);
+
+    LogicNodeParam m_param;
+    std::shared_ptr<corvane::IElement> m_element;
+
+private slots:
+    void onElementEvent(IElementObserver::Param parma);
+    void onChangeRuleEventType(QString strOldEvnetType, QString strNewEventType);
+
+private:
+    void AddRule(const std::string& ruleGUID);
+    QModelIndex GetRuleIndex(const std::string& ruleGUID) const;
+    bool IsExistRule(const std::string& ruleGUID) const;
+    void RemoveRule(const std::string& ruleGUID);
+    QStandardItem* CreateRuleRow(const std::shared_ptr<corvane::IRule>& rule);
+    void UpdateElementState(const corvane::IElementObserver::Param& param) override;
+
+    const RuleGUIDField m_field;
+    CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
+};
+
+// The rules of a task element.
+class KOVREL_EXPORT CRuleListModel : public CAbstractRuleListModel {
+    Q_OBJECT
+
+public:
+    CRuleListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IElement> task,
+                   std::vector<std::shared_ptr<corvane::IRule>> rules, QObject* parent);
+    ~CRuleListModel() override;
+};
+
+// The rules of an analyze channel.
+class KOVREL_EXPORT CAnalyzeChannelRuleListModel : public CAbstractRuleListModel {
+    Q_OBJECT
+
+public:
+    CAnalyzeChannelRuleListModel(const LogicNodeParam& param,
+                                 std::shared_ptr<corvane::IAnalyzeChannel> analyzeChannel,
+                                 std::vector<std::shared_ptr<corvane::IRule>> rules,
+                                 QObject* parent);
+    ~CAnalyzeChannelRuleListModel() override;
+
+    corvane::IAnalyzeChannel* GetAnalyzeChannel() const { return m_analyzeChannel.get(); }
+
+private:
+    std::shared_ptr<corvane::IAnalyzeChannel> m_analyzeChannel;
+};
+
+}  // namespace Kovrel

@@ -1,0 +1,152 @@
+#include "LogicModel/Element/TaskListModel.h"
+
+#include <QStandardItemModel>
+#include <new>
+#include <unordered_set>
+
+#include "DeviceModel/ItemDataRole.h"
+#include "LogicModel/Element/TaskElementModel.h"
+#include "LogicModel/LogicIcon.h"
+#include "QuorixGUIToolkit/StandardItem.h"
+
+namespace Kovrel {
+
+namespace {
+
+// The task nodes among the sub-models, in their order.
+template <class Visit>
+bool forEachTaskNode(const QuorixGUIToolkit::CCombination_Model& list, Visit visit) {
+    QVector<QAbstractItemModel*> models;
+    list.GetAllModels(models);
+    for (QAbstractItemModel* model : models) {
+        auto* node = qobject_cast<CTaskElementModel*>(model);
+        if (node && visit(*node)) return true;
+    }
+    return false;
+}
+
+CTaskElementModel* findTaskNode(const QuorixGUIToolkit::CCombination_Model& list,
+                                const std::string& elementGUID) {
+    CTaskElementModel* found = nullptr;
+    if (elementGUID.empty()) return nullptr;
+    forEachTaskNode(list, [&](CTaskElementModel& node) {
+        auto element = node.getElement();
+        if (element && element->getGUID() == elementGUID) found = &node;
+        return found != nullptr;
+    });
+    return found;
+}
+
+}  // namespace
+
+CITaskListModel::CITaskListModel(const LogicNodeParam& param,
+                                 std::shared_ptr<corvane::IGroupManager> groupManager,
+                                 std::shared_ptr<corvane::IGroup> area, QObject* parent)
+    : CCombination_Model(parent),
+      m_groupManager(std::move(groupManager)),
+      m_area(std::move(area)),
+      m_param(param) {
+    auto* root = qobject_cast<QStandardItemModel*>(GetRootModel());
+    if (m_param.showTaskHeader && root) {
+        auto* header = new QuorixGUIToolkit::CStandardItem(CLogicIcon::GetTaskIcon(), tr("Task"));
+        header->setEditable(false);
+        header->setData(static_cast<int>(TaskListHeader), NodeTypeRole);
+        root->appendRow(header);
+    }
+    if (!m_param.loadTasks) return;
+    m_link.Attach(m_area, this);
+    SetColumnCount(1);
+    std::vector<std::shared_ptr<corvane::IElement>> elements;
+    if (m_groupManager && m_area) {
+        m_groupManager->getElementsOfGroup(elements, m_area, corvane::IElement::Task,
+                                           m_param.groupQueryFlag);
+    }
+    AddElements(std::move(elements), static_cast<unsigned int>(rowCount()));
+    RegisterLogicParamMetaTypes();
+    connect(this, &CITaskListModel::signalUiAreaEvent, this, &CITaskListModel::onUiAreaEvent,
+            Qt::AutoConnection);
+}
+
+CITaskListModel::~CITaskListModel() {
+    m_link.Detach();
+    m_area.reset();
+    m_groupManager.reset();
+}
+
+void CITaskListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
+    if (!m_link.IsOpen()) return;
+    emit signalUiAreaEvent(param);
+}
+
+void CITaskListModel::onUiAreaEvent(IUiAreaObserver::Param struParam) {
+    switch (static_cast<int>(struParam.state)) {
+        case corvane::IGroupObserver::ElementAdded:
+            if (struParam.elementType == corvane::IElement::Task &&
+                !IsExistElement(struParam.strElementGUID)) {
+                AddElement(struParam.strElementGUID, static_cast<unsigned int>(rowCount()));
+            }
+            break;
+        case corvane::IGroupObserver::ElementRemoved:
+            RemoveElement(struParam.strElementGUID);
+            break;
+        default:
+            break;
+    }
+}
+
+void CITaskListModel::AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,
+                                  unsigned int) {
+    // The nodes always go last; one per task GUID.
+    std::unordered_set<std::string> added;
+    for (const auto& element : elements) {
+        if (!element) continue;
+        const std::string guid = element->getGUID();
+        if (IsExistElement(guid) || !added.insert(guid).second) continue;
+        auto* node = new (std::nothrow) CTaskElementModel(m_param, element, this);
+        if (node) AddModel(node);
+    }
+}
+
+void CITaskListModel::AddElement(const std::string& elementGUID, unsigned int row) {
+    if (!m_groupManager || !m_area) return;
+    auto element = m_groupManager->createElementCopy(m_area->getGUID(), elementGUID);
+    if (element) AddElements({element}, row);
+}
+
+void CITaskListModel::RemoveElement(const std::string& elementGUID) {
+    if (CTaskElementModel* node = findTaskNode(*this, elementGUID)) DeleteModel(node);
+}
+
+bool CITaskListModel::IsExistElement(const std::string& elementGUID) const {
+    return findTaskNode(*this, elementGUID) != nullptr;
+}
+
+corvane::IElement* CITaskListModel::getElementByGuid(const std::string& elementGUID) {
+    CTaskElementModel* node = findTaskNode(*this, elementGUID);
+    return node ? node->getElement().get() : nullptr;
+}
+
+QModelIndex CITaskListModel::GetElementIndex(const std::string& elementGUID) {
+    QModelIndex found;
+    if (elementGUID.empty()) return found;
+    forEachTaskNode(*this, [&](CTaskElementModel& node) {
+        const QModelIndex taskRow = node.index(0, 0);
+        const QVariant value = taskRow.data(ElementGUIDRole);
+        if (value.isValid() && ToUtf8(value.toString()) == elementGUID) {
+            found = MapFromSource(taskRow);
+        }
+        return found.isValid();
+    });
+    return found;
+}
+
+bool CITaskListModel::GetAllElements(QVector<corvane::IElement*>& out) const {
+    out.resize(0);  // keeps the capacity
+    forEachTaskNode(*this, [&](CTaskElementModel& node) {
+        if (auto element = node.getElement()) out.append(element.get());
+        return false;
+    });
+    return true;
+}
+
+}  // namespace Kovrel

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "DeviceModel/ItemDataRole.h"
+#include "LogicModel/Element/ElementItem.h"
+#include "LogicModel/Element/ElementListModel.h"
+#include "LogicModel/LogicModelFactory.h"
+#include "LogicTestUtil.h"
+
+namespace {
+
+using namespace Kovrel;
+using namespace LogicTest;
+using E = corvane::IElement;
+using T = CAbstractLogicModelType;
+
+struct ListKind {
+    T::LogicModelType type;
+    E::ElementType elementType;
+    bool LogicNodeParam::*load;
+    bool LogicNodeParam::*header;
+    const char* headerKey;
+    int headerNodeType;
+    const char* headerIcon;
+};
+
+std::ostream& operator<<(std::ostream& out, const ListKind& kind) {
+    return out << kind.headerKey;
+}
+
+// Alarm outputs carry header node type 9 and radars 8; the radar header shows the file that an
+// online radar row shows.
+const ListKind kKinds[] = {
+    {T::EncodingChannelList, E::EncodingChannel, &LogicNodeParam::loadEncodingChannels,
+     &LogicNodeParam::showEncodingChannelHeader, "EncodingChannels", 3, "Camera.svg"},
+    {T::AlarmInputList, E::AlarmInput, &LogicNodeParam::loadAlarmInputs,
+     &LogicNodeParam::showAlarmInputHeader, "AlarmInput", 5, "AlarmInputOnline.svg"},
+    {T::ZoneList, E::Zone, &LogicNodeParam::loadZones, &LogicNodeParam::showZoneHeader, "Zone", 6,
+     "ZoneOnline.svg"},
+    {T::AccessControlPointList, E::AccessControlPoint, &LogicNodeParam::loadAccessControlPoints,
+     &LogicNodeParam::showAccessControlPointHeader, "AccessControlPoint", 7, "DoorOnline.svg"},
+    {T::AlarmOutputList, E::AlarmOutput, &LogicNodeParam::loadAlarmOutputs,
+     &LogicNodeParam::showAlarmOutputHeader, "AlarmOutput", 9, "AlarmOutputOnline.svg"},
+    {T::RadarList, E::Radar, &LogicNodeParam::loadRadars, &LogicNodeParam::showRadarHeader, "Radar",
+     8, "RadarOffline.svg"},
+    {T::AudioInputList, E::AudioInput, &LogicNodeParam::loadAudioInputs,
+     &LogicNodeParam::showAudioInputHeader, "AudioInput", 10, "audioinputonline.svg"},
+    {T::TenthKindList, E::TenthKind, &LogicNodeParam::loadTenthKind,
+     &LogicNodeParam::showTenthKindHeader, "Corvane_Client.f10c759c8816421f8cd92b2e2c221a89.name",
+     11, "BroadcastOnline.svg"},
+};
+
+class ElementListTest : public ::testing::Test {
+protected:
+    ElementListTest() { m_area = m_layer.groupManager()->addGroup("area", "Hall"); }
+
+    std::shared_ptr<CFakeElement> add(const std::string& guid, E::ElementType type,
+                                      unsigned int position = 0xFFFFFFFF) {
+        auto element = m_layer.groupManager()->newElement<CFakeElement>(elementSpec(guid, type));
+        m_layer.groupManager()->addElement("area", element, "info", position);
+        return element;
+    }
+    Watched<CElementListModel> list(T::LogicModelType type, const LogicNodeParam& param,
+                                    StruResouceOfElementParam resources = {},
+                                    CElementModelFactory* factory = nullptr) {
+        return watch(new CElementListModel(type, param, m_layer.groupManager(), m_area, factory,
+                                           nullptr, std::move(resources)));
+    }
+    // The element GUID of each row, "header" for a row without one.
+    static std::vector<std::string> rows(const QAbstractItemModel& model) {
+        std::vector<std::string> out;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QVariant guid = model.index(row, 0).data(ElementGUIDRole);
+            out.push_back(guid.isValid() ? guid.toString().toStdString() : "header");
+        }
+        return out;
+    }
+    void deliver() { LogicTest::deliver(m_layer); }
+
+    CFakeLogicalLayer m_layer;
+    std::shared_ptr<CFakeGroup> m_area;
+};
+
+class ElementListKindTest : public ElementListTest, public ::testing::WithParamInterface<ListKind> {
+protected:
+    E::ElementType otherType() const {
+        return GetParam().elementType == E::Zone ? E::Radar : E::Zone;
+    }
+    LogicNodeParam param(bool header, bool load) const {
+        LogicNodeParam p;
+        p.*GetParam().header = header;
+        p.*GetParam().load = load;
+        return p;
+    }
+};
+
+TEST_P(ElementListKindTest, HeaderThenTheAreasElementsOfTheKind) {
+    const ListKind& kind = GetParam();
+    CKeyTranslator translator({{kind.headerKey, "Translated header"}});
+    add("a", kind.elementType);
+    add("other", otherType());
+    add("b", kind.elementType);
+    deliver();
+    auto model = list(kind.type, param(true, true));
+    EXPECT_EQ(model->GetLogicModelType(), kind.type);
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "a", "b"}));
+    QStandardItem* header = model->item(0);
+    EXPECT_EQ(header->text(), "Translated header");
+    EXPECT_TRUE(shows(header->icon(), kind.headerIcon));
+    EXPECT_EQ(header->data(NodeTypeRole).toInt(), kind.headerNodeType);
+    EXPECT_FALSE(header->isEditable());
+    EXPECT_FALSE(header->data(CheckedRole).isValid());
+    EXPECT_TRUE(m_area->hasObservers());
+}
+
+TEST_P(ElementListKindTest, HeaderFlagAloneGivesTheHeaderAndNoObserver) {
+    add("a", GetParam().elementType);
+    auto model = list(GetParam().type, param(true, false));
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header"}));
+    EXPECT_FALSE(m_area->hasObservers());
+    QVector<corvane::IElement*> elements{nullptr};
+    EXPECT_TRUE(model->GetAllElements(elements));
+    EXPECT_TRUE(elements.isEmpty());
+}
+
+TEST_P(ElementListKindTest, LoadFlagAloneStartsWithTheElements) {
+    add("a", GetParam().elementType);
+    auto model = list(GetParam().type, param(false, true));
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"a"}));
+}
+
+// Positions count the header row; 0 places an element above it, anything beyond the end
+// appends. Events about other kinds pass this list by; element type 0 reaches every list.
+TEST_P(ElementListKindTest, FollowsTheAreasAdditionsMovesAndRemovals) {
+    const E::ElementType type = GetParam().elementType;
+    auto model = list(GetParam().type, param(true, true));
+    add("a", type);
+    add("b", type, 0);
+    add("c", type, 1000);
+    add("x", otherType());
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "header", "a", "c"}));
+
+    m_layer.groupManager()->moveElement("area", "b", 99);
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "a", "c", "b"}));
+    m_layer.groupManager()->moveElement("area", "c", 1);
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "c", "a", "b"}));
+
+    m_layer.groupManager()->removeElement("area", "a");
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "c", "b"}));
+
+    // A set removal names no element type, so every list acts; unknown GUIDs are passed over.
+    m_layer.groupManager()->removeElements("area", {"b", "c", "unknown"});
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, ElementListKindTest, ::testing::ValuesIn(kKinds));
+
+TEST_F(ElementListTest, AnElementIsListedOncePerGUID) {
+    auto a = m_layer.groupManager()->newElement<CFakeElement>(elementSpec("a", E::Zone));
+    LogicNodeParam p;
+    p.loadZones = true;
+    // The same element twice in what the manager gave, and an added event for a listed one.
+    auto model = watch(new CElementListModel(T::ZoneList, p, m_layer.groupManager(), m_area,
+                                             {a, a, nullptr}, nullptr, nullptr, {}));
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"a"}));
+    m_layer.groupManager()->addElement("area", a);
+    corvane::IGroupObserver::Param again;
+    again.strGroupGUID = "area";
+    again.state = corvane::IGroupObserver::ElementAddedWithInfo;
+    again.strElementGUID = "a";
+    again.elementType = E::Zone;
+    m_area->fire(again);
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(ElementListTest, ResourceEntriesHangUnderEveryElementRow) {
+    add("a", E::EncodingChannel);
+    add("b", E::EncodingChannel);
+    StruResouceOfElementParam resources;
+    resources.checkable = true;
+    resources.editable = false;
+    resources.resources = {{"Main stream", 1}, {"Sub stream", QString("sub")}};
+    LogicNodeParam p;
+    p.loadEncodingChannels = true;
+    auto model = list(T::EncodingChannelList, p, resources);
+    ASSERT_EQ(model->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        QStandardItem* element = model->item(row);
+        ASSERT_EQ(element->rowCount(), 2);
+        EXPECT_EQ(element->child(0)->text(), "Main stream");
+        EXPECT_EQ(element->child(0)->data(ResourceValueRole).toInt(), 1);
+        EXPECT_EQ(element->child(1)->data(ResourceValueRole).toString(), "sub");
+        EXPECT_TRUE(element->child(1)->isCheckable());
+        EXPECT_FALSE(element->child(1)->isEditable());
+    }
+}
+
+TEST_F(ElementListTest, LookupsByGUID) {
+    add("a", E::AlarmInput);
+    LogicNodeParam p;
+    p.showAlarmInputHeader = true;
+    p.loadAlarmInputs = true;
+    auto model = list(T::AlarmInputList, p);
+    EXPECT_TRUE(model->IsExistElement("a"));
+    EXPECT_FALSE(model->IsExistElement("A"));  // exact, case-sensitive
+    EXPECT_EQ(model->GetElementIndex("a").row(), 1);
+    EXPECT_FALSE(model->GetElementIndex("").isValid());
+    ASSERT_NE(model->FindElementByElementID("a"), nullptr);
+    EXPECT_EQ(model->FindElementByElementID("a")->getGUID(), "a");
+    EXPECT_EQ(model->FindElementByElementID(""), nullptr);
+    QVector<corvane::IElement*> elements;
+    EXPECT_TRUE(model->GetAllElements(elements));
+    ASSERT_EQ(elements.size(), 1);
+    EXPECT_EQ(elements[0]->getGUID(), "a");
+}
+
+TEST_F(ElementListTest, FilterPassesOnlyItsOwnKindAndTypeZero) {
+    LogicNodeParam p;
+    CElementListModel cameras(T::EncodingChannelList, p, nullptr, nullptr, nullptr, nullptr, {});
+    EXPECT_FALSE(cameras.IgnoreFSElment(0));
+    EXPECT_FALSE(cameras.IgnoreFSElment(1));
+    EXPECT_TRUE(cameras.IgnoreFSElment(2));
+    // A type outside the table passes everything.
+    CElementListModel other(T::AnalyzeChannelList, p, nullptr, nullptr, nullptr, nullptr, {});
+    EXPECT_FALSE(other.IgnoreFSElment(2));
+    EXPECT_EQ(other.rowCount(), 0);
+}
+
+TEST_F(ElementListTest, RemovedRowsLetTheirElementGo) {
+    auto a = add("a", E::Radar);
+    LogicNodeParam p;
+    p.loadRadars = true;
+    auto model = list(T::RadarList, p);
+    EXPECT_TRUE(a->hasObservers());
+    m_layer.groupManager()->removeElement("area", "a");
+    deliver();
+    EXPECT_FALSE(a->hasObservers());
+    add("b", E::Radar);
+    deliver();
+    auto b = std::dynamic_pointer_cast<CFakeElement>(m_area->element("b"));
+    EXPECT_TRUE(b->hasObservers());
+    model.reset();
+    EXPECT_FALSE(b->hasObservers());
+    EXPECT_FALSE(m_area->hasObservers());
+}
+
+// A factory's rows are used as the default ones are; a factory deleted by its owner counts as
+// none.
+class RowFactory : public CElementModelFactory {
+public:
+    CAbstractElementListModel* CreateElementListModel(T::LogicModelType, const LogicNodeParam&,
+                                                      std::shared_ptr<corvane::IGroupManager>,
+                                                      std::shared_ptr<corvane::IGroup>,
+                                                      QObject*) override {
+        return nullptr;
+    }
+    CAbstractElementListModel* CreateElementListModel(
+        T::LogicModelType, const LogicNodeParam&, std::shared_ptr<corvane::IGroupManager>,
+        std::shared_ptr<corvane::IGroup>, const std::vector<std::shared_ptr<corvane::IElement>>&,
+        QObject*) override {
+        return nullptr;
+    }
+    CAbstractElementItem* CreateElementItem(std::shared_ptr<corvane::IElement> element) override {
+        ++made;
+        auto* item = new CElementNickNameItem(element, false, nullptr);
+        item->setText(QStringLiteral("custom"));
+        return item;
+    }
+    int made = 0;
+};
+
+TEST_F(ElementListTest, FactoryRowsAndDeletedFactory) {
+    add("a", E::Zone);
+    auto* factory = new RowFactory;
+    LogicNodeParam p;
+    p.loadZones = true;
+    auto model = list(T::ZoneList, p, {}, factory);
+    EXPECT_EQ(factory->made, 1);
+    EXPECT_EQ(model->item(0)->text(), "custom");
+    delete factory;
+    add("b", E::Zone);
+    deliver();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->item(1)->text(), "name-b");
+}
+
+}  // namespace
