@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,8 @@ signals:
 private:
     std::shared_ptr<corvane::IAbstractSMSManager> m_pManager;
     std::shared_ptr<corvane::IAbstractStreamMediaServer> m_pServer;
-    CZoreStreamMediaServerItem* m_pItem = nullptr;  // the row; the model owns it
+    // The row, owned by the model; watched, since removing the rows deletes it.
+    QPointer<CZoreStreamMediaServerItem> m_pItem;
 };
 
 }  // namespace Kovrel

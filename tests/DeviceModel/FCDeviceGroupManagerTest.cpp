@@ -508,7 +508,8 @@ TEST_F(FCDeviceGroupManagerTest, ShutDownWhileEventsAreInFlight) {
         start(false);
         std::atomic<bool> stop{false};
         std::thread churn([&] {
-            for (int n = 0; !stop; ++n) {
+            // Bounded, so that the GUI thread is not outrun for good.
+            for (int n = 0; n < 200 && !stop; ++n) {
                 const std::string guid = "x" + std::to_string(n % 4);
                 layer.deviceManager()->deleteDevice(guid);
                 device(guid, "Extra", 0, "10.0.1.1");

@@ -165,7 +165,8 @@ TEST_F(SMSManagerModelTest, ShutDownWhileEventsAreInFlight) {
         build();
         std::atomic<bool> stop{false};
         std::thread churn([&] {
-            for (int n = 0; !stop; ++n) {
+            // Bounded, so that the GUI thread is not outrun for good.
+            for (int n = 0; n < 200 && !stop; ++n) {
                 const std::string guid = "s" + std::to_string(n % 8);
                 if (auto live = layer.smsManager()->server(guid)) live->rename("Media " + guid);
                 layer.smsManager()->deleteServer("x" + std::to_string(n % 3));

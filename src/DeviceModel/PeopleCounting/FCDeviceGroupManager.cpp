@@ -4,14 +4,11 @@
 #include <Fundra/Error.h>
 #include <Fundra/Log.h>
 
-#include <cctype>
-#include <climits>
-#include <new>
-
 #include "Abilex/PCDeviceGroup.h"
 #include "DeviceModel/IDeviceManagerModel.h"
 #include "DeviceModel/IDeviceModel.h"
 #include "DeviceModel/ItemDataRole.h"
+#include "JSONStruct/HTTP/ErrorCodeText.h"
 #include "JSONStruct/PassThrough/PassThrough.h"
 #include "LogicModel/LogicModel.h"
 #include "corvane/LogicInterfaces.h"
@@ -41,25 +38,6 @@ const int kWebRequestTimeOut = 30000;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-// A decimal number the way atoi reads it: leading blanks, a sign, digits up to the first other
-// character, 0 without digits. A number past the int range stops at its end (atoi's would be
-// undefined).
-int readDecimal(const std::string& text) {
-    std::size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    long long value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) break;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
 }
 
 // One request of the device's HTTP API; the device's answer text, or false.
@@ -218,7 +196,8 @@ void CFCDeviceGroupManager::updateGroupDeviceItem(
                                  static_cast<int>(Fundra::Error::GetLastError().module));
                     return;
                 }
-                const int number = readDecimal(
+                // Read as atoi reads it, past the int range held at its ends.
+                const int number = protocol::StringToInt(
                     Fundra::Encrypt::Zore64Decode(reply.netsdkPassThroughRsp.outBuffer));
                 // The request may have let the host drop the logic tree.
                 if (!m_pLogicModel) continue;
