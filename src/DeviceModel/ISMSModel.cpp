@@ -23,7 +23,9 @@ CISMSModel::CISMSModel(std::shared_ptr<corvane::IAbstractSMSManager> manager,
 
 CISMSModel::~CISMSModel() {
     // The row leaves its server before anything goes, so no call of the layer reaches it.
-    if (m_pItem) static_cast<CStreamMediaServerItem<ServerPtr>*>(m_pItem.data())->detach();
+    if (auto* item = dynamic_cast<CStreamMediaServerItem<ServerPtr>*>(m_pItem.data())) {
+        item->detach();
+    }
     m_pServer.reset();
     m_pManager.reset();
 }
