@@ -111,7 +111,6 @@ CFCDeviceGroupManager::~CFCDeviceGroupManager() {
 bool CFCDeviceGroupManager::initDeviceGroupModel(const FCDeviceGroupModelNodeParam& param) {
     if (!m_pGroupModel) {
         m_pGroupModel = new CFCDeviceGroupModel(param, this);
-        if (m_pLogicModel) m_pGroupModel->setGroupChannelMode(m_pLogicModel);
     } else {
         m_pGroupModel->initNodeParam(param);
     }
