@@ -6,6 +6,8 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QHash>
+#include <QIcon>
+#include <QImage>
 #include <QTranslator>
 #include <memory>
 #include <string>
@@ -32,6 +34,12 @@ inline KovrelTest::DeviceSpec deviceSpec(const std::string& guid, const std::str
     spec.category = category;
     spec.serialNumber = "SN-" + guid;
     return spec;
+}
+
+// Whether the icon shows the image of the resource path (the test images are distinct 2x2 ones).
+inline bool showsImage(const QVariant& icon, const QString& path) {
+    const QImage shown = icon.value<QIcon>().pixmap(2, 2).toImage();
+    return !shown.isNull() && shown == QIcon(path).pixmap(2, 2).toImage();
 }
 
 // Counts the structural signals of a model (QSignalSpy cannot take the layout signals' types).

@@ -679,6 +679,11 @@ void CFakeStreamMediaServer::rename(const std::string& name) {
     m_observers->fire(param);
 }
 
+void CFakeStreamMediaServer::setNameQuietly(const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_info.strName = name;
+}
+
 void CFakeStreamMediaServer::fire(const corvane::IAbstractSMSObserver::Param& param) {
     m_observers->fire(param);
 }

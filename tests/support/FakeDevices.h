@@ -564,6 +564,8 @@ public:
     corvane::StreamMediaServerStruct info() const;
     // Raises the server's event 0.
     void rename(const std::string& name);
+    // Changes the name and raises nothing.
+    void setNameQuietly(const std::string& name);
     void fire(const corvane::IAbstractSMSObserver::Param& param);
 
 private:

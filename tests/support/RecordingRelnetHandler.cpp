@@ -31,6 +31,11 @@ void CRecordingRelnetHandler::setError(const std::string& name, uint32_t module,
     m_answers[name] = Answer{std::string(), module, code};
 }
 
+void CRecordingRelnetHandler::setResponder(const std::string& name, Responder responder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responders[name] = std::move(responder);
+}
+
 std::vector<CRecordingRelnetHandler::Call> CRecordingRelnetHandler::calls() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_calls;
@@ -58,12 +63,17 @@ void CRecordingRelnetHandler::OnCall(const relnet::CallInfo& info, uint32_t& err
         call.requests.push_back(printed(request));
     }
     Answer answer;
+    Responder responder;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_answers.find(call.name);
         if (it != m_answers.end()) answer = it->second;
-        m_calls.push_back(std::move(call));
+        auto found = m_responders.find(call.name);
+        if (found != m_responders.end()) responder = found->second;
+        m_calls.push_back(call);
     }
+    // Outside the lock: a responder may look at what was recorded.
+    if (responder) answer = responder(call);
     errorModule = answer.module;
     errorCode = answer.code;
     if ((answer.module != 0 || answer.code != 0) || answer.replyJSON.empty()) return;

@@ -5,6 +5,7 @@
 // CScopedRelnetHandler.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,18 @@ public:
     // Calls of this name fail with the error.
     void setError(const std::string& name, uint32_t module, uint32_t code);
 
+    // What a responder answers: the reply's JSON text (none leaves the reply as it was), or an
+    // error when module or code is not 0.
+    struct Answer {
+        std::string replyJSON;
+        uint32_t module = 0;
+        uint32_t code = 0;
+    };
+    // Calls of this name are answered by the function, from the recorded call (its GUIDs and
+    // printed requests), on the caller's thread; it takes the place of setReply and setError.
+    using Responder = std::function<Answer(const Call& call)>;
+    void setResponder(const std::string& name, Responder responder);
+
     std::vector<Call> calls() const;
     std::size_t count(const std::string& name) const;
     void clear();
@@ -38,14 +51,9 @@ public:
     void OnCall(const relnet::CallInfo& info, uint32_t& errorModule, uint32_t& errorCode) override;
 
 private:
-    struct Answer {
-        std::string replyJSON;
-        uint32_t module = 0;
-        uint32_t code = 0;
-    };
-
     mutable std::mutex m_mutex;
     std::map<std::string, Answer> m_answers;
+    std::map<std::string, Responder> m_responders;
     std::vector<Call> m_calls;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "DeviceModel/IDeviceManagerModel.h"
+#include "DeviceModel/VideoDeviceNodeParam.h"
+#include "KovrelExport.h"
+
+namespace Kovrel {
+
+// The device tree with check boxes. A row's check state lives under CheckedRole, where the rows
+// keep it; nothing is carried to parent or child rows.
+class KOVREL_EXPORT CCheckedDeviceManagerModel : public CIDeviceManagerModel {
+    Q_OBJECT
+
+public:
+    CCheckedDeviceManagerModel(const VideoDeviceNodeParam& param,
+                               std::shared_ptr<corvane::IAbstractDeviceManager> deviceManager,
+                               QObject* parent = nullptr);
+    ~CCheckedDeviceManagerModel() override;
+
+    // While not checkable the rows show disabled.
+    void setCheckable(bool checkable);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    bool m_bCheckable = true;
+};
+
+}  // namespace Kovrel

@@ -1,0 +1,92 @@
+#include "DeviceModel/ISMSManagerModel.h"
+
+#include <new>
+#include <vector>
+
+#include "DeviceModel/ISMSModel.h"
+
+namespace Kovrel {
+
+CISMSManagerModel::CISMSManagerModel(std::shared_ptr<corvane::IAbstractSMSManager> manager,
+                                     QObject* /*parent*/)
+    : QuorixGUIToolkit::CCombination_Model(nullptr), m_pManager(std::move(manager)) {
+    SetColumnCount(1);
+    // Connected before the model observes, so that a server reported while the list is read is
+    // not lost; one that is both listed and reported gets one model.
+    qRegisterMetaType<corvane::IAbstractSMSManagerObserver::Param>(
+        "IAbstractSMSManagerObserver::Param");
+    connect(this, &CISMSManagerModel::signalSMSManagerEvent, this,
+            &CISMSManagerModel::onSMSManagerEvent, Qt::AutoConnection);
+    if (m_pManager) {
+        m_pManager->registerObserver(this);
+        std::vector<corvane::StreamMediaServerStruct> servers;
+        m_pManager->getAllStreamMediaServerStructs(servers);
+        for (const corvane::StreamMediaServerStruct& server : servers) {
+            addSMSModel(server.strGUID);
+        }
+    }
+}
+
+CISMSManagerModel::~CISMSManagerModel() {
+    // First of all: the manager's thread must not reach a model that is coming apart.
+    m_stopped.store(true, std::memory_order_release);
+    if (m_pManager) {
+        m_pManager->syncUnregisterObserver(this);
+        m_pManager.reset();
+    }
+}
+
+bool CISMSManagerModel::getAllSMSModels(QVector<CISMSModel*>& models) const {
+    models.clear();
+    QVector<QAbstractItemModel*> all;
+    GetAllModels(all);
+    for (QAbstractItemModel* model : all) {
+        if (auto* server = qobject_cast<CISMSModel*>(model)) models.append(server);
+    }
+    return true;
+}
+
+CISMSModel* CISMSManagerModel::getSMSModel(const std::string& serverGUID) const {
+    QVector<CISMSModel*> models;
+    getAllSMSModels(models);
+    for (CISMSModel* model : models) {
+        if (model->getGUID() == serverGUID) return model;
+    }
+    return nullptr;
+}
+
+bool CISMSManagerModel::isExistSMS(std::string serverGUID) const {
+    return getSMSModel(serverGUID) != nullptr;
+}
+
+void CISMSManagerModel::addSMSModel(std::string serverGUID) {
+    if (getSMSModel(serverGUID)) return;
+    auto* model = new (std::nothrow) CISMSModel(m_pManager, std::move(serverGUID), this);
+    if (!model) return;
+    connect(model, &CISMSModel::signalUpdateSMSManager, this,
+            &CISMSManagerModel::signalUpdateSMSManager, Qt::AutoConnection);
+    AddModel(model);
+}
+
+void CISMSManagerModel::deleteSMSModel(std::string serverGUID) {
+    CISMSModel* model = getSMSModel(serverGUID);
+    if (!model) return;
+    model->OnRemoveAllRows();
+    DeleteModel(model);
+}
+
+void CISMSManagerModel::updateSMSManagerState(const IAbstractSMSManagerObserver::Param& struParam) {
+    if (m_stopped.load(std::memory_order_acquire)) return;
+    emit signalSMSManagerEvent(struParam);
+    emit signalUpdateSMSManager();
+}
+
+void CISMSManagerModel::onSMSManagerEvent(IAbstractSMSManagerObserver::Param struParam) {
+    if (struParam.type == 0) {
+        addSMSModel(struParam.strGUID);
+    } else if (struParam.type == 1) {
+        deleteSMSModel(struParam.strGUID);
+    }
+}
+
+}  // namespace Kovrel

@@ -1,0 +1,242 @@
+#include "DeviceModel/PeopleCounting/FCDeviceGroupManager.h"
+
+#include <Fundra/Encrypt.h>
+#include <Fundra/Error.h>
+#include <Fundra/Log.h>
+
+#include "Abilex/PCDeviceGroup.h"
+#include "DeviceModel/IDeviceManagerModel.h"
+#include "DeviceModel/IDeviceModel.h"
+#include "DeviceModel/ItemDataRole.h"
+#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include "JSONStruct/PassThrough/PassThrough.h"
+#include "LogicModel/LogicModel.h"
+#include "corvane/LogicInterfaces.h"
+#include "relnet/DataStatisticsComm.h"
+#include "vastrel/DeviceManagerDelegate.h"
+
+template class QuorixGUIToolkit::CObjectSingleton<Kovrel::CFCDeviceGroupManager>;
+
+namespace Kovrel {
+
+namespace {
+
+// Request failures are logged under this source, whatever file the code lives in.
+const char kLogSource[] = "DeviceModel\\PeopleCounting\\FCDeviceGroupManager";
+
+#define FC_LOG_ERROR(...)                                                                      \
+    ::Fundra::CSingleton<::Fundra::details::CLog>::Instance().Error(                           \
+        std::string(), ::Fundra::StringUtil::FormatString(__VA_ARGS__),                        \
+        ::log4cxx::spi::LocationInfo(kLogSource, ::Fundra::details::ShortFileName(kLogSource), \
+                                     __PRETTY_FUNCTION__, __LINE__))
+
+const char kGroupCapabilityRequest[] =
+    "GET /DORIX/Intelligent/counting/cameraGroup/addCameraGroup/capabilities?format=json";
+const char kGroupListRequest[] =
+    "GET /DORIX/Intelligent/counting/cameraGroup/cameraGroupList?format=json\r\n";
+const int kWebRequestTimeOut = 30000;
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// One request of the device's HTTP API; the device's answer text, or false.
+bool dorixRequest(const std::string& deviceGUID, const char* requestLine, std::string& answer) {
+    protocol::DorixPassThroughReq request(nullptr);
+    request.requestUrl = requestLine;
+    request.recvTimeOut = kWebRequestTimeOut;
+    protocol::DorixPassThroughRspData reply(nullptr);
+    if (!relnet::CDataStatisticsComm::dorixRequest(deviceGUID, reply, request)) return false;
+    answer = reply.dorixPassThroughRsp.outBuffer;
+    return true;
+}
+
+}  // namespace
+
+bool isSupportPCDeviceGroupCap(const std::string& deviceGUID) {
+    std::string answer;
+    if (!dorixRequest(deviceGUID, kGroupCapabilityRequest, answer)) {
+        const Fundra::Error::ErrorCode error = Fundra::Error::GetLastError();
+        FC_LOG_ERROR("isSupportPCDeviceGroupCap failed, error code: [%d-%d]",
+                     static_cast<int>(error.module), static_cast<int>(error.code));
+        return false;
+    }
+    Abilex::CPCDeviceGroupCap cap("");
+    cap.Parse(answer);
+    return cap.isSupport();
+}
+
+bool getPCDeviceGroupChannelInfo(Abilex::CPCDeviceGroupChannelInfo& info,
+                                 const std::string& deviceGUID) {
+    std::string answer;
+    if (!dorixRequest(deviceGUID, kGroupListRequest, answer)) {
+        const Fundra::Error::ErrorCode error = Fundra::Error::GetLastError();
+        FC_LOG_ERROR("getPCDeviceGroupChannelInfo failed, error code: [%d-%d]",
+                     static_cast<int>(error.module), static_cast<int>(error.code));
+        return false;
+    }
+    // An answer that is no group list must not pass for a device without groups.
+    if (!info.Parse(answer)) {
+        FC_LOG_ERROR("getPCDeviceGroupChannelInfo failed, the answer is no camera group list");
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CFCDeviceGroupManager::CFCDeviceGroupManager(QObject* parent)
+    : QObject(parent), QuorixGUIToolkit::CObjectSingleton<CFCDeviceGroupManager>(parent) {
+    VideoDeviceNodeParam param;
+    param.bShowDevice = true;
+    param.vecDeviceCategory = {static_cast<corvane::Device::DeviceCategory>(0),
+                               static_cast<corvane::Device::DeviceCategory>(182)};
+    param.bIncludeCategory = true;
+    param.eChannelParam = static_cast<VideoDeviceNodeParam::ChannelParam>(1);
+    m_pDeviceManagerModel = new CIDeviceManagerModel(
+        param, std::make_shared<vastrel::CDeviceManagerDelegate>(), this, nullptr);
+    // The model takes no parent of its own accord; it goes with the manager.
+    m_pDeviceManagerModel->setParent(this);
+    connect(m_pDeviceManagerModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &CFCDeviceGroupManager::onDeviceRemoved, Qt::AutoConnection);
+}
+
+CFCDeviceGroupManager::~CFCDeviceGroupManager() {
+    // The device tree goes with the other children, after this object has stopped listening.
+    disconnect(m_pDeviceManagerModel, nullptr, this, nullptr);
+    delete m_pGroupModel.data();
+    m_lastGroupList.vecGroups.clear();
+}
+
+bool CFCDeviceGroupManager::initDeviceGroupModel(const FCDeviceGroupModelNodeParam& param) {
+    if (!m_pGroupModel) {
+        m_pGroupModel = new CFCDeviceGroupModel(param, this);
+    } else {
+        m_pGroupModel->initNodeParam(param);
+    }
+    refreshDeviceGroupModel();
+    return true;
+}
+
+void CFCDeviceGroupManager::SetDeviceGroupModel(CFCDeviceGroupModel* model) {
+    if (m_pGroupModel) return;
+    m_pGroupModel = model;
+}
+
+CFCDeviceGroupModel* CFCDeviceGroupManager::getDeviceGroupModel() const {
+    return m_pGroupModel.data();
+}
+
+CLogicModel* CFCDeviceGroupManager::getLogicModel() const {
+    return m_pLogicModel.data();
+}
+
+void CFCDeviceGroupManager::setGroupChannelMode(CLogicModel* logicModel) {
+    m_pLogicModel = logicModel;
+    if (m_pGroupModel) m_pGroupModel->setGroupChannelMode(logicModel);
+}
+
+bool CFCDeviceGroupManager::refreshDeviceGroupModel() {
+    if (!m_pGroupModel) return false;
+    m_pGroupModel->clear();
+    // Counted again after each device: nothing here may be taken for granted across a request.
+    for (int row = 0; m_pDeviceManagerModel && row < m_pDeviceManagerModel->rowCount(); ++row) {
+        const QString guid = m_pDeviceManagerModel->index(row, 0).data(DeviceGUIDRole).toString();
+        if (!guid.isEmpty()) refreshSingleDevice(guid.toStdString());
+    }
+    if (m_pGroupModel) m_pGroupModel->setLastDeviceGroupInfo(m_lastGroupList);
+    return true;
+}
+
+void CFCDeviceGroupManager::updateCustomGroupData(tag_FCGroupListInfo groups) {
+    if (groups.vecGroups.empty() || !m_pGroupModel) return;
+    m_pGroupModel->updateGroupItem(groups);
+}
+
+void CFCDeviceGroupManager::deletcCustomGroupData(std::vector<std::string> groupIDs) {
+    if (groupIDs.empty() || !m_pGroupModel) return;
+    m_pGroupModel->delectGroupItem(std::move(groupIDs));
+}
+
+void CFCDeviceGroupManager::refreshSingleDevice(std::string deviceGUID) {
+    if (!m_pDeviceManagerModel || !m_pGroupModel) return;
+    CIDeviceModel* node = m_pDeviceManagerModel->FindDeviceModelByDeviceGUID(deviceGUID);
+    std::shared_ptr<corvane::IAbstractDevice> device = node ? node->getDevice() : nullptr;
+    if (!device || !device->isOnline()) return;
+    if (!isSupportPCDeviceGroupCap(deviceGUID)) return;
+    updateGroupDeviceItem(std::move(deviceGUID), std::move(device));
+}
+
+void CFCDeviceGroupManager::updateGroupDeviceItem(
+    std::string deviceGUID, std::shared_ptr<corvane::IAbstractDevice> device) {
+    if (!device) return;
+    Abilex::CPCDeviceGroupChannelInfo info("");
+    if (!getPCDeviceGroupChannelInfo(info, deviceGUID)) return;
+
+    tag_FCGroupListInfo list;
+    const QString deviceName = fromUtf8(device->getName());
+    for (const Abilex::CPCDeviceGroupChannelInfo::Group& parsed : info.getGroups()) {
+        tag_FCGroupInfo group;
+        group.bCameraGroup = false;
+        group.iIndex = -1;
+        group.strDeviceGUID = fromUtf8(deviceGUID);
+        group.strDeviceName = deviceName;
+        group.strGroupID = fromUtf8(parsed.strGroupID);
+        group.strGroupName = fromUtf8(parsed.strGroupName);
+        if (m_pLogicModel) {
+            for (unsigned int channel : parsed.vecChannels) {
+                protocol::NetsdkPassThroughReq request(nullptr);
+                request.func = "NDX_SDKChannelToDORIX";
+                request.resourceNo = static_cast<int32_t>(channel);
+                request.condBuffer = Fundra::Encrypt::Zore64Encode("false");
+                protocol::NetsdkPassThroughRspData reply(nullptr);
+                if (!relnet::CDataStatisticsComm::vuvoNetSDKrequest(deviceGUID, reply, request)) {
+                    FC_LOG_ERROR("[harvenlo] vuvoNetSDKrequest error:%d",
+                                 static_cast<int>(Fundra::Error::GetLastError().module));
+                    return;
+                }
+                // Read as atoi reads it, past the int range held at its ends.
+                const int number = protocol::StringToInt(
+                    Fundra::Encrypt::Zore64Decode(reply.netsdkPassThroughRsp.outBuffer));
+                // The request may have let the host drop the logic tree.
+                if (!m_pLogicModel) continue;
+                corvane::IElement* element = m_pLogicModel->FindElementByIPAndChannelNo(
+                    device->getAddress(), number, static_cast<int>(device->getPort()));
+                if (!element) continue;
+                FCChannelStateInfo camera;
+                camera.uChannelNo = static_cast<unsigned int>(number);
+                camera.bOnline = element->isOnline();
+                camera.strCameraGUID = fromUtf8(element->getGUID());
+                camera.strCameraName = fromUtf8(element->getName());
+                group.vecChannels.push_back(std::move(camera));
+            }
+        }
+        list.vecGroups.push_back(std::move(group));
+    }
+    if (m_pGroupModel) m_pGroupModel->updateGroupItem(list);
+    m_lastGroupList = std::move(list);
+}
+
+// Only the top-level rows are devices; rows announced below them are their resources.
+void CFCDeviceGroupManager::onDeviceInserted(const QModelIndex& miParent, int iStart, int iEnd) {
+    if (!m_pDeviceManagerModel || iStart > iEnd || miParent.isValid()) return;
+    for (int row = iStart; row <= iEnd; ++row) {
+        const QString guid =
+            m_pDeviceManagerModel->index(row, 0, miParent).data(DeviceGUIDRole).toString();
+        refreshSingleDevice(guid.toStdString());
+    }
+}
+
+void CFCDeviceGroupManager::onDeviceRemoved(const QModelIndex& miParent, int iStart, int iEnd) {
+    if (!m_pDeviceManagerModel || iStart > iEnd || miParent.isValid()) return;
+    for (int row = iStart; row <= iEnd; ++row) {
+        const std::string guid = m_pDeviceManagerModel->index(row, 0, miParent)
+                                     .data(DeviceGUIDRole)
+                                     .toString()
+                                     .toStdString();
+        if (m_pGroupModel) m_pGroupModel->removeDeviceFromList(guid);
+        emit signalDeviceRemoved(guid);
+    }
+}
+
+}  // namespace Kovrel

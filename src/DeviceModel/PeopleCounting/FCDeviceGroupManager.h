@@ -1,0 +1,95 @@
+#pragma once
+
+// Reads the people-counting camera groups from the devices themselves and fills the group model.
+// Every request blocks the calling thread (the GUI thread): per online device of categories 0 and
+// 182 one capability request, one group-list request, and with a logic tree one channel
+// conversion per listed channel.
+
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceModel/PeopleCounting/FCDeviceGroupModel.h"
+#include "KovrelExport.h"
+#include "QuorixGUIToolkit/ObjectSingleton.h"
+#include "corvane/DeviceInterfaces.h"
+
+namespace Abilex {
+class CPCDeviceGroupChannelInfo;
+}  // namespace Abilex
+
+namespace Kovrel {
+
+class CFCDeviceGroupManager;
+class CIDeviceManagerModel;
+class CLogicModel;
+
+}  // namespace Kovrel
+
+// One instance slot for the library and its host: instantiated and exported by the library, so
+// the host's inline calls reach the library's slot. Declared before the class takes it as base,
+// which would otherwise fix its visibility as hidden.
+extern template class KOVREL_EXPORT
+    QuorixGUIToolkit::CObjectSingleton<Kovrel::CFCDeviceGroupManager>;
+
+namespace Kovrel {
+
+class KOVREL_EXPORT CFCDeviceGroupManager
+    : public QObject,
+      public QuorixGUIToolkit::CObjectSingleton<CFCDeviceGroupManager> {
+    Q_OBJECT
+
+public:
+    explicit CFCDeviceGroupManager(QObject* parent = nullptr);
+    ~CFCDeviceGroupManager() override;
+
+    // Creates the group model, or gives the parameter to the one there is, then refreshes.
+    // Always true.
+    bool initDeviceGroupModel(const FCDeviceGroupModelNodeParam& param);
+    // Keeps the model only while the manager has none; the manager then owns it.
+    void SetDeviceGroupModel(CFCDeviceGroupModel* model);
+    CFCDeviceGroupModel* getDeviceGroupModel() const;
+    CLogicModel* getLogicModel() const;
+    // The logic tree in which the groups' channels are looked up; not owned.
+    void setGroupChannelMode(CLogicModel* logicModel);
+
+    // Reads every device's groups again; false only without a group model.
+    bool refreshDeviceGroupModel();
+    void updateCustomGroupData(tag_FCGroupListInfo groups);
+    void deletcCustomGroupData(std::vector<std::string> groupIDs);
+
+    // The device-manager model of the devices that take part (for the host's own views).
+    CIDeviceManagerModel* getDeviceManagerModel() const { return m_pDeviceManagerModel; }
+    // The groups of the device whose update completed last.
+    const tag_FCGroupListInfo& getLastGroupList() const { return m_lastGroupList; }
+
+signals:
+    void signalDeviceRemoved(std::string strDeviceGUID);
+
+private slots:
+    void onDeviceRemoved(const QModelIndex& miParent, int iStart, int iEnd);
+    void onDeviceInserted(const QModelIndex& miParent, int iStart, int iEnd);
+
+private:
+    void refreshSingleDevice(std::string deviceGUID);
+    void updateGroupDeviceItem(std::string deviceGUID,
+                               std::shared_ptr<corvane::IAbstractDevice> device);
+
+    CIDeviceManagerModel* m_pDeviceManagerModel = nullptr;  // a Qt child
+    // Watched: a model given by the host may be deleted by its own parent first.
+    QPointer<CFCDeviceGroupModel> m_pGroupModel;
+    QPointer<CLogicModel> m_pLogicModel;
+    tag_FCGroupListInfo m_lastGroupList;
+};
+
+// Whether the device can keep camera groups.
+KOVREL_EXPORT bool isSupportPCDeviceGroupCap(const std::string& deviceGUID);
+// Reads the device's camera groups into info; false when the device cannot be asked or its
+// answer is no group list.
+KOVREL_EXPORT bool getPCDeviceGroupChannelInfo(Abilex::CPCDeviceGroupChannelInfo& info,
+                                               const std::string& deviceGUID);
+
+}  // namespace Kovrel

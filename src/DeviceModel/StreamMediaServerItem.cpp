@@ -1,0 +1,28 @@
+#include "DeviceModel/StreamMediaServerItem.h"
+
+namespace Kovrel {
+
+QIcon streamMediaServerIcon() {
+    return QIcon(QStringLiteral(":/Kovrel/Images/Public/Tree/ServerStreamMedia.png"));
+}
+
+CZoreStreamMediaServerItem::CZoreStreamMediaServerItem() {
+    registerEventRecord<IAbstractSMSObserver::Param>("IAbstractSMSObserver::Param");
+    connect(this, SIGNAL(signalStreamMediaServerEvent(IAbstractSMSObserver::Param)), this,
+            SLOT(onStreamMediaServerEvent(IAbstractSMSObserver::Param)), Qt::AutoConnection);
+}
+
+CZoreStreamMediaServerItem::~CZoreStreamMediaServerItem() = default;
+
+void CZoreStreamMediaServerItem::updateStreamMediaServerState(
+    const IAbstractSMSObserver::Param& struParam) {
+    if (!m_gate.isOpen()) return;
+    emit signalStreamMediaServerEvent(struParam);
+    emit signalUpdateSMSManager();
+}
+
+void CZoreStreamMediaServerItem::onStreamMediaServerEvent(IAbstractSMSObserver::Param struParam) {
+    updateStreamMediaServerEvent(struParam);
+}
+
+}  // namespace Kovrel
