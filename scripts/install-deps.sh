@@ -11,6 +11,7 @@ packages=(
   libsqlcipher-dev liblog4cxx-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  qttools5-dev-tools
 )
 
 missing=()
