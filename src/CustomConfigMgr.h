@@ -9,6 +9,14 @@
 #include "KovrelExport.h"
 
 namespace Kovrel {
+class CCustomConfigMgr;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT Fundra::CSingleton<Kovrel::CCustomConfigMgr>;
+
+namespace Kovrel {
 
 // The installation's customisation file, "CustomizeTool.xml" in the toolkit's target path: read
 // once, on first use, into values by key. A missing or unreadable file leaves every key unset.

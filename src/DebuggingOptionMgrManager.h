@@ -8,6 +8,14 @@
 #include "KovrelExport.h"
 
 namespace Kovrel {
+class CDebuggingOptionMgrManager;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT Fundra::CSingleton<Kovrel::CDebuggingOptionMgrManager>;
+
+namespace Kovrel {
 
 // Support switches of "DebuggingOption.xml" in the toolkit's target folder, read once on first
 // use. The host acts on them; a missing or unreadable file leaves every switch at its default.

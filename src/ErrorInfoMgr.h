@@ -8,6 +8,14 @@
 #include "KovrelExport.h"
 
 namespace Kovrel {
+class CErrorInfoMgr;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT Fundra::CSingleton<Kovrel::CErrorInfoMgr>;
+
+namespace Kovrel {
 
 // Turns an error, a module number and a code, into the text the user sees: the module's message
 // translated, the module's name and the code. Stateless, so any thread may use it; the last error

@@ -6,6 +6,14 @@
 #include "QuorixGUIToolkit/ObjectSingleton.h"
 
 namespace Kovrel {
+class CHighDPIMgr;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT QuorixGUIToolkit::CObjectSingleton<Kovrel::CHighDPIMgr>;
+
+namespace Kovrel {
 
 // Switches Qt's high-DPI scaling from a client process's command line. doHighDPI runs before the
 // QApplication is built; the attribute it sets has no effect afterwards.

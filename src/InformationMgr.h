@@ -14,6 +14,14 @@ class ISystemConfig;
 }
 
 namespace Kovrel {
+class CInformationMgr;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT QuorixGUIToolkit::CUiSingleton<Kovrel::CInformationMgr>;
+
+namespace Kovrel {
 
 // The library's one way of showing short texts: bottom-right pop-ups, a warning box and event
 // texts for the host's event list. Any thread may ask; requests reach the toolkit's dialogs on

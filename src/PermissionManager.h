@@ -13,6 +13,14 @@ class IUserConfig;
 }
 
 namespace Kovrel {
+class CPermissionManager;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT QuorixGUIToolkit::CObjectSingleton<Kovrel::CPermissionManager>;
+
+namespace Kovrel {
 
 // How a refusal is shown. Callers pass other values too (they show nothing), hence the fixed
 // underlying type.

@@ -8,6 +8,14 @@
 #include "KovrelExport.h"
 
 namespace Kovrel {
+class CRCCLoadManager;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT Fundra::CSingleton<Kovrel::CRCCLoadManager>;
+
+namespace Kovrel {
 
 // Registers the compiled resource files (".rcc") of the current skin with Qt and swaps them when
 // the skin changes. A skin is a sub-folder of the resource path; its files register in name

@@ -11,6 +11,16 @@
 // Without a display (QT_QPA_PLATFORM=offscreen) it runs its steps and exits; with --show it keeps
 // the window open.
 
+#include <Fundra/Error.h>
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/Log/LocalLogManager.h>
+#include <QuorixGUIToolkit/TreeView.h>
+#include <corvane/MetaTypes.h>
+#include <vastrel/DeviceManagerDelegate.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -20,16 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/IDeviceManagerModel.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "ErrorInfoMgr.h"
-#include "Fundra/Error.h"
-#include "InformationMgr.h"
-#include "Log/LocalLogManager.h"
-#include "QuorixGUIToolkit/TreeView.h"
-#include "corvane/MetaTypes.h"
 #include "support/FakeLogicalLayer.h"
-#include "vastrel/DeviceManagerDelegate.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "QuorixGUIToolkit/ColorManager.h"
 
+template class QuorixGUIToolkit::CUiSingleton<Kovrel::CDeviceIconManager>;
+
 namespace Kovrel {
 
 namespace {

@@ -11,6 +11,14 @@
 #include "QuorixGUIToolkit/UiSingleton.h"
 
 namespace Kovrel {
+class CDeviceIconManager;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT QuorixGUIToolkit::CUiSingleton<Kovrel::CDeviceIconManager>;
+
+namespace Kovrel {
 
 // Icons of the tree rows, each a file under ":/Kovrel/Images/Public/Tree/". Scoped, since the
 // names (Camera, Group, Personnel ...) would otherwise crowd the library's namespace.

@@ -6,6 +6,8 @@
 #include "ErrorInfo/ErrorTables.h"
 #include "ErrorInfo/ErrorText.h"
 
+template class Fundra::CSingleton<Kovrel::CErrorInfoMgr>;
+
 namespace Kovrel {
 
 namespace {

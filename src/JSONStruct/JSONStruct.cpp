@@ -6,6 +6,8 @@
 
 namespace protocol {
 
+IJSONStruct::~IJSONStruct() = default;
+
 bool SerializationIgnoreItemFeatures::IsIgnored(const char* key) const {
     if (key == nullptr || *key == '\0') return false;
     const size_t length = std::strlen(key);

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "JSONStruct/KeySet.h"
+#include "JSONStruct/ProtocolExport.h"
 
 namespace protocol {
 
-class IJSONStruct {
+class KOVREL_PROTOCOL_EXPORT IJSONStruct {
 public:
     IJSONStruct() = default;
     IJSONStruct(const IJSONStruct&) = default;
@@ -24,8 +25,9 @@ public:
         presentKeys = other.presentKeys;
         return *this;
     }
-    // Records are handed out and deleted through pointers to this root.
-    virtual ~IJSONStruct() = default;
+    // Records are handed out and deleted through pointers to this root. Out of line, so the
+    // root's type information lives in the record library alone.
+    virtual ~IJSONStruct();
 
     // Fills the record from an object node; a null node changes nothing.
     virtual void FromJSON(const cJSON* node) = 0;
@@ -38,7 +40,7 @@ public:
 
 // The key filter of one record. It governs only that record's own keys: nested records and
 // list elements are written by their own ToJSON with their own filter.
-class SerializationIgnoreItemFeatures {
+class KOVREL_PROTOCOL_EXPORT SerializationIgnoreItemFeatures {
 public:
     enum : uint32_t {
         IgnoreListed = 0,    // the keys in ignoreItems are left out
@@ -72,7 +74,8 @@ public:
 };
 
 // Requests to the client service, device documents and capability documents.
-class IInboundData : public virtual SerializationIgnoreItemFeatures, public IJSONStruct {
+class KOVREL_PROTOCOL_EXPORT IInboundData : public virtual SerializationIgnoreItemFeatures,
+                                            public IJSONStruct {
 public:
     virtual const char* GetName() const = 0;
     // Field rules of a request; fills errorText with the first broken rule's message.
@@ -80,19 +83,22 @@ public:
 };
 
 // Replies of the client service and the payloads inside them.
-class IReturnData : public virtual SerializationIgnoreItemFeatures, public IJSONStruct {
+class KOVREL_PROTOCOL_EXPORT IReturnData : public virtual SerializationIgnoreItemFeatures,
+                                           public IJSONStruct {
 public:
 };
 
 // Local-procedure-call messages and their element records.
-class ILPCData : public virtual SerializationIgnoreItemFeatures, public IJSONStruct {
+class KOVREL_PROTOCOL_EXPORT ILPCData : public virtual SerializationIgnoreItemFeatures,
+                                        public IJSONStruct {
 public:
     // The method name; element records that travel only inside others have none (null).
     virtual const char* GetName() const { return nullptr; }
 };
 
 // Notifications pushed by the service, and their element records.
-class IWebsocketData : public SerializationIgnoreItemFeatures, public IJSONStruct {
+class KOVREL_PROTOCOL_EXPORT IWebsocketData : public SerializationIgnoreItemFeatures,
+                                              public IJSONStruct {
 public:
     virtual const char* GetName() const { return nullptr; }
 };

@@ -8,6 +8,8 @@
 #include "JSONStruct/Log/LogRecords.h"
 #include "corvane/Services.h"
 
+template class Fundra::CSingleton<Kovrel::CLocalLogManager>;
+
 namespace Kovrel {
 
 namespace {

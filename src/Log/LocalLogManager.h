@@ -18,6 +18,14 @@ struct Log;
 }
 
 namespace Kovrel {
+class CLocalLogManager;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT Fundra::CSingleton<Kovrel::CLocalLogManager>;
+
+namespace Kovrel {
 
 // The library's one way into the client's local log: each writer turns its arguments into one
 // {"log": {...}} text for the logical layer's sink. Until init gives a sink, writers do nothing.

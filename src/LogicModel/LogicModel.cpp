@@ -6,6 +6,8 @@
 #include "LogicModel/AreaModel.h"
 #include "LogicModel/LogicModelFactory.h"
 
+template class QuorixGUIToolkit::CUiSingleton<Kovrel::CLogicModelDataManager>;
+
 namespace Kovrel {
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,14 @@
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {
+class CLogicModelDataManager;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT QuorixGUIToolkit::CUiSingleton<Kovrel::CLogicModelDataManager>;
+
+namespace Kovrel {
 
 class CAreaModel;
 class CLogicModelFactory;

@@ -6,6 +6,8 @@
 #include "QuorixGUIToolkit/GenericDS.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
+template class Fundra::CSingleton<Kovrel::CCustomConfigMgr>;
+
 namespace Kovrel {
 
 namespace {

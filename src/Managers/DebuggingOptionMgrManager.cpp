@@ -3,6 +3,8 @@
 #include "QuorixGUIToolkit/GenericDS.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
+template class Fundra::CSingleton<Kovrel::CDebuggingOptionMgrManager>;
+
 namespace Kovrel {
 
 CDebuggingOptionMgrManager::CDebuggingOptionMgrManager() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+template class QuorixGUIToolkit::CObjectSingleton<Kovrel::CHighDPIMgr>;
+
 namespace Kovrel {
 
 CHighDPIMgr::CHighDPIMgr(QObject* parent)

@@ -9,6 +9,8 @@
 
 Q_DECLARE_METATYPE(QPointer<QWidget>)
 
+template class QuorixGUIToolkit::CUiSingleton<Kovrel::CInformationMgr>;
+
 namespace Kovrel {
 
 CInformationMgr::CInformationMgr(QObject* parent) : QObject(parent) {

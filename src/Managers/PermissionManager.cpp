@@ -4,6 +4,8 @@
 #include "Managers/PermissionTables.h"
 #include "corvane/Services.h"
 
+template class QuorixGUIToolkit::CObjectSingleton<Kovrel::CPermissionManager>;
+
 namespace Kovrel {
 
 CPermissionManager::CPermissionManager(QObject* parent)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+template class Fundra::CSingleton<Kovrel::CRCCLoadManager>;
+
 namespace Kovrel {
 
 CRCCLoadManager::CRCCLoadManager() = default;

@@ -11,6 +11,8 @@
 #include "RemoteConfig/RemoteConfigMgr.h"
 #include "relnet/SystemConfigComm.h"
 
+template class QuorixGUIToolkit::CObjectSingleton<Kovrel::CRemoteConfigController>;
+
 namespace Kovrel {
 
 namespace {

@@ -12,6 +12,15 @@
 class QWidget;
 
 namespace Kovrel {
+class CRemoteConfigController;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT
+    QuorixGUIToolkit::CObjectSingleton<Kovrel::CRemoteConfigController>;
+
+namespace Kovrel {
 
 class CRemoteConfigMgr;
 

@@ -7,6 +7,8 @@
 #include "Fundra/Log.h"
 #include "Fundra/MemoryDriveUtil.h"
 
+template class QuorixGUIToolkit::CObjectSingleton<Kovrel::CSystemStatusMonitor>;
+
 namespace Kovrel {
 
 CSystemStatusMonitor::CSystemStatusMonitor(QObject* parent)

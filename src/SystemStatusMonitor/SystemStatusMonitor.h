@@ -14,6 +14,15 @@
 #include "ZoreThread.h"
 
 namespace Kovrel {
+class CSystemStatusMonitor;
+}  // namespace Kovrel
+
+// One instance per process: instantiated and exported by the library, so the host and the
+// library reach the same one. Declared before the class takes it as base.
+extern template class KOVREL_EXPORT
+    QuorixGUIToolkit::CObjectSingleton<Kovrel::CSystemStatusMonitor>;
+
+namespace Kovrel {
 
 // Watches the machine while the client runs: processor load, the process's memory, network load
 // and the free space on the recording and snapshot drives, sampled every 500 ms on a worker

@@ -44,6 +44,8 @@ void setSkinType(const QString& skin) {
     g_skin = skin;
 }
 
+template class CUiSingleton<CColorManager>;
+
 CColorManager::CColorManager(QObject* parent) : QObject(parent) {}
 
 CColorManager::~CColorManager() = default;

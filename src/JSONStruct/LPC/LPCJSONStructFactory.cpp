@@ -2,6 +2,8 @@
 
 #include "JSONStruct/HTTP/ErrorCodeText.h"
 
+template class Fundra::CSingleton<protocol::LPCJSONStructFactory>;
+
 namespace protocol {
 
 LPCJSONStructFactory::LPCJSONStructFactory() {

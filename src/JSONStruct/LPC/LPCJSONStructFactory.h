@@ -22,7 +22,16 @@ struct LPCRegistration {
     IJSONStruct* (*create)();
 };
 
-class LPCJSONStructFactory : public Fundra::CSingleton<LPCJSONStructFactory> {
+class LPCJSONStructFactory;
+}  // namespace protocol
+
+// One table per process, owned and exported by the record library.
+extern template class KOVREL_PROTOCOL_EXPORT Fundra::CSingleton<protocol::LPCJSONStructFactory>;
+
+namespace protocol {
+
+class KOVREL_PROTOCOL_EXPORT LPCJSONStructFactory
+    : public Fundra::CSingleton<LPCJSONStructFactory> {
 public:
     enum Direction : int32_t { Request = 0, Response = 1, Notification = 2 };
 

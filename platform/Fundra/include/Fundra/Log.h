@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Fundra/Export.h>
 #include <Fundra/Singleton.h>
 #include <Fundra/StringUtil.h>
 #include <log4cxx/logger.h>
@@ -28,9 +29,18 @@ struct LogRecord {
     int line = -1;
 };
 
+class CLog;
+}  // namespace details
+
+// One logger per process: libraries built with hidden symbols call this shared instantiation
+// instead of keeping a copy of the instance slot of their own.
+extern template class FUNDRA_EXPORT CSingleton<details::CLog>;
+
+namespace details {
+
 // The process logger. Writes through log4cxx, to the root logger when the name is empty. When
 // log4cxx has no configuration of its own, WARN and above go to stderr.
-class CLog : public CSingleton<CLog> {
+class FUNDRA_EXPORT CLog : public CSingleton<CLog> {
 public:
     using CaptureHook = std::function<void(const LogRecord&)>;
 
@@ -59,10 +69,6 @@ private:
 };
 
 }  // namespace details
-
-// One logger per process: libraries built with hidden symbols call this shared instantiation
-// instead of keeping a copy of the instance slot of their own.
-extern template class CSingleton<details::CLog>;
 
 namespace details {
 

@@ -12,6 +12,12 @@ namespace Fundra {
 // Process-wide instance of T, built by the first Instance() on any thread and kept until exit.
 // T derives publicly from CSingleton<T>, keeps its default constructor private and befriends
 // CSingleton<T>.
+//
+// One instance per process: Instance() is deliberately not inline, and the library that owns T
+// declares `extern template class EXPORT CSingleton<T>;` before T and instantiates it once in its
+// own source. Every other shared object and the host then call that one exported function
+// instead of keeping a private copy of its slot (which hidden visibility would otherwise give
+// each of them).
 template <class T>
 class CSingleton : CNoncopyable {
 public:

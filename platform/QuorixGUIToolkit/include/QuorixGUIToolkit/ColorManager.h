@@ -12,6 +12,10 @@ namespace QuorixGUIToolkit {
 QUORIXGUITOOLKIT_EXPORT QString getSkinType();
 QUORIXGUITOOLKIT_EXPORT void setSkinType(const QString& skin);
 
+class CColorManager;
+// One instance for the whole process, owned and exported by the toolkit.
+extern template class QUORIXGUITOOLKIT_EXPORT CUiSingleton<CColorManager>;
+
 // Text colours of tree rows per skin, as colour names that QColor parses. Reached through
 // CUiSingleton<CColorManager>::Instance(). A skin the manager does not know gets the light
 // skins' colours.

@@ -18,22 +18,13 @@ class CObjectSingleton {
 public:
     // The live instance, or a new one made a child of parent. A live instance keeps its own
     // parent; the argument is then ignored.
-    static T* CreateInstance(QObject* parent) {
-        if (!s_instance.isNull()) return s_instance.data();
-        T* created = new T(parent);
-        s_instance = created;
-        return s_instance.data();
-    }
-    static T* CreateInstance() { return CreateInstance(nullptr); }
+    static T* CreateInstance(QObject* parent);
+    static T* CreateInstance();
 
-    static T* Instance() { return s_instance.data(); }
+    static T* Instance();
 
     // Deletes the live instance at once (not deferred to the event loop), if there is one.
-    static void DeleteInstance() {
-        T* live = s_instance.data();
-        s_instance.clear();
-        delete live;
-    }
+    static void DeleteInstance();
 
 protected:
     explicit CObjectSingleton(QObject* /*parent*/ = nullptr) {}
@@ -43,7 +34,35 @@ private:
     static QPointer<T> s_instance;
 };
 
+// Out of line and not inline, like the slot itself: the library that owns T declares
+// `extern template class EXPORT CObjectSingleton<T>;` before T and instantiates it once, so the
+// host and every shared object reach the same slot through that library's exported functions.
 template <class T>
 QPointer<T> CObjectSingleton<T>::s_instance;
+
+template <class T>
+T* CObjectSingleton<T>::CreateInstance(QObject* parent) {
+    if (!s_instance.isNull()) return s_instance.data();
+    T* created = new T(parent);
+    s_instance = created;
+    return s_instance.data();
+}
+
+template <class T>
+T* CObjectSingleton<T>::CreateInstance() {
+    return CreateInstance(nullptr);
+}
+
+template <class T>
+T* CObjectSingleton<T>::Instance() {
+    return s_instance.data();
+}
+
+template <class T>
+void CObjectSingleton<T>::DeleteInstance() {
+    T* live = s_instance.data();
+    s_instance.clear();
+    delete live;
+}
 
 }  // namespace QuorixGUIToolkit

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The tests that see the library as a host does: the default preset's build installed into a
+# fresh prefix, then the host tests and the example host built outside the tree against it,
+# linking only the package's imported targets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+prefix="$PWD/build/host-prefix"
+rm -rf "$prefix" build/host build/example
+cmake --install build/default --prefix "$prefix" >/dev/null
+for project in tests/host:build/host examples:build/example; do
+  cmake -S "${project%%:*}" -B "${project##*:}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_PREFIX_PATH="$prefix"
+  cmake --build "${project##*:}" -j "$(nproc)"
+done
+ctest --test-dir build/host -j "$(nproc)" --output-on-failure
+QT_QPA_PLATFORM=offscreen build/example/kovrel_example_host >/dev/null
+echo "The example host ran against the installed package."
