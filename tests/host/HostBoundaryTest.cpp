@@ -147,13 +147,16 @@ TEST(HostBoundary, TheCustomisationTheHostLoadsNamesTheLibrarysErrorTexts) {
     file.close();
     QuorixGUIToolkit::SetTargetPath(dir.path());
 
+    // The manager reads its file once, when it is made: the host makes it, then the file's
+    // folder is gone, so a second manager of the library's own would find nothing.
     const QVariant name = Fundra::CSingleton<Kovrel::CCustomConfigMgr>::Instance().GetCustomValue(
         Kovrel::CCustomConfigMgr::appname);
     EXPECT_EQ(name.toByteArray(), QByteArray("Acme"));
+    QuorixGUIToolkit::SetTargetPath(QString());
+
     const QString text =
         Fundra::CSingleton<Kovrel::CErrorInfoMgr>::Instance().GetErrorInfoByCode(1, 9);
     EXPECT_TRUE(text.contains("Acme.Framework")) << text.toStdString();
-    QuorixGUIToolkit::SetTargetPath(QString());
 }
 
 TEST(HostBoundary, TheHostBuildsReadsAndWritesRecordsOfSeveralFamilies) {
