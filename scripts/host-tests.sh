@@ -6,6 +6,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 prefix="$PWD/build/host-prefix"
+
+# A singleton's slot kept as a local (hidden) symbol in a shared object is a private copy that
+# the host never sees: every one must be exported by the object that owns it.
+for lib in build/default/src/libkovrel.so build/default/src/JSONStruct/libkovrelprotocol.so \
+  build/default/platform/*/lib*.so; do
+  if nm -C --defined-only "$lib" |
+    grep -E " [tbdrs] .*(CSingleton|CUiSingleton|CObjectSingleton)<.*(Instance|s_instance)"; then
+    echo "$lib keeps a private copy of the singleton slots above" >&2
+    exit 1
+  fi
+done
+
 rm -rf "$prefix" build/host build/example
 cmake --install build/default --prefix "$prefix" >/dev/null
 for project in tests/host:build/host examples:build/example; do
