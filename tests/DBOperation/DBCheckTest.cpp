@@ -95,7 +95,9 @@ TEST_F(DBCheckTest, BenchmarkWithoutVersionIsDeleted) {
     CheckImpl impl(name, "");
     EXPECT_FALSE(check(impl));
     EXPECT_EQ(impl.error, "FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable");
+    // It is set aside, not deleted.
     EXPECT_FALSE(exists(benchmark));
+    EXPECT_TRUE(exists(benchmark + ".unversioned"));
     EXPECT_EQ(ReadData(database, ""), "original");
 }
 
@@ -168,23 +170,40 @@ TEST_F(DBCheckTest, PlainDatabaseIsEncryptedWithTheStaticKey) {
     EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
 }
 
-TEST_F(DBCheckTest, LeftOverWorkCopyIsPutInPlaceFirst) {
+TEST_F(DBCheckTest, FinishedWorkCopyIsPutInPlaceFirst) {
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
     MakeDatabase(database, "", "client", "1.0.0.0");
-    MakeDatabase(workCopy, "", "client", "2.0.0.0", "interrupted");
+    MakeDatabase(workCopy + ".migrated", "", "client", "2.0.0.0", "migrated earlier");
     CheckImpl impl(name, "");
     EXPECT_TRUE(check(impl));
-    EXPECT_FALSE(exists(workCopy));
-    EXPECT_EQ(ReadData(database, ""), "interrupted");
+    EXPECT_FALSE(exists(workCopy + ".migrated"));
+    EXPECT_EQ(ReadData(database, ""), "migrated earlier");
     EXPECT_TRUE(impl.migrations.empty());
 }
 
-TEST_F(DBCheckTest, UnreadableDatabaseIsReplacedByTheBenchmark) {
+TEST_F(DBCheckTest, UnfinishedWorkCopyIsRedoneNotPutInPlace) {
+    // A crash before or during the migration leaves the work copy under its own name: it holds
+    // the zore copy's rows, not the user's, and must never replace the database.
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
-    MakeDatabase(database, "someone else's key", "client", "2.0.0.0");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    MakeDatabase(workCopy, "", "client", "2.0.0.0", "benchmark");
     CheckImpl impl(name, "");
     EXPECT_TRUE(check(impl));
-    EXPECT_EQ(ReadData(database, ""), "benchmark");
+    EXPECT_EQ(impl.migrations.size(), 1u);
+    EXPECT_FALSE(exists(workCopy));
+    EXPECT_EQ(ReadData(database, ""), "migrated original");
+}
+
+TEST_F(DBCheckTest, DatabaseWithAnotherKeyIsKept) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "someone else's key", "client", "2.0.0.0");
+    const QByteArray before = KovrelTest::FileHash(database);
+    CheckImpl impl(name, "");
+    EXPECT_FALSE(check(impl));
+    EXPECT_EQ(impl.error, "FailedToReadTheDatabase;TheDatabaseKeyDoesNotMatch");
+    EXPECT_EQ(Kovrel::CDBParser::GetLastErrorMsg(), "file is encrypted or is not a database");
+    EXPECT_EQ(KovrelTest::FileHash(database), before);
+    EXPECT_EQ(ReadData(database, "someone else's key"), "original");
 }
 
 TEST_F(DBCheckTest, DatabaseThatCannotBeReplacedFails) {
