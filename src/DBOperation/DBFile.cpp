@@ -114,6 +114,7 @@ bool CopyContents(const std::string& source, const std::string& target) {
 
 bool Replace(const std::string& target, const std::function<bool(const std::string&)>& write,
              const std::function<bool(const std::string&)>& verify, const std::string& keepOldAs) {
+    RemoveStaleTemporaries(target);
     std::string temp = target + kTemporaryMark + "XXXXXX";
     const int fd = ::mkstemp(&temp[0]);
     if (fd < 0) return false;
@@ -124,7 +125,12 @@ bool Replace(const std::string& target, const std::function<bool(const std::stri
     } else {
         ::fchmod(fd, 0644);
     }
-    ::close(fd);
+    // The lock tells a later writer that this temporary file is in use, not left by a killed one.
+    ::flock(fd, LOCK_EX);
+    struct Descriptor {
+        int fd;
+        ~Descriptor() { ::close(fd); }
+    } held{fd};
 
     // Removes the temporary file (and a journal that a writer may have left) on every way out
     // but the rename.
@@ -133,8 +139,7 @@ bool Replace(const std::string& target, const std::function<bool(const std::stri
         bool armed = true;
         ~Cleanup() {
             if (!armed) return;
-            ::unlink(path.c_str());
-            ::unlink((path + "-journal").c_str());
+            RemoveDatabase(path);
         }
     } cleanup{temp};
 
@@ -162,6 +167,23 @@ std::string AsideName(const std::string& path, const std::string& reason) {
     return name;
 }
 
+void RemoveDatabase(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) ::unlink((path + suffix).c_str());
+}
+
+namespace {
+
+// A temporary file whose writer is gone: nobody holds its lock (or it is gone itself).
+bool Abandoned(const std::string& path) {
+    const int fd = OpenRetrying(path.c_str(), O_RDONLY);
+    if (fd < 0) return errno == ENOENT;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+}  // namespace
+
 void RemoveStaleTemporaries(const std::string& target) {
     const std::string folder = FolderOf(target);
     const size_t slash = target.rfind('/');
@@ -169,14 +191,22 @@ void RemoveStaleTemporaries(const std::string& target) {
         (slash == std::string::npos ? target : target.substr(slash + 1)) + kTemporaryMark;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
-    std::vector<std::string> stale;
+    std::vector<std::string> found;
     while (const dirent* entry = ::readdir(dir)) {
         if (std::string(entry->d_name).compare(0, prefix.size(), prefix) == 0) {
-            stale.push_back(folder + "/" + entry->d_name);
+            found.push_back(folder + "/" + entry->d_name);
         }
     }
     ::closedir(dir);
-    for (const std::string& path : stale) ::unlink(path.c_str());
+    // A journal goes with its database: it is stale when the database is.
+    const std::string journal = "-journal";
+    for (const std::string& path : found) {
+        const bool isJournal =
+            path.size() > journal.size() &&
+            path.compare(path.size() - journal.size(), journal.size(), journal) == 0;
+        const std::string owner = isJournal ? path.substr(0, path.size() - journal.size()) : path;
+        if (Abandoned(owner)) ::unlink(path.c_str());
+    }
 }
 
 CFileLock::CFileLock(const std::string& path) {

@@ -41,6 +41,10 @@ bool Rename(const std::string& from, const std::string& to);
 // number added while that name is taken. The library never deletes files named so.
 std::string AsideName(const std::string& path, const std::string& reason);
 
+// Removes a database file we own together with its journal, so that a stale journal is never
+// rolled back into a new file that later takes the same name.
+void RemoveDatabase(const std::string& path);
+
 // Removes temporary files that a killed writer left beside target.
 void RemoveStaleTemporaries(const std::string& target);
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 
 #include "DBOperation/DBFile.h"
@@ -63,7 +64,7 @@ bool PutInPlace(const std::string& finished, const std::string& database,
     if (!OpensWith(finished, staticKey)) return false;
     if (DBFile::Rename(finished, database)) return true;
     if (!DBFile::Copy(finished, database)) return false;
-    KLT_DeleteFile(finished.c_str());
+    DBFile::RemoveDatabase(finished);
     return true;
 }
 
@@ -78,15 +79,20 @@ enum class Reading {
     Unreadable,    // locked, busy, I/O error, no permission: left alone
 };
 
+bool WholePages(qint64 size);
+
 // A file of ciphertext and a file of random bytes look the same; only what no database can be
 // counts as none: fewer bytes than the smallest page, a size that is no whole number of pages, or
 // the plain header on a file that does not read as plain.
 bool ProvablyNoDatabase(const std::string& path, bool plainReadFailed) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = file.size();
-    if (size < 512 || size % 512 != 0) return true;
+    if (!WholePages(file.size())) return true;
     return plainReadFailed && file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+bool WholePages(qint64 size) {
+    return size >= 512 && size % 512 == 0;
 }
 
 // encryptProbe: what CDBParser::IsDBEncrypt said of the file (1: it does not read as plain).
@@ -104,7 +110,10 @@ Reading Classify(const std::string& path, int resultCode, int encryptProbe) {
     switch (resultCode) {
         case SQLITE_NOTFOUND:
         case SQLITE_ERROR:  // no table Unit
-            return Reading::Unversioned;
+            // SQLite reads a file shorter than a page as an empty database.
+            return WholePages(QFileInfo(QString::fromStdString(path)).size())
+                       ? Reading::Unversioned
+                       : Reading::NotADatabase;
         case SQLITE_CORRUPT:
             return Reading::NotADatabase;
         case SQLITE_NOTADB:
@@ -169,7 +178,7 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         if (DBFile::KindOf(database) == DBFile::Kind::Missing) {
             DBFile::Rename(workCopy, DBFile::AsideName(workCopy, "unfinished"));
         } else {
-            KLT_DeleteFile(workCopy.c_str());
+            DBFile::RemoveDatabase(workCopy);
         }
     }
 
@@ -230,11 +239,11 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         return false;
     }
     if (!MigrateDBData(error, database, workCopy)) {
-        KLT_DeleteFile(workCopy.c_str());
+        DBFile::RemoveDatabase(workCopy);
         return false;
     }
     if (!DBFile::Sync(workCopy) || !DBFile::Rename(workCopy, finishedCopy)) {
-        KLT_DeleteFile(workCopy.c_str());
+        DBFile::RemoveDatabase(workCopy);
         error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
         return false;
     }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBImplHelper.h"
 #include "DBOperation/DBParser.h"
-#include "DBOperation/DBTestSupport.h"
 #include "DBOperation/DBZoreOperation.h"
 #include "Fundra/Error.h"
 #include "Fundra/FileUtil.h"
@@ -20,76 +20,12 @@ using KovrelTest::Opens;
 using KovrelTest::ReadData;
 using KovrelTest::ScopedStaticKey;
 
+using KovrelTest::CheckImpl;
+using KovrelTest::DBCheckTest;
+
 namespace {
 
-// A caller's check: one database, with a migration that carries the Data rows of the old
-// database into the fresh copy.
-class CheckImpl : public Kovrel::CZoreDBCheckImpl, public Kovrel::CDBCheckImplHelper {
-public:
-    CheckImpl(std::string name, std::string key) : m_name(std::move(name)), m_key(std::move(key)) {}
-
-    bool CheckDB() override {
-        const bool ok = CheckSingleDBExisted(error, m_name, m_key);
-        if (!ok) Fundra::Error::SetLastError({7, 42});
-        return ok;
-    }
-
-    bool MigrateDBData(QString& migrationError, const std::string& database,
-                       const std::string& freshCopy) const override {
-        migrations.push_back({database, freshCopy});
-        workCopySeen = QFile::exists(QString::fromStdString(freshCopy));
-        if (!migrate) {
-            migrationError = QStringLiteral("MigrationRefused");
-            return false;
-        }
-        std::string staticKey;
-        Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
-        const std::string data = ReadData(database, sourceKey);
-        Lumstore::CSQLite3Conn copy;
-        copy.Open(freshCopy, !staticKey.empty(), staticKey);
-        copy.Execute("DELETE FROM Data; INSERT INTO Data VALUES('migrated " + data + "');");
-        return true;
-    }
-
-    QString error;
-    bool migrate = true;
-    std::string sourceKey;  // the key that opens the old database during migration
-    mutable std::vector<std::pair<std::string, std::string>> migrations;
-    mutable bool workCopySeen = false;
-
-private:
-    std::string m_name;
-    std::string m_key;
-};
-
-// The check works relative to the executable's folder: each test gets a folder of its own there,
-// and one beside it under "maintain/".
-class DBCheckTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        sub = QFileInfo(folder.path()).fileName().toStdString();
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(exeDir + "maintain/" + sub)));
-        name = sub + "/client.db";
-        database = exeDir + name;
-        benchmark = exeDir + "maintain/" + name + ".benchmark";
-        workCopy = exeDir + "maintain/" + name;
-    }
-    void TearDown() override {
-        QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
-    }
-
-    bool check(CheckImpl& impl) { return impl.CheckDB(); }
-    static bool exists(const std::string& path) {
-        return QFile::exists(QString::fromStdString(path));
-    }
-
-    const std::string exeDir = Fundra::FileUtil::GetCurExeDirUtf8();
-    QTemporaryDir folder{QString::fromStdString(exeDir) + "dbcheck-XXXXXX"};
-    std::string sub, name, database, benchmark, workCopy;
-};
-
-TEST_F(DBCheckTest, BenchmarkWithoutVersionIsDeleted) {
+TEST_F(DBCheckTest, BenchmarkWithoutVersionIsSetAside) {
     MakeDatabase(benchmark, "", "client", "");
     MakeDatabase(database, "", "client", "1.0.0.0");
     CheckImpl impl(name, "");
