@@ -1,12 +1,14 @@
 #include "DBOperation/DBParser.h"
 
 #include <sqlcipher/sqlite3.h>
-#include <sys/stat.h>
 
+#include <cstring>
+#include <functional>
 #include <sstream>
 #include <tuple>
 #include <vector>
 
+#include "DBOperation/DBFile.h"
 #include "Fundra/Log.h"
 #include "JSONStruct/HTTP/ErrorCodeText.h"
 #include "Lumstore/SQLite3Conn.h"
@@ -127,14 +129,23 @@ std::string CDBParser::GetDBName(const std::string& path) {
 }
 
 CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const std::string& key) {
+    int resultCode = SQLITE_OK;
+    return GetVersion(path, encrypted, key, resultCode);
+}
+
+CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const std::string& key,
+                                 int& resultCode) {
+    resultCode = SQLITE_OK;
     Lumstore::CSQLite3Conn conn;
     try {
         conn.Open(path, encrypted, key);
         CDBVersion version = GetVersion(conn);
         conn.Close();
+        if (!version.IsValid()) resultCode = SQLITE_NOTFOUND;
         return version;
     } catch (const Lumstore::CSQlite3Error& error) {
         conn.Close();
+        resultCode = error.GetErrorCode();
         SetLastErrorMsg(error.what());
         FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.", path.c_str(), error.what());
         return CDBVersion();
@@ -172,20 +183,86 @@ struct Connection {
         throw error;
     }
     void Open(const char* path) {
-        if (sqlite3_open(path, &db) != SQLITE_OK) Fail();
+        if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) Fail();
+    }
+    void Key(const char* key, int length) {
+        if (sqlite3_key(db, key, length) != SQLITE_OK) Fail();
     }
     void Exec(const char* sql) {
         if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+    }
+    int IntValue(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+        const int step = sqlite3_step(statement);
+        const int value = step == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+        sqlite3_finalize(statement);
+        if (step != SQLITE_ROW && step != SQLITE_DONE) Fail();
+        return value;
+    }
+    // Attaches path as the schema "target", keyed with key. The path and the key are bound, not
+    // written into the statement.
+    void AttachTarget(const std::string& path, const char* key, int keyLength) {
+        sqlite3_stmt* attach = nullptr;
+        if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS target KEY ?2;", -1, &attach, nullptr) !=
+            SQLITE_OK) {
+            Fail();
+        }
+        sqlite3_bind_text(attach, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(attach, 2, key, keyLength, SQLITE_TRANSIENT);
+        const int result = sqlite3_step(attach);
+        sqlite3_finalize(attach);
+        if (result != SQLITE_DONE) Fail();
+    }
+    // Writes the whole open database into the attached "target", with its user version.
+    void ExportToTarget() {
+        Exec("SELECT sqlcipher_export('target');");
+        const std::string userVersion =
+            "PRAGMA target.user_version = " + std::to_string(IntValue("PRAGMA user_version;")) +
+            ";";
+        Exec(userVersion.c_str());
+        Exec("DETACH DATABASE target;");
     }
 };
 
 // sqlite3_open would create a missing database, and working on that empty file would pass for a
 // success.
 void RequireExistingFile(const char* path) {
-    struct stat info {};
-    if (path == nullptr || stat(path, &info) != 0 || !S_ISREG(info.st_mode)) {
-        throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
+    if (path == nullptr) throw Lumstore::CSQlite3Error(SQLITE_MISUSE, "no path given");
+    switch (DBFile::KindOf(path)) {
+        case DBFile::Kind::Missing:
+            throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "file not found");
+        case DBFile::Kind::Other:
+            throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
+        default:
+            break;
     }
+}
+
+// A finished copy must open with its key before it may stand in for the target.
+void RequireOpensWithKey(const std::string& path, const char* key, int keyLength) {
+    Connection check;
+    check.Open(path.c_str());
+    check.Key(key, keyLength);
+    check.IntValue("SELECT count(*) FROM sqlite_master;");
+}
+
+// Runs write on a temporary file beside target and renames it over target once it is flushed
+// and opens with key. Errors of write and of the check are rethrown after the temporary file
+// is gone; a failure of the file system throws "unable to open database file" like SQLite.
+void ReplaceEncrypted(const std::string& target, const char* key, int keyLength,
+                      const std::function<void(const std::string& temp)>& write) {
+    const bool replaced = DBFile::Replace(
+        target,
+        [&write](const std::string& temp) {
+            write(temp);
+            return true;
+        },
+        [key, keyLength](const std::string& temp) {
+            RequireOpensWithKey(temp, key, keyLength);
+            return true;
+        });
+    if (!replaced) throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
 }
 
 }  // namespace
@@ -195,15 +272,24 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
     RequireExistingFile(path);
     Connection conn;
     conn.Open(path);
-    if (sqlite3_key(conn.db, oldKey.data(), static_cast<int>(oldKey.size())) != SQLITE_OK) {
-        conn.Fail();
-    }
-    // The key is only checked when a page is read: prove it opens the database before re-keying,
-    // so that a wrong old key fails here instead of re-keying pages it cannot read.
+    conn.Key(oldKey.data(), static_cast<int>(oldKey.size()));
+    // The key is only checked when a page is read: prove it opens the database before anything
+    // is written.
     conn.Exec("SELECT count(*) FROM sqlite_master;");
-    if (sqlite3_rekey(conn.db, newKey.data(), static_cast<int>(newKey.size())) != SQLITE_OK) {
-        conn.Fail();
-    }
+    // The re-keyed database is written beside the old one and renamed over it, so a failure or a
+    // crash leaves the old database whole. A second connection holds a read transaction that
+    // keeps writers out until the new file is in place.
+    Connection guard;
+    guard.Open(path);
+    guard.Key(oldKey.data(), static_cast<int>(oldKey.size()));
+    guard.Exec("BEGIN;");
+    guard.Exec("SELECT count(*) FROM sqlite_master;");
+    ReplaceEncrypted(path, newKey.data(), static_cast<int>(newKey.size()),
+                     [&conn, &newKey](const std::string& temp) {
+                         conn.AttachTarget(temp, newKey.data(), static_cast<int>(newKey.size()));
+                         conn.ExportToTarget();
+                     });
+    guard.Exec("COMMIT;");
     return true;
 }
 
@@ -214,21 +300,11 @@ bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourc
     if (targetPath == nullptr) throw Lumstore::CSQlite3Error(SQLITE_MISUSE, "no target path given");
     Connection conn;
     conn.Open(sourcePath);
-    {
-        // The path and the key are bound, not written into the statement.
-        sqlite3_stmt* attach = nullptr;
-        if (sqlite3_prepare_v2(conn.db, "ATTACH DATABASE ?1 AS encrypted KEY ?2;", -1, &attach,
-                               nullptr) != SQLITE_OK) {
-            conn.Fail();
-        }
-        sqlite3_bind_text(attach, 1, targetPath, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(attach, 2, key, -1, SQLITE_TRANSIENT);
-        const int result = sqlite3_step(attach);
-        sqlite3_finalize(attach);
-        if (result != SQLITE_DONE) conn.Fail();
-    }
-    conn.Exec("SELECT sqlcipher_export('encrypted');");
-    conn.Exec("DETACH DATABASE encrypted;");
+    const int length = static_cast<int>(std::strlen(key));
+    ReplaceEncrypted(targetPath, key, length, [&conn, key, length](const std::string& temp) {
+        conn.AttachTarget(temp, key, length);
+        conn.ExportToTarget();
+    });
     return true;
 }
 

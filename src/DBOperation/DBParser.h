@@ -53,6 +53,10 @@ public:
     // Opened as encrypted with the wrapper's static key.
     static std::string GetDBName(const std::string& path);
     static CDBVersion GetVersion(const std::string& path, bool encrypted, const std::string& key);
+    // The same, giving also why no version was read: the SQLite result code of the failure,
+    // SQLITE_NOTFOUND when the database holds no valid version, SQLITE_OK with a version.
+    static CDBVersion GetVersion(const std::string& path, bool encrypted, const std::string& key,
+                                 int& resultCode);
     // 0 readable without a key, 1 encrypted (or no database at all), -1 any other failure.
     static int IsDBEncrypt(const std::string& path);
 
@@ -69,13 +73,15 @@ private:
 
 // Re-keys the database at path from oldKey to newKey. False when either key is empty; throws
 // Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not open it, or the
-// re-key fails. The file is untouched unless the re-key succeeds.
+// re-key fails. The re-keyed database replaces the old file whole, or the old file stays as it
+// was.
 KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey,
                                   const char* path);
 
 // Writes an encrypted copy of the plain database sourcePath to targetPath, keyed with the
 // zero-terminated key. False for a null key or a keyLength of 0; throws Lumstore::CSQlite3Error
-// when the source is missing or the copy fails.
+// when the source is missing or the copy fails. The copy replaces targetPath only once it is
+// complete, flushed and opens with key; on failure targetPath stays as it was.
 KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
                                     const char* targetPath);
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBImplHelper.h"
 #include "DBOperation/DBParser.h"
-#include "DBOperation/DBTestSupport.h"
 #include "DBOperation/DBZoreOperation.h"
 #include "Fundra/Error.h"
 #include "Fundra/FileUtil.h"
@@ -20,82 +20,20 @@ using KovrelTest::Opens;
 using KovrelTest::ReadData;
 using KovrelTest::ScopedStaticKey;
 
+using KovrelTest::CheckImpl;
+using KovrelTest::DBCheckTest;
+
 namespace {
 
-// A caller's check: one database, with a migration that carries the Data rows of the old
-// database into the fresh copy.
-class CheckImpl : public Kovrel::CZoreDBCheckImpl, public Kovrel::CDBCheckImplHelper {
-public:
-    CheckImpl(std::string name, std::string key) : m_name(std::move(name)), m_key(std::move(key)) {}
-
-    bool CheckDB() override {
-        const bool ok = CheckSingleDBExisted(error, m_name, m_key);
-        if (!ok) Fundra::Error::SetLastError({7, 42});
-        return ok;
-    }
-
-    bool MigrateDBData(QString& migrationError, const std::string& database,
-                       const std::string& freshCopy) const override {
-        migrations.push_back({database, freshCopy});
-        workCopySeen = QFile::exists(QString::fromStdString(freshCopy));
-        if (!migrate) {
-            migrationError = QStringLiteral("MigrationRefused");
-            return false;
-        }
-        std::string staticKey;
-        Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
-        const std::string data = ReadData(database, sourceKey);
-        Lumstore::CSQLite3Conn copy;
-        copy.Open(freshCopy, !staticKey.empty(), staticKey);
-        copy.Execute("DELETE FROM Data; INSERT INTO Data VALUES('migrated " + data + "');");
-        return true;
-    }
-
-    QString error;
-    bool migrate = true;
-    std::string sourceKey;  // the key that opens the old database during migration
-    mutable std::vector<std::pair<std::string, std::string>> migrations;
-    mutable bool workCopySeen = false;
-
-private:
-    std::string m_name;
-    std::string m_key;
-};
-
-// The check works relative to the executable's folder: each test gets a folder of its own there,
-// and one beside it under "maintain/".
-class DBCheckTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        sub = QFileInfo(folder.path()).fileName().toStdString();
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(exeDir + "maintain/" + sub)));
-        name = sub + "/client.db";
-        database = exeDir + name;
-        benchmark = exeDir + "maintain/" + name + ".benchmark";
-        workCopy = exeDir + "maintain/" + name;
-    }
-    void TearDown() override {
-        QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
-    }
-
-    bool check(CheckImpl& impl) { return impl.CheckDB(); }
-    static bool exists(const std::string& path) {
-        return QFile::exists(QString::fromStdString(path));
-    }
-
-    const std::string exeDir = Fundra::FileUtil::GetCurExeDirUtf8();
-    QTemporaryDir folder{QString::fromStdString(exeDir) + "dbcheck-XXXXXX"};
-    std::string sub, name, database, benchmark, workCopy;
-};
-
-TEST_F(DBCheckTest, BenchmarkWithoutVersionIsDeleted) {
+TEST_F(DBCheckTest, BenchmarkWithoutVersionIsSetAside) {
     MakeDatabase(benchmark, "", "client", "");
     MakeDatabase(database, "", "client", "1.0.0.0");
     CheckImpl impl(name, "");
     EXPECT_FALSE(check(impl));
     EXPECT_EQ(impl.error, "FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable");
+    // It is set aside, not deleted.
     EXPECT_FALSE(exists(benchmark));
+    EXPECT_TRUE(exists(benchmark + ".unversioned"));
     EXPECT_EQ(ReadData(database, ""), "original");
 }
 
@@ -168,23 +106,40 @@ TEST_F(DBCheckTest, PlainDatabaseIsEncryptedWithTheStaticKey) {
     EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
 }
 
-TEST_F(DBCheckTest, LeftOverWorkCopyIsPutInPlaceFirst) {
+TEST_F(DBCheckTest, FinishedWorkCopyIsPutInPlaceFirst) {
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
     MakeDatabase(database, "", "client", "1.0.0.0");
-    MakeDatabase(workCopy, "", "client", "2.0.0.0", "interrupted");
+    MakeDatabase(workCopy + ".migrated", "", "client", "2.0.0.0", "migrated earlier");
     CheckImpl impl(name, "");
     EXPECT_TRUE(check(impl));
-    EXPECT_FALSE(exists(workCopy));
-    EXPECT_EQ(ReadData(database, ""), "interrupted");
+    EXPECT_FALSE(exists(workCopy + ".migrated"));
+    EXPECT_EQ(ReadData(database, ""), "migrated earlier");
     EXPECT_TRUE(impl.migrations.empty());
 }
 
-TEST_F(DBCheckTest, UnreadableDatabaseIsReplacedByTheBenchmark) {
+TEST_F(DBCheckTest, UnfinishedWorkCopyIsRedoneNotPutInPlace) {
+    // A crash before or during the migration leaves the work copy under its own name: it holds
+    // the zore copy's rows, not the user's, and must never replace the database.
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
-    MakeDatabase(database, "someone else's key", "client", "2.0.0.0");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    MakeDatabase(workCopy, "", "client", "2.0.0.0", "benchmark");
     CheckImpl impl(name, "");
     EXPECT_TRUE(check(impl));
-    EXPECT_EQ(ReadData(database, ""), "benchmark");
+    EXPECT_EQ(impl.migrations.size(), 1u);
+    EXPECT_FALSE(exists(workCopy));
+    EXPECT_EQ(ReadData(database, ""), "migrated original");
+}
+
+TEST_F(DBCheckTest, DatabaseWithAnotherKeyIsKept) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "someone else's key", "client", "2.0.0.0");
+    const QByteArray before = KovrelTest::FileHash(database);
+    CheckImpl impl(name, "");
+    EXPECT_FALSE(check(impl));
+    EXPECT_EQ(impl.error, "FailedToReadTheDatabase;TheDatabaseKeyDoesNotMatch");
+    EXPECT_EQ(Kovrel::CDBParser::GetLastErrorMsg(), "file is encrypted or is not a database");
+    EXPECT_EQ(KovrelTest::FileHash(database), before);
+    EXPECT_EQ(ReadData(database, "someone else's key"), "original");
 }
 
 TEST_F(DBCheckTest, DatabaseThatCannotBeReplacedFails) {

@@ -88,12 +88,17 @@ TEST_F(DBParserTest, MissingRowsAndUnreadableFiles) {
     EXPECT_FALSE(CDBParser::GetVersion(path("secret.db"), true, "wrong").IsValid());
     EXPECT_EQ(CDBParser::GetLastErrorMsg(), "file is encrypted or is not a database");
     EXPECT_EQ(CDBParser::GetDBName(path("missing/none.db")), "");
-    EXPECT_EQ(CDBParser::GetLastErrorMsg(), "unable to open database file");
+    EXPECT_EQ(CDBParser::GetLastErrorMsg(), "file not found");
+    // Reading a missing database neither creates it nor reads it as an empty one.
+    EXPECT_FALSE(CDBParser::GetVersion(path("none.db"), false, "").IsValid());
+    EXPECT_EQ(CDBParser::GetLastErrorMsg(), "file not found");
+    EXPECT_EQ(CDBParser::IsDBEncrypt(path("none.db")), -1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("none.db")));
 
     bool loggedOpenFailure = false;
     for (const std::string& message : log.Messages()) {
-        if (message == "Failed to open db: " + path("missing/none.db") +
-                           ", errmsg : unable to open database file.") {
+        if (message ==
+            "Failed to open db: " + path("missing/none.db") + ", errmsg : file not found.") {
             loggedOpenFailure = true;
         }
         EXPECT_EQ(message.find("right"), std::string::npos) << "a key reached the log";

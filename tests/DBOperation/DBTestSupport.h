@@ -3,6 +3,8 @@
 // Real database files for the tests: plain or SQLCipher-encrypted, with the Unit table that
 // client databases carry.
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <cstdio>
 #include <string>
 
@@ -16,7 +18,7 @@ inline void MakeDatabase(const std::string& path, const std::string& key, const 
                          const std::string& version, const std::string& data = "original") {
     std::remove(path.c_str());
     Lumstore::CSQLite3Conn conn;
-    conn.Open(path, !key.empty(), key);
+    conn.Create(path, !key.empty(), key);
     conn.Execute("CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Value TEXT);");
     if (!name.empty()) conn.Execute("INSERT INTO Unit VALUES('name', '" + name + "');");
     if (!version.empty()) conn.Execute("INSERT INTO Unit VALUES('version', '" + version + "');");
@@ -41,6 +43,15 @@ inline bool Opens(const std::string& path, const std::string& key) {
     } catch (const Lumstore::CSQlite3Error&) {
         return false;
     }
+}
+
+// The SHA-256 of a file's bytes (empty when it cannot be read): proof that a file is untouched.
+inline QByteArray FileHash(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
 }
 
 // Puts the wrapper's static key back when a test is done.

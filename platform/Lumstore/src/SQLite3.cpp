@@ -1,5 +1,7 @@
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 
@@ -117,10 +119,25 @@ void CSQLite3Conn::ThrowLastError() {
 }
 
 void CSQLite3Conn::Open(const std::string& path, bool encrypted, const std::string& key) {
+    // SQLite would create a missing file, and a reader would then take that empty database for
+    // the one it asked for.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
+        Close();
+        throw CSQlite3Error(SQLITE_CANTOPEN, "file not found");
+    }
+    OpenWith(path, encrypted, key, SQLITE_OPEN_READWRITE);
+}
+
+void CSQLite3Conn::Create(const std::string& path, bool encrypted, const std::string& key) {
+    OpenWith(path, encrypted, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void CSQLite3Conn::OpenWith(const std::string& path, bool encrypted, const std::string& key,
+                            int flags) {
     Close();
     sqlite3* db = nullptr;
-    const int opened =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (opened != SQLITE_OK) {
         const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
         sqlite3_close(db);

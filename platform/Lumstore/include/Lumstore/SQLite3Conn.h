@@ -18,11 +18,13 @@ public:
     CSQLite3Conn(const CSQLite3Conn&) = delete;
     CSQLite3Conn& operator=(const CSQLite3Conn&) = delete;
 
-    // Opens (or creates) the database at path, closing any open one first. With encrypted set
-    // the database is keyed with key, or with the static key when key is empty; an empty result
-    // opens it plain. A wrong key shows at the first statement, as SQLite's "file is encrypted or
-    // is not a database".
+    // Opens the existing database at path, closing any open one first; a missing file throws
+    // "file not found" and is not created. With encrypted set the database is keyed with key, or
+    // with the static key when key is empty; an empty result opens it plain. A wrong key shows at
+    // the first statement, as SQLite's "file is encrypted or is not a database".
     void Open(const std::string& path, bool encrypted, const std::string& key);
+    // Open, but a missing database is created.
+    void Create(const std::string& path, bool encrypted, const std::string& key);
     // Runs every statement of sql.
     void Execute(const std::string& sql);
     // Runs sql (one statement, plus any that follow it) and fills recordset with the rows of the
@@ -41,6 +43,7 @@ public:
 
 private:
     [[noreturn]] void ThrowLastError();
+    void OpenWith(const std::string& path, bool encrypted, const std::string& key, int flags);
 
     sqlite3* m_db = nullptr;
 };

@@ -1,0 +1,155 @@
+// Exporting a 50 MB database into an encrypted copy and re-keying it, next to SQLCipher's own
+// export of the same file into a fresh one. The temporary file, the flush and the check that the
+// copy opens are what the library adds; the ratios at the end should stay at or below 1.2.
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "DBOperation/DBParser.h"
+#include "Lumstore/SQLite3Conn.h"
+
+namespace {
+
+std::map<std::string, double>& results() {
+    static std::map<std::string, double> r;
+    return r;
+}
+
+// A plain database of about 50 MB, made once per run in the working folder.
+const std::string& Source() {
+    static const std::string path = [] {
+        const std::string p = "dbexport-bench-source.db";
+        std::remove(p.c_str());
+        Lumstore::CSQLite3Conn conn;
+        conn.Create(p, false, "");
+        conn.Execute(
+            "CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Id INTEGER PRIMARY KEY, "
+            "Value BLOB); INSERT INTO Unit VALUES('version', '1.0.0.0'); BEGIN;");
+        conn.Execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+            "INSERT INTO Data(Value) SELECT randomblob(1000) FROM n;");
+        conn.Execute("COMMIT;");
+        return p;
+    }();
+    return path;
+}
+
+const char kTarget[] = "dbexport-bench-target.db";
+
+long FileSize(const char* path) {
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return -1;
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::fclose(file);
+    return size;
+}
+
+// SQLCipher's own export into a new file, no more.
+void BM_sqlcipher_export(benchmark::State& state) {
+    const std::string& source = Source();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(kTarget);
+        state.ResumeTiming();
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::string attach = std::string("ATTACH DATABASE '") + kTarget + "' AS t KEY 'k';";
+        if (sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        }
+        char* error = nullptr;
+        if (sqlite3_exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;", nullptr, nullptr,
+                         &error) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", error != nullptr ? error : "export failed");
+        }
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    state.counters["MB"] = static_cast<double>(FileSize(kTarget)) / 1e6;
+    state.counters["sourceMB"] = static_cast<double>(FileSize(source.c_str())) / 1e6;
+}
+
+// The same export from the keyed copy that the re-key reads: decrypting it is part of both.
+void BM_sqlcipher_export_keyed(benchmark::State& state) {
+    const char keyed[] = "dbexport-bench-keyed.db";
+    Kovrel::CopyAndEncryptDB("a", 1, Source().c_str(), keyed);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(kTarget);
+        state.ResumeTiming();
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(keyed, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_key(db, "a", 1);
+        const std::string attach = std::string("ATTACH DATABASE '") + kTarget + "' AS t KEY 'b';";
+        sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(db);
+    }
+    std::remove(keyed);
+}
+
+void BM_CopyAndEncryptDB(benchmark::State& state) {
+    const std::string& source = Source();
+    for (auto _ : state) {
+        Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), kTarget);
+    }
+}
+
+void BM_ChangeDbPasswd(benchmark::State& state) {
+    Kovrel::CopyAndEncryptDB("a", 1, Source().c_str(), kTarget);
+    bool flip = false;
+    for (auto _ : state) {
+        Kovrel::ChangeDbPasswd(flip ? "b" : "a", flip ? "a" : "b", kTarget);
+        flip = !flip;
+    }
+}
+
+BENCHMARK(BM_sqlcipher_export)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_sqlcipher_export_keyed)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyAndEncryptDB)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ChangeDbPasswd)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
+                results()[run.run_name.str()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& r = results();
+    const double baseline = r["BM_sqlcipher_export/iterations:5"];
+    if (baseline > 0) {
+        std::printf("\nCopyAndEncryptDB / sqlcipher_export: %.2f\n",
+                    r["BM_CopyAndEncryptDB/iterations:5"] / baseline);
+        std::printf("ChangeDbPasswd / sqlcipher_export:   %.2f\n",
+                    r["BM_ChangeDbPasswd/iterations:5"] / baseline);
+    }
+    const double keyedBaseline = r["BM_sqlcipher_export_keyed/iterations:5"];
+    if (keyedBaseline > 0) {
+        std::printf("ChangeDbPasswd / sqlcipher_export of the keyed file: %.2f\n",
+                    r["BM_ChangeDbPasswd/iterations:5"] / keyedBaseline);
+    }
+    std::remove(kTarget);
+    std::remove(Source().c_str());
+    benchmark::Shutdown();
+    return 0;
+}

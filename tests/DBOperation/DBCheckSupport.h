@@ -1,0 +1,91 @@
+#pragma once
+
+// A caller's database check and a fixture that gives each test its own client folder beside the
+// executable, with the matching "maintain/" folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DBOperation/DBImplHelper.h"
+#include "DBOperation/DBTestSupport.h"
+#include "DBOperation/DBZoreOperation.h"
+#include "Fundra/Error.h"
+#include "Fundra/FileUtil.h"
+
+namespace KovrelTest {
+
+// A caller's check: one database, with a migration that carries the Data rows of the old
+// database into the fresh copy.
+class CheckImpl : public Kovrel::CZoreDBCheckImpl, public Kovrel::CDBCheckImplHelper {
+public:
+    CheckImpl(std::string name, std::string key) : m_name(std::move(name)), m_key(std::move(key)) {}
+
+    bool CheckDB() override {
+        const bool ok = CheckSingleDBExisted(error, m_name, m_key);
+        if (!ok) Fundra::Error::SetLastError({7, 42});
+        return ok;
+    }
+
+    bool MigrateDBData(QString& migrationError, const std::string& database,
+                       const std::string& freshCopy) const override {
+        migrations.push_back({database, freshCopy});
+        workCopySeen = QFile::exists(QString::fromStdString(freshCopy));
+        if (!migrate) {
+            migrationError = QStringLiteral("MigrationRefused");
+            return false;
+        }
+        std::string staticKey;
+        Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
+        const std::string data = ReadData(database, sourceKey);
+        Lumstore::CSQLite3Conn copy;
+        copy.Open(freshCopy, !staticKey.empty(), staticKey);
+        copy.Execute("DELETE FROM Data; INSERT INTO Data VALUES('migrated " + data + "');");
+        return true;
+    }
+
+    QString error;
+    bool migrate = true;
+    std::string sourceKey;  // the key that opens the old database during migration
+    mutable std::vector<std::pair<std::string, std::string>> migrations;
+    mutable bool workCopySeen = false;
+
+private:
+    std::string m_name;
+    std::string m_key;
+};
+
+// The check works relative to the executable's folder: each test gets a folder of its own there,
+// and one beside it under "maintain/".
+class DBCheckTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        sub = QFileInfo(folder.path()).fileName().toStdString();
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(exeDir + "maintain/" + sub)));
+        name = sub + "/client.db";
+        database = exeDir + name;
+        benchmark = exeDir + "maintain/" + name + ".benchmark";
+        workCopy = exeDir + "maintain/" + name;
+    }
+    void TearDown() override {
+        QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
+    }
+
+    bool check(CheckImpl& impl) { return impl.CheckDB(); }
+    static bool exists(const std::string& path) {
+        return QFile::exists(QString::fromStdString(path));
+    }
+
+    const std::string exeDir = Fundra::FileUtil::GetCurExeDirUtf8();
+    QTemporaryDir folder{QString::fromStdString(exeDir) + "dbcheck-XXXXXX"};
+    std::string sub, name, database, benchmark, workCopy;
+};
+
+}  // namespace KovrelTest

@@ -1,0 +1,517 @@
+// Faults on real database files: what cannot be read is kept byte for byte, what is replaced is
+// replaced whole, and a process killed at any write leaves files that the next run completes.
+
+#include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sqlcipher/sqlite3.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "DBOperation/DBCheckSupport.h"
+#include "DBOperation/DBParser.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
+
+using KovrelTest::CheckImpl;
+using KovrelTest::DBCheckTest;
+using KovrelTest::FileHash;
+using KovrelTest::MakeDatabase;
+using KovrelTest::Opens;
+using KovrelTest::ReadData;
+using KovrelTest::ScopedStaticKey;
+
+namespace {
+
+// Keys are stretched with few rounds here, so that the many opens of keyed files stay quick.
+class QuickKeys : public ::testing::Environment {
+public:
+    void SetUp() override {
+        sqlite3* db = nullptr;
+        sqlite3_open(":memory:", &db);
+        sqlite3_exec(db, "PRAGMA cipher_default_kdf_iter = 2;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+::testing::Environment* const g_quickKeys = ::testing::AddGlobalTestEnvironment(new QuickKeys);
+
+// ---- Child processes --------------------------------------------------------------------------
+
+// How a forked child ended, and the text it handed back.
+struct ChildEnd {
+    bool killed = false;
+    int exitCode = -1;
+    std::string text;
+};
+
+// Runs body in a forked child after prepare; body's text comes back through a pipe.
+ChildEnd RunInChild(const std::function<void()>& prepare,
+                    const std::function<std::string()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        prepare();
+        const std::string text = body();
+        if (::write(channel[1], text.data(), text.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(channel[1]);
+    ChildEnd end;
+    char buffer[512];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof(buffer))) != 0;) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        end.text.append(buffer, static_cast<size_t>(got));
+    }
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return end;
+}
+
+// Kills the calling process at its n-th file-changing system call (writes, renames, links,
+// unlinks, truncations, flushes), before that call runs. Every such call traps; the handler counts
+// it and repeats it with a mark that the filter lets through. Flushes are counted but skipped: a
+// killed process loses nothing that it handed to the kernel, and the runs stay quick.
+long g_writesLeft = 0;
+constexpr long kPassMark = 0x4b6f7672;
+const int kTrapped[] = {SYS_write,    SYS_pwrite64,  SYS_writev, SYS_pwritev,  SYS_rename,
+                        SYS_renameat, SYS_renameat2, SYS_link,   SYS_linkat,   SYS_unlink,
+                        SYS_unlinkat, SYS_ftruncate, SYS_fsync,  SYS_fdatasync};
+
+void OnTrappedCall(int, siginfo_t* info, void* context) {
+    if (--g_writesLeft <= 0) kill(getpid(), SIGKILL);
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    if (info->si_syscall == SYS_fsync || info->si_syscall == SYS_fdatasync) {
+        r[REG_RAX] = 0;
+        return;
+    }
+    const int saved = errno;
+    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
+                                r[REG_R8], kPassMark);
+    r[REG_RAX] = result == -1 ? -errno : result;
+    errno = saved;
+}
+
+void KillAtWrite(long n) {
+    g_writesLeft = n;
+    struct sigaction action {};
+    action.sa_sigaction = OnTrappedCall;
+    action.sa_flags = SA_SIGINFO;
+    sigaction(SIGSYS, &action, nullptr);
+    std::vector<sock_filter> filter;
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    const unsigned trapped = sizeof(kTrapped) / sizeof(kTrapped[0]);
+    for (unsigned i = 0; i < trapped; ++i) {
+        // On a match jump to the mark test that follows the list; else try the next number.
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(kTrapped[i]),
+                                  static_cast<unsigned char>(trapped - i), 0));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[5])));
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(kPassMark), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        _exit(3);
+    }
+}
+
+// Files may grow to limit bytes; a larger write fails as on a full disk.
+void LimitFileSize(rlim_t limit) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit bound{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &bound);
+}
+
+// Runs as a user without privileges, so that permissions hold even for a test run as root.
+void DropPrivileges() {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
+}
+
+std::string Call(const std::function<bool()>& operation) {
+    try {
+        return operation() ? "true" : "false";
+    } catch (const Lumstore::CSQlite3Error& error) {
+        return std::string("threw ") + error.what();
+    }
+}
+
+std::string CheckText(CheckImpl& impl) {
+    const bool ok = impl.CheckDB();
+    return (ok ? "true " : "false ") + impl.error.toStdString();
+}
+
+void WriteBytes(const std::string& path, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray RandomBytes(int size) {
+    std::mt19937 random(size);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+// The files that a writer left beside path in its folder: only path itself and what the test
+// expects may remain.
+QStringList Beside(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.dir().entryList({info.fileName() + "*"},
+                                QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+const std::string kLarge(256 * 1024, 'x');
+
+// ---- The check on damaged, locked and foreign files --------------------------------------------
+
+// What stands where the client database should be, and what the check must do with it.
+struct DamageCase {
+    const char* what;
+    std::function<void(const std::string& database)> damage;
+    bool succeeds;
+    const char* error;
+    const char* asideSuffix;  // where the old bytes are kept; null when they stay in place
+};
+
+TEST_F(DBCheckTest, DamagedDatabasesLoseNoByte) {
+    // A negative size cuts the file in half.
+    const auto truncateTo = [](qint64 size) {
+        return [size](const std::string& db) {
+            MakeDatabase(db, "", "client", "1.0.0.0", kLarge);
+            const QString path = QString::fromStdString(db);
+            ASSERT_TRUE(QFile::resize(path, size >= 0 ? size : QFileInfo(path).size() / 2));
+        };
+    };
+    const DamageCase cases[] = {
+        {"another key",
+         [](const std::string& db) { MakeDatabase(db, "not ours", "client", "2.0.0.0"); }, false,
+         "FailedToReadTheDatabase;TheDatabaseKeyDoesNotMatch", nullptr},
+        {"random bytes, whole pages",
+         [](const std::string& db) { WriteBytes(db, RandomBytes(8192)); }, false,
+         "FailedToReadTheDatabase;TheDatabaseKeyDoesNotMatch", nullptr},
+        {"random bytes, odd size", [](const std::string& db) { WriteBytes(db, RandomBytes(3000)); },
+         true, "", ".not-a-database"},
+        {"truncated to 1 byte", truncateTo(1), true, "", ".not-a-database"},
+        {"truncated inside the header", truncateTo(60), true, "", ".not-a-database"},
+        {"truncated at half", truncateTo(-1), true, "", ".not-a-database"},
+        {"no Unit table",
+         [](const std::string& db) {
+             Lumstore::CSQLite3Conn conn;
+             conn.Create(db, false, "");
+             conn.Execute("CREATE TABLE Data(Value TEXT); INSERT INTO Data VALUES('mine');");
+         },
+         true, "", ".unversioned"},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+        QFile::remove(QString::fromStdString(database));
+        for (const QString& left : Beside(database))
+            QFile::remove(QDir(folder.path()).filePath(left));
+        c.damage(database);
+        const QByteArray before = FileHash(database);
+
+        CheckImpl impl(name, "");
+        EXPECT_EQ(impl.CheckDB(), c.succeeds);
+        EXPECT_EQ(impl.error.toStdString(), c.error);
+        if (c.asideSuffix == nullptr) {
+            EXPECT_EQ(FileHash(database), before);
+        } else {
+            EXPECT_EQ(FileHash(database + c.asideSuffix), before);
+            EXPECT_EQ(ReadData(database, ""), "benchmark");
+        }
+        EXPECT_TRUE(exists(benchmark));
+        QFile::remove(QString::fromStdString(database + ".not-a-database"));
+        QFile::remove(QString::fromStdString(database + ".unversioned"));
+    }
+}
+
+TEST_F(DBCheckTest, LockedFilesAreLeftAsTheyAre) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    const QByteArray databaseBefore = FileHash(database);
+    const QByteArray benchmarkBefore = FileHash(benchmark);
+    for (const std::string* locked : {&database, &benchmark}) {
+        Lumstore::CSQLite3Conn holder;
+        holder.Open(*locked, false, "");
+        holder.Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+
+        CheckImpl impl(name, "");
+        EXPECT_FALSE(impl.CheckDB());
+        EXPECT_EQ(impl.error, locked == &database
+                                  ? "FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead"
+                                  : "FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable");
+        EXPECT_EQ(Kovrel::CDBParser::GetLastErrorMsg(), "database is locked");
+        EXPECT_TRUE(impl.migrations.empty());
+        holder.Execute("ROLLBACK;");
+    }
+    EXPECT_EQ(FileHash(database), databaseBefore);
+    EXPECT_EQ(FileHash(benchmark), benchmarkBefore);
+    EXPECT_FALSE(exists(workCopy));
+}
+
+TEST_F(DBCheckTest, ReadOnlyFilesAndFoldersAreLeftAsTheyAre) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    const QByteArray before = FileHash(database);
+    const QString client = folder.path();
+    const QString maintain = QString::fromStdString(exeDir + "maintain/" + sub);
+    QFile::setPermissions(maintain, QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(QString::fromStdString(benchmark), QFileDevice::Permissions(0x6666));
+
+    struct Case {
+        const char* what;
+        QFileDevice::Permissions folderMode, fileMode;
+        const char* expected;
+    } cases[] = {
+        {"read-only database", QFileDevice::Permissions(0x7777), QFileDevice::Permissions(0x4444),
+         "false TheRemoteClientConfigurationFileDoesNotExistOrIsRead-only"},
+        {"read-only folder", QFileDevice::Permissions(0x5555), QFileDevice::Permissions(0x6666),
+         "false FailedToReplaceTheDatabase;TheDatabaseCantBeCopied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(QString::fromStdString(database), c.fileMode);
+        QFile::setPermissions(client, c.folderMode);
+        const ChildEnd end = RunInChild(DropPrivileges, [&] {
+            CheckImpl impl(name, "");
+            return CheckText(impl);
+        });
+        QFile::setPermissions(client, QFileDevice::Permissions(0x7777));
+        EXPECT_EQ(end.text, c.expected);
+        EXPECT_EQ(FileHash(database), before);
+        EXPECT_EQ(ReadData(database, ""), "original");
+    }
+}
+
+TEST_F(DBCheckTest, TwoChecksAtOnceMigrateOnce) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    CheckImpl first(name, ""), second(name, "");
+    bool firstOk = false, secondOk = false;
+    std::thread a([&] { firstOk = first.CheckDB(); });
+    std::thread b([&] { secondOk = second.CheckDB(); });
+    a.join();
+    b.join();
+    EXPECT_TRUE(firstOk);
+    EXPECT_TRUE(secondOk);
+    EXPECT_EQ(first.migrations.size() + second.migrations.size(), 1u);
+    EXPECT_EQ(ReadData(database, ""), "migrated original");
+    EXPECT_FALSE(exists(workCopy));
+}
+
+// ---- A full disk ------------------------------------------------------------------------------
+
+TEST_F(DBCheckTest, FullDiskLeavesEveryTargetAsItWas) {
+    ScopedStaticKey staticKey("");
+    const std::string large = exeDir + "maintain/" + sub + "/large.db";
+    MakeDatabase(large, "", "large", "2.0.0.0", kLarge);
+    MakeDatabase(database, "old", "client", "1.0.0.0", "previous");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", kLarge);
+    QuorixGUIToolkit::SetTargetPath(QString::fromStdString(exeDir + "maintain/" + sub));
+
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<std::string()> operation;
+        const char* expected;
+    } cases[] = {
+        {"export", [] {},
+         [&] {
+             return Call(
+                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, large.c_str(), database.c_str()); });
+         },
+         "threw disk I/O error"},
+        {"re-key of a large database",
+         [&] { MakeDatabase(database, "old", "client", "1.0.0.0", kLarge); },
+         [&] {
+             return Call([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+         },
+         "threw disk I/O error"},
+        {"check restoring a large zore copy", [&] { WriteBytes(database, RandomBytes(3000)); },
+         [&] {
+             CheckImpl impl(name, "");
+             return CheckText(impl);
+         },
+         "false FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const QByteArray before = FileHash(database);
+        const ChildEnd end = RunInChild([] { LimitFileSize(64 * 1024); }, c.operation);
+        EXPECT_EQ(end.text, c.expected);
+        EXPECT_EQ(FileHash(database), before);
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+    }
+
+    // An import into "maintain/" keeps the database that stands there.
+    struct Importer : Kovrel::CDBImportImplHelper {
+        using CDBImportImplHelper::ImportSingleDB2x;
+    } importer;
+    const std::string imported = exeDir + "maintain/" + sub + "/imported.db";
+    MakeDatabase(imported, "", "client", "1.0.0.0", "previous");
+    const QByteArray before = FileHash(imported);
+    const ChildEnd end = RunInChild([] { LimitFileSize(64 * 1024); },
+                                    [&] {
+                                        QString error;
+                                        const bool ok = importer.ImportSingleDB2x(
+                                            error, QString::fromStdString(large),
+                                            QString::fromStdString(sub + "/imported.db"));
+                                        return (ok ? "true " : "false ") + error.toStdString();
+                                    });
+    EXPECT_EQ(end.text, "false ImportingDatabaseFailed;CantCopyDatabase");
+    EXPECT_EQ(FileHash(imported), before);
+    EXPECT_EQ(Beside(imported), QStringList{"imported.db"});
+    QuorixGUIToolkit::SetTargetPath(QString());
+}
+
+// ---- Killed at every write ----------------------------------------------------------------------
+
+// Kills a child running operation at its 1st, 2nd, ... write until one run completes. After each
+// kill, settle (the next run) must find the files whole: afterKill checks them.
+void KillAtEveryWrite(const std::function<void()>& arrange,
+                      const std::function<std::string()>& operation,
+                      const std::function<void()>& afterKill) {
+    for (long n = 1;; ++n) {
+        ASSERT_LT(n, 2000) << "the operation never completed";
+        arrange();
+        const ChildEnd end = RunInChild([n] { KillAtWrite(n); }, operation);
+        ASSERT_TRUE(end.killed || end.exitCode == 0) << "child ended with " << end.exitCode;
+        SCOPED_TRACE("killed at write " + std::to_string(n));
+        afterKill();
+        if (!end.killed) return;
+    }
+}
+
+TEST_F(DBCheckTest, KilledCheckIsCompletedByTheNextOne) {
+    ScopedStaticKey staticKey("s3cret");
+    KillAtEveryWrite(
+        [&] {
+            QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
+            QDir().mkpath(QString::fromStdString(exeDir + "maintain/" + sub));
+            for (const QString& left : Beside(database)) {
+                QFile::remove(QDir(folder.path()).filePath(left));
+            }
+            MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+            MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+        },
+        [&] {
+            CheckImpl impl(name, "s3cret");
+            impl.sourceKey = "s3cret";
+            return CheckText(impl);
+        },
+        [&] {
+            // The user's rows were never replaced by the zore copy's.
+            const std::string data = ReadData(database, "s3cret");
+            EXPECT_TRUE(data == "original" || data == "migrated original") << data;
+            CheckImpl again(name, "s3cret");
+            again.sourceKey = "s3cret";
+            EXPECT_TRUE(again.CheckDB()) << again.error.toStdString();
+            EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
+            EXPECT_EQ(Beside(database), QStringList{"client.db"});
+            EXPECT_EQ(Beside(workCopy), QStringList{"client.db.benchmark"});
+        });
+}
+
+TEST_F(DBCheckTest, KilledExportImportAndReKeyLeaveOldOrNew) {
+    const std::string source = exeDir + "maintain/" + sub + "/source.db";
+    const auto oldOrNew = [&](const std::string& oldKey, const std::string& newKey,
+                              const char* newData) {
+        const bool old = Opens(database, oldKey) && ReadData(database, oldKey) == "previous";
+        const bool complete = Opens(database, newKey) && ReadData(database, newKey) == newData;
+        EXPECT_TRUE(old || complete);
+    };
+    const auto arrange = [&] {
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        MakeDatabase(database, "old", "client", "1.0.0.0", "previous");
+    };
+    {
+        SCOPED_TRACE("export");
+        KillAtEveryWrite(
+            arrange,
+            [&] {
+                return Call([&] {
+                    return Kovrel::CopyAndEncryptDB("new", 3, source.c_str(), database.c_str());
+                });
+            },
+            [&] {
+                oldOrNew("old", "new", "exported");
+                EXPECT_TRUE(Kovrel::CopyAndEncryptDB("new", 3, source.c_str(), database.c_str()));
+                EXPECT_EQ(ReadData(database, "new"), "exported");
+                EXPECT_EQ(Beside(database), QStringList{"client.db"});
+            });
+    }
+    {
+        SCOPED_TRACE("re-key");
+        KillAtEveryWrite(
+            arrange,
+            [&] {
+                return Call([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+            },
+            [&] {
+                oldOrNew("old", "new", "previous");
+                if (Opens(database, "old")) {
+                    EXPECT_TRUE(Kovrel::ChangeDbPasswd("old", "new", database.c_str()));
+                }
+                EXPECT_EQ(ReadData(database, "new"), "previous");
+                EXPECT_EQ(Beside(database), QStringList{"client.db"});
+            });
+    }
+    {
+        SCOPED_TRACE("import");
+        struct Importer : Kovrel::CDirFileImportImplHelper {
+            using CDirFileImportImplHelper::ImportDirFile2x;
+        } importer;
+        const std::string target = exeDir + "maintain/" + sub + "/imports/source.db";
+        QuorixGUIToolkit::SetTargetPath(QString::fromStdString(exeDir + "maintain/" + sub));
+        const auto import = [&] {
+            QString error;
+            return importer.ImportDirFile2x(error, QString::fromStdString(source), "imports");
+        };
+        KillAtEveryWrite(
+            [&] {
+                arrange();
+                QDir().mkpath(QString::fromStdString(exeDir + "maintain/" + sub + "/imports"));
+                MakeDatabase(target, "", "client", "1.0.0.0", "previous");
+            },
+            [&] { return import() ? "true" : "false"; },
+            [&] {
+                const std::string data = ReadData(target, "");
+                EXPECT_TRUE(data == "previous" || data == "exported") << data;
+                EXPECT_TRUE(import());
+                EXPECT_EQ(ReadData(target, ""), "exported");
+                EXPECT_EQ(Beside(target), QStringList{"source.db"});
+            });
+        QuorixGUIToolkit::SetTargetPath(QString());
+    }
+}
+
+}  // namespace
