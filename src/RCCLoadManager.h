@@ -27,8 +27,9 @@ public:
 
     // Only stores the folder that holds one sub-folder per skin.
     virtual void setRccPath(const std::string& path);
-    // True when every file of the old skin was unregistered and every file of the new one
-    // registered; the new skin stays set either way.
+    // True when every file of the new skin was registered and every file of the old one
+    // unregistered. A new skin that cannot be registered whole is taken back: the old skin stays
+    // current, with its resources.
     bool setRccSkinType(const std::string& skin);
     std::string getRccSkinType();
 

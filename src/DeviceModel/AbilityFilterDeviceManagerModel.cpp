@@ -58,8 +58,10 @@ void AbilityFilterDeviceManagerModel::setFilterOnline(bool online) {
     m_bFilterOnline = online;
 }
 
+// Every node is judged again, hidden ones too: a device hidden while offline, or while its
+// abilities could not be learnt, comes back once it qualifies.
 void AbilityFilterDeviceManagerModel::filterByAbility() {
-    updateFilter();
+    updateFilterEx();
 }
 
 // The zore's rules are not applied: this filter decides by category and abilities alone.
@@ -71,9 +73,10 @@ bool AbilityFilterDeviceManagerModel::needFilter(CIDeviceModel* model) {
     if (m_bFilterOnline && !device->isOnline()) return true;
 
     protocol::CommonAcsAbility ability;
-    // A device that cannot be asked stays visible.
+    // A device whose abilities cannot be learnt does not qualify; it is judged again on its
+    // next online event or filter pass.
     if (!relnet::CGetAcsCommonCap::request(ability, device->getGUID(), {"SupportedFunc"})) {
-        return false;
+        return true;
     }
     const std::vector<std::string>& supported = ability.SupportedFunc.supportedFuncList;
     for (const AcsAbilityName& entry : kAcsAbilityNames) {

@@ -43,8 +43,7 @@ struct KOVREL_EXPORT ControllerDeviceAbilityParam {
 };
 
 // Shows the access-control devices whose common ability document names every selected function.
-// filterByAbility only hides: a node once hidden stays so until the device is re-judged by an
-// online event.
+// filterByAbility judges every node again, shown or hidden.
 class KOVREL_EXPORT AbilityFilterDeviceManagerModel : public CIDeviceManagerModel {
     Q_OBJECT
 

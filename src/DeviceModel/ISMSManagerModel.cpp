@@ -1,5 +1,7 @@
 #include "DeviceModel/ISMSManagerModel.h"
 
+#include <Fundra/Log.h>
+
 #include <new>
 #include <vector>
 
@@ -61,8 +63,14 @@ bool CISMSManagerModel::isExistSMS(std::string serverGUID) const {
 
 void CISMSManagerModel::addSMSModel(std::string serverGUID) {
     if (getSMSModel(serverGUID)) return;
-    auto* model = new (std::nothrow) CISMSModel(m_pManager, std::move(serverGUID), this);
+    auto* model = new (std::nothrow) CISMSModel(m_pManager, serverGUID, this);
     if (!model) return;
+    // A model without its server could never be found or removed again.
+    if (model->rowCount() == 0) {
+        delete model;
+        FUNDRA_LOG_WARN("stream media server [%s] cannot be copied; not added", serverGUID.c_str());
+        return;
+    }
     connect(model, &CISMSModel::signalUpdateSMSManager, this,
             &CISMSManagerModel::signalUpdateSMSManager, Qt::AutoConnection);
     AddModel(model);

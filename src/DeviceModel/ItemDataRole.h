@@ -159,13 +159,15 @@ enum ItemDataRole : int {
     PersonColumn984Role = Qt::UserRole + 728,         // 984, int
     PersonColumn985Role = Qt::UserRole + 729,         // 985, text or int: card column
     PersonCardNumbersRole = Qt::UserRole + 730,       // 986, text: card numbers joined by ","
-    PersonPrivateFieldRole = Qt::UserRole + 731,      // 987 and up, text: one per private field
+    PersonPrivateFieldRole = Qt::UserRole + 731,      // 987 to 991, text: private fields 1-5
     PersonColumn992Role = Qt::UserRole + 736,         // 992, int
     PersonColumn993Role = Qt::UserRole + 737,         // 993, int
     PersonColumn994Role = Qt::UserRole + 738,         // 994, int
     PersonColumn995Role = Qt::UserRole + 739,         // 995, text: amount, two decimals
     PersonColumn996Role = Qt::UserRole + 740,         // 996, int
     PersonColumn997Role = Qt::UserRole + 741,         // 997, text: "Male" or "Female"
+    // 2256 and up, text: private fields 6 and later, clear of every other role.
+    PersonMorePrivateFieldsRole = Qt::UserRole + 2000,
 
     // Media-group tree: media-group and media-element rows.
     MediaGroupGUIDRole = Qt::UserRole + 1114,     // 1370, text
@@ -214,5 +216,14 @@ enum TreeNodeType : int {
     BroadcastRow = 26,
     DeviceAnalyzeChannelRow = 27,
 };
+
+// The role of the person's private field of the given place (0 for the first): the first five
+// keep 987 to 991, the others go where no column lives.
+constexpr int personPrivateFieldRole(int place) {
+    return place < PersonColumn992Role - PersonPrivateFieldRole
+               ? PersonPrivateFieldRole + place
+               : PersonMorePrivateFieldsRole + place -
+                     (PersonColumn992Role - PersonPrivateFieldRole);
+}
 
 }  // namespace Kovrel

@@ -161,15 +161,21 @@ bool CGroupMgrInterface::deleteGroup(const std::string& areaGUID, const QString&
 
 bool CGroupMgrInterface::modifyGoupName(const std::string& areaGUID, const QString& newName,
                                         const QString& oldName, bool creating) {
-    if (creating) localLog().writeGroupManageLog(logType(100), ToUtf8(newName));
-    if (newName == oldName) return true;
+    // The new area is logged once it has its name: at once when no rename is needed, else only
+    // after the service took the name.
+    if (newName == oldName) {
+        if (creating) localLog().writeGroupManageLog(logType(100), ToUtf8(newName));
+        return true;
+    }
     protocol::GroupModify request;
     request.name = ToUtf8(newName);
     writeOnly(request, "name");
     const bool ok = relnet::CModifyGroupComm::request(areaGUID, request);
     if (!ok) {
         ShowFailure(lastErrorText(), oldName, QObject::tr("ModifyingGroupFailed"), m_parent);
-    } else if (!creating) {
+    } else if (creating) {
+        localLog().writeGroupManageLog(logType(100), ToUtf8(newName));
+    } else {
         localLog().writeGroupManageLog(logType(101), ToUtf8(oldName));
     }
     return ok;
@@ -177,7 +183,7 @@ bool CGroupMgrInterface::modifyGoupName(const std::string& areaGUID, const QStri
 
 bool CGroupMgrInterface::changeGroupOrder(const std::string& areaGUID, unsigned int position) {
     protocol::GroupModify request;
-    request.insertSequence = static_cast<int32_t>(position);
+    request.insertSequence = position;
     writeOnly(request, "insertSequence");
     const bool ok = relnet::CModifyGroupComm::request(areaGUID, request);
     if (!ok) ShowFailure(lastErrorText(), QString(), QString(), m_parent);
@@ -205,7 +211,7 @@ bool CGroupMgrInterface::modifyElementName(const std::string& areaGUID,
 bool CGroupMgrInterface::modifyElementOrder(const std::string& areaGUID,
                                             const std::string& elementGUID, unsigned int position) {
     protocol::ElementModify request;
-    request.insertSequence = static_cast<int32_t>(position);
+    request.insertSequence = position;
     writeOnly(request, "insertSequence");
     const bool ok = relnet::CModifyGroupSingleElementComm::request(areaGUID, elementGUID, request);
     if (!ok) ShowFailure(lastErrorText(), QString(), QString(), m_parent);
@@ -264,7 +270,7 @@ bool CGroupMgrInterface::deleteElements(const std::string& areaGUID,
                         translated(log.deleteFailedTitle), nullptr);
         }
     }
-    return true;
+    return ok;
 }
 
 bool CGroupMgrInterface::resourceToGroup(const std::string& areaGUID,

@@ -58,7 +58,8 @@ public:
                             unsigned int position);
     bool modifyCameraExtInfo(const std::string& areaGUID, const std::string& elementGUID,
                              const std::string& extInfo, const std::string& elementName);
-    // Each element is judged by the reply's result list; always true.
+    // Each element is judged by the reply's result list; false when the call itself failed, which
+    // deleted nothing.
     bool deleteElements(const std::string& areaGUID, const std::vector<ElementEntry>& elements);
     // True when every resource became an element.
     bool resourceToGroup(const std::string& areaGUID, const std::vector<ResourceEntry>& resources);

@@ -17,15 +17,22 @@ void CRCCLoadManager::setRccPath(const std::string& path) {
     if (&path != &m_rccPath) m_rccPath = path;
 }
 
+// The new skin comes in whole before the old one goes: a file that Qt refuses takes back what
+// was registered of the new skin and leaves the old skin current and registered.
 bool CRCCLoadManager::setRccSkinType(const std::string& skin) {
+    const std::vector<std::string> files = getRccFilesPath(skin);
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        if (QResource::registerResource(QString::fromStdString(*file), QString())) continue;
+        unresiterRccFiles(std::vector<std::string>(files.begin(), file));
+        return false;
+    }
     const std::string previous = getRccSkinType();
     const bool unregistered = previous.empty() || unresiterRccFiles(getRccFilesPath(previous));
     {
         std::lock_guard<std::mutex> lock(m_skinMutex);
         m_skinType = skin;
     }
-    const bool registered = registerRccFiles(getRccFilesPath(skin));
-    return unregistered && registered;
+    return unregistered;
 }
 
 std::string CRCCLoadManager::getRccSkinType() {

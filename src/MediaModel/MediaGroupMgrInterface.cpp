@@ -115,8 +115,16 @@ bool CMediaGroupMgrInterface::deleteMediaElements(const std::string& groupGUID,
         request.mediaElementGuidList.push_back(std::get<0>(entry));
     }
     protocol::MediaElementDeleteResultListData reply;
-    // Each element is judged by the reply's list alone: an element listed there was not deleted.
-    relnet::CDeleteMediaGroupMediaElementsComm::request(reply, groupGUID, request);
+    // A call that failed deleted nothing: its empty list must not read as every element gone.
+    if (!relnet::CDeleteMediaGroupMediaElementsComm::request(reply, groupGUID, request)) {
+        const QString error = Fundra::CSingleton<CErrorInfoMgr>::Instance().GetErrorInfo();
+        for (const MediaElementEntry& entry : elements) {
+            QuorixGUIToolkit::CUiSingleton<CInformationMgr>::Instance().ShowLastErrorInfo(
+                error, std::get<1>(entry), QString(), nullptr);
+        }
+        return false;
+    }
+    // Each element is judged by the reply's list: an element listed there was not deleted.
     for (const MediaElementEntry& entry : elements) {
         for (const protocol::MediaElementDeleteResult& result :
              reply.mediaElementDeleteResultList) {

@@ -43,7 +43,8 @@ public:
                               const QString& oldName);
     bool modifyMediaElementName(const std::string& groupGUID, const std::string& elementGUID,
                                 const QString& newName, const QString& oldName);
-    // Each element that the reply lists as failed is shown with its own error; always true.
+    // Each element that the reply lists as failed is shown with its own error; false when the
+    // call itself failed (nothing was deleted).
     bool deleteMediaElements(const std::string& groupGUID,
                              const std::list<MediaElementEntry>& elements);
     // True when the reply names every file as imported; each other file is shown.

@@ -1,5 +1,8 @@
 #include "OrganizationModel/OrganizationMgrInterface.h"
 
+#include <Fundra/Error.h>
+#include <Fundra/Log.h>
+
 #include <QObject>
 
 #include "ErrorInfoMgr.h"
@@ -9,6 +12,7 @@
 #include "Log/LocalLogManager.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 #include "relnet/PersonnelComm.h"
+#include "relnet/Relnet.h"
 
 namespace Kovrel {
 
@@ -125,15 +129,17 @@ bool OrganizationMgrInterface::modifyOrganizationName(const std::string& organiz
                                                       const std::string& parentGUID,
                                                       const QString& newName,
                                                       const QString& oldName, bool creating) {
-    if (creating) writeLog(OrganizationAdded, toUtf8(newName), std::string(), std::string());
     if (!creating && newName == oldName) return true;
     pc::Organization request;
     request.name = toUtf8(newName);
     request.orgParentGUID = parentGUID;
     const bool ok = relnet::ModifySingleOrganizationComm::request(request, organizationGUID, m_sid);
+    // Logged only once the service took the name.
     if (!ok) {
         showLastError(oldName, QObject::tr("EditingOrganizationFailed"), m_parent);
-    } else if (!creating) {
+    } else if (creating) {
+        writeLog(OrganizationAdded, toUtf8(newName), std::string(), std::string());
+    } else {
         writeLog(OrganizationRenamed, toUtf8(oldName), std::string(), toUtf8(newName));
     }
     return ok;
@@ -185,8 +191,16 @@ bool OrganizationMgrInterface::modifyPersonnelsOrganization(
     return true;
 }
 
-bool OrganizationMgrInterface::deletePersonnels(const std::vector<std::vector<std::string>>&) {
-    return true;
+// The client service offers no request that deletes persons, so nothing can be done here; the
+// caller learns so rather than taking the persons for deleted.
+bool OrganizationMgrInterface::deletePersonnels(
+    const std::vector<std::vector<std::string>>& personGUIDLists) {
+    bool anyPerson = false;
+    for (const std::vector<std::string>& list : personGUIDLists) anyPerson |= !list.empty();
+    if (!anyPerson) return true;
+    Fundra::Error::SetLastError({relnet::RELNET_ERROR_MODULE, relnet::RELNET_ERR_NO_SERVICE});
+    FUNDRA_LOG_WARN("deletePersonnels: the client service has no request to delete persons");
+    return false;
 }
 
 bool OrganizationMgrInterface::getPersonnelCustomtype(std::map<std::string, std::string>& types) {

@@ -45,7 +45,8 @@ public:
                                       const std::vector<std::string>& personGUIDs,
                                       const std::vector<std::string>& personNames,
                                       const std::string& organizationName);
-    // Persons are deleted elsewhere; kept for the host's calls.
+    // The client service cannot delete persons: true for no person at all, else false with the
+    // last error set, and nothing deleted.
     bool deletePersonnels(const std::vector<std::vector<std::string>>& personGUIDLists);
 
     // The readers fill (add to or replace in) the map GUID to name and, for the Ex forms, append

@@ -83,7 +83,7 @@ protected:
 TEST_F(AbilityFilterTest, AccessControlFilterJudgesCategoryThenAsksForSupportedFunctions) {
     add("door", 102);
     add("camera", 20);
-    add("silent", 19);  // its request fails: it stays
+    add("silent", 19);  // its request fails: its abilities are unknown, so it does not qualify
     add("panel", 181);
     supports("door", {});
     supports("panel", {"MultiCard"});
@@ -95,12 +95,17 @@ TEST_F(AbilityFilterTest, AccessControlFilterJudgesCategoryThenAsksForSupportedF
     EXPECT_TRUE(service->calls().empty());
 
     model.filterByAbility();
-    EXPECT_EQ(shown(model), (Guids{"door", "silent", "panel"}));
+    EXPECT_EQ(shown(model), (Guids{"door", "panel"}));
     EXPECT_EQ(asked("camera"), 0u);
     const auto calls = service->calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].name, "CGetAcsCommonCap");
     EXPECT_EQ(calls[0].guids, (Guids{"door", "SupportedFunc"}));
+
+    // Once it answers, the next pass shows it again.
+    supports("silent", {});
+    model.filterByAbility();
+    EXPECT_EQ(shown(model), (Guids{"door", "panel", "silent"}));
 }
 
 TEST_F(AbilityFilterTest, EachAccessControlFlagNeedsItsOwnNameExactly) {
@@ -151,7 +156,7 @@ TEST_F(AbilityFilterTest, EachAccessControlFlagNeedsItsOwnNameExactly) {
     EXPECT_EQ(shown(model), (Guids{"others"}));
 }
 
-TEST_F(AbilityFilterTest, OnlineOnlyHidesForGoodInTheAccessFilterButNotInTheOthers) {
+TEST_F(AbilityFilterTest, ClearingOnlineOnlyShowsTheOfflineDevicesAgain) {
     add("a", 19);
     add("b", 19, false);
     add("c", 19);
@@ -177,8 +182,8 @@ TEST_F(AbilityFilterTest, OnlineOnlyHidesForGoodInTheAccessFilterButNotInTheOthe
     ba.setFilterOnline(false);
     acs.filterByAbility();
     ba.filterByAbility();
-    EXPECT_EQ(shown(acs), (Guids{"a", "c"}));
     // Put back in the order in which they were hidden, after the shown ones.
+    EXPECT_EQ(shown(acs), (Guids{"a", "c", "b", "d"}));
     EXPECT_EQ(shown(ba), (Guids{"a", "c", "b", "d"}));
 }
 

@@ -5,7 +5,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,6 +98,9 @@ protected:
     void TearDown() override {
         testers.clear();
         CFCDeviceGroupManager::DeleteInstance();
+        // The responders read this fixture: no request may outlive it.
+        CFCDeviceGroupManager::waitForRequests();
+        QCoreApplication::sendPostedEvents();
         vastrel::CDeviceManagerDelegate::installManager(nullptr);
     }
 
@@ -143,10 +149,31 @@ protected:
         }
         FCDeviceGroupModelNodeParam param;
         param.bShowCamera = true;
-        manager()->initDeviceGroupModel(param);
+        settled([&] { return manager()->initDeviceGroupModel(param); });
         CFCDeviceGroupModel* model = manager()->getDeviceGroupModel();
         watch(model);
         return model;
+    }
+    // Runs what starts a refresh and waits until its every device has been applied.
+    bool settled(const std::function<bool()>& run) {
+        QSignalSpy finished(manager(), &CFCDeviceGroupManager::signalRefreshFinished);
+        const bool started = run();
+        if (started && finished.isEmpty()) {
+            EXPECT_TRUE(finished.wait(20000));
+        }
+        return started;
+    }
+    bool refresh() {
+        return settled([this] { return manager()->refreshDeviceGroupModel(); });
+    }
+    // The calls grouped by device, each device's in the order it made them: devices are asked
+    // side by side, so only the order within one device is fixed.
+    std::vector<CRecordingRelnetHandler::Call> callsByDevice() const {
+        auto calls = service->calls();
+        std::stable_sort(calls.begin(), calls.end(), [](const auto& a, const auto& b) {
+            return a.guids.at(0) < b.guids.at(0);
+        });
+        return calls;
     }
     static Texts rows(QAbstractItemModel* model, const QModelIndex& parent = QModelIndex()) {
         Texts texts;
@@ -157,7 +184,7 @@ protected:
     }
     Texts askedFor() const {
         Texts asked;
-        for (const auto& call : service->calls()) {
+        for (const auto& call : callsByDevice()) {
             asked.push_back(call.guids.at(0) + " " +
                             (call.name == kNetSDK
                                  ? "convert " + member(call.requests[0], "resourceNo")
@@ -181,7 +208,7 @@ TEST_F(FCDeviceGroupManagerTest, RequestsAreTheDevicesOwnByteForByte) {
 
     EXPECT_EQ(askedFor(), (Texts{"d1 capability", "d1 list", "d1 convert 101", "d1 convert 102",
                                  "d2 capability", "d2 list", "d2 convert 5"}));
-    const auto calls = service->calls();
+    const auto calls = callsByDevice();
     ASSERT_EQ(calls.size(), 7u);
     EXPECT_EQ(calls[0].name, kDorix);
     EXPECT_EQ(calls[0].guids, (Texts{"d1"}));
@@ -226,9 +253,131 @@ TEST_F(FCDeviceGroupManagerTest, RequestsAreTheDevicesOwnByteForByte) {
 
     // A second refresh reads everything again into a cleared model.
     service->clear();
-    EXPECT_TRUE(manager()->refreshDeviceGroupModel());
+    EXPECT_TRUE(refresh());
     EXPECT_EQ(service->calls().size(), 7u);
     EXPECT_EQ(rows(model), (Texts{"Entrance_Floor1", "Entrance_Floor2", "Exit_Hall"}));
+}
+
+// The devices' requests are held until the test lets them go, so that it can see where and how
+// many at once they run, and what the GUI thread does meanwhile.
+class HeldRequests {
+public:
+    explicit HeldRequests(CRecordingRelnetHandler& service) : m_service(service) {}
+    // Every capability request waits for release(), at most the given time.
+    void hold(
+        std::function<CRecordingRelnetHandler::Answer(const CRecordingRelnetHandler::Call&)> answer,
+        std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        m_service.setResponder(kDorix, [this, answer, limit](const auto& call) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_offGUIThread &= std::this_thread::get_id() != m_guiThread;
+            m_mostAtOnce = std::max(m_mostAtOnce, ++m_running);
+            m_changed.notify_all();
+            m_changed.wait_for(lock, limit, [this] { return m_released; });
+            --m_running;
+            lock.unlock();
+            return answer(call);
+        });
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    // Waits until this many requests are held at once, at most the given time.
+    bool held(int count, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, limit, [&] { return m_running >= count; });
+    }
+    int mostAtOnce() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_mostAtOnce;
+    }
+    bool offGUIThread() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_offGUIThread;
+    }
+
+private:
+    CRecordingRelnetHandler& m_service;
+    const std::thread::id m_guiThread = std::this_thread::get_id();
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_released = false;
+    bool m_offGUIThread = true;
+    int m_running = 0;
+    int m_mostAtOnce = 0;
+};
+
+TEST_F(FCDeviceGroupManagerTest, RequestsRunOffTheGUIThreadSeveralAtOnceWithinABound) {
+    const int devices = 8;
+    Texts expected;
+    for (int n = 0; n < devices; ++n) {
+        const std::string guid = "d" + std::to_string(n);
+        device(guid, "Dev" + std::to_string(n), 0, "10.0.2." + std::to_string(n));
+        capabilities[guid] = kSupported;
+        lists[guid] = R"({"CameraGroupList":[{"id":"g)" + std::to_string(n) + R"(","name":"G"}]})";
+        expected.push_back("Dev" + std::to_string(n) + "_G");
+    }
+    HeldRequests held(*service);
+    held.hold(
+        [this](const CRecordingRelnetHandler::Call& call) {
+            const std::string line = member(call.requests.at(0), "requestUrl");
+            const auto& table = line == kCapabilityLine ? capabilities : lists;
+            CRecordingRelnetHandler::Answer answer;
+            answer.replyJSON =
+                jsonText("outBuffer", table.at(call.guids.at(0)), "dorixPassThroughRsp");
+            return answer;
+        },
+        std::chrono::milliseconds(2000));
+    FCDeviceGroupModelNodeParam param;
+    QSignalSpy finished(manager(), &CFCDeviceGroupManager::signalRefreshFinished);
+    // Returns while every request is still held: the GUI thread waits for none of them.
+    ASSERT_TRUE(manager()->initDeviceGroupModel(param));
+    EXPECT_TRUE(held.held(2));
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(manager()->getDeviceGroupModel()->rowCount(), 0);
+    held.release();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(held.offGUIThread());
+    EXPECT_GE(held.mostAtOnce(), 2);
+    EXPECT_LE(held.mostAtOnce(), 4);
+    // Whatever order the devices answered in, their groups come in device order.
+    EXPECT_EQ(rows(manager()->getDeviceGroupModel()), expected);
+}
+
+TEST_F(FCDeviceGroupManagerTest, AManagerDeletedWhileRequestsRunGetsNothing) {
+    standardLayer();
+    HeldRequests held(*service);
+    held.hold([](const CRecordingRelnetHandler::Call&) {
+        CRecordingRelnetHandler::Answer answer;
+        answer.replyJSON = jsonText("outBuffer", kSupported, "dorixPassThroughRsp");
+        return answer;
+    });
+    FCDeviceGroupModelNodeParam param;
+    bool finished = false;
+    QObject::connect(manager(), &CFCDeviceGroupManager::signalRefreshFinished,
+                     [&finished] { finished = true; });
+    manager()->initDeviceGroupModel(param);
+    ASSERT_TRUE(held.held(2));
+    testers.clear();
+    CFCDeviceGroupManager::DeleteInstance();
+    held.release();
+    ASSERT_TRUE(CFCDeviceGroupManager::waitForRequests(20000));
+    QCoreApplication::sendPostedEvents();  // the results find no manager
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(CFCDeviceGroupManager::Instance(), nullptr);
+}
+
+TEST_F(FCDeviceGroupManagerTest, ALaterRefreshDropsWhatAnEarlierOneStillHasInFlight) {
+    standardLayer();
+    CFCDeviceGroupModel* model = start();
+    lists["d2"] = R"({"CameraGroupList":[{"id":"g9","name":"Old"}]})";
+    manager()->refreshDeviceGroupModel();  // not waited for
+    lists["d2"] = R"({"CameraGroupList":[{"id":"g9","name":"New"}]})";
+    refresh();
+    CFCDeviceGroupManager::waitForRequests();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(rows(model), (Texts{"Entrance_Floor1", "Entrance_Floor2", "Exit_New"}));
 }
 
 TEST_F(FCDeviceGroupManagerTest, WithoutGroupModelNothingIsAsked) {
@@ -267,11 +416,11 @@ TEST_F(FCDeviceGroupManagerTest, ConversionAnswersAreReadLikeAtoi) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         conversions["d1/1"] = c.answer;
-        manager()->refreshDeviceGroupModel();
+        refresh();
         EXPECT_EQ(rows(model, model->index(0, 0)), (Texts{c.camera}));
     }
     conversions["d1/1"] = "5";  // no camera has it: the channel is left out
-    manager()->refreshDeviceGroupModel();
+    refresh();
     EXPECT_EQ(rows(model), (Texts{"Entrance_F"}));
     EXPECT_EQ(model->rowCount(model->index(0, 0)), 0);
 }
@@ -303,13 +452,20 @@ TEST_F(FCDeviceGroupManagerTest, RequestFailuresAreLoggedAndSkipTheDevice) {
     CFCDeviceGroupModel* model = start();
     EXPECT_EQ(askedFor(), (Texts{"d1 capability", "d2 capability", "d2 list"}));
     EXPECT_EQ(model->rowCount(), 0);
-    EXPECT_EQ(log.Messages(), (Texts{"isSupportPCDeviceGroupCap failed, error code: [17-4]",
-                                     "getPCDeviceGroupChannelInfo failed, error code: [17-4]"}));
+    Texts messages = log.Messages();  // the devices were asked side by side
+    std::sort(messages.begin(), messages.end());
+    EXPECT_EQ(messages, (Texts{"getPCDeviceGroupChannelInfo failed, error code: [17-4]",
+                               "isSupportPCDeviceGroupCap failed, error code: [17-4]"}));
     for (const auto& record : log.Records()) {
         EXPECT_EQ(record.fileName, "DeviceModel\\PeopleCounting\\FCDeviceGroupManager");
         EXPECT_EQ(record.shortFileName, "FCDeviceGroupManager");
     }
-    EXPECT_NE(log.Records()[0].functionName.find("isSupportPCDeviceGroupCap"), std::string::npos);
+    for (const auto& record : log.Records()) {
+        const bool capability = record.message.rfind("isSupport", 0) == 0;
+        EXPECT_NE(record.functionName.find(capability ? "isSupportPCDeviceGroupCap"
+                                                      : "getPCDeviceGroupChannelInfo"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(FCDeviceGroupManagerTest, CapabilityDocumentsDecideSupport) {
@@ -336,7 +492,7 @@ TEST_F(FCDeviceGroupManagerTest, CapabilityDocumentsDecideSupport) {
         SCOPED_TRACE(c.document);
         capabilities["d1"] = c.document;
         service->clear();
-        manager()->refreshDeviceGroupModel();
+        refresh();
         EXPECT_EQ(model->rowCount(), c.supported ? 1 : 0);
         EXPECT_EQ(service->calls().size(), c.supported ? 2u : 1u);
     }
@@ -366,13 +522,13 @@ TEST_F(FCDeviceGroupManagerTest, GroupListsFromDevicesAreReadWithoutTrust) {
         SCOPED_TRACE(c.document);
         lists["d1"] = c.document;
         service->clear();
-        manager()->refreshDeviceGroupModel();
+        refresh();
         EXPECT_EQ(rows(model), c.groups);
         EXPECT_EQ(service->count(kNetSDK), c.conversions);
     }
     // A group's identifier as a whole number reads in decimal.
     lists["d1"] = R"({"CameraGroupList":[{"id":-4,"name":"N"}]})";
-    manager()->refreshDeviceGroupModel();
+    refresh();
     EXPECT_EQ(model->index(0, 0).data(PCGroupIDRole).toString(), "-4");
 
     // Answers that are no group list: nothing of the device is shown, and it is logged.
@@ -382,7 +538,7 @@ TEST_F(FCDeviceGroupManagerTest, GroupListsFromDevicesAreReadWithoutTrust) {
         lists["d1"] = malformed;
         service->clear();
         Fundra::details::ScopedLogCapture log;
-        manager()->refreshDeviceGroupModel();
+        refresh();
         EXPECT_EQ(model->rowCount(), 0);
         EXPECT_EQ(service->count(kNetSDK), 0u);
         EXPECT_EQ(log.Records().size(), 1u);
@@ -421,7 +577,7 @@ TEST_F(FCDeviceGroupManagerTest, OnlyShownOnlineDevicesOfItsCategoriesTakePart) 
     layer.deviceManager()->device("d4")->goOnline();
     deliver(layer);
     EXPECT_EQ(rows(model), (Texts{"Entrance_Floor1", "Entrance_Floor2", "Exit_Hall"}));
-    manager()->refreshDeviceGroupModel();
+    refresh();
     EXPECT_EQ(rows(model), (Texts{"Entrance_Floor1", "Entrance_Floor2", "Exit_Hall", "Yard_Gate"}));
 }
 
@@ -474,7 +630,7 @@ TEST_F(FCDeviceGroupManagerTest, TheHostsGroupModelAndCustomGroups) {
 
     // initDeviceGroupModel gives the parameter to the model there is, which then has two
     // columns, and refreshes.
-    manager()->initDeviceGroupModel(param);
+    settled([&] { return manager()->initDeviceGroupModel(param); });
     EXPECT_EQ(rows(given), (Texts{"Entrance_Floor1", "Entrance_Floor2", "Exit_Hall"}));
 
     // A model deleted by its own parent is no longer used.
@@ -518,7 +674,7 @@ TEST_F(FCDeviceGroupManagerTest, ShutDownWhileEventsAreInFlight) {
         });
         for (int spin = 0; spin < 5; ++spin) {
             QCoreApplication::sendPostedEvents();
-            manager()->refreshDeviceGroupModel();
+            manager()->refreshDeviceGroupModel();  // left in flight on purpose
         }
         testers.clear();
         CFCDeviceGroupManager::DeleteInstance();

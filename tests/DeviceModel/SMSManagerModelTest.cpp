@@ -1,3 +1,4 @@
+#include <Fundra/Log.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -107,16 +108,17 @@ TEST_F(SMSManagerModelTest, ServersFollowTheManagersEventsOnly) {
     EXPECT_EQ(updates.count(), 5);
 }
 
-TEST_F(SMSManagerModelTest, AServerWithoutCopyGivesAnEmptyModel) {
+TEST_F(SMSManagerModelTest, AServerThatCannotBeCopiedAddsNothingAndIsLogged) {
     build();
-    managerEvent(0, "ghost");  // the manager has no such server to copy
+    Fundra::details::ScopedLogCapture log;
+    for (int n = 0; n < 3; ++n) managerEvent(0, "ghost");  // the manager has no such server
     deliver(layer);
     EXPECT_EQ(model->rowCount(), 0);
-    QVector<CISMSModel*> models;
-    model->getAllSMSModels(models);
-    ASSERT_EQ(models.size(), 1);
-    EXPECT_EQ(models[0]->rowCount(), 0);
-    EXPECT_EQ(models[0]->getGUID(), "");
+    EXPECT_TRUE(modelGUIDs().empty());
+    EXPECT_EQ(log.Records().size(), 3u);
+    for (const auto& record : log.Records()) {
+        EXPECT_NE(record.message.find("ghost"), std::string::npos);
+    }
 
     CISMSModel alone(nullptr, "s1");
     EXPECT_EQ(alone.rowCount(), 0);

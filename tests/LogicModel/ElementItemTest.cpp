@@ -160,7 +160,12 @@ TEST_F(ElementItemTest, CameraNumberLabelCountsFromTheFirstDigitalChannel) {
         unsigned int number;
         unsigned int firstChannel;
         const char* label;
-    } cases[] = {{0, 3, 0, "A3"}, {1, 35, 33, "D3"}, {1, 33, 33, "D1"}, {2, 5, 0, ""}};
+    } cases[] = {{0, 3, 0, "A3"},
+                 {1, 35, 33, "D3"},
+                 {1, 33, 33, "D1"},
+                 {1, 2, 33, "D-30"},
+                 {1, 0, 4294967295u, "D-4294967294"},
+                 {2, 5, 0, ""}};  // below the first digital channel: no wrap
     for (const auto& c : cases) {
         ElementSpec spec = elementSpec("cam", E::EncodingChannel);
         spec.resourceSubtype = c.subtype;

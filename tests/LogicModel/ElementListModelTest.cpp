@@ -140,7 +140,8 @@ TEST_P(ElementListKindTest, FollowsTheAreasAdditionsMovesAndRemovals) {
     add("c", type, 1000);
     add("x", otherType());
     deliver();
-    EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "header", "a", "c"}));
+    // Position 0 is the first place below the header, never above it.
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "b", "a", "c"}));
 
     m_layer.groupManager()->moveElement("area", "b", 99);
     deliver();
@@ -148,10 +149,13 @@ TEST_P(ElementListKindTest, FollowsTheAreasAdditionsMovesAndRemovals) {
     m_layer.groupManager()->moveElement("area", "c", 1);
     deliver();
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "c", "a", "b"}));
+    m_layer.groupManager()->moveElement("area", "b", 0);
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "b", "c", "a"}));
 
     m_layer.groupManager()->removeElement("area", "a");
     deliver();
-    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "c", "b"}));
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "b", "c"}));
 
     // A set removal names no element type, so every list acts; unknown GUIDs are passed over.
     m_layer.groupManager()->removeElements("area", {"b", "c", "unknown"});

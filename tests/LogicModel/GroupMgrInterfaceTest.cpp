@@ -5,6 +5,8 @@
 
 #include "ErrorInfoMgr.h"
 #include "InformationMgr.h"
+#include "JSONStruct/ClientService/Element.h"
+#include "JSONStruct/ClientService/Group.h"
 #include "JSONStruct/Log/LogRecords.h"
 #include "Log/LocalLogManager.h"
 #include "LogicModel/GroupMgrInterface.h"
@@ -196,6 +198,27 @@ TEST_F(GroupMgrInterfaceTest, SingleRecordOperationsSendShowAndLog) {
     }
 }
 
+// Positions are unsigned 32-bit on the wire: the top half of the range must not turn negative.
+TEST_F(GroupMgrInterfaceTest, PositionsAreSentAsUnsigned32BitNumbers) {
+    for (const unsigned int position : {3000000000u, 4294967295u, 2147483648u}) {
+        SCOPED_TRACE(position);
+        clear();
+        m_service->setReply("CModifyGroupComm", "{}");
+        m_service->setReply("CModifyGroupSingleElementComm", "{}");
+        ASSERT_TRUE(m_iface.changeGroupOrder("g1", position));
+        ASSERT_TRUE(m_iface.modifyElementOrder("g1", "e1", position));
+        const std::string body = R"({"insertSequence":)" + std::to_string(position) + "}";
+        const auto calls = m_service->calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].requests[0], body);
+        EXPECT_EQ(calls[1].requests[0], body);
+        // And a record read back holds the same number.
+        protocol::json::NodePtr node(protocol::json::Parse(body));
+        EXPECT_EQ(protocol::GroupModify(node.get()).insertSequence, position);
+        EXPECT_EQ(protocol::ElementModify(node.get()).insertSequence, position);
+    }
+}
+
 TEST_F(GroupMgrInterfaceTest, RenamingToTheSameNameSendsNothing) {
     EXPECT_TRUE(m_iface.modifyGoupName("g1", "Same", "Same", false));
     EXPECT_TRUE(m_service->calls().empty());
@@ -203,7 +226,7 @@ TEST_F(GroupMgrInterfaceTest, RenamingToTheSameNameSendsNothing) {
     EXPECT_TRUE(m_iface.modifyElementName("g1", "e1", E::EncodingChannel, "Same", "Same", true));
     EXPECT_TRUE(m_service->calls().empty());
 
-    // While creating, the new area's record comes first and stands alone.
+    // While creating, the new area's record stands alone, written once the area has its name.
     EXPECT_TRUE(m_iface.modifyGoupName("g1", "Same", "Same", true));
     EXPECT_TRUE(m_iface.modifyGoupName("g1", "New", "Old", true));
     EXPECT_EQ(m_service->count("CModifyGroupComm"), 1u);
@@ -213,6 +236,12 @@ TEST_F(GroupMgrInterfaceTest, RenamingToTheSameNameSendsNothing) {
     EXPECT_EQ(written[0].groupName, "Same");
     EXPECT_EQ(written[1].logType, 100);
     EXPECT_EQ(written[1].groupName, "New");
+
+    // A name the service refused is logged as nothing.
+    clear();
+    m_service->setError("CModifyGroupComm", 2, 1);
+    EXPECT_FALSE(m_iface.modifyGoupName("g1", "Newer", "New", true));
+    EXPECT_TRUE(logs().empty());
 }
 
 TEST_F(GroupMgrInterfaceTest, ElementRenameLogsTheKindsModifiedType) {
@@ -252,12 +281,12 @@ TEST_F(GroupMgrInterfaceTest, DeleteElementsJudgesEachByTheReplyList) {
     EXPECT_EQ(written[0].groupName, "North");
 }
 
-// A call that failed deleted nothing: its error is shown for every element and none is logged
-// as deleted.
+// A call that failed deleted nothing: it is a failure, its error is shown for every element and
+// none is logged as deleted.
 TEST_F(GroupMgrInterfaceTest, DeleteElementsThatTheServiceRefusedAreNotLogged) {
     using Entry = CGroupMgrInterface::ElementEntry;
     m_service->setError("CDeleteGroupElementsComm", 2, 1);
-    EXPECT_TRUE(m_iface.deleteElements(
+    EXPECT_FALSE(m_iface.deleteElements(
         "g1", {Entry{"e1", E::EncodingChannel, "Cam", "dev-e1"},
                Entry{"e2", static_cast<E::ElementType>(16), "X", "dev-e2"}}));
     EXPECT_EQ(shown(),

@@ -271,9 +271,10 @@ TEST_F(TaskBranchTest, RuleRowsFollowNameIDAndEventType) {
     EXPECT_EQ(row->data(RuleIDRole).toString(), "id-2");
     EXPECT_EQ(row->data(RuleEventTypeRole).toString(), "A");
 
-    // Rules are found by their GUID, not by their rule ID.
-    EXPECT_EQ(list->FindRuleByRuleID("id-2"), nullptr);
-    EXPECT_EQ(list->FindRuleByRuleID("task-r0"), rule.get());
+    // Rules are found by their rule ID, not by their GUID.
+    EXPECT_EQ(list->FindRuleByRuleID("id-2"), rule.get());
+    EXPECT_EQ(list->FindRuleByRuleID("task-r0"), nullptr);
+    EXPECT_EQ(list->FindRuleByRuleID("id-task-r0"), nullptr);  // the old ID is gone
     EXPECT_EQ(list->FindRuleByRuleID(""), nullptr);
     QVector<corvane::IRule*> all;
     EXPECT_TRUE(list->GetAllRules(all));
@@ -341,13 +342,16 @@ TEST_F(TaskBranchTest, AnalyzeChannelRowAndItsJoinedEventTypes) {
     EXPECT_EQ(row->data(RuleEventTypeRole).toString(), "A,B,");
     EXPECT_TRUE(shows(row->icon(), "Camera.svg"));
 
-    // Its rules come and change through the analyze channel; its own renames do not show.
+    // Its rules come and change through the analyze channel, and its renames show.
+    row->setData(QStringLiteral("Channel ch1 [busy]"), Qt::ToolTipRole);
     ch->addRule(manager().newRule(ruleSpec("late", "C")));
     ch->rule("ch1-r0")->setEventType("X");
     ch->rename("Renamed");
     deliver();
     EXPECT_EQ(row->data(RuleEventTypeRole).toString(), "X,B,C,");
-    EXPECT_EQ(row->text(), "Channel ch1");
+    EXPECT_EQ(row->text(), "Renamed");
+    EXPECT_EQ(row->data(Qt::ToolTipRole).toString(), "Renamed [busy]");
+    EXPECT_EQ(row->data(AnalyzeChannelNameRole).toString(), "Renamed");
 
     Fundra::details::ScopedLogCapture capture;
     model->onRuleEventTypeChanage("B", "Y");

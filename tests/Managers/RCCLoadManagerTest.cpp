@@ -73,23 +73,28 @@ TEST_F(RCCLoadManagerTest, SwitchingSkinsSwapsTheResources) {
     EXPECT_TRUE(present("light-a.txt"));
 }
 
-TEST_F(RCCLoadManagerTest, RegistrationStopsAtTheFirstRefusedFile) {
+TEST_F(RCCLoadManagerTest, ASkinThatFailsHalfWayIsTakenBack) {
     if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
     ASSERT_TRUE(makeRcc("Broken", "a.rcc", "broken-a.txt"));
     ASSERT_TRUE(KovrelTest::WriteFile(skinDir("Broken") + "/b.rcc", "not a resource file"));
     ASSERT_TRUE(makeRcc("Broken", "c.rcc", "broken-c.txt"));
     ASSERT_TRUE(makeRcc("Light", "a.rcc", "light-a.txt"));
 
+    // A skin that cannot come in whole does not come in at all.
     EXPECT_FALSE(mgr->setRccSkinType("Broken"));
-    EXPECT_EQ(mgr->getRccSkinType(), "Broken");  // set even so
-    EXPECT_TRUE(present("broken-a.txt"));
+    EXPECT_EQ(mgr->getRccSkinType(), "");
+    EXPECT_FALSE(present("broken-a.txt"));
     EXPECT_FALSE(present("broken-c.txt"));
 
-    // Unregistering the broken skin fails at its bad file; the new skin still comes in.
-    EXPECT_FALSE(mgr->setRccSkinType("Light"));
+    EXPECT_TRUE(mgr->setRccSkinType("Light"));
     EXPECT_EQ(mgr->getRccSkinType(), "Light");
-    EXPECT_FALSE(present("broken-a.txt"));
     EXPECT_TRUE(present("light-a.txt"));
+
+    // Failing half-way leaves the current skin current, with its resources.
+    EXPECT_FALSE(mgr->setRccSkinType("Broken"));
+    EXPECT_EQ(mgr->getRccSkinType(), "Light");
+    EXPECT_TRUE(present("light-a.txt"));
+    EXPECT_FALSE(present("broken-a.txt"));
 }
 
 }  // namespace Kovrel

@@ -117,6 +117,21 @@ TEST_F(MediaGroupMgrInterfaceTest, DeletingElementsShowsEachFailureOfTheReplyOnc
     EXPECT_TRUE(sink.records().empty());
 }
 
+// A call that failed deleted nothing: it is a failure, shown for each element with the call's
+// error, and not an empty result list read as every element deleted.
+TEST_F(MediaGroupMgrInterfaceTest, DeletingElementsThroughAFailedCallIsAFailure) {
+    service->setError("CDeleteMediaGroupMediaElementsComm", 17, 4);
+    EXPECT_FALSE(edit.deleteMediaElements("g-1", {{"e-1", "Bell"}, {"e-2", "Chime"}}));
+    EXPECT_EQ(shown, (QStringList{"Bell " + errorText(17, 4), "Chime " + errorText(17, 4)}));
+
+    shown.clear();
+    relnet::UninstallHandler();
+    EXPECT_FALSE(edit.deleteMediaElements("g-1", {{"e-1", "Bell"}}));
+    EXPECT_EQ(shown, QStringList{"Bell " + errorText(relnet::RELNET_ERROR_MODULE,
+                                                     relnet::RELNET_ERR_NO_SERVICE)});
+    EXPECT_TRUE(sink.records().empty());
+}
+
 TEST_F(MediaGroupMgrInterfaceTest, ImportingJudgesEachFileByTheFirstResultOfItsName) {
     using MediaType = corvane::Device::MediaType;
     service->setReply("CImportToMediaGroupComm", R"({"mediaGroupImportResult":{

@@ -1,6 +1,8 @@
 // The organization editing interface against the recording client service: what each operation
 // sends with the SID, what a failure shows, and which successes write a personnel log record.
 
+#include <Fundra/Error.h>
+
 #include <functional>
 
 #include "OrganizationModel/OrganizationMgrInterface.h"
@@ -147,7 +149,7 @@ TEST_F(OrganizationMgrInterfaceTest, OrganizationAndPersonEditsSendLogAndShowFai
     }
 }
 
-TEST_F(OrganizationMgrInterfaceTest, RenamingWithCreatingLogsTheCreationFirstAndAlwaysSends) {
+TEST_F(OrganizationMgrInterfaceTest, RenamingWithCreatingAlwaysSendsAndLogsOnlyOnSuccess) {
     EXPECT_TRUE(edit.modifyOrganizationName("o-1", "p-1", "Sales", "Sales", false));
     EXPECT_TRUE(service->calls().empty());
     EXPECT_TRUE(sink.records().empty());
@@ -157,12 +159,12 @@ TEST_F(OrganizationMgrInterfaceTest, RenamingWithCreatingLogsTheCreationFirstAnd
               R"({"name":"Sales","orgParentGUID":"p-1"})");
     EXPECT_EQ(logLines(), (LogLines{{5100, "Sales", "", ""}}));
 
-    // Logged before the request, so also when it fails.
+    // A name the service refused is logged as nothing.
     service->clear();
     sink.clear();
     service->setError("ModifySingleOrganizationComm", 23, 9);
     EXPECT_FALSE(edit.modifyOrganizationName("o-1", "p-1", "New", "Old", true));
-    EXPECT_EQ(logLines(), (LogLines{{5100, "New", "", ""}}));
+    EXPECT_TRUE(logLines().empty());
     EXPECT_EQ(shown, QStringList{"Old EditingOrganizationFailed " + errorText(23, 9)});
 }
 
@@ -186,12 +188,26 @@ TEST_F(OrganizationMgrInterfaceTest, TheSIDIsTheOneLastSetAndCopiesKeepTheirOwn)
     EXPECT_EQ(calls[2].guids, Strings{""});
 }
 
+// The client service has no request that deletes persons: asking to delete some is a failure
+// with the last error set, never a success for nothing done.
+TEST_F(OrganizationMgrInterfaceTest, DeletingPersonsReportsThatNothingWasDeleted) {
+    Fundra::Error::SetLastError({0, 0});
+    EXPECT_FALSE(edit.deletePersonnels({{"u-1"}, {"u-2", "u-3"}}));
+    const Fundra::Error::ErrorCode error = Fundra::Error::GetLastError();
+    EXPECT_EQ(error.module, relnet::RELNET_ERROR_MODULE);
+    EXPECT_EQ(error.code, static_cast<uint32_t>(relnet::RELNET_ERR_NO_SERVICE));
+    EXPECT_FALSE(edit.deletePersonnels({{}, {"u-1"}}));
+    EXPECT_TRUE(service->calls().empty());
+    EXPECT_TRUE(sink.records().empty());
+}
+
 TEST_F(OrganizationMgrInterfaceTest, EmptyFieldMapsSendNothing) {
     EXPECT_TRUE(edit.addPersonnelExtend({}));
     EXPECT_TRUE(edit.deletePersonnelExtend({}));
     EXPECT_TRUE(edit.modifyPersonnelExtend({}, {}));
     EXPECT_TRUE(edit.modifyPersonnelCustomtype({}, {}));
-    EXPECT_TRUE(edit.deletePersonnels({{"u-1"}}));
+    EXPECT_TRUE(edit.deletePersonnels({}));
+    EXPECT_TRUE(edit.deletePersonnels({{}, {}}));
     edit.writeOrgOperationLog(static_cast<corvane::OperationLogStruct::LogType>(5100), "a", "b",
                               "c", "d");
     EXPECT_TRUE(service->calls().empty());

@@ -2,6 +2,8 @@
 // driven by the in-memory layer from its own thread.
 
 #include <QSignalSpy>
+#include <map>
+#include <set>
 
 #include "OrganizationModel/OrganizationFixture.h"
 #include "OrganizationModel/Personnel/PersonnelItem.h"
@@ -24,7 +26,8 @@ protected:
         OrganizationFixture::TearDown();
     }
 
-    std::shared_ptr<KovrelTest::CFakePerson> fullPerson() {
+    std::shared_ptr<KovrelTest::CFakePerson> fullPerson(
+        std::map<std::string, std::string> privateFields = {{"k2", "blue"}, {"k3", "tall"}}) {
         KovrelTest::PersonSpec spec;
         spec.guid = "p-1";
         spec.name = "Ann";
@@ -33,7 +36,7 @@ protected:
         spec.property6 = "Desk 4";
         spec.info.strText5 = "fifth";
         spec.info.strText6 = "sixth";
-        spec.info.mapPrivateFields = {{"k2", "blue"}, {"k3", "tall"}};
+        spec.info.mapPrivateFields = std::move(privateFields);
         spec.property10 = 10;
         spec.property11 = 11;
         spec.property12 = 12;
@@ -119,6 +122,36 @@ TEST_F(PersonnelItemTest, NumbersGendersAndCardColumnsFormatAsShown) {
         EXPECT_EQ(item.data(PersonColumn985Role), c.cardText);
         EXPECT_EQ(item.data(PersonCardNumbersRole).toString(), "");
     }
+}
+
+// Any number of private fields: none lands on a role of another column.
+TEST_F(PersonnelItemTest, ManyPrivateFieldsLeaveTheNumericColumnsAlone) {
+    vastrel::CConfigMgr::Instance().setEditionFlag(1);
+    std::map<std::string, std::string> fields;
+    for (int n = 0; n < 9; ++n) {
+        const std::string key = "f" + std::to_string(n);
+        PersonnelItem::vecSortPrivate.push_back(key);
+        fields[key] = "value " + std::to_string(n);
+    }
+    PersonnelItem item(fullPerson(fields));
+    for (const auto& column :
+         std::vector<std::pair<int, QVariant>>{{PersonColumn992Role, 13},
+                                               {PersonColumn993Role, 14},
+                                               {PersonColumn994Role, 15},
+                                               {PersonColumn995Role, "12.34"},
+                                               {PersonColumn996Role, 20},
+                                               {PersonColumn997Role, "Male"}}) {
+        EXPECT_EQ(item.data(column.first), column.second) << column.first;
+    }
+    std::set<int> roles;
+    for (int place = 0; place < 9; ++place) {
+        const int role = personPrivateFieldRole(place);
+        roles.insert(role);
+        EXPECT_EQ(item.data(role).toString().toStdString(), "value " + std::to_string(place));
+    }
+    EXPECT_EQ(roles.size(), 9u);
+    EXPECT_EQ(personPrivateFieldRole(0), 987);
+    EXPECT_EQ(personPrivateFieldRole(4), 991);
 }
 
 TEST_F(PersonnelItemTest, AmountsShowInEditionOneOnly) {

@@ -4,6 +4,9 @@
 #include <Fundra/Error.h>
 #include <Fundra/Log.h>
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include "Abilex/PCDeviceGroup.h"
 #include "DeviceModel/IDeviceManagerModel.h"
 #include "DeviceModel/IDeviceModel.h"
@@ -35,6 +38,21 @@ const char kGroupCapabilityRequest[] =
 const char kGroupListRequest[] =
     "GET /DORIX/Intelligent/counting/cameraGroup/cameraGroupList?format=json\r\n";
 const int kWebRequestTimeOut = 30000;
+
+// Devices asked at once; each device's own requests run one after another.
+const int kConcurrentDevices = 4;
+
+// Shared by every manager, so that a manager deleted with requests in flight leaves them to
+// finish here; their results find no manager and are dropped.
+QThreadPool& requestPool() {
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(kConcurrentDevices);
+        return true;
+    }();
+    (void)sized;
+    return pool;
+}
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -84,6 +102,35 @@ bool getPCDeviceGroupChannelInfo(Abilex::CPCDeviceGroupChannelInfo& info,
 }
 
 // ---------------------------------------------------------------------------------------------
+
+// What the requests learnt of one device: its groups with the camera numbers of their channels.
+struct CFCDeviceGroupManager::DeviceGroups {
+    struct Group {
+        std::string id;
+        std::string name;
+        std::vector<int> cameraNumbers;
+    };
+    bool read = false;  // false: the device adds nothing
+    std::string deviceGUID;
+    QString deviceName;
+    std::string address;
+    int port = 0;
+    std::vector<Group> groups;
+};
+
+// One refresh on the GUI thread: a slot per device, in device order, applied in that order.
+struct CFCDeviceGroupManager::Refresh {
+    std::uint64_t generation = 0;
+    bool whole = false;    // a refresh of every device: it ends with signalRefreshFinished
+    bool queueing = true;  // devices are still being added
+    bool finished = false;
+    std::size_t next = 0;                                // the first slot not yet applied
+    std::vector<std::unique_ptr<DeviceGroups>> results;  // null until read
+};
+
+bool CFCDeviceGroupManager::waitForRequests(int msecs) {
+    return requestPool().waitForDone(msecs);
+}
 
 CFCDeviceGroupManager::CFCDeviceGroupManager(QObject* parent)
     : QObject(parent), QuorixGUIToolkit::CObjectSingleton<CFCDeviceGroupManager>(parent) {
@@ -139,12 +186,15 @@ void CFCDeviceGroupManager::setGroupChannelMode(CLogicModel* logicModel) {
 bool CFCDeviceGroupManager::refreshDeviceGroupModel() {
     if (!m_pGroupModel) return false;
     m_pGroupModel->clear();
-    // Counted again after each device: nothing here may be taken for granted across a request.
+    auto refresh = std::make_shared<Refresh>();
+    refresh->generation = ++m_refreshGeneration;
+    refresh->whole = true;
     for (int row = 0; m_pDeviceManagerModel && row < m_pDeviceManagerModel->rowCount(); ++row) {
         const QString guid = m_pDeviceManagerModel->index(row, 0).data(DeviceGUIDRole).toString();
-        if (!guid.isEmpty()) refreshSingleDevice(guid.toStdString());
+        if (!guid.isEmpty()) refreshSingleDevice(guid.toStdString(), refresh);
     }
-    if (m_pGroupModel) m_pGroupModel->setLastDeviceGroupInfo(m_lastGroupList);
+    refresh->queueing = false;
+    onDeviceGroupsRead(refresh, refresh->results.size(), DeviceGroups());
     return true;
 }
 
@@ -158,58 +208,123 @@ void CFCDeviceGroupManager::deletcCustomGroupData(std::vector<std::string> group
     m_pGroupModel->delectGroupItem(std::move(groupIDs));
 }
 
-void CFCDeviceGroupManager::refreshSingleDevice(std::string deviceGUID) {
+// The device is judged on the GUI thread; its requests go to the pool, and the result comes back
+// to the GUI thread by a queued call that finds nothing to do once the manager is gone.
+void CFCDeviceGroupManager::refreshSingleDevice(std::string deviceGUID,
+                                                std::shared_ptr<Refresh> refresh) {
     if (!m_pDeviceManagerModel || !m_pGroupModel) return;
     CIDeviceModel* node = m_pDeviceManagerModel->FindDeviceModelByDeviceGUID(deviceGUID);
     std::shared_ptr<corvane::IAbstractDevice> device = node ? node->getDevice() : nullptr;
     if (!device || !device->isOnline()) return;
-    if (!isSupportPCDeviceGroupCap(deviceGUID)) return;
-    updateGroupDeviceItem(std::move(deviceGUID), std::move(device));
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
+    if (!refresh) {
+        refresh = std::make_shared<Refresh>();
+        refresh->generation = m_refreshGeneration;
+        refresh->queueing = false;
+    }
+    const std::size_t place = refresh->results.size();
+    refresh->results.emplace_back();
+
+    DeviceGroups known;
+    known.deviceGUID = deviceGUID;
+    known.deviceName = fromUtf8(device->getName());
+    known.address = device->getAddress();
+    known.port = static_cast<int>(device->getPort());
+    const bool convertChannels = !m_pLogicModel.isNull();
+    const QPointer<CFCDeviceGroupManager> manager(this);
+    requestPool().start([manager, refresh, place, known, convertChannels, application]() {
+        DeviceGroups groups;
+        if (isSupportPCDeviceGroupCap(known.deviceGUID)) {
+            groups = updateGroupDeviceItem(known.deviceGUID, convertChannels);
+        }
+        groups.deviceGUID = known.deviceGUID;
+        groups.deviceName = known.deviceName;
+        groups.address = known.address;
+        groups.port = known.port;
+        QMetaObject::invokeMethod(
+            application,
+            [manager, refresh, place, groups = std::move(groups)]() mutable {
+                if (manager) manager->onDeviceGroupsRead(refresh, place, std::move(groups));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-void CFCDeviceGroupManager::updateGroupDeviceItem(
-    std::string deviceGUID, std::shared_ptr<corvane::IAbstractDevice> device) {
-    if (!device) return;
+CFCDeviceGroupManager::DeviceGroups CFCDeviceGroupManager::updateGroupDeviceItem(
+    std::string deviceGUID, bool convertChannels) {
+    DeviceGroups result;
     Abilex::CPCDeviceGroupChannelInfo info("");
-    if (!getPCDeviceGroupChannelInfo(info, deviceGUID)) return;
-
-    tag_FCGroupListInfo list;
-    const QString deviceName = fromUtf8(device->getName());
+    if (!getPCDeviceGroupChannelInfo(info, deviceGUID)) return result;
     for (const Abilex::CPCDeviceGroupChannelInfo::Group& parsed : info.getGroups()) {
+        DeviceGroups::Group group;
+        group.id = parsed.strGroupID;
+        group.name = parsed.strGroupName;
+        for (unsigned int channel :
+             convertChannels ? parsed.vecChannels : std::vector<unsigned int>()) {
+            protocol::NetsdkPassThroughReq request(nullptr);
+            request.func = "NDX_SDKChannelToDORIX";
+            request.resourceNo = static_cast<int32_t>(channel);
+            request.condBuffer = Fundra::Encrypt::Zore64Encode("false");
+            protocol::NetsdkPassThroughRspData reply(nullptr);
+            if (!relnet::CDataStatisticsComm::vuvoNetSDKrequest(deviceGUID, reply, request)) {
+                FC_LOG_ERROR("[harvenlo] vuvoNetSDKrequest error:%d",
+                             static_cast<int>(Fundra::Error::GetLastError().module));
+                return DeviceGroups();
+            }
+            // Read as atoi reads it, past the int range held at its ends.
+            group.cameraNumbers.push_back(protocol::StringToInt(
+                Fundra::Encrypt::Zore64Decode(reply.netsdkPassThroughRsp.outBuffer)));
+        }
+        result.groups.push_back(std::move(group));
+    }
+    result.read = true;
+    return result;
+}
+
+// A place past the last slot only asks whether the refresh is complete.
+void CFCDeviceGroupManager::onDeviceGroupsRead(const std::shared_ptr<Refresh>& refresh,
+                                               std::size_t place, DeviceGroups groups) {
+    if (refresh->generation != m_refreshGeneration) return;
+    if (place < refresh->results.size()) {
+        refresh->results[place] = std::make_unique<DeviceGroups>(std::move(groups));
+    }
+    // Devices come back in any order; they are applied in device order.
+    while (refresh->next < refresh->results.size() && refresh->results[refresh->next]) {
+        std::unique_ptr<DeviceGroups> ready = std::move(refresh->results[refresh->next++]);
+        applyDeviceGroups(*ready);
+    }
+    if (!refresh->whole || refresh->queueing || refresh->finished ||
+        refresh->next < refresh->results.size()) {
+        return;
+    }
+    refresh->finished = true;
+    if (m_pGroupModel) m_pGroupModel->setLastDeviceGroupInfo(m_lastGroupList);
+    emit signalRefreshFinished();
+}
+
+void CFCDeviceGroupManager::applyDeviceGroups(const DeviceGroups& groups) {
+    if (!groups.read) return;
+    tag_FCGroupListInfo list;
+    for (const DeviceGroups::Group& read : groups.groups) {
         tag_FCGroupInfo group;
         group.bCameraGroup = false;
         group.iIndex = -1;
-        group.strDeviceGUID = fromUtf8(deviceGUID);
-        group.strDeviceName = deviceName;
-        group.strGroupID = fromUtf8(parsed.strGroupID);
-        group.strGroupName = fromUtf8(parsed.strGroupName);
-        if (m_pLogicModel) {
-            for (unsigned int channel : parsed.vecChannels) {
-                protocol::NetsdkPassThroughReq request(nullptr);
-                request.func = "NDX_SDKChannelToDORIX";
-                request.resourceNo = static_cast<int32_t>(channel);
-                request.condBuffer = Fundra::Encrypt::Zore64Encode("false");
-                protocol::NetsdkPassThroughRspData reply(nullptr);
-                if (!relnet::CDataStatisticsComm::vuvoNetSDKrequest(deviceGUID, reply, request)) {
-                    FC_LOG_ERROR("[harvenlo] vuvoNetSDKrequest error:%d",
-                                 static_cast<int>(Fundra::Error::GetLastError().module));
-                    return;
-                }
-                // Read as atoi reads it, past the int range held at its ends.
-                const int number = protocol::StringToInt(
-                    Fundra::Encrypt::Zore64Decode(reply.netsdkPassThroughRsp.outBuffer));
-                // The request may have let the host drop the logic tree.
-                if (!m_pLogicModel) continue;
-                corvane::IElement* element = m_pLogicModel->FindElementByIPAndChannelNo(
-                    device->getAddress(), number, static_cast<int>(device->getPort()));
-                if (!element) continue;
-                FCChannelStateInfo camera;
-                camera.uChannelNo = static_cast<unsigned int>(number);
-                camera.bOnline = element->isOnline();
-                camera.strCameraGUID = fromUtf8(element->getGUID());
-                camera.strCameraName = fromUtf8(element->getName());
-                group.vecChannels.push_back(std::move(camera));
-            }
+        group.strDeviceGUID = fromUtf8(groups.deviceGUID);
+        group.strDeviceName = groups.deviceName;
+        group.strGroupID = fromUtf8(read.id);
+        group.strGroupName = fromUtf8(read.name);
+        // The host may have dropped the logic tree while the requests ran.
+        for (int number : m_pLogicModel ? read.cameraNumbers : std::vector<int>()) {
+            corvane::IElement* element =
+                m_pLogicModel->FindElementByIPAndChannelNo(groups.address, number, groups.port);
+            if (!element) continue;
+            FCChannelStateInfo camera;
+            camera.uChannelNo = static_cast<unsigned int>(number);
+            camera.bOnline = element->isOnline();
+            camera.strCameraGUID = fromUtf8(element->getGUID());
+            camera.strCameraName = fromUtf8(element->getName());
+            group.vecChannels.push_back(std::move(camera));
         }
         list.vecGroups.push_back(std::move(group));
     }

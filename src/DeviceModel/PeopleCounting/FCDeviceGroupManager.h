@@ -1,13 +1,15 @@
 #pragma once
 
 // Reads the people-counting camera groups from the devices themselves and fills the group model.
-// Every request blocks the calling thread (the GUI thread): per online device of categories 0 and
-// 182 one capability request, one group-list request, and with a logic tree one channel
-// conversion per listed channel.
+// Per online device of categories 0 and 182: one capability request, one group-list request, and
+// with a logic tree one channel conversion per listed channel. The requests of a device run one
+// after another on a small shared pool of threads, several devices at once; each device's result
+// is applied on the GUI thread, in device order, one device per event-loop turn.
 
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +58,9 @@ public:
     // The logic tree in which the groups' channels are looked up; not owned.
     void setGroupChannelMode(CLogicModel* logicModel);
 
-    // Reads every device's groups again; false only without a group model.
+    // Clears the group model and starts reading every device's groups again; returns at once,
+    // false only without a group model. signalRefreshFinished follows once every device of this
+    // refresh has been applied; a later refresh drops what an earlier one has not yet applied.
     bool refreshDeviceGroupModel();
     void updateCustomGroupData(tag_FCGroupListInfo groups);
     void deletcCustomGroupData(std::vector<std::string> groupIDs);
@@ -66,23 +70,38 @@ public:
     // The groups of the device whose update completed last.
     const tag_FCGroupListInfo& getLastGroupList() const { return m_lastGroupList; }
 
+    // Waits until no device request of any manager is running (or msecs pass; -1 waits for
+    // good). For an orderly shutdown: results that arrive for a deleted manager are dropped.
+    static bool waitForRequests(int msecs = -1);
+
 signals:
     void signalDeviceRemoved(std::string strDeviceGUID);
+    void signalRefreshFinished();
 
 private slots:
     void onDeviceRemoved(const QModelIndex& miParent, int iStart, int iEnd);
     void onDeviceInserted(const QModelIndex& miParent, int iStart, int iEnd);
 
 private:
-    void refreshSingleDevice(std::string deviceGUID);
-    void updateGroupDeviceItem(std::string deviceGUID,
-                               std::shared_ptr<corvane::IAbstractDevice> device);
+    struct DeviceGroups;
+    struct Refresh;
+
+    // Queues the device's requests in the given refresh (a refresh of its own when null).
+    void refreshSingleDevice(std::string deviceGUID, std::shared_ptr<Refresh> refresh = nullptr);
+    // The device's requests, on a pool thread: nothing of the manager is touched.
+    static DeviceGroups updateGroupDeviceItem(std::string deviceGUID, bool convertChannels);
+    // On the GUI thread: the result of the refresh's device in the given place.
+    void onDeviceGroupsRead(const std::shared_ptr<Refresh>& refresh, std::size_t place,
+                            DeviceGroups groups);
+    void applyDeviceGroups(const DeviceGroups& groups);
 
     CIDeviceManagerModel* m_pDeviceManagerModel = nullptr;  // a Qt child
     // Watched: a model given by the host may be deleted by its own parent first.
     QPointer<CFCDeviceGroupModel> m_pGroupModel;
     QPointer<CLogicModel> m_pLogicModel;
     tag_FCGroupListInfo m_lastGroupList;
+    // Results of refreshes started before the current one are dropped.
+    std::uint64_t m_refreshGeneration = 0;
 };
 
 // Whether the device can keep camera groups.

@@ -87,7 +87,7 @@ struct ElementDeleteResult : IReturnData {
 
 struct ElementModify : IInboundData {
     std::string name;
-    int32_t insertSequence = 0;
+    uint32_t insertSequence = 0;
     std::string extInfo;
     int32_t enableSmartRule = 0;  // a number, not a flag
 

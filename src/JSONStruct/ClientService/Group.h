@@ -175,7 +175,7 @@ struct GroupDeleteResult : IReturnData {
 
 struct GroupModify : IInboundData {
     std::string name;
-    int32_t insertSequence = 0;
+    uint32_t insertSequence = 0;
 
     explicit GroupModify(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "groupModify"; }

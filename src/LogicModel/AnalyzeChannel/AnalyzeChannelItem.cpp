@@ -3,6 +3,7 @@
 #include "DeviceModel/ItemDataRole.h"
 #include "LogicModel/LogicEvent.h"
 #include "LogicModel/LogicModelDefine.h"
+#include "LogicModel/LogicModelUtil.h"
 
 namespace Kovrel {
 
@@ -60,6 +61,13 @@ CAnalyzeChannelNickNameItem::~CAnalyzeChannelNickNameItem() {
     Clear();
 }
 
-void CAnalyzeChannelNickNameItem::OnAnalyzeChannelEvent(const IElementObserver::Param&) {}
+// A rename reaches the row's text, tool tip and name role; other events leave it as built.
+void CAnalyzeChannelNickNameItem::OnAnalyzeChannelEvent(const IElementObserver::Param& struParam) {
+    if (!m_analyzeChannel) return;
+    if (CElementEvent(struParam).GetStateType() != CCommonElementEvent::ElementNameChanged) return;
+    const QString name = FromUtf8(m_analyzeChannel->getName());
+    RenameRow(*this, name);
+    setData(name, AnalyzeChannelNameRole);
+}
 
 }  // namespace Kovrel

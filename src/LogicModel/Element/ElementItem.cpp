@@ -182,8 +182,11 @@ void CElementNickNameItem::UpdateAddress(bool withCameraNumber) {
             label = QStringLiteral("A") + QString::number(number);
             break;
         case 1:
-            // Unsigned on purpose: numbering is relative to the device's first digital channel.
-            label = QStringLiteral("D") + QString::number(number - info.uiFirstChannelNo + 1u);
+            // Relative to the device's first digital channel, in signed 64-bit so that a channel
+            // numbered below it reads as such instead of wrapping round to a huge number.
+            label = QStringLiteral("D") +
+                    QString::number(static_cast<qint64>(number) -
+                                    static_cast<qint64>(info.uiFirstChannelNo) + 1);
             break;
         default:
             break;

@@ -12,6 +12,20 @@
 
 namespace Kovrel {
 
+namespace {
+
+// The row at which an element given this position goes: never above the header row (the one row
+// without an element GUID), never past the last row.
+int elementInsertRow(QStandardItem* root, unsigned int position) {
+    const int last = root->rowCount();
+    const QStandardItem* first = root->child(0);
+    const int header = first && !first->data(ElementGUIDRole).isValid() ? 1 : 0;
+    if (position > static_cast<unsigned int>(last)) return last;
+    return static_cast<int>(position) < header ? header : static_cast<int>(position);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // CAbstractElementListModel
 
@@ -54,9 +68,7 @@ void CAbstractElementListModel::ChanngeElementOrder(const std::string& elementGU
     const QModelIndex index = GetElementIndex(elementGUID);
     if (!index.isValid()) return;
     QList<QStandardItem*> row = invisibleRootItem()->takeRow(index.row());
-    const int last = invisibleRootItem()->rowCount();
-    const int at = position > static_cast<unsigned int>(last) ? last : static_cast<int>(position);
-    invisibleRootItem()->insertRow(at, row);
+    invisibleRootItem()->insertRow(elementInsertRow(invisibleRootItem(), position), row);
 }
 
 void CAbstractElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
@@ -190,9 +202,7 @@ void CElementListModel::AddElements(std::vector<std::shared_ptr<corvane::IElemen
         rows.append(row);
     }
     if (rows.isEmpty()) return;
-    const int last = invisibleRootItem()->rowCount();
-    const int at = position > static_cast<unsigned int>(last) ? last : static_cast<int>(position);
-    invisibleRootItem()->insertRows(at, rows);
+    invisibleRootItem()->insertRows(elementInsertRow(invisibleRootItem(), position), rows);
 }
 
 void CElementListModel::AddElement(const std::string& elementGUID, unsigned int position,

@@ -104,10 +104,13 @@ void CAbstractRuleListModel::RemoveRule(const std::string& ruleGUID) {
 
 corvane::IRule* CAbstractRuleListModel::FindRuleByRuleID(const std::string& text) const {
     if (text.empty()) return nullptr;
-    const QModelIndex index = GetRuleIndex(text);
-    if (!index.isValid()) return nullptr;
-    auto* row = dynamic_cast<CRuleItem*>(itemFromIndex(index));
-    return row ? row->GetRule() : nullptr;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QVariant value = index(row, 0).data(RuleIDRole);
+        if (!value.isValid() || ToUtf8(value.toString()) != text) continue;
+        auto* item = dynamic_cast<CRuleItem*>(this->item(row));
+        return item ? item->GetRule() : nullptr;
+    }
+    return nullptr;
 }
 
 bool CAbstractRuleListModel::GetAllRules(QVector<corvane::IRule*>& out) const {

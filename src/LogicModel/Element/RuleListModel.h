@@ -27,7 +27,7 @@ class KOVREL_EXPORT CAbstractRuleListModel : public QuorixGUIToolkit::CStandardI
 public:
     ~CAbstractRuleListModel() override;
 
-    // Looked up by the rule GUID role, as the node above knows rules by their GUID.
+    // The rule whose rule ID (not GUID) is the text; the first such row decides.
     corvane::IRule* FindRuleByRuleID(const std::string& text) const;
     bool GetAllRules(QVector<corvane::IRule*>& out) const;
 

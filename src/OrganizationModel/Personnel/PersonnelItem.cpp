@@ -103,14 +103,14 @@ void PersonnelItem::setCardIDData() {
 }
 
 void PersonnelItem::setPrivateFields(const corvane::PersonelInfo& info) {
-    int role = PersonPrivateFieldRole;
+    int place = 0;
     for (const std::string& key : vecSortPrivate) {
         if (key.empty()) continue;
         const auto field = info.mapPrivateFields.find(key);
         if (field != info.mapPrivateFields.end()) {
-            setData(QString::fromStdString(field->second), role);
+            setData(QString::fromStdString(field->second), personPrivateFieldRole(place));
         }
-        ++role;
+        ++place;
     }
 }
 

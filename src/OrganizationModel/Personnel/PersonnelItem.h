@@ -21,8 +21,8 @@ class KOVREL_EXPORT PersonnelItem : public QObject,
     Q_OBJECT
 
 public:
-    // The keys of the persons' private fields, in the order in which they take the roles from
-    // PersonPrivateFieldRole on; an empty key takes none. The host fills it, on the GUI thread.
+    // The keys of the persons' private fields, in the order in which they take the roles of
+    // personPrivateFieldRole; an empty key takes none. The host fills it, on the GUI thread.
     static std::vector<std::string> vecSortPrivate;
 
     explicit PersonnelItem(std::shared_ptr<corvane::IPersonel> person);
