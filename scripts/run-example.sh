@@ -10,4 +10,4 @@ cmake --build --preset default -j "$(nproc)" --target kovrel_example_host
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 fi
-exec build/default/examples/kovrel_example_host "$@"
+exec build/default/examples/kovrel_example_host --screenshot example-host.png "$@"
