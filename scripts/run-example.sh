@@ -13,4 +13,4 @@ cmake --build build/example -j "$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 fi
-exec build/example/kovrel_example_host "$@"
+exec build/example/kovrel_example_host --screenshot example-host.png "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Kovrel from nothing and runs everything that checks it: the unit tests under both
-# presets (plain, and ASan + UBSan), the host tests against the installed package, and a bounded
-# run of each fuzz target.
+# presets (plain, and ASan + UBSan), the host tests against the installed package, the tests
+# that use threads under ThreadSanitizer, and a bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +16,12 @@ for preset in default sanitize; do
     ./scripts/host-tests.sh
   fi
 done
+
+# ThreadSanitizer: only the test programs whose tests carry the "threads" label.
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs" --target \
+  stress_tests devicemodel_tests logicmodel_tests mediamodel_tests organizationmodel_tests \
+  corvane_tests fundra_tests
+ctest --preset tsan
 
 ./scripts/fuzz.sh "${KOVREL_FUZZ_SECONDS:-30}"

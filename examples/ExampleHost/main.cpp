@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     options.addHelpOption();
     QCommandLineOption show("show", "Keep the window open after the steps.");
     options.addOption(show);
+    QCommandLineOption screenshot("screenshot", "Write a PNG of the tree view after the steps.",
+                                  "FILE");
+    options.addOption(screenshot);
     options.process(app);
 
     corvane::registerParamMetaTypes();
@@ -145,6 +149,16 @@ int main(int argc, char** argv) {
         static_cast<corvane::Device::DeviceCategory>(0));
     settle(layer);
     std::printf("\nlocal log entries written: %zu\n", layer.logSink().records().size());
+
+    if (options.isSet(screenshot)) {
+        // Drawn by the widget itself, so it works on the offscreen platform too.
+        const QString file = options.value(screenshot);
+        if (!view.grab().save(file, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", file.toLocal8Bit().constData());
+            return 1;
+        }
+        std::printf("picture of the tree: %s\n", file.toLocal8Bit().constData());
+    }
 
     if (!options.isSet(show)) return 0;
     return app.exec();

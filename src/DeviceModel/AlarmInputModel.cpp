@@ -12,7 +12,7 @@ CZoreAlarmInputItem::~CZoreAlarmInputItem() = default;
 
 void CZoreAlarmInputItem::updateAlarmInputState(
     const IAbstractAlarmInputObserver::Param& eventAlarmInput) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalAlarmInputEvent(eventAlarmInput);
     }
 }
@@ -27,12 +27,12 @@ CIAlarmInputModel::CIAlarmInputModel(
     std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
     QObject* /*parent: the list takes none*/)
     : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
-    for (auto& alarmInput : alarmInputs) {
-        addAlarmInput(std::move(alarmInput));
-    }
     connect(this, &CIAlarmInputModel::SignalDeviceEvent, this, &CIAlarmInputModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& alarmInput : alarmInputs) {
+        addAlarmInput(std::move(alarmInput));
+    }
 }
 
 CIAlarmInputModel::~CIAlarmInputModel() {

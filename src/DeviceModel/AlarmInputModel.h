@@ -14,7 +14,7 @@
 namespace Kovrel {
 
 class KOVREL_EXPORT CZoreAlarmInputItem
-    : public CZoreResourceItem<corvane::IAbstractAlarmInputObserver> {
+    : public CZoreResourceItem<corvane::IAbstractAlarmInput, corvane::IAbstractAlarmInputObserver> {
     Q_OBJECT
 
 public:
@@ -73,7 +73,7 @@ class CAlarmInputNickNameItem : public CResourceRow<AlarmInputKind, T> {
 public:
     explicit CAlarmInputNickNameItem(T alarmInput)
         : CResourceRow<AlarmInputKind, T>(std::move(alarmInput)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CAlarmInputNickNameItem() override { this->detach(); }
 

@@ -12,7 +12,7 @@ CZoreAlarmOutputItem::~CZoreAlarmOutputItem() = default;
 
 void CZoreAlarmOutputItem::updateAlarmOutputState(
     const IAbstractAlarmOutputObserver::Param& eventAlarmOutput) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalAlarmOutputEvent(eventAlarmOutput);
     }
 }
@@ -28,12 +28,12 @@ CIAlarmOutputModel::CIAlarmOutputModel(
     std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
     QObject* /*parent: the list takes none*/)
     : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
-    for (auto& alarmOutput : alarmOutputs) {
-        addAlarmOutput(std::move(alarmOutput));
-    }
     connect(this, &CIAlarmOutputModel::signalDeviceEvent, this, &CIAlarmOutputModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& alarmOutput : alarmOutputs) {
+        addAlarmOutput(std::move(alarmOutput));
+    }
 }
 
 CIAlarmOutputModel::~CIAlarmOutputModel() {

@@ -11,7 +11,8 @@
 namespace Kovrel {
 
 class KOVREL_EXPORT CZoreAlarmOutputItem
-    : public CZoreResourceItem<corvane::IAbstractAlarmOutputObserver> {
+    : public CZoreResourceItem<corvane::IAbstractAlarmOutput,
+                               corvane::IAbstractAlarmOutputObserver> {
     Q_OBJECT
 
 public:
@@ -71,7 +72,7 @@ class CAlarmOutputNickNameItem : public CResourceRow<AlarmOutputKind, T> {
 public:
     explicit CAlarmOutputNickNameItem(T alarmOutput)
         : CResourceRow<AlarmOutputKind, T>(std::move(alarmOutput)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CAlarmOutputNickNameItem() override { this->detach(); }
 

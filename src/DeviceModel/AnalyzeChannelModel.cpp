@@ -15,7 +15,7 @@ CZoreAnalyzeChannelItem::~CZoreAnalyzeChannelItem() = default;
 
 void CZoreAnalyzeChannelItem::updateAnalyzeChannelState(
     const IAbstractAnalyzeChannelObserver::Param& struParam) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalAnalyzeChannelEvent(struParam);
     }
 }
@@ -36,23 +36,19 @@ CIDeviceAnalyzeChannelModel::CIDeviceAnalyzeChannelModel(
         return;
     }
     m_task = m_manager->createTaskCopy(deviceGUID, taskGUID);
+    // Observed before it is listed: a channel added or removed meanwhile arrives as an event,
+    // queued behind the fill.
+    m_link.Attach(m_task, this);
     std::vector<std::shared_ptr<corvane::IAbstractAnalyzeChannel>> analyzeChannels;
     m_manager->createAllAnalyzeChannelCopys(analyzeChannels, deviceGUID, taskGUID);
     for (auto& analyzeChannel : analyzeChannels) {
         AddAnalyzeChannel(std::move(analyzeChannel));
     }
-    // Last, once the list and its connection stand.
-    if (m_task) {
-        m_task->registerObserver(this);
-    }
 }
 
 CIDeviceAnalyzeChannelModel::~CIDeviceAnalyzeChannelModel() {
-    m_gate.close();
-    if (m_task) {
-        m_task->syncUnregisterObserver(this);
-        m_task.reset();
-    }
+    m_link.Detach();
+    m_task.reset();
     for (int row = 0; row < rowCount(); ++row) {
         if (auto* holder = dynamic_cast<Row::Holder*>(item(row, 0))) {
             holder->detach();
@@ -90,7 +86,7 @@ void CIDeviceAnalyzeChannelModel::RemoveAnalyzeChannel(const std::string& guid) 
 }
 
 void CIDeviceAnalyzeChannelModel::updateTaskState(const IAbstractTaskObserver::Param& struParam) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit SignalTaskEvent(struParam);
     }
 }

@@ -12,7 +12,8 @@
 namespace Kovrel {
 
 class KOVREL_EXPORT CZoreAnalyzeChannelItem
-    : public CZoreResourceItem<corvane::IAbstractAnalyzeChannelObserver> {
+    : public CZoreResourceItem<corvane::IAbstractAnalyzeChannel,
+                               corvane::IAbstractAnalyzeChannelObserver> {
     Q_OBJECT
 
 public:
@@ -57,7 +58,7 @@ class CDeviceAnalyzeChannelNickNameItem : public CResourceRow<AnalyzeChannelKind
 public:
     explicit CDeviceAnalyzeChannelNickNameItem(T analyzeChannel)
         : CResourceRow<AnalyzeChannelKind, T>(std::move(analyzeChannel)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CDeviceAnalyzeChannelNickNameItem() override { this->detach(); }
 
@@ -96,7 +97,7 @@ private:
 
     std::shared_ptr<corvane::IAbstractDeviceManager> m_manager;
     std::shared_ptr<corvane::IAbstractTask> m_task;
-    CObserverGate m_gate;
+    CObserverLink<corvane::IAbstractTask, corvane::IAbstractTaskObserver> m_link;
 };
 
 }  // namespace Kovrel

@@ -12,7 +12,7 @@ CZoreAudioInputItem::~CZoreAudioInputItem() = default;
 
 void CZoreAudioInputItem::updateAudioInputState(
     const IAbstractAudioInputObserver::Param& eventAudioInput) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalAudioInputEvent(eventAudioInput);
     }
 }
@@ -27,12 +27,12 @@ CIAudioInputModel::CIAudioInputModel(
     std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
     QObject* /*parent: the list takes none*/)
     : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
-    for (auto& audioInput : audioInputs) {
-        addAudioInput(std::move(audioInput));
-    }
     connect(this, &CIAudioInputModel::SignalDeviceEvent, this, &CIAudioInputModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& audioInput : audioInputs) {
+        addAudioInput(std::move(audioInput));
+    }
 }
 
 CIAudioInputModel::~CIAudioInputModel() {

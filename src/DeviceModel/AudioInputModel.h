@@ -11,7 +11,7 @@
 namespace Kovrel {
 
 class KOVREL_EXPORT CZoreAudioInputItem
-    : public CZoreResourceItem<corvane::IAbstractAudioInputObserver> {
+    : public CZoreResourceItem<corvane::IAbstractAudioInput, corvane::IAbstractAudioInputObserver> {
     Q_OBJECT
 
 public:
@@ -70,7 +70,7 @@ class CAudioInputNickNameItem : public CResourceRow<AudioInputKind, T> {
 public:
     explicit CAudioInputNickNameItem(T audioInput)
         : CResourceRow<AudioInputKind, T>(std::move(audioInput)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CAudioInputNickNameItem() override { this->detach(); }
 

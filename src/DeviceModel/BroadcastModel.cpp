@@ -12,7 +12,7 @@ CZoreBroadcastItem::~CZoreBroadcastItem() = default;
 
 void CZoreBroadcastItem::updateBroadcastState(
     const IAbstractBroadcastObserver::Param& eventBroadcast) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalBroadcastEvent(eventBroadcast);
     }
 }
@@ -27,12 +27,12 @@ CIBroadcastModel::CIBroadcastModel(
     std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
     QObject* /*parent: the list takes none*/)
     : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
-    for (auto& broadcast : broadcasts) {
-        addBroadcast(std::move(broadcast));
-    }
     connect(this, &CIBroadcastModel::SignalDeviceEvent, this, &CIBroadcastModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& broadcast : broadcasts) {
+        addBroadcast(std::move(broadcast));
+    }
 }
 
 CIBroadcastModel::~CIBroadcastModel() {

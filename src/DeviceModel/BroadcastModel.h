@@ -11,7 +11,7 @@
 namespace Kovrel {
 
 class KOVREL_EXPORT CZoreBroadcastItem
-    : public CZoreResourceItem<corvane::IAbstractBroadcastObserver> {
+    : public CZoreResourceItem<corvane::IAbstractBroadcast, corvane::IAbstractBroadcastObserver> {
     Q_OBJECT
 
 public:
@@ -69,7 +69,7 @@ class CBroadcastNickNameItem : public CResourceRow<BroadcastKind, T> {
 public:
     explicit CBroadcastNickNameItem(T broadcast)
         : CResourceRow<BroadcastKind, T>(std::move(broadcast)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CBroadcastNickNameItem() override { this->detach(); }
 

@@ -12,7 +12,7 @@ CZoreCardReaderItem::~CZoreCardReaderItem() = default;
 
 void CZoreCardReaderItem::updateCardReaderState(
     const IAbstractCardReaderObserver::Param& struParam) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalCardReaderEvent(struParam);
     }
 }
@@ -27,11 +27,15 @@ CICardReaderModel::CICardReaderModel(std::shared_ptr<corvane::IAbstractDevice> d
                                      QObject* /*parent: the list takes none*/)
     : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID),
       m_doorNo(doorNo) {
+    fill({});
+    // Listed only once the device is observed, so that no reader added meanwhile is lost.
     std::vector<std::shared_ptr<corvane::IAbstractCardReader>> cardReaders;
     if (m_manager) {
         m_manager->createAllCardReaderCopys(cardReaders, deviceGUID);
     }
-    fill(std::move(cardReaders));
+    for (auto& cardReader : cardReaders) {
+        addCardReader(std::move(cardReader), static_cast<unsigned int>(rowCount()));
+    }
 }
 
 CICardReaderModel::CICardReaderModel(
@@ -50,12 +54,12 @@ CICardReaderModel::~CICardReaderModel() {
 
 void CICardReaderModel::fill(
     std::vector<std::shared_ptr<corvane::IAbstractCardReader>> cardReaders) {
-    for (auto& cardReader : cardReaders) {
-        addCardReader(std::move(cardReader), static_cast<unsigned int>(rowCount()));
-    }
     connect(this, &CICardReaderModel::signalDeviceEvent, this, &CICardReaderModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& cardReader : cardReaders) {
+        addCardReader(std::move(cardReader), static_cast<unsigned int>(rowCount()));
+    }
 }
 
 void CICardReaderModel::addCardReader(std::shared_ptr<corvane::IAbstractCardReader> cardReader,

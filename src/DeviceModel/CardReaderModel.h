@@ -13,7 +13,7 @@
 namespace Kovrel {
 
 class KOVREL_EXPORT CZoreCardReaderItem
-    : public CZoreResourceItem<corvane::IAbstractCardReaderObserver> {
+    : public CZoreResourceItem<corvane::IAbstractCardReader, corvane::IAbstractCardReaderObserver> {
     Q_OBJECT
 
 public:
@@ -70,7 +70,7 @@ class CCardReaderNickNameItem : public CResourceRow<CardReaderKind, T> {
 public:
     explicit CCardReaderNickNameItem(T cardReader)
         : CResourceRow<CardReaderKind, T>(std::move(cardReader)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CCardReaderNickNameItem() override { this->detach(); }
 

@@ -11,7 +11,7 @@ CZoreChannelItem::CZoreChannelItem() {
 CZoreChannelItem::~CZoreChannelItem() = default;
 
 void CZoreChannelItem::updateChannelState(const IAbstractChannelObserver::Param& struParam) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalChannelEvent(struParam);
     }
 }
@@ -27,12 +27,12 @@ CIDeviceChannelModel::CIDeviceChannelModel(
     std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
     QObject* /*parent: the list takes none*/)
     : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
-    for (auto& channel : channels) {
-        AddChannel(std::move(channel));
-    }
     connect(this, &CIDeviceChannelModel::SignalDeviceEvent, this,
             &CIDeviceChannelModel::onDeviceEvent, Qt::AutoConnection);
     attachDevice();
+    for (auto& channel : channels) {
+        AddChannel(std::move(channel));
+    }
 }
 
 CIDeviceChannelModel::~CIDeviceChannelModel() {

@@ -12,7 +12,8 @@
 
 namespace Kovrel {
 
-class KOVREL_EXPORT CZoreChannelItem : public CZoreResourceItem<corvane::IAbstractChannelObserver> {
+class KOVREL_EXPORT CZoreChannelItem
+    : public CZoreResourceItem<corvane::IAbstractChannel, corvane::IAbstractChannelObserver> {
     Q_OBJECT
 
 public:
@@ -67,7 +68,7 @@ template <class T>
 class CChannelNickNameItem : public CResourceRow<ChannelKind, T> {
 public:
     explicit CChannelNickNameItem(T channel) : CResourceRow<ChannelKind, T>(std::move(channel)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CChannelNickNameItem() override { this->detach(); }
 

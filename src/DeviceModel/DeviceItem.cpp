@@ -53,7 +53,7 @@ void CZoreDeviceItem::setParentWidget(QWidget* parentWidget) {
 }
 
 void CZoreDeviceItem::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& param) {
-    if (m_stopped.load(std::memory_order_acquire)) return;
+    if (!m_link.IsOpen()) return;
     emit signalVideoDeviceEvent(param);
 }
 
@@ -66,9 +66,7 @@ void CZoreDeviceItem::onDeviceEvent(IAbstractDeviceObserver::Param param) {
 
 template <class Device>
 CDeviceItem<Device>::CDeviceItem(Device device, bool popup)
-    : m_pDevice(std::move(device)), m_bPopup(popup) {
-    if (m_pDevice) m_pDevice->registerObserver(this);
-}
+    : m_pDevice(std::move(device)), m_bPopup(popup) {}
 
 template <class Device>
 CDeviceItem<Device>::~CDeviceItem() {
@@ -76,12 +74,14 @@ CDeviceItem<Device>::~CDeviceItem() {
 }
 
 template <class Device>
+void CDeviceItem<Device>::attach() {
+    this->m_link.Attach(m_pDevice, this);
+}
+
+template <class Device>
 void CDeviceItem<Device>::detach() {
-    this->stopEvents();
-    if (m_pDevice) {
-        m_pDevice->syncUnregisterObserver(this);
-        m_pDevice.reset();
-    }
+    this->m_link.Detach();
+    m_pDevice.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -91,6 +91,9 @@ template <class Device>
 CDeviceNickNameItem<Device>::CDeviceNickNameItem(Device device, QStandardItemModel* rowModel,
                                                  bool popup)
     : CDeviceItem<Device>(std::move(device), popup), m_pRowModel(rowModel) {
+    // Observed before it is read: a change made while the row fills arrives as an event,
+    // queued behind the fill.
+    this->attach();
     const Device& dev = this->m_pDevice;
     if (!dev) return;
     this->setEditable(false);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "KovrelExport.h"
+#include "LogicModel/ObserverLink.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -49,14 +50,9 @@ private slots:
     void onDeviceEvent(IAbstractDeviceObserver::Param param);
 
 protected:
-    // From here on the observer operation emits nothing. The most derived destructor calls it
-    // before it detaches from the device, so that a late call finds the row still whole.
-    void stopEvents() { m_stopped.store(true, std::memory_order_release); }
-
     QWidget* m_pParentWidget = nullptr;
-
-private:
-    std::atomic<bool> m_stopped{false};
+    // Open while the row observes its device; the observer operation emits only then.
+    CObserverLink<corvane::IAbstractDevice, corvane::IAbstractDeviceObserver> m_link;
 };
 
 // The row with its device, attached as the device's observer while it lives.
@@ -67,6 +63,9 @@ public:
     ~CDeviceItem() override;
 
 protected:
+    // The most derived row attaches first thing in its constructor body, before it reads the
+    // device, and detaches first thing in its destructor.
+    void attach();
     void detach();
 
     Device m_pDevice;

@@ -14,7 +14,7 @@ CZoreDoorItem::CZoreDoorItem() {
 CZoreDoorItem::~CZoreDoorItem() = default;
 
 void CZoreDoorItem::updateAbstractDoorState(const IAbstractDoorObserver::Param& struParam) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalDoorEvent(struParam);
     }
 }
@@ -69,12 +69,12 @@ CIDoorModel::CIDoorModel(const VideoDeviceNodeParam& param,
     : CDeviceResourceModel(parent, std::move(device), std::move(manager), deviceGUID),
       m_param(param) {
     SetColumnCount(1);
-    for (auto& door : doors) {
-        addDoor(std::move(door), static_cast<unsigned int>(rowCount()));
-    }
     connect(this, &CIDoorModel::signalDeviceEvent, this, &CIDoorModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& door : doors) {
+        addDoor(std::move(door), static_cast<unsigned int>(rowCount()));
+    }
 }
 
 CIDoorModel::~CIDoorModel() {

@@ -15,7 +15,8 @@
 
 namespace Kovrel {
 
-class KOVREL_EXPORT CZoreDoorItem : public CZoreResourceItem<corvane::IAbstractDoorObserver> {
+class KOVREL_EXPORT CZoreDoorItem
+    : public CZoreResourceItem<corvane::IAbstractDoor, corvane::IAbstractDoorObserver> {
     Q_OBJECT
 
 public:
@@ -71,7 +72,7 @@ template <class T>
 class CDoorNickNameItem : public CResourceRow<DoorKind, T> {
 public:
     explicit CDoorNickNameItem(T door) : CResourceRow<DoorKind, T>(std::move(door)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CDoorNickNameItem() override { this->detach(); }
 

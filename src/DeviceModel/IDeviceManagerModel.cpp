@@ -32,7 +32,7 @@ CIDeviceManagerModel::CIDeviceManagerModel(
     qRegisterMetaType<corvane::IAbstractDeviceObserver::Param>(
         "corvane::IAbstractDeviceObserver::Param");
     if (m_pDeviceManager) {
-        m_pDeviceManager->registerObserver(this);
+        m_link.Attach(m_pDeviceManager, this);
         std::vector<corvane::AbstractDeviceStruct> devices;
         m_pDeviceManager->getAllAbstractDeviceStructs(devices);
         for (const corvane::AbstractDeviceStruct& device : devices) {
@@ -43,11 +43,8 @@ CIDeviceManagerModel::CIDeviceManagerModel(
 
 CIDeviceManagerModel::~CIDeviceManagerModel() {
     // First of all: the manager's thread must not reach a model that is coming apart.
-    m_stopped.store(true, std::memory_order_release);
-    if (m_pDeviceManager) {
-        m_pDeviceManager->syncUnregisterObserver(this);
-        m_pDeviceManager.reset();
-    }
+    m_link.Detach();
+    m_pDeviceManager.reset();
     for (CIDeviceModel* model : m_vecHiddenModels) delete model;
     m_vecHiddenModels.clear();
 }
@@ -100,7 +97,7 @@ void CIDeviceManagerModel::setLoginFailedNeedInfoDeviceGUID(const std::string& d
 
 void CIDeviceManagerModel::updateAbstractDeviceManagerState(
     const IAbstractDeviceManagerObserver::Param& param) {
-    if (m_stopped.load(std::memory_order_acquire)) return;
+    if (!m_link.IsOpen()) return;
     emit SignalUpdateDevMgr(param);
     emit SignalUpdateDev();
 }
@@ -154,15 +151,20 @@ void CIDeviceManagerModel::forget(CIDeviceModel* model) {
 }
 
 // A device gets one node, shown or hidden: an add event for a device that the model already
-// holds, also hidden, changes nothing. Only a node left without device (its fetch failed) is
-// replaced, so that a later report can give the device its node after all.
+// holds, also hidden, changes nothing while the manager still hands out that device. A node left
+// without device (its fetch failed), or bound to a device object the manager has since replaced
+// (a removal the model never saw), is replaced, so that the node follows the live device.
 bool CIDeviceManagerModel::IsExistDevice(const std::string& deviceGUID) const {
     const auto it = m_nodes.find(deviceGUID);
     return it != m_nodes.end() && it->second.model->getDevice();
 }
 
 void CIDeviceManagerModel::AddDeviceModel(const std::string& deviceGUID) {
-    if (IsExistDevice(deviceGUID)) return;
+    if (IsExistDevice(deviceGUID)) {
+        const std::shared_ptr<corvane::IAbstractDevice> current =
+            m_pDeviceManager ? m_pDeviceManager->createDeviceCopy(deviceGUID) : nullptr;
+        if (!current || current == m_nodes[deviceGUID].model->getDevice()) return;
+    }
     const auto stale = m_nodes.find(deviceGUID);
     if (stale != m_nodes.end()) forget(stale->second.model);
     auto* model = new (std::nothrow)

@@ -10,6 +10,7 @@
 
 #include "DeviceModel/VideoDeviceNodeParam.h"
 #include "KovrelExport.h"
+#include "LogicModel/ObserverLink.h"
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -82,7 +83,7 @@ private:
         bool hidden = false;
     };
     std::unordered_map<std::string, NodeState> m_nodes;
-    std::atomic<bool> m_stopped{false};
+    CObserverLink<corvane::IAbstractDeviceManager, corvane::IAbstractDeviceManagerObserver> m_link;
 };
 
 }  // namespace Kovrel

@@ -54,36 +54,38 @@ CIDeviceModel::CIDeviceModel(VideoDeviceNodeParam param,
       m_param(std::move(param)),
       m_pParentWidget(parentWidget),
       m_strDeviceGUID(deviceGUID) {
-    corvane::DevcieAndResourceCopy copy;
-    if (m_pDeviceManager) {
-        if (!m_pDeviceManager->createDeviceAndResourceCopy(copy, deviceGUID, listNames(m_param))) {
-            return;
-        }
-        m_pDevice = copy.device;
-        if (m_pDevice) {
-            m_pDevice->registerObserver(this);
-            auto* rootModel = qobject_cast<QStandardItemModel*>(GetRootModel());
-            if (m_param.bShowDevice && rootModel) {
-                auto* row =
-                    new (std::nothrow) CDeviceNickNameItem<DevicePtr>(m_pDevice, rootModel, popup);
-                if (row) {
-                    row->setParentWidget(m_pParentWidget);
-                    rootModel->appendRow(row);
-                }
-            }
+    if (!m_pDeviceManager) {
+        SetColumnCount(1);
+        buildLists();
+        return;
+    }
+    // The row and the lists observe the device before anything of it is read, and the lists are
+    // filled only then: a resource added or removed, or a state changed, while the node is built
+    // arrives as an event queued behind the fill, so the node ends equal to the device.
+    m_pDevice = m_pDeviceManager->createDeviceCopy(deviceGUID);
+    if (!m_pDevice) return;
+    auto* rootModel = qobject_cast<QStandardItemModel*>(GetRootModel());
+    if (m_param.bShowDevice && rootModel) {
+        auto* row = new (std::nothrow) CDeviceNickNameItem<DevicePtr>(m_pDevice, rootModel, popup);
+        if (row) {
+            row->setParentWidget(m_pParentWidget);
+            rootModel->appendRow(row);
         }
     }
     SetColumnCount(1);
-    buildLists(copy);
+    buildLists();
+    m_link.Attach(m_pDevice, this);
+    corvane::DevcieAndResourceCopy copy;
+    if (m_pDeviceManager->createDeviceAndResourceCopy(copy, deviceGUID, listNames(m_param))) {
+        for (const auto& fill : m_fills) fill(copy);
+    }
+    m_fills.clear();
 }
 
 CIDeviceModel::~CIDeviceModel() {
     // First of all: the device's thread must not reach a node that is coming apart.
-    m_stopped.store(true, std::memory_order_release);
-    if (m_pDevice) {
-        m_pDevice->syncUnregisterObserver(this);
-        m_pDevice.reset();
-    }
+    m_link.Detach();
+    m_pDevice.reset();
     m_pDeviceManager.reset();
 }
 
@@ -105,62 +107,103 @@ CIDeviceChannelModel* CIDeviceModel::getEncodeChannelModel() const {
 }
 
 void CIDeviceModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& param) {
-    if (m_stopped.load(std::memory_order_acquire)) return;
+    if (!m_link.IsOpen()) return;
     emit signalVideoDeviceEvent(param);
     FUNDRA_LOG_INFO("IdeviceModel updateAbstractDeviceState DeviceIp:[%s]",
                     param.strDeviceGUID.c_str());
     emit SignalUpdateDev();
 }
 
-void CIDeviceModel::buildLists(const corvane::DevcieAndResourceCopy& copy) {
+// Each list is built empty and attached; m_fills then hands it its objects from the copy.
+void CIDeviceModel::buildLists() {
+    using Copy = corvane::DevcieAndResourceCopy;
     const std::string& guid = m_strDeviceGUID;
     const VideoDeviceNodeParam& p = m_param;
     const DevicePtr& device = m_pDevice;
     const auto& manager = m_pDeviceManager;
-    const auto add = [this](QAbstractItemModel* model) {
-        if (model) AddModel(model);
+    const auto add = [this](auto* model, auto fill) {
+        if (!model) return;
+        AddModel(model);
+        m_fills.push_back([model, fill](const Copy& copy) { fill(*model, copy); });
     };
 
     if (p.bDoor || p.bCardReader) {
-        add(new (std::nothrow) CIDoorModel(p, copy.doors, device, manager, guid, this));
+        add(new (std::nothrow) CIDoorModel(p, {}, device, manager, guid, this),
+            [](CIDoorModel& m, const Copy& c) {
+                for (const auto& door : c.doors) {
+                    m.addDoor(door, static_cast<unsigned int>(m.rowCount()));
+                }
+            });
     }
     if (p.bCardReader) {
-        add(new (std::nothrow)
-                CICardReaderModel(device, copy.cardReaders, manager, guid, 0xFFFFFFFFu, this));
+        add(new (std::nothrow) CICardReaderModel(device, {}, manager, guid, 0xFFFFFFFFu, this),
+            [](CICardReaderModel& m, const Copy& c) {
+                for (const auto& reader : c.cardReaders) {
+                    m.addCardReader(reader, static_cast<unsigned int>(m.rowCount()));
+                }
+            });
     }
     if (p.eChannelParam != VideoDeviceNodeParam::NoChannel) {
         add(new (std::nothrow)
-                CIDeviceChannelModel(p.eChannelParam, copy.channels, device, manager, guid, this));
+                CIDeviceChannelModel(p.eChannelParam, {}, device, manager, guid, this),
+            [](CIDeviceChannelModel& m, const Copy& c) {
+                for (const auto& channel : c.channels) m.AddChannel(channel);
+            });
     }
     if (p.bTask) {
         add(new (std::nothrow)
-                CIDeviceTaskModel(device, copy.tasks, manager, guid, this, p.bTaskAnalyzeChannel));
+                CIDeviceTaskModel(device, {}, manager, guid, this, p.bTaskAnalyzeChannel),
+            [](CIDeviceTaskModel& m, const Copy& c) {
+                for (const auto& task : c.tasks) m.AddTask(task);
+            });
     }
     if (p.bAlarmInput) {
-        add(new (std::nothrow) CIAlarmInputModel(device, copy.alarmInputs, manager, guid, this));
+        add(new (std::nothrow) CIAlarmInputModel(device, {}, manager, guid, this),
+            [](CIAlarmInputModel& m, const Copy& c) {
+                for (const auto& input : c.alarmInputs) m.addAlarmInput(input);
+            });
     }
     if (p.bAudioInput) {
-        add(new (std::nothrow) CIAudioInputModel(device, copy.audioInputs, manager, guid, this));
+        add(new (std::nothrow) CIAudioInputModel(device, {}, manager, guid, this),
+            [](CIAudioInputModel& m, const Copy& c) {
+                for (const auto& input : c.audioInputs) m.addAudioInput(input);
+            });
     }
     if (p.bBroadcast) {
-        add(new (std::nothrow) CIBroadcastModel(device, copy.broadcasts, manager, guid, this));
+        add(new (std::nothrow) CIBroadcastModel(device, {}, manager, guid, this),
+            [](CIBroadcastModel& m, const Copy& c) {
+                for (const auto& broadcast : c.broadcasts) m.addBroadcast(broadcast);
+            });
     }
     if (p.bAlarmOutput) {
-        add(new (std::nothrow) CIAlarmOutputModel(device, copy.alarmOutputs, manager, guid, this));
+        add(new (std::nothrow) CIAlarmOutputModel(device, {}, manager, guid, this),
+            [](CIAlarmOutputModel& m, const Copy& c) {
+                for (const auto& output : c.alarmOutputs) m.addAlarmOutput(output);
+            });
     }
     if (p.bZone) {
         const int category = device ? static_cast<int>(device->getDeviceCategory()) : -1;
         const bool accessController = category == 19 || category == 102;
         if (!(p.bNoZoneOfAccessController && device && accessController)) {
-            add(new (std::nothrow) CIZoneModel(device, copy.zones, manager, guid, this));
+            add(new (std::nothrow) CIZoneModel(device, {}, manager, guid, this),
+                [](CIZoneModel& m, const Copy& c) {
+                    for (const auto& zone : c.zones) {
+                        m.addZone(zone, static_cast<unsigned int>(m.rowCount()));
+                    }
+                });
         }
     }
     if (p.bRadar) {
-        add(new (std::nothrow) CIRadarModel(device, copy.radars, manager, guid, this));
+        add(new (std::nothrow) CIRadarModel(device, {}, manager, guid, this),
+            [](CIRadarModel& m, const Copy& c) {
+                for (const auto& radar : c.radars) m.addRadar(radar);
+            });
     }
     if (p.bLaneController) {
-        add(new (std::nothrow)
-                CILaneControllerModel(device, copy.laneControllers, manager, guid, this));
+        add(new (std::nothrow) CILaneControllerModel(device, {}, manager, guid, this),
+            [](CILaneControllerModel& m, const Copy& c) {
+                for (const auto& controller : c.laneControllers) m.addLaneController(controller);
+            });
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QWidget>
-#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DeviceModel/VideoDeviceNodeParam.h"
 #include "KovrelExport.h"
+#include "LogicModel/ObserverLink.h"
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -15,8 +17,8 @@ namespace Kovrel {
 class CIDeviceChannelModel;
 
 // The node of one device: its root model holds the device row, and one list model per wanted
-// resource kind is stacked below it. The node fetches the device and its resources in one call
-// and relays the device's events upward; the row and the lists observe the device themselves.
+// resource kind is stacked below it. The node fetches the device, lets the row and the lists
+// observe it, then fetches the resources in one call; it relays the device's events upward.
 class KOVREL_EXPORT CIDeviceModel : public QuorixGUIToolkit::CCombination_Model,
                                     public corvane::IAbstractDeviceObserver {
     Q_OBJECT
@@ -43,14 +45,16 @@ signals:
     void SignalUpdateDev();
 
 private:
-    void buildLists(const corvane::DevcieAndResourceCopy& copy);
+    void buildLists();
 
     std::shared_ptr<corvane::IAbstractDeviceManager> m_pDeviceManager;
     std::shared_ptr<corvane::IAbstractDevice> m_pDevice;
     VideoDeviceNodeParam m_param;
     QWidget* m_pParentWidget = nullptr;
     std::string m_strDeviceGUID;
-    std::atomic<bool> m_stopped{false};
+    // What fills each list from the resource copy, in the order of the lists.
+    std::vector<std::function<void(const corvane::DevcieAndResourceCopy&)>> m_fills;
+    CObserverLink<corvane::IAbstractDevice, corvane::IAbstractDeviceObserver> m_link;
 };
 
 }  // namespace Kovrel

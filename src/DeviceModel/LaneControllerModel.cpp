@@ -13,7 +13,7 @@ CZoreLaneControllerItem::~CZoreLaneControllerItem() = default;
 
 void CZoreLaneControllerItem::updateAbstractLaneControllerState(
     const IAbstractLaneControllerObserver::Param& struParam) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalLaneControllerEvent(struParam);
     }
 }
@@ -29,12 +29,12 @@ CILaneControllerModel::CILaneControllerModel(
     std::shared_ptr<corvane::IAbstractDeviceManager> manager, const std::string& deviceGUID,
     QObject* parent)
     : CResourceListModel(parent, std::move(device), std::move(manager), deviceGUID) {
-    for (auto& laneController : laneControllers) {
-        addLaneController(std::move(laneController));
-    }
     connect(this, &CILaneControllerModel::signalDeviceEvent, this,
             &CILaneControllerModel::onDeviceEvent, Qt::AutoConnection);
     attachDevice();
+    for (auto& laneController : laneControllers) {
+        addLaneController(std::move(laneController));
+    }
 }
 
 CILaneControllerModel::~CILaneControllerModel() {

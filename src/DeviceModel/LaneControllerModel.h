@@ -11,7 +11,8 @@
 namespace Kovrel {
 
 class KOVREL_EXPORT CZoreLaneControllerItem
-    : public CZoreResourceItem<corvane::IAbstractLaneControllerObserver> {
+    : public CZoreResourceItem<corvane::IAbstractLaneController,
+                               corvane::IAbstractLaneControllerObserver> {
     Q_OBJECT
 
 public:
@@ -71,7 +72,7 @@ class CControllerNickNameItem : public CResourceRow<LaneControllerKind, T> {
 public:
     explicit CControllerNickNameItem(T laneController)
         : CResourceRow<LaneControllerKind, T>(std::move(laneController)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CControllerNickNameItem() override { this->detach(); }
 

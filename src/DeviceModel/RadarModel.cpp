@@ -11,7 +11,7 @@ CZoreRadarItem::CZoreRadarItem() {
 CZoreRadarItem::~CZoreRadarItem() = default;
 
 void CZoreRadarItem::updateRadarState(const IAbstractRadarObserver::Param& eventRadar) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalRadarEvent(eventRadar);
     }
 }
@@ -25,12 +25,12 @@ CIRadarModel::CIRadarModel(std::shared_ptr<corvane::IAbstractDevice> device,
                            std::shared_ptr<corvane::IAbstractDeviceManager> manager,
                            const std::string& deviceGUID, QObject* /*parent: the list takes none*/)
     : CResourceListModel(nullptr, std::move(device), std::move(manager), deviceGUID) {
-    for (auto& radar : radars) {
-        addRadar(std::move(radar));
-    }
     connect(this, &CIRadarModel::SignalDeviceEvent, this, &CIRadarModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& radar : radars) {
+        addRadar(std::move(radar));
+    }
 }
 
 CIRadarModel::~CIRadarModel() {

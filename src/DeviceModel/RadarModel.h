@@ -10,7 +10,8 @@
 
 namespace Kovrel {
 
-class KOVREL_EXPORT CZoreRadarItem : public CZoreResourceItem<corvane::IAbstractRadarObserver> {
+class KOVREL_EXPORT CZoreRadarItem
+    : public CZoreResourceItem<corvane::IAbstractRadar, corvane::IAbstractRadarObserver> {
     Q_OBJECT
 
 public:
@@ -67,7 +68,7 @@ template <class T>
 class CRadarNickNameItem : public CResourceRow<RadarKind, T> {
 public:
     explicit CRadarNickNameItem(T radar) : CResourceRow<RadarKind, T>(std::move(radar)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CRadarNickNameItem() override { this->detach(); }
 

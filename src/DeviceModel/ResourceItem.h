@@ -26,6 +26,7 @@
 #include "DeviceModel/DeviceIconManager.h"
 #include "DeviceModel/ItemDataRole.h"
 #include "KovrelExport.h"
+#include "LogicModel/ObserverLink.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 
 namespace Kovrel {
@@ -59,8 +60,9 @@ inline QString decodeResourceName(const std::string& name, bool endsAtZero) {
 }
 
 // The bases of every zore item, in their order: QObject, the toolkit item, the kind's observer.
-// The per-kind zore item adds its signal, its slot and its pure row update on top.
-template <class Observer>
+// The per-kind zore item adds its signal, its slot and its pure row update on top; its observer
+// operation emits only while the link is open.
+template <class Subject, class Observer>
 class KOVREL_EXPORT CZoreResourceItem : public QObject,
                                         public QuorixGUIToolkit::CStandardItem,
                                         public Observer {
@@ -68,12 +70,13 @@ public:
     CZoreResourceItem() : QObject(nullptr) {}
 
 protected:
-    CObserverGate m_gate;
+    CObserverLink<Subject, Observer> m_link;
 };
 
 // Holds the logical-layer object of a row and keeps the row attached to it as its observer.
-// The row attaches once it is fully built (see CResourceRow) and detaches before any part of it is
-// destroyed; detach is safe to call more than once.
+// The most derived row attaches as the last step of its constructor and detaches first thing in
+// its destructor; detach is safe to call more than once, and the holder's own destructor only
+// catches a row that did not.
 template <class Zore, class Pointer>
 class KOVREL_EXPORT CResourceHolder : public Zore {
 public:
@@ -85,19 +88,12 @@ public:
 
     // Stops the emit path, leaves the object (waiting for a call under way) and drops it.
     void detach() {
-        this->m_gate.close();
-        if (m_resource) {
-            m_resource->syncUnregisterObserver(this);
-            m_resource.reset();
-        }
+        this->m_link.Detach();
+        m_resource.reset();
     }
 
 protected:
-    void attach() {
-        if (m_resource) {
-            m_resource->registerObserver(this);
-        }
-    }
+    void attach() { this->m_link.Attach(m_resource, this); }
 
     Pointer m_resource;
 };
@@ -110,8 +106,23 @@ class KOVREL_EXPORT CResourceRow : public CResourceHolder<typename Kind::Zore, P
 public:
     using Holder = CResourceHolder<typename Kind::Zore, Pointer>;
 
+    // Binds the row to another object of the same GUID (the layer replaced it without a removal
+    // the row saw): leaves the old one, then attaches to the new one and fills from it.
+    void rebind(Pointer resource) {
+        this->detach();
+        this->m_resource = std::move(resource);
+        attachAndFill();
+    }
+
 protected:
-    explicit CResourceRow(Pointer resource) : Holder(std::move(resource)) { fill(); }
+    explicit CResourceRow(Pointer resource) : Holder(std::move(resource)) {}
+
+    // The last step of the most derived constructor. Attaching before reading the object means
+    // a change made while the row fills still arrives as an event, queued behind the fill.
+    void attachAndFill() {
+        this->attach();
+        fill();
+    }
 
     // Applies one row event of the object, by the kind's codes. The new state comes from the code;
     // the object is not asked again, except for its name.

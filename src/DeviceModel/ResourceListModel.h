@@ -138,25 +138,19 @@ protected:
             "IAbstractDeviceObserver::Param");
     }
 
-    // Called last by the per-kind constructor, once its connection stands, so that no event is
-    // lost and none reaches a half-built model.
-    void attachDevice() {
-        if (m_device) {
-            m_device->registerObserver(this);
-        }
-    }
+    // Called by the per-kind constructor once its connection stands and before it lists its
+    // objects, so that an object added or removed while the list fills still arrives as an event
+    // (queued behind the fill), and none reaches a half-built model.
+    void attachDevice() { m_deviceLink.Attach(m_device, this); }
 
     // Called first by the per-kind destructor: stops the emit path and leaves the device, waiting
     // for a call under way, before anything of the model is torn down.
     void detachDevice() {
-        m_gate.close();
-        if (m_device) {
-            m_device->syncUnregisterObserver(this);
-            m_device.reset();
-        }
+        m_deviceLink.Detach();
+        m_device.reset();
     }
 
-    bool listening() const { return m_gate.isOpen(); }
+    bool listening() const { return m_deviceLink.IsOpen(); }
 
     bool holdsGUID(const std::string& guid) const {
         return m_guids.contains(QString::fromStdString(guid));
@@ -167,7 +161,7 @@ protected:
     QHash<QString, bool> m_guids;  // true for every GUID shown
 
 private:
-    CObserverGate m_gate;
+    CObserverLink<corvane::IAbstractDevice, corvane::IAbstractDeviceObserver> m_deviceLink;
 };
 
 // A list model of one kind: one row per object, rows in the order of arrival.
@@ -196,14 +190,17 @@ protected:
                                    [this] { m_guids.clear(); });
     }
 
-    // Appends the object's row (or inserts it at `row`). Nothing for an empty pointer or a GUID
-    // already shown.
+    // Appends the object's row (or inserts it at `row`). Nothing for an empty pointer; a GUID
+    // already shown keeps its row, which is bound to this object if it held another one (a
+    // removal the model never saw).
     bool addResource(Pointer resource, int row = -1) {
         if (!resource) {
             return false;
         }
-        const QString guid = QString::fromStdString(resource->getGUID());
+        const std::string rawGUID = resource->getGUID();
+        const QString guid = QString::fromStdString(rawGUID);
         if (m_guids.contains(guid)) {
+            rebindShown(rawGUID, std::move(resource));
             return false;
         }
         Row* item = new (std::nothrow) Row(std::move(resource));
@@ -258,6 +255,14 @@ protected:
     }
 
 private:
+    void rebindShown(const std::string& guid, Pointer resource) {
+        const int shown = findResourceRow<Kind>(*this, guid, RemovalMatch::ByObject);
+        auto* current = shown < 0 ? nullptr : dynamic_cast<Row*>(item(shown, 0));
+        if (current && current->getResource() != resource) {
+            current->rebind(std::move(resource));
+        }
+    }
+
     void forgetRows(int first, int last) {
         for (int row = first; row <= last; ++row) {
             QStandardItem* standardItem = item(row, 0);

@@ -16,7 +16,7 @@ CZoreStreamMediaServerItem::~CZoreStreamMediaServerItem() = default;
 
 void CZoreStreamMediaServerItem::updateStreamMediaServerState(
     const IAbstractSMSObserver::Param& struParam) {
-    if (!m_gate.isOpen()) return;
+    if (!m_link.IsOpen()) return;
     emit signalStreamMediaServerEvent(struParam);
     emit signalUpdateSMSManager();
 }

@@ -17,7 +17,7 @@
 namespace Kovrel {
 
 class KOVREL_EXPORT CZoreStreamMediaServerItem
-    : public CZoreResourceItem<corvane::IAbstractSMSObserver> {
+    : public CZoreResourceItem<corvane::IAbstractStreamMediaServer, corvane::IAbstractSMSObserver> {
     Q_OBJECT
 
 public:
@@ -46,6 +46,8 @@ class CStreamMediaServerNickNameItem : public CStreamMediaServerItem<T> {
 public:
     explicit CStreamMediaServerNickNameItem(T server)
         : CStreamMediaServerItem<T>(std::move(server)) {
+        // Attached before it reads the server, so that a rename meanwhile still arrives.
+        this->attach();
         if (this->m_resource) {
             this->setText(QString::fromStdString(this->m_resource->getName()));
             this->setIcon(streamMediaServerIcon());
@@ -54,7 +56,6 @@ public:
             this->setData(static_cast<int>(StreamMediaServerRow), NodeTypeRole);
         }
         this->setEditable(false);
-        this->attach();
     }
     ~CStreamMediaServerNickNameItem() override { this->detach(); }
 

@@ -15,7 +15,7 @@ CZoreTaskItem::CZoreTaskItem() {
 CZoreTaskItem::~CZoreTaskItem() = default;
 
 void CZoreTaskItem::updateTaskState(const IAbstractTaskObserver::Param& struParam) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalTaskEvent(struParam);
     }
 }
@@ -75,12 +75,12 @@ CIDeviceTaskModel::CIDeviceTaskModel(std::shared_ptr<corvane::IAbstractDevice> d
     : CDeviceResourceModel(nullptr, std::move(device), std::move(manager), deviceGUID),
       m_analyzeChannels(analyzeChannels) {
     SetColumnCount(1);
-    for (auto& task : tasks) {
-        AddTask(std::move(task));
-    }
     connect(this, &CIDeviceTaskModel::SignalDeviceEvent, this, &CIDeviceTaskModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& task : tasks) {
+        AddTask(std::move(task));
+    }
 }
 
 CIDeviceTaskModel::~CIDeviceTaskModel() {

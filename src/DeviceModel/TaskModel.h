@@ -14,7 +14,8 @@
 
 namespace Kovrel {
 
-class KOVREL_EXPORT CZoreTaskItem : public CZoreResourceItem<corvane::IAbstractTaskObserver> {
+class KOVREL_EXPORT CZoreTaskItem
+    : public CZoreResourceItem<corvane::IAbstractTask, corvane::IAbstractTaskObserver> {
     Q_OBJECT
 
 public:
@@ -67,7 +68,7 @@ template <class T>
 class CTaskNickNameItem : public CResourceRow<TaskKind, T> {
 public:
     explicit CTaskNickNameItem(T task) : CResourceRow<TaskKind, T>(std::move(task)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CTaskNickNameItem() override { this->detach(); }
 

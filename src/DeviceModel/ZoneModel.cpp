@@ -11,7 +11,7 @@ CZoreZoneItem::CZoreZoneItem() {
 CZoreZoneItem::~CZoreZoneItem() = default;
 
 void CZoreZoneItem::updateAbstractZoneState(const IAbstractZoneObserver::Param& struParam) {
-    if (m_gate.isOpen()) {
+    if (m_link.IsOpen()) {
         emit signalZoneEvent(struParam);
     }
 }
@@ -25,12 +25,12 @@ CIZoneModel::CIZoneModel(std::shared_ptr<corvane::IAbstractDevice> device,
                          std::shared_ptr<corvane::IAbstractDeviceManager> manager,
                          const std::string& deviceGUID, QObject* parent)
     : CResourceListModel(parent, std::move(device), std::move(manager), deviceGUID) {
-    for (auto& zone : zones) {
-        addZone(std::move(zone), static_cast<unsigned int>(rowCount()));
-    }
     connect(this, &CIZoneModel::signalDeviceEvent, this, &CIZoneModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
+    for (auto& zone : zones) {
+        addZone(std::move(zone), static_cast<unsigned int>(rowCount()));
+    }
 }
 
 CIZoneModel::~CIZoneModel() {

@@ -11,7 +11,8 @@
 
 namespace Kovrel {
 
-class KOVREL_EXPORT CZoreZoneItem : public CZoreResourceItem<corvane::IAbstractZoneObserver> {
+class KOVREL_EXPORT CZoreZoneItem
+    : public CZoreResourceItem<corvane::IAbstractZone, corvane::IAbstractZoneObserver> {
     Q_OBJECT
 
 public:
@@ -68,7 +69,7 @@ template <class T>
 class CZoneNickNameItem : public CResourceRow<ZoneKind, T> {
 public:
     explicit CZoneNickNameItem(T zone) : CResourceRow<ZoneKind, T>(std::move(zone)) {
-        this->attach();
+        this->attachAndFill();
     }
     ~CZoneNickNameItem() override { this->detach(); }
 

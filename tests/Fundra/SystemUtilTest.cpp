@@ -38,7 +38,23 @@ TEST(FundraDiskDriveUtil, GetLocalDriveSpaceOfARealAndAMissingPath) {
     EXPECT_EQ(untouchedFree, 12u);
 }
 
+#if defined(__SANITIZE_THREAD__)
+#define KOVREL_TEST_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KOVREL_TEST_UNDER_TSAN 1
+#endif
+#endif
+#ifndef KOVREL_TEST_UNDER_TSAN
+#define KOVREL_TEST_UNDER_TSAN 0
+#endif
+
 TEST(FundraMemoryDriveUtil, PagefileUsageGrowsWithCommittedMemory) {
+#if KOVREL_TEST_UNDER_TSAN
+    // The thread sanitizer's allocator reserves and commits its own shadow and heap regions, so
+    // the process figure does not follow one block of the test.
+    GTEST_SKIP() << "the thread sanitizer's allocator hides the growth";
+#endif
     const uint64_t before = Fundra::MemoryDriveUtil::GetProcessPagefileUsage();
     EXPECT_GT(before, 0u);
     const size_t size = 64u << 20;

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DeviceModel/IDeviceManagerModel.h"
+#include "DeviceModel/ItemDataRole.h"
+#include "DeviceModel/ResourceItem.h"
+#include "support/FakeLogicalLayer.h"
+#include "vastrel/DeviceManagerDelegate.h"
+
+namespace {
+
+using KovrelTest::CFakeDevice;
+using KovrelTest::CFakeLogicalLayer;
+using KovrelTest::DeviceSpec;
+using KovrelTest::ResourceKind;
+using KovrelTest::ResourceSpec;
+
+constexpr int kThreads = 8;
+constexpr int kDevices = 200;
+constexpr int kChannels = 8;
+constexpr int kBuilds = 50;
+
+unsigned long fromEnvironment(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+// The layer's side: one text line per device and per channel, in the layer's order.
+QStringList expectedTree(CFakeLogicalLayer& layer) {
+    QStringList lines;
+    for (const auto& device : layer.deviceManager()->devices()) {
+        lines << QString::fromStdString(device->getName()) + " | " +
+                     (device->isOnline() ? "Online" : "Offline");
+        for (const auto& channel : device->all<KovrelTest::CFakeChannel>()) {
+            lines << "  " + QString::fromStdString(channel->getName()) + " | " +
+                         (channel->isOnline() ? "on" : "off");
+        }
+    }
+    return lines;
+}
+
+// The same lines read from the tree: device rows with their status text, channel rows with the
+// colour that tells online from offline.
+QStringList shownTree(const QAbstractItemModel& model) {
+    const QColor online = Kovrel::resourceRowColor(true);
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex device = model.index(row, 0);
+        lines << device.data(Qt::DisplayRole).toString() + " | " +
+                     device.data(Kovrel::StatusTextRole).toString();
+        for (int child = 0; child < model.rowCount(device); ++child) {
+            const QModelIndex channel = model.index(child, 0, device);
+            const bool on = channel.data(Qt::ForegroundRole).value<QColor>() == online;
+            lines << "  " + channel.data(Qt::DisplayRole).toString() + " | " + (on ? "on" : "off");
+        }
+    }
+    return lines;
+}
+
+// Lets the layer deliver everything and the GUI thread apply it, until nothing is left.
+void settle(CFakeLogicalLayer& layer) {
+    for (int round = 0; round < 3; ++round) {
+        layer.waitIdle();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+// One layer thread: events on the devices it owns (every kThreads-th one), so that the events of
+// each object are raised in the order its state changes.
+void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
+    std::vector<std::shared_ptr<CFakeDevice>> mine;
+    for (int d = thread; d < kDevices; d += kThreads) {
+        mine.push_back(layer.deviceManager()->device("dev-" + std::to_string(d)));
+    }
+    std::vector<std::pair<std::shared_ptr<CFakeDevice>, std::string>> removed;
+    unsigned long serial = 0;
+    const auto pick = [&](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (unsigned long e = 0; e < events; ++e) {
+        const auto& device = mine[pick(mine.size())];
+        const auto channels = device->all<KovrelTest::CFakeChannel>();
+        const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
+        switch (pick(6)) {
+            case 0:
+                if (random() % 2) {
+                    device->goOnline();
+                } else {
+                    device->goOffline();
+                }
+                break;
+            case 1:
+                device->rename(device->getGUID() + " " + tag);
+                break;
+            case 2:
+                if (!channels.empty()) channels[pick(channels.size())]->setOnline(random() % 2);
+                break;
+            case 3:
+                if (!channels.empty()) channels[pick(channels.size())]->rename("ch " + tag);
+                break;
+            case 4:
+                // Half the adds bring back a GUID that was removed, as a new object.
+                if (!removed.empty() && random() % 2) {
+                    const std::size_t which = pick(removed.size());
+                    removed[which].first->addChannel(
+                        ResourceSpec{removed[which].second, "back " + tag, 0, true, 0});
+                    removed.erase(removed.begin() + static_cast<long>(which));
+                } else if (channels.size() < 2 * kChannels) {
+                    device->addChannel(
+                        ResourceSpec{device->getGUID() + "-ch-" + tag, "new " + tag, 0, true, 0});
+                }
+                break;
+            default:
+                if (channels.size() > kChannels / 2) {
+                    const std::string guid = channels[pick(channels.size())]->getGUID();
+                    device->removeResource(ResourceKind::Channel, guid);
+                    removed.emplace_back(device, guid);
+                }
+                break;
+        }
+    }
+}
+
+// Device models built, kept and destroyed on the GUI thread while eight layer threads change the
+// devices and their channels; once the layer is idle every kept model equals the layer.
+TEST(DeviceTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
+    const unsigned long seed = fromEnvironment("KOVREL_STRESS_SEED", 1);
+    const unsigned long events = fromEnvironment("KOVREL_STRESS_EVENTS", 10000);
+    SCOPED_TRACE("KOVREL_STRESS_SEED=" + std::to_string(seed) +
+                 " KOVREL_STRESS_EVENTS=" + std::to_string(events));
+
+    CFakeLogicalLayer layer;
+    vastrel::CDeviceManagerDelegate::installManager(layer.deviceManager());
+    auto manager = std::make_shared<vastrel::CDeviceManagerDelegate>();
+    for (int d = 0; d < kDevices; ++d) {
+        DeviceSpec spec;
+        spec.guid = "dev-" + std::to_string(d);
+        spec.ownerGUID = "owner";
+        spec.name = spec.guid;
+        auto device = layer.deviceManager()->addDevice(spec);
+        for (int c = 0; c < kChannels; ++c) {
+            device->addChannel(ResourceSpec{spec.guid + "-ch" + std::to_string(c),
+                                            "ch " + std::to_string(c), 0, true, 0});
+        }
+    }
+    settle(layer);
+
+    Kovrel::VideoDeviceNodeParam param;
+    param.bShowDevice = true;
+    param.eChannelParam = static_cast<Kovrel::VideoDeviceNodeParam::ChannelParam>(1);
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back(fireEvents, std::ref(layer), t, seed, events);
+    }
+    auto kept = std::make_unique<Kovrel::CIDeviceManagerModel>(param, manager);
+    std::unique_ptr<Kovrel::CIDeviceManagerModel> lastBuilt;
+    for (int build = 0; build < kBuilds; ++build) {
+        lastBuilt = std::make_unique<Kovrel::CIDeviceManagerModel>(param, manager);
+        QCoreApplication::processEvents();
+    }
+    for (std::thread& thread : threads) thread.join();
+    settle(layer);
+
+    const Kovrel::CIDeviceManagerModel fresh(param, manager);
+    settle(layer);
+    const QStringList expected = expectedTree(layer);
+    EXPECT_EQ(shownTree(*kept).join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(shownTree(*lastBuilt).join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(shownTree(fresh).join('\n').toStdString(), expected.join('\n').toStdString());
+
+    kept.reset();
+    lastBuilt.reset();
+    vastrel::CDeviceManagerDelegate::installManager(nullptr);
+}
+
+}  // namespace
