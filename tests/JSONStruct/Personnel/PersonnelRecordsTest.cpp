@@ -116,14 +116,14 @@ TEST(PersonnelRecords, ReadingOrdersAndReadOnlyMembers) {
     EXPECT_EQ(query.queryType, "");  // a text here, though a number in QueryCondition
     EXPECT_EQ(query.personnelList.guidList, std::vector<std::string>{"g"});
 
-    // "name" is read but never written.
+    // A name the caller sets or reads goes out again, in its declared place.
     QueryCondition condition;
     readText(condition, R"({"name": "n", "queryType": 3})");
     EXPECT_EQ(condition.name, "n");
     EXPECT_EQ(condition.queryType, 3);
     EXPECT_TRUE(condition.presentKeys.count("name"));
     EXPECT_EQ(compact(condition), R"({"personnelInfo":false,"orgType":0,"queryType":3,)"
-                                  R"("componentId":false,"parOrgGuid":""})");
+                                  R"("name":"n","componentId":false,"parOrgGuid":""})");
 
     ChargeResult result;
     readText(result, R"({"code": 7, "SPAREAMOUNT": "1.10", "index": 2})");
