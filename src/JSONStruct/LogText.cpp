@@ -1,6 +1,7 @@
 #include "JSONStruct/LogText.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace protocol {
@@ -13,7 +14,7 @@ namespace {
 // a key; a whole key only when it is all of the key (too short, or too common a word, to match
 // inside others). A secret's value goes whatever it is, an object or a list too, except where
 // the key also names containers of ordinary members: those keep an object, whose own keys are
-// judged one by one.
+// judged one by one. The first entry that matches decides ("privateKey" before "key").
 enum class Match : uint8_t { Fragment, Whole };
 enum class Objects : uint8_t { Masked, Kept };
 
