@@ -9,6 +9,7 @@ packages=(
   libcjson-dev rapidjson-dev
   libboost-thread-dev libboost-system-dev
   libsqlcipher-dev liblog4cxx-dev
+  libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qttools5-dev-tools

@@ -1,6 +1,7 @@
 #include "JSONStruct/LogText.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace protocol {
@@ -8,19 +9,61 @@ namespace json {
 
 namespace {
 
-// Lower-case fragments of key names whose values must not reach a log: secrets, a person's
-// credential numbers (identity document, card, passport and residence card numbers), and
-// biometric data (fingerprint, face, iris, voiceprint, palm print and palm vein data and pictures).
-constexpr const char* kSecretFragments[] = {
-    "password",    "passwd",     "pwd",        "secret",        "token",    "appkey",
-    "apikey",      "privatekey", "key",        "credentialsno", "cardno",   "idnum",
-    "passportnum", "passno",     "fingerdata", "facedata",      "irisdata", "voiceprintdata",
-    "ppdata",      "pvdata",     "picdata"};
+// The one table of keys whose values never reach a log line, every masker's. A key is compared
+// by its letters and digits alone, lower-cased. A fragment names a secret wherever it stands in
+// a key; a whole key only when it is all of the key (too short, or too common a word, to match
+// inside others). A secret's value goes whatever it is, an object or a list too, except where
+// the key also names containers of ordinary members: those keep an object, whose own keys are
+// judged one by one. The first entry that matches decides ("privateKey" before "key").
+enum class Match : uint8_t { Fragment, Whole };
+enum class Objects : uint8_t { Masked, Kept };
 
-// Keys matched whole, too short to be matched inside others: the biometric return items carry
-// their data under a bare "data", a card record its number under "no", an access result under
-// "card".
-constexpr const char* kSecretKeys[] = {"data", "no", "card"};
+struct SensitiveKey {
+    const char* name;
+    Match match;
+    Objects objects;
+};
+
+constexpr SensitiveKey kSensitiveKeys[] = {
+    // Passwords, secrets, tokens, keys and session identifiers.
+    {"password", Match::Fragment, Objects::Masked},
+    {"passwd", Match::Fragment, Objects::Masked},
+    {"pwd", Match::Fragment, Objects::Masked},
+    {"secret", Match::Fragment, Objects::Masked},
+    {"token", Match::Fragment, Objects::Masked},
+    {"appkey", Match::Fragment, Objects::Masked},
+    {"apikey", Match::Fragment, Objects::Masked},
+    {"privatekey", Match::Fragment, Objects::Masked},
+    {"key", Match::Fragment, Objects::Kept},  // also in names of settings ("KeyControl")
+    {"sessionid", Match::Fragment, Objects::Masked},
+    // One-time codes sent to confirm a user or a device.
+    {"verificationcode", Match::Whole, Objects::Masked},
+    {"validatecode", Match::Whole, Objects::Masked},
+    {"verifycode", Match::Whole, Objects::Masked},
+    // A person's credential numbers: identity document, card, passport, residence card.
+    {"credentialsno", Match::Fragment, Objects::Masked},
+    {"cardno", Match::Fragment, Objects::Masked},
+    {"idnum", Match::Fragment, Objects::Masked},
+    {"passportnum", Match::Fragment, Objects::Masked},
+    {"passno", Match::Fragment, Objects::Masked},
+    // A person's contact details; "address" alone, since device keys carry network addresses.
+    {"email", Match::Fragment, Objects::Masked},
+    {"phone", Match::Fragment, Objects::Masked},
+    {"address", Match::Whole, Objects::Masked},
+    // Biometric data and pictures: fingerprint, face, iris, voiceprint, palm print and palm vein.
+    {"fingerdata", Match::Fragment, Objects::Masked},
+    {"facedata", Match::Fragment, Objects::Masked},
+    {"irisdata", Match::Fragment, Objects::Masked},
+    {"voiceprintdata", Match::Fragment, Objects::Masked},
+    {"ppdata", Match::Fragment, Objects::Masked},
+    {"pvdata", Match::Fragment, Objects::Masked},
+    {"picdata", Match::Fragment, Objects::Masked},
+    // The biometric return items carry their data under a bare "data", a card record its number
+    // under "no", an access result under "card"; "data" and "card" also hold whole records.
+    {"data", Match::Whole, Objects::Kept},
+    {"no", Match::Whole, Objects::Kept},
+    {"card", Match::Whole, Objects::Kept},
+};
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -29,7 +72,8 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool isSecretKey(const std::string& key) {
+// The table's entry for a quoted key, or null when its value may be logged.
+const SensitiveKey* sensitiveKey(const std::string& key) {
     // The parser decodes escapes in names, so "pass\u0077ord" names a password too.
     std::string lowered;
     lowered.reserve(key.size());
@@ -51,22 +95,22 @@ bool isSecretKey(const std::string& key) {
         }
         if (std::isalnum(c)) lowered.push_back(static_cast<char>(std::tolower(c)));
     }
-    for (const char* fragment : kSecretFragments) {
-        if (lowered.find(fragment) != std::string::npos) return true;
+    for (const SensitiveKey& entry : kSensitiveKeys) {
+        const bool found = entry.match == Match::Whole
+                               ? lowered == entry.name
+                               : lowered.find(entry.name) != std::string::npos;
+        if (found) return &entry;
     }
-    for (const char* whole : kSecretKeys) {
-        if (lowered == whole) return true;
-    }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
 
 namespace {
 
-// One pass over the whole text: every quoted string followed by a colon is a key; when it names
-// a secret, the value after it (a string or a bare token) is replaced by "***". Output starts at
-// the input position from and is cut at maxLength.
+// One pass over the whole text: every quoted string followed by a colon is a key; when the table
+// names it, the value after it (a string, a bare token, a list or an object) is replaced by its
+// mask. Output starts at the input position from and is cut at maxLength.
 std::string maskSecrets(const std::string& text, size_t from, size_t maxLength) {
     std::string out;
     const size_t n = text.size();
@@ -103,7 +147,9 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength) 
         i = end;
         size_t k = i;
         while (k < n && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
-        if (k >= n || text[k] != ':' || !isSecretKey(quoted)) continue;
+        if (k >= n || text[k] != ':') continue;
+        const SensitiveKey* secret = sensitiveKey(quoted);
+        if (secret == nullptr) continue;
         copy(i, k + 1);
         i = k + 1;
         size_t v = i;
@@ -116,8 +162,10 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength) 
             v = v < n ? v + 1 : n;
             mask(v, "\"***\"");
             i = v;
-        } else if (i < n && text[i] == '[') {
-            // A list of secrets (card numbers) goes whole; an unclosed one to the end.
+        } else if (i < n &&
+                   (text[i] == '[' || (text[i] == '{' && secret->objects == Objects::Masked))) {
+            // A list or an object of secrets goes whole; an unclosed one to the end.
+            const bool list = text[i] == '[';
             int depth = 0;
             while (v < n) {
                 const char c = text[v++];
@@ -130,7 +178,7 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength) 
                     break;
                 }
             }
-            mask(v, "[***]");
+            mask(v, list ? "[***]" : "{***}");
             i = v;
         } else if (i < n && text[i] != '{') {
             while (v < n && text[v] != ',' && text[v] != '}' && text[v] != ']' &&

@@ -6,8 +6,10 @@ namespace protocol {
 namespace json {
 
 // Message text as it may go into a log line: values of keys that name secrets (passwords, keys,
-// tokens) are masked, and the text is cut to a bounded length. Parse failures log what they
-// could not read, and that text may carry credentials.
+// tokens, one-time codes, credential numbers, biometric data, a person's contact details) are
+// masked, and the text is cut to a bounded length. Every line that prints a message, parsed or
+// not, goes through here: a parse failure logs what it could not read, and that text may carry
+// credentials.
 std::string TextForLog(const std::string& text, size_t maxLength = 1024);
 
 // The part of text from byte from onward (a parser's error position), masked as its place in the

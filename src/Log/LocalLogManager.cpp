@@ -15,6 +15,8 @@ namespace Kovrel {
 namespace {
 
 constexpr int32_t kNone = -1;  // "no device category" and "no element type"
+// The entry time of the writers that take none: the clock's, when the record is built.
+constexpr std::nullopt_t kNow = std::nullopt;
 
 // The JSON text of a record wrapped in an object under its name; empty when it cannot be built.
 std::string toJsonText(const protocol::IInboundData& record) {
@@ -35,7 +37,7 @@ void CLocalLogManager::init(corvane::ILogcalLog* sink) {
     m_sink = sink;
 }
 
-void CLocalLogManager::write(MainType mainType, int32_t logType, int64_t time,
+void CLocalLogManager::write(MainType mainType, int32_t logType, std::optional<int64_t> time,
                              const std::function<void(protocol::Log&)>& fill,
                              bool withCurrentUser) {
     boost::shared_lock<boost::shared_mutex> lock(m_lock);
@@ -47,7 +49,7 @@ void CLocalLogManager::write(MainType mainType, int32_t logType, int64_t time,
     protocol::Log record;
     record.mainType = mainType;
     record.logType = logType;
-    const int64_t seconds = time >= 0 ? time : static_cast<int64_t>(std::time(nullptr));
+    const int64_t seconds = time ? *time : static_cast<int64_t>(std::time(nullptr));
     record.time = Fundra::TimeUtil::TimeT2StrDatetime(seconds);
     if (withCurrentUser) {
         record.userGUID = userGUID;
@@ -62,8 +64,8 @@ void CLocalLogManager::writeOperationLog(
     const std::string& groupName, const std::string& elementName, ElementType elementType,
     const std::string& elementGUID, const std::string& videoFileGUID,
     const std::string& pictureFileGUID, const std::string& detailInfo) {
-    writeOperationLogWithTime(-1, logType, deviceName, deviceCategory, groupName, elementName,
-                              elementType, elementGUID, videoFileGUID, pictureFileGUID, detailInfo);
+    writeOperation(kNow, logType, deviceName, deviceCategory, groupName, elementName, elementType,
+                   elementGUID, videoFileGUID, pictureFileGUID, detailInfo);
 }
 
 void CLocalLogManager::writeOperationLogWithTime(
@@ -71,8 +73,17 @@ void CLocalLogManager::writeOperationLogWithTime(
     DeviceCategory deviceCategory, const std::string& groupName, const std::string& elementName,
     ElementType elementType, const std::string& elementGUID, const std::string& videoFileGUID,
     const std::string& pictureFileGUID, const std::string& detailInfo) {
-    // A negative time stands for "now" inside write; a caller's own time is never negative here.
-    const int64_t time = secondsSince1970 < 0 && secondsSince1970 != -1 ? 0 : secondsSince1970;
+    writeOperation(secondsSince1970, logType, deviceName, deviceCategory, groupName, elementName,
+                   elementType, elementGUID, videoFileGUID, pictureFileGUID, detailInfo);
+}
+
+void CLocalLogManager::writeOperation(std::optional<int64_t> time, OperationLogType logType,
+                                      const std::string& deviceName, DeviceCategory deviceCategory,
+                                      const std::string& groupName, const std::string& elementName,
+                                      ElementType elementType, const std::string& elementGUID,
+                                      const std::string& videoFileGUID,
+                                      const std::string& pictureFileGUID,
+                                      const std::string& detailInfo) {
     write(Operation, logType, time, [&](protocol::Log& r) {
         r.deviceName = deviceName;
         r.deviceCategory = deviceCategory;
@@ -88,7 +99,7 @@ void CLocalLogManager::writeOperationLogWithTime(
 
 void CLocalLogManager::writeDeviceManageLog(OperationLogType logType, const std::string& deviceName,
                                             DeviceCategory deviceCategory) {
-    write(Operation, logType, -1, [&](protocol::Log& r) {
+    write(Operation, logType, kNow, [&](protocol::Log& r) {
         r.deviceName = deviceName;
         r.deviceCategory = deviceCategory;
         r.elementType = kNone;
@@ -100,7 +111,7 @@ void CLocalLogManager::writeDoorOperationLog(OperationLogType logType,
                                              const std::string& deviceName,
                                              DeviceCategory deviceCategory,
                                              const std::string& detail) {
-    write(Operation, logType, -1, [&](protocol::Log& r) {
+    write(Operation, logType, kNow, [&](protocol::Log& r) {
         r.deviceName = deviceName;
         r.deviceCategory = deviceCategory;
         r.detailInfo = detail;
@@ -111,7 +122,7 @@ void CLocalLogManager::writeDoorOperationLog(OperationLogType logType,
 void CLocalLogManager::writeSeurityCPOperationLog(
     OperationLogType logType, const std::string& deviceName, const std::string& elementName,
     ElementType elementType, const std::string& elementGUID, const std::string& detail) {
-    write(Operation, logType, -1, [&](protocol::Log& r) {
+    write(Operation, logType, kNow, [&](protocol::Log& r) {
         r.deviceName = deviceName;
         r.elementName = elementName;
         r.elementType = elementType;
@@ -122,7 +133,7 @@ void CLocalLogManager::writeSeurityCPOperationLog(
 }
 
 void CLocalLogManager::writeGroupManageLog(OperationLogType logType, const std::string& groupName) {
-    write(Operation, logType, -1, [&](protocol::Log& r) {
+    write(Operation, logType, kNow, [&](protocol::Log& r) {
         r.groupName = groupName;
         r.deviceCategory = kNone;
         r.elementType = kNone;
@@ -133,7 +144,7 @@ void CLocalLogManager::writePersonnelMangerOperationLog(OperationLogType logType
                                                         const std::string& groupName,
                                                         const std::string& elementName,
                                                         const std::string& detail) {
-    write(Operation, logType, -1, [&](protocol::Log& r) {
+    write(Operation, logType, kNow, [&](protocol::Log& r) {
         r.groupName = groupName;
         r.elementName = elementName;
         r.detailInfo = detail;
@@ -144,7 +155,7 @@ void CLocalLogManager::writePersonnelMangerOperationLog(OperationLogType logType
 
 void CLocalLogManager::writeDetailOperationLog(OperationLogType logType,
                                                const std::string& detail) {
-    write(Operation, logType, -1, [&](protocol::Log& r) {
+    write(Operation, logType, kNow, [&](protocol::Log& r) {
         r.detailInfo = detail;
         r.deviceCategory = kNone;
         r.elementType = kNone;
@@ -152,7 +163,7 @@ void CLocalLogManager::writeDetailOperationLog(OperationLogType logType,
 }
 
 void CLocalLogManager::writeOtherLog(OperationLogType logType) {
-    write(Operation, logType, -1, [&](protocol::Log& r) {
+    write(Operation, logType, kNow, [&](protocol::Log& r) {
         r.deviceCategory = kNone;
         r.elementType = kNone;
     });
@@ -160,7 +171,7 @@ void CLocalLogManager::writeOtherLog(OperationLogType logType) {
 
 void CLocalLogManager::writeSystemLog(SystemLogType logType) {
     write(
-        System, logType, -1,
+        System, logType, kNow,
         [&](protocol::Log& r) {
             r.deviceCategory = kNone;
             r.elementType = kNone;
@@ -169,7 +180,7 @@ void CLocalLogManager::writeSystemLog(SystemLogType logType) {
 }
 
 void CLocalLogManager::writeSystemLog(SystemLogType logType, const std::string& userName) {
-    write(System, logType, -1, [&](protocol::Log& r) {
+    write(System, logType, kNow, [&](protocol::Log& r) {
         r.userName = userName;
         r.deviceCategory = kNone;
         r.elementType = kNone;
@@ -177,7 +188,7 @@ void CLocalLogManager::writeSystemLog(SystemLogType logType, const std::string& 
 }
 
 void CLocalLogManager::writeSystemLogWithDetail(SystemLogType logType, const std::string& detail) {
-    write(System, logType, -1, [&](protocol::Log& r) {
+    write(System, logType, kNow, [&](protocol::Log& r) {
         r.detailInfo = detail;
         r.deviceCategory = kNone;
         r.elementType = kNone;

@@ -3,6 +3,7 @@
 #include <boost/thread/shared_mutex.hpp>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Fundra/Singleton.h"
@@ -76,9 +77,16 @@ private:
 
     enum MainType : int32_t { System = 0, Operation = 1 };
     // Builds one record under the shared lock and hands its text to the sink. `time` is the
-    // entry's time in seconds, or negative for now; `fill` sets the writer's own fields.
-    void write(MainType mainType, int32_t logType, int64_t time,
+    // entry's time in seconds since 1970 (any, before 1970 too), or none for now; `fill` sets the
+    // writer's own fields.
+    void write(MainType mainType, int32_t logType, std::optional<int64_t> time,
                const std::function<void(protocol::Log&)>& fill, bool withCurrentUser = false);
+    void writeOperation(std::optional<int64_t> time, OperationLogType logType,
+                        const std::string& deviceName, DeviceCategory deviceCategory,
+                        const std::string& groupName, const std::string& elementName,
+                        ElementType elementType, const std::string& elementGUID,
+                        const std::string& videoFileGUID, const std::string& pictureFileGUID,
+                        const std::string& detailInfo);
 
     boost::shared_mutex m_lock;
     corvane::ILogcalLog* m_sink = nullptr;

@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "InformationMgr.h"
+#include "JSONStruct/LogText.h"
 #include "JSONStruct/PassThrough/PassThrough.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "VuvoNetSDK/VuvoNetSDK.h"
@@ -340,6 +342,15 @@ bool CRemoteConfigMgr::PassThroughRead(const std::string& deviceGUID, const char
     return true;
 }
 
+namespace {
+
+// A device's answer as it may go into a log line: whole, with whatever secrets it holds masked.
+std::string answerForLog(const std::string& outBuffer) {
+    return protocol::json::TextForLog(outBuffer, std::numeric_limits<size_t>::max());
+}
+
+}  // namespace
+
 void CRemoteConfigMgr::ReadAnswer(Abilex::IAbilityData& record, const std::string& outBuffer) {
     // A text that does not parse hands the record null, which leaves it as constructed.
     cJSON* tree = cJSON_Parse(outBuffer.c_str());
@@ -355,7 +366,7 @@ bool CRemoteConfigMgr::GetHTTPAccessCfg(Abilex::HTTPAccess::HTTPAccessCfg::Enabl
                          answer.requestUrl.c_str(), answer.module, answer.code);
         return false;
     }
-    FUNDRA_LOG_INFO("Get HTTP Access Cfg:[%s].", answer.outBuffer.c_str());
+    FUNDRA_LOG_INFO("Get HTTP Access Cfg:[%s].", answerForLog(answer.outBuffer).c_str());
     ReadAnswer(record, answer.outBuffer);
     return true;
 }
@@ -368,7 +379,7 @@ bool CRemoteConfigMgr::GetHTTPSAccessCfg(Abilex::HTTPAccess::HTTPSAccessCfg::Ena
                          answer.requestUrl.c_str(), answer.module, answer.code);
         return false;
     }
-    FUNDRA_LOG_INFO("Get HTTPS AccessCfg:[%s].", answer.outBuffer.c_str());
+    FUNDRA_LOG_INFO("Get HTTPS AccessCfg:[%s].", answerForLog(answer.outBuffer).c_str());
     ReadAnswer(record, answer.outBuffer);
     return true;
 }
@@ -381,7 +392,7 @@ bool CRemoteConfigMgr::GetUPnPPortStatusList(
                          answer.requestUrl.c_str(), answer.module, answer.code);
         return false;
     }
-    FUNDRA_LOG_INFO("Get UPnPPort Status List:[%s].", answer.outBuffer.c_str());
+    FUNDRA_LOG_INFO("Get UPnPPort Status List:[%s].", answerForLog(answer.outBuffer).c_str());
     ReadAnswer(record, answer.outBuffer);
     return true;
 }

@@ -1,3 +1,7 @@
+#include <pthread.h>
+
+#include <functional>
+
 #include "JSONStruct/FieldCheck.h"
 #include "JSONStruct/PassThrough/PassThrough.h"
 #include "JsonTestUtil.h"
@@ -49,6 +53,73 @@ TEST(FieldCheck, Format) {
     // A long outside value must fail cleanly rather than exhaust the matcher's stack.
     EXPECT_FALSE(CheckFormat(error, "code", std::string(1 << 20, 'a'), "(a|b)*"));
     EXPECT_EQ(error, "code not match format!");
+}
+
+namespace {
+
+// Runs body on a thread of its own with a stack of stackBytes, as a host's worker may have.
+void runWithStack(size_t stackBytes, const std::function<void()>& body) {
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, stackBytes), 0);
+    pthread_t thread;
+    auto entry = [](void* arg) -> void* {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, entry, const_cast<std::function<void()>*>(&body)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+}  // namespace
+
+// Values up to the length cap are matched on a small stack whatever the pattern: the matcher's
+// depth must not grow with the value.
+TEST(FieldCheck, FormatRunsOnASmallStackForAnyPattern) {
+    struct Case {
+        const char* pattern;
+        std::string value;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"(a|b)*", std::string(4000, 'a'), true},
+        {"(a|b)*", std::string(3999, 'a') + "c", false},
+        {"(?:a+)+b", std::string(4000, 'a'), false},  // backtracks without end: the limit stops it
+        {"(.)*", std::string(4096, 'x'), true},
+        {"(a|b)*", std::string(4097, 'a'), false},  // over the cap
+    };
+    for (const Case& c : cases) {
+        bool result = !c.matches;
+        std::string error;
+        runWithStack(1 << 20, [&] { result = CheckFormat(error, "code", c.value, c.pattern); });
+        EXPECT_EQ(result, c.matches) << c.pattern << " over " << c.value.size() << " bytes";
+        EXPECT_EQ(error, c.matches ? "" : "code not match format!") << c.pattern;
+    }
+}
+
+// The value is matched in the local code page, two bytes per Chinese character, and the pattern
+// keeps the grammar the callers write in.
+TEST(FieldCheck, FormatMatchesTheLocalCodePageWithTheCallersGrammar) {
+    struct Case {
+        std::string value;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"\xE4\xB8\xAD\xE6\x96\x87", "[\\x80-\\xff]{4}", true},  // GBK D6D0 CEC4
+        {"\xE4\xB8\xAD\xE6\x96\x87", "\xD6\xD0\xCE\xC4", true},
+        {"\xE4\xB8\xAD\xE6\x96\x87", "[\\x80-\\xff]{6}", false},  // not the UTF-8 bytes
+        {"abc\n", "^abc$", false},  // an end anchor is the end of the value, not a last newline
+        {"a\rb", "a.b", false},     // a dot matches no line terminator
+        {"ab", "a|ab", true},       // alternatives are retried until the whole value matches
+        {"AB", "ab", false},
+        {"x-1", "\\w-\\d", true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(CheckFormat(error, "code", c.value, c.pattern), c.matches) << c.pattern;
+    }
 }
 
 TEST(FieldCheck, InvalidCharAndNameLength) {

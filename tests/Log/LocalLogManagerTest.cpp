@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -162,12 +163,23 @@ TEST_F(LocalLogManagerTest, SystemLogTakesTheCurrentUser) {
     EXPECT_EQ(sink.userQueries, 2);
 }
 
+// The given second is converted as it is, before 1970 too; only the writers without a time
+// take the clock.
 TEST_F(LocalLogManagerTest, GivenTimeIsUsed) {
     manager().init(&sink);
-    manager().writeOperationLogWithTime(0, op(1), "", corvane::Device::DeviceCategory(0), "", "",
-                                        corvane::LocalLog::ElementType(0), "", "", "", "");
-    ASSERT_EQ(sink.taken().size(), 1u);
-    EXPECT_EQ(entryOf(sink.taken()[0]).time, Fundra::TimeUtil::TimeT2StrDatetime(0));
+    const int64_t seconds[] = {0, -1, -2, -86400, 1700000000};
+    for (const int64_t second : seconds) {
+        manager().writeOperationLogWithTime(second, op(1), "", corvane::Device::DeviceCategory(0),
+                                            "", "", corvane::LocalLog::ElementType(0), "", "", "",
+                                            "");
+    }
+    const auto texts = sink.taken();
+    ASSERT_EQ(texts.size(), std::size(seconds));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(entryOf(texts[i]).time, Fundra::TimeUtil::TimeT2StrDatetime(seconds[i]))
+            << seconds[i];
+    }
+    EXPECT_NE(entryOf(texts[1]).time, entryOf(texts[2]).time);
 }
 
 TEST_F(LocalLogManagerTest, ConcurrentWritersAndInitWaitingForThem) {

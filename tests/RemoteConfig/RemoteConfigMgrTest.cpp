@@ -331,6 +331,18 @@ TEST_F(RemoteConfigMgrTest, SystemVersionIsNamedOnlyForTenZero) {
     EXPECT_EQ(mgr.getSystemVersion(), "");
 }
 
+TEST_F(RemoteConfigMgrTest, AnswersAreLoggedWithTheirSecretsMasked) {
+    service->setReply(
+        "CTEMBRAPassThroughComm",
+        R"({"tembraPassThroughRsp":{"outBuffer":"{\"enabled\":true,\"password\":\"S3CR3T\"}"}})");
+    Fundra::details::ScopedLogCapture log;
+    Abilex::HTTPAccess::HTTPAccessCfg::EnabledData http;
+    EXPECT_TRUE(mgr.GetHTTPAccessCfg(http, "dev-7"));
+    EXPECT_EQ(
+        log.Messages(),
+        std::vector<std::string>{"Get HTTP Access Cfg:[{\"enabled\":true,\"password\":\"***\"}]."});
+}
+
 TEST_F(RemoteConfigMgrTest, AccessReadsAskThePassThroughAndReadItsAnswer) {
     service->setReply(
         "CTEMBRAPassThroughComm",

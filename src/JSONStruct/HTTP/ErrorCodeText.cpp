@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Fundra/Log.h"
+#include "JSONStruct/Record.h"
 
 namespace protocol {
 
@@ -41,22 +42,51 @@ std::string IntToString(const int32_t& value) {
     return std::to_string(value);
 }
 
-Fundra::Error::ErrorCode Str2ErrorCode(const std::string& text) {
+namespace {
+
+// {module, code} of a text of exactly two pieces; false (and a log line) for any other text.
+bool splitErrorCode(const std::string& text, Fundra::Error::ErrorCode& out) {
     std::vector<std::string> pieces;
     SplitString(pieces, text, '-');
     if (pieces.size() != 2) {
         FUNDRA_LOG_ERROR("Invalid return code. code: [%s].", text.c_str());
-        return Fundra::Error::ErrorCode{};
+        return false;
     }
+    out.module = static_cast<uint32_t>(StringToInt(pieces[0]));
+    out.code = static_cast<uint32_t>(StringToInt(pieces[1]));
+    return true;
+}
+
+}  // namespace
+
+Fundra::Error::ErrorCode Str2ErrorCode(const std::string& text) {
     Fundra::Error::ErrorCode code;
-    code.module = static_cast<uint32_t>(StringToInt(pieces[0]));
-    code.code = static_cast<uint32_t>(StringToInt(pieces[1]));
+    if (!splitErrorCode(text, code)) return Fundra::Error::ErrorCode{};
     return code;
 }
 
 std::string ErrorCode2Str(const Fundra::Error::ErrorCode& code) {
     return IntToString(static_cast<int32_t>(code.module)) + "-" +
            IntToString(static_cast<int32_t>(code.code));
+}
+
+void readValue(const cJSON* node, ResultCode& out, json::Kind) {
+    // A number is kept as its decimal text, so the log and the record show what was sent.
+    std::string text;
+    json::readValue(node, text,
+                    cJSON_IsNumber(node) ? json::Kind::TextFromInt64 : json::Kind::Text);
+    Fundra::Error::ErrorCode code;
+    if (splitErrorCode(text, code)) {
+        out = code;
+    } else {
+        out = kUnreadableErrorCode;
+        out.unsplitText = std::move(text);
+    }
+}
+
+cJSON* makeNode(const ResultCode& value, const json::Field&) {
+    const std::string text = value.unsplitText ? *value.unsplitText : ErrorCode2Str(value);
+    return cJSON_CreateString(text.c_str());
 }
 
 }  // namespace protocol

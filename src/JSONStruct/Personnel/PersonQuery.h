@@ -15,7 +15,7 @@ struct QueryCondition : IInboundData {
     bool personnelInfo = false;
     int32_t orgType = 0;
     int32_t queryType = 0;
-    std::string name;  // read, never written
+    std::string name;
     bool componentId = false;
     std::string parOrgGuid;
 
@@ -24,8 +24,8 @@ struct QueryCondition : IInboundData {
     KOVREL_RECORD(QueryCondition)
     template <class V>
     void fields(V& v) {
-        v("personnelInfo", personnelInfo)("orgType", orgType)("queryType", queryType)(
-            "name", name, json::readOnly)("componentId", componentId)("parOrgGuid", parOrgGuid);
+        v("personnelInfo", personnelInfo)("orgType", orgType)("queryType", queryType)("name", name)(
+            "componentId", componentId)("parOrgGuid", parOrgGuid);
     }
 };
 

@@ -4,6 +4,7 @@
 // results. A person gathers its parts by value; each part reads and writes itself, applying the
 // sensitive-field codec to its own texts.
 
+#include "JSONStruct/HTTP/ErrorCodeText.h"
 #include "JSONStruct/Personnel/CredentialParts.h"
 #include "JSONStruct/Personnel/PersonParts.h"
 #include "JSONStruct/Record.h"
@@ -85,7 +86,7 @@ struct DeletePersonnelInfo : IInboundData {
 struct PersonnelResult : IReturnData {
     std::string name;
     std::string guid;
-    Fundra::Error::ErrorCode code;
+    ResultCode code;  // an unsplittable text reads as a failure
     std::string msg;
 
     KOVREL_RECORD(PersonnelResult)

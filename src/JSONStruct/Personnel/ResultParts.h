@@ -3,6 +3,7 @@
 // Small parts shared by the personnel bodies: a list of person GUIDs, a card tied to a person, a
 // single GUID, and the failed items of a batch.
 
+#include "JSONStruct/HTTP/ErrorCodeText.h"
 #include "JSONStruct/Record.h"
 
 namespace protocol {
@@ -47,7 +48,7 @@ struct GuidData : IReturnData {
 
 struct FailureRecord : IInboundData {
     std::string index;  // the failed item's index, carried as text
-    Fundra::Error::ErrorCode code;
+    ResultCode code;    // an unsplittable text reads as a failure
     std::string msg;
 
     explicit FailureRecord(const cJSON* node = nullptr) { FromJSON(node); }

@@ -116,14 +116,14 @@ TEST(PersonnelRecords, ReadingOrdersAndReadOnlyMembers) {
     EXPECT_EQ(query.queryType, "");  // a text here, though a number in QueryCondition
     EXPECT_EQ(query.personnelList.guidList, std::vector<std::string>{"g"});
 
-    // "name" is read but never written.
+    // A name the caller sets or reads goes out again, in its declared place.
     QueryCondition condition;
     readText(condition, R"({"name": "n", "queryType": 3})");
     EXPECT_EQ(condition.name, "n");
     EXPECT_EQ(condition.queryType, 3);
     EXPECT_TRUE(condition.presentKeys.count("name"));
     EXPECT_EQ(compact(condition), R"({"personnelInfo":false,"orgType":0,"queryType":3,)"
-                                  R"("componentId":false,"parOrgGuid":""})");
+                                  R"("name":"n","componentId":false,"parOrgGuid":""})");
 
     ChargeResult result;
     readText(result, R"({"code": 7, "SPAREAMOUNT": "1.10", "index": 2})");
@@ -203,4 +203,49 @@ TEST(PersonnelRecords, FailedReplyLogCarriesNoCredentialOrBiometricData) {
     for (const char* secret : {"ID-4711", "RkFDRQ==", "RklORw==", "QkFTRQ==", "UFBQSUM=", "UFZE"})
         EXPECT_EQ(line.find(secret), std::string::npos) << secret;
     EXPECT_NE(line.find(R"("post": "clerk")"), std::string::npos);
+}
+
+// A result code that cannot be split into module and code is a failure, never {0, 0}, and keeps
+// the text it came as, so writing the record back says what the service said.
+TEST(PersonnelRecords, ResultCodesThatCannotBeSplitReadAsFailures) {
+    struct Case {
+        const char* code;  // the JSON value of "code"
+        Fundra::Error::ErrorCode read;
+        const char* written;  // the JSON value written back
+        const char* logged;   // the text in the log line, or null for none
+    };
+    const Fundra::Error::ErrorCode unreadable = kUnreadableErrorCode;
+    const Case cases[] = {
+        {R"("3-1002")", {3, 1002}, R"("3-1002")", nullptr},
+        {R"("0-0")", {0, 0}, R"("0-0")", nullptr},
+        {R"("1002")", unreadable, R"("1002")", "1002"},
+        {"1002", unreadable, R"("1002")", "1002"},
+        {R"("1-2-3")", unreadable, R"("1-2-3")", "1-2-3"},
+        {R"("")", unreadable, R"("")", ""},
+        {"null", unreadable, R"("")", ""},
+    };
+    auto check = [](auto record, const Case& c) {
+        Fundra::details::ScopedLogCapture log;
+        readText(record, std::string(R"({"code": )") + c.code + "}");
+        EXPECT_EQ(record.code, c.read) << c.code;
+        const std::string written = compact(record);
+        EXPECT_NE(written.find(std::string(R"("code":)") + c.written + R"(,"msg")"),
+                  std::string::npos)
+            << written;
+        std::vector<std::string> expectedLog;
+        if (c.logged != nullptr)
+            expectedLog.push_back(std::string("Invalid return code. code: [") + c.logged + "].");
+        EXPECT_EQ(log.Messages(), expectedLog) << c.code;
+    };
+    for (const Case& c : cases) {
+        check(FailureRecord(), c);
+        check(PersonnelResult(), c);
+    }
+
+    // A code set afterwards replaces the kept text.
+    FailureRecord record;
+    readText(record, R"({"code": "1002", "msg": "busy"})");
+    EXPECT_EQ(record.msg, "busy");
+    record.code = Fundra::Error::ErrorCode{21, 7};
+    EXPECT_EQ(compact(record), R"({"index":"","code":"21-7","msg":"busy"})");
 }
