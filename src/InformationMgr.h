@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -55,27 +54,28 @@ public:
     void ShowInformationNoTipFunc(bool (*callback)(std::string key));
 
 signals:
-    // The parent travels guarded: a queued request may run after its widget is gone.
-    void SignalShowInformationAtScreenRightBottom(const QString& text, QPointer<QWidget> pParent,
+    // A request from another thread is queued; the parent it names is guarded inside the manager,
+    // so a widget deleted before the pop-up runs is not used.
+    void SignalShowInformationAtScreenRightBottom(const QString& text, QWidget* pParent,
                                                   bool warning, bool checkPopup, bool keepShown);
     void SignalHideInformation();
-    void SignalShowSnapshotAtScreenRightBottom(const QString& text, QPointer<QWidget> pParent);
-    void SignalShowExportInfoAtScreenRightBottom(const QString& text, QPointer<QWidget> pParent,
+    void SignalShowSnapshotAtScreenRightBottom(const QString& text, QWidget* pParent);
+    void SignalShowExportInfoAtScreenRightBottom(const QString& text, QWidget* pParent,
                                                  uint iPixmapType);
     void SignalShowMessageInfo(const QString& strTitle, const QString& strContent,
-                               QPointer<QWidget> pParent);
+                               QWidget* pParent);
     // Connected by the host to its event list.
     void SignalShowEventInfo(const QString& strEvent);
 
 private slots:
-    void OnShowInformationAtScreenRightBottom(const QString& text, QPointer<QWidget> pParent,
-                                              bool warning, bool checkPopup, bool keepShown);
+    void OnShowInformationAtScreenRightBottom(const QString& text, QWidget* pParent, bool warning,
+                                              bool checkPopup, bool keepShown);
     void OnHideInformation();
-    void OnShowSnapshotAtScreenRightBottom(const QString& text, QPointer<QWidget> pParent);
-    void OnShowExportInfoAtScreenRightBottom(const QString& text, QPointer<QWidget> pParent,
+    void OnShowSnapshotAtScreenRightBottom(const QString& text, QWidget* pParent);
+    void OnShowExportInfoAtScreenRightBottom(const QString& text, QWidget* pParent,
                                              uint iPixmapType);
     void OnSignalShowMessageInfo(const QString& strTitle, const QString& strContent,
-                                 QPointer<QWidget> pParent);
+                                 QWidget* pParent);
 
 private:
     friend class QuorixGUIToolkit::CUiSingleton<CInformationMgr>;

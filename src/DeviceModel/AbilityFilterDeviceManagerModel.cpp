@@ -78,7 +78,7 @@ bool AbilityFilterDeviceManagerModel::needFilter(CIDeviceModel* model) {
     if (!relnet::CGetAcsCommonCap::request(ability, device->getGUID(), {"SupportedFunc"})) {
         return true;
     }
-    const std::vector<std::string>& supported = ability.SupportedFunc.supportedFuncList;
+    const std::vector<std::string>& supported = ability.SupportedFunc.SupportedFuncList;
     for (const AcsAbilityName& entry : kAcsAbilityNames) {
         if (!(m_abilityParam.*entry.flag)) continue;
         if (std::find(supported.begin(), supported.end(), entry.name) == supported.end()) {

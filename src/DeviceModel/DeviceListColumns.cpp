@@ -387,7 +387,7 @@ void CZoreDeviceItem::setConfigRegion(std::shared_ptr<corvane::IAbstractDevice> 
         condition.capabilitiesFieldFilterList.push_back("SwitchCapabilities");
         protocol::CapabilitiesData reply;
         if (relnet::CDeviceCapabilitiesComm::request(reply, device->getGUID(), condition)) {
-            if (reply.capabilities.SwitchCapabilities_.supportRegion) {
+            if (reply.capabilities.SwitchCapabilities.supportRegion) {
                 region = 1;
                 FUNDRA_LOG_INFO("DeviceItem:Bridge Device Support Region; sn[%s],category[%d]",
                                 serialNumber.c_str(), category);

@@ -30,13 +30,26 @@ KeySet::KeySet(std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys) insert(key);
 }
 
-long KeySet::find(std::string_view key, uint32_t hash) const {
+const std::string& KeySet::keyAt(size_t i) const {
+    if (strings_.size() != spans_.size()) {
+        strings_.clear();
+        strings_.reserve(spans_.size());
+        for (size_t k = 0; k < spans_.size(); ++k) strings_.emplace_back(at(k));
+    }
+    return strings_[i];
+}
+
+long KeySet::locate(std::string_view key) const {
     if (index_.empty()) {
         for (size_t i = 0; i < spans_.size(); ++i) {
             if (at(i) == key) return static_cast<long>(i);
         }
         return -1;
     }
+    return probe(key, hashOf(key));
+}
+
+long KeySet::probe(std::string_view key, uint32_t hash) const {
     const uint32_t mask = static_cast<uint32_t>(index_.size() - 1);
     for (uint32_t i = hash & mask;; i = (i + 1) & mask) {
         const uint32_t slot = index_[i];
@@ -55,12 +68,14 @@ void KeySet::rebuildIndex(size_t slots) {
     }
 }
 
-bool KeySet::insert(std::string_view key) {
+std::pair<KeySet::const_iterator, bool> KeySet::insert(std::string_view key) {
     const bool indexed = !index_.empty();
     const uint32_t hash = indexed ? hashOf(key) : 0;
-    if (find(key, hash) >= 0) return false;
+    const long found = indexed ? probe(key, hash) : locate(key);
+    if (found >= 0) return {const_iterator(this, static_cast<size_t>(found)), false};
     spans_.push_back(Span{static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(key.size())});
     text_.append(key.data(), key.size());
+    if (!strings_.empty()) strings_.clear();
     if (!indexed) {
         if (spans_.size() > kLinearLimit) {
             size_t slots = 32;
@@ -75,7 +90,32 @@ bool KeySet::insert(std::string_view key) {
         while (index_[i] != 0) i = (i + 1) & mask;
         index_[i] = static_cast<uint32_t>(spans_.size());
     }
-    return true;
+    return {const_iterator(this, spans_.size() - 1), true};
+}
+
+size_t KeySet::erase(std::string_view key) {
+    const long found = locate(key);
+    if (found < 0) return 0;
+    erase(const_iterator(this, static_cast<size_t>(found)));
+    return 1;
+}
+
+KeySet::const_iterator KeySet::erase(const_iterator pos) {
+    // Callers rarely erase: repacking the rest in found order and rebuilding the index is simplest.
+    std::string text;
+    std::vector<Span> spans;
+    text.reserve(text_.size());
+    spans.reserve(spans_.size());
+    for (size_t k = 0; k < spans_.size(); ++k) {
+        if (k == pos.i_) continue;
+        spans.push_back(Span{static_cast<uint32_t>(text.size()), spans_[k].length});
+        text.append(at(k));
+    }
+    text_.swap(text);
+    spans_.swap(spans);
+    strings_.clear();
+    if (!index_.empty()) rebuildIndex(index_.size());
+    return const_iterator(this, pos.i_);
 }
 
 void KeySet::reserve(size_t n) {
@@ -91,12 +131,21 @@ void KeySet::clear() {
     text_.clear();
     spans_.clear();
     index_.clear();
+    strings_.clear();
 }
 
 bool operator==(const KeySet& a, const KeySet& b) {
     if (a.size() != b.size()) return false;
-    for (std::string_view key : a) {
-        if (!b.contains(key)) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!b.contains(a.at(i))) return false;
+    }
+    return true;
+}
+
+bool operator==(const KeySet& a, const std::unordered_set<std::string>& b) {
+    if (a.size() != b.size()) return false;
+    for (const std::string& key : b) {
+        if (!a.contains(key)) return false;
     }
     return true;
 }

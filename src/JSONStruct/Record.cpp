@@ -1,5 +1,6 @@
 #include "JSONStruct/Record.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -210,11 +211,15 @@ void readValue(const cJSON* node, double& out, Kind) {
 void readValue(const cJSON* node, float& out, Kind) {
     const double d = doubleValue(node);
     constexpr double fmax = std::numeric_limits<float>::max();
-    // Beyond the float range the nearest value is an infinity; the plain conversion is undefined.
-    if (d > fmax) {
-        out = std::numeric_limits<float>::infinity();
+    // Beyond the float range the value is held to the largest float: an infinity would print as
+    // null and read back as 0, and the plain conversion is undefined. NaN is not a number node's
+    // value after parsing, and reads as 0.
+    if (std::isnan(d)) {
+        out = 0.0f;
+    } else if (d > fmax) {
+        out = std::numeric_limits<float>::max();
     } else if (d < -fmax) {
-        out = -std::numeric_limits<float>::infinity();
+        out = -std::numeric_limits<float>::max();
     } else {
         out = static_cast<float>(d);
     }
@@ -279,7 +284,11 @@ void appendToArray(cJSON* array, cJSON* item) {
 
 void addToObject(cJSON* object, const char* key, cJSON* item) {
     if (item == nullptr) return;
-    if (object == nullptr || !cJSON_AddItemToObject(object, key, item)) cJSON_Delete(item);
+    // A null key adds the node without a name, as an array element is added.
+    const bool added =
+        object != nullptr && (key != nullptr ? cJSON_AddItemToObject(object, key, item)
+                                             : cJSON_AddItemToArray(object, item));
+    if (!added) cJSON_Delete(item);
 }
 
 cJSON* makeNode(const std::string& value, const Field& f) {
@@ -334,21 +343,132 @@ cJSON* makeNode(const std::map<std::string, std::string>& value, const Field& f)
 
 // ---- text ----
 
-namespace {
-std::string takePrinted(char* printed) {
-    if (printed == nullptr) return std::string();
-    std::string text(printed);
-    cJSON_free(printed);
-    return text;
+std::string PrintNumber(double value) {
+    // NaN and the infinities have no JSON form.
+    if (!std::isfinite(value)) return "null";
+    char buffer[32];
+    // Fifteen significant digits hide the binary noise of most values; where they do not read
+    // back to the very same double, seventeen always do. Both forms ignore the C locale.
+    auto printed =
+        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 15);
+    double back = 0.0;
+    const auto read = std::from_chars(buffer, printed.ptr, back);
+    if (read.ec != std::errc() || back != value) {
+        printed =
+            std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 17);
+    }
+    return std::string(buffer, printed.ptr);
 }
+
+namespace {
+
+void printString(const char* s, std::string& out) {
+    static const char kHex[] = "0123456789abcdef";
+    out += '"';
+    if (s != nullptr) {
+        for (; *s; ++s) {
+            const unsigned char c = static_cast<unsigned char>(*s);
+            switch (c) {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    if (c < 0x20) {
+                        out += "\\u00";
+                        out += kHex[c >> 4];
+                        out += kHex[c & 0xF];
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+        }
+    }
+    out += '"';
+}
+
+// The layout is cJSON's own (tabs, "key":<tab>value, "[a, b]"); only numbers differ, printed by
+// PrintNumber. False when the tree holds a node that cannot be printed.
+bool printValue(const cJSON* node, bool formatted, size_t depth, std::string& out) {
+    switch (node->type & 0xFF) {
+        case cJSON_NULL:
+            out += "null";
+            return true;
+        case cJSON_False:
+            out += "false";
+            return true;
+        case cJSON_True:
+            out += "true";
+            return true;
+        case cJSON_Number:
+            out += PrintNumber(node->valuedouble);
+            return true;
+        case cJSON_Raw:
+            if (node->valuestring == nullptr) return false;
+            out += node->valuestring;
+            return true;
+        case cJSON_String:
+            printString(node->valuestring, out);
+            return true;
+        case cJSON_Array:
+            out += '[';
+            for (const cJSON* child = node->child; child != nullptr; child = child->next) {
+                // An array is one level deeper too: an object in it is indented past the array.
+                if (!printValue(child, formatted, depth + 1, out)) return false;
+                if (child->next != nullptr) out += formatted ? ", " : ",";
+            }
+            out += ']';
+            return true;
+        case cJSON_Object:
+            out += '{';
+            if (formatted) out += '\n';
+            for (const cJSON* child = node->child; child != nullptr; child = child->next) {
+                if (formatted) out.append(depth + 1, '\t');
+                printString(child->string, out);
+                out += formatted ? ":\t" : ":";
+                if (!printValue(child, formatted, depth + 1, out)) return false;
+                if (child->next != nullptr) out += ',';
+                if (formatted) out += '\n';
+            }
+            if (formatted) out.append(depth, '\t');
+            out += '}';
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string print(const cJSON* node, bool formatted) {
+    std::string out;
+    if (node == nullptr || !printValue(node, formatted, 0, out)) return std::string();
+    return out;
+}
+
 }  // namespace
 
 std::string PrintFormatted(const cJSON* node) {
-    return node != nullptr ? takePrinted(cJSON_Print(node)) : std::string();
+    return print(node, true);
 }
 
 std::string PrintUnformatted(const cJSON* node) {
-    return node != nullptr ? takePrinted(cJSON_PrintUnformatted(node)) : std::string();
+    return print(node, false);
 }
 
 cJSON* Parse(const std::string& text, std::string* errorAt) {

@@ -190,7 +190,8 @@ cJSON* newBool(bool value);
 cJSON* newArray();
 // Appends under the empty key, which no filter leaves out; a null item is dropped.
 void appendToArray(cJSON* array, cJSON* item);
-// Adds under a copy of key, or deletes item when the object is null.
+// Adds under a copy of key (without a name when key is null), or deletes item when the object
+// is null.
 void addToObject(cJSON* object, const char* key, cJSON* item);
 
 template <class T>
@@ -424,9 +425,13 @@ cJSON* writeRecord(const T& record) {
     return object.release();
 }
 
-// cJSON's formatted text of a node ("" for a null node or a failed print).
+// The text of a number in every printed tree: 15 significant digits, or 17 where 15 do not read
+// back to the same double; "null" for NaN and the infinities.
+std::string PrintNumber(double value);
+
+// The formatted text of a node in cJSON's layout ("" for a null node or a failed print).
 std::string PrintFormatted(const cJSON* node);
-// cJSON's compact text of a node.
+// The compact text of a node.
 std::string PrintUnformatted(const cJSON* node);
 
 // Parses text; whatever follows the first complete value is ignored. On failure returns null

@@ -1,30 +1,72 @@
 #include "InformationMgr.h"
 
-#include <QMetaType>
+#include <QMetaObject>
 #include <QPixmap>
+#include <QPointer>
+#include <QThread>
 
 #include "QuorixGUIToolkit/InformationDlg.h"
 #include "QuorixGUIToolkit/WarningDlg.h"
 #include "corvane/Services.h"
 
-Q_DECLARE_METATYPE(QPointer<QWidget>)
-
 template class QuorixGUIToolkit::CUiSingleton<Kovrel::CInformationMgr>;
 
 namespace Kovrel {
 
+namespace {
+
+// Runs show on the manager's thread: at once when already there, else queued. The parent is
+// taken under a guard at the request, so a widget deleted before a queued pop-up runs is
+// passed on as null instead of as a dangling pointer.
+template <class Show>
+void onManagerThread(QObject* mgr, QWidget* parent, Show show) {
+    if (QThread::currentThread() == mgr->thread()) {
+        show(parent);
+        return;
+    }
+    QPointer<QWidget> guarded(parent);
+    QMetaObject::invokeMethod(
+        mgr, [guarded, show] { show(guarded.data()); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
 CInformationMgr::CInformationMgr(QObject* parent) : QObject(parent) {
-    qRegisterMetaType<QPointer<QWidget>>("QPointer<QWidget>");
-    connect(this, &CInformationMgr::SignalShowInformationAtScreenRightBottom, this,
-            &CInformationMgr::OnShowInformationAtScreenRightBottom, Qt::AutoConnection);
+    // Each signal reaches its slot through onManagerThread, which does what an automatic
+    // connection would do and guards the parent widget on the way.
+    connect(
+        this, &CInformationMgr::SignalShowInformationAtScreenRightBottom, this,
+        [this](const QString& text, QWidget* pParent, bool warning, bool checkPopup,
+               bool keepShown) {
+            onManagerThread(this, pParent, [=](QWidget* p) {
+                OnShowInformationAtScreenRightBottom(text, p, warning, checkPopup, keepShown);
+            });
+        },
+        Qt::DirectConnection);
     connect(this, &CInformationMgr::SignalHideInformation, this,
             &CInformationMgr::OnHideInformation, Qt::AutoConnection);
-    connect(this, &CInformationMgr::SignalShowSnapshotAtScreenRightBottom, this,
-            &CInformationMgr::OnShowSnapshotAtScreenRightBottom, Qt::AutoConnection);
-    connect(this, &CInformationMgr::SignalShowExportInfoAtScreenRightBottom, this,
-            &CInformationMgr::OnShowExportInfoAtScreenRightBottom, Qt::AutoConnection);
-    connect(this, &CInformationMgr::SignalShowMessageInfo, this,
-            &CInformationMgr::OnSignalShowMessageInfo, Qt::AutoConnection);
+    connect(
+        this, &CInformationMgr::SignalShowSnapshotAtScreenRightBottom, this,
+        [this](const QString& text, QWidget* pParent) {
+            onManagerThread(this, pParent,
+                            [=](QWidget* p) { OnShowSnapshotAtScreenRightBottom(text, p); });
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &CInformationMgr::SignalShowExportInfoAtScreenRightBottom, this,
+        [this](const QString& text, QWidget* pParent, uint iPixmapType) {
+            onManagerThread(this, pParent, [=](QWidget* p) {
+                OnShowExportInfoAtScreenRightBottom(text, p, iPixmapType);
+            });
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &CInformationMgr::SignalShowMessageInfo, this,
+        [this](const QString& strTitle, const QString& strContent, QWidget* pParent) {
+            onManagerThread(this, pParent,
+                            [=](QWidget* p) { OnSignalShowMessageInfo(strTitle, strContent, p); });
+        },
+        Qt::DirectConnection);
 }
 
 CInformationMgr::~CInformationMgr() = default;
@@ -97,32 +139,30 @@ void CInformationMgr::ShowInformationNoTipFunc(bool (*callback)(std::string key)
     QuorixGUIToolkit::CAbnormalNoTipInfoWnd::setcallback(callback);
 }
 
-void CInformationMgr::OnShowInformationAtScreenRightBottom(const QString& text,
-                                                           QPointer<QWidget> pParent, bool warning,
-                                                           bool checkPopup, bool keepShown) {
+void CInformationMgr::OnShowInformationAtScreenRightBottom(const QString& text, QWidget* pParent,
+                                                           bool warning, bool checkPopup,
+                                                           bool keepShown) {
     QuorixGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
-        text, pParent.data(), warning, checkPopup, keepShown, false);
+        text, pParent, warning, checkPopup, keepShown, false);
 }
 
 void CInformationMgr::OnHideInformation() {
     QuorixGUIToolkit::CInformationDlg::HideInformation();
 }
 
-void CInformationMgr::OnShowSnapshotAtScreenRightBottom(const QString& text,
-                                                        QPointer<QWidget> pParent) {
-    QuorixGUIToolkit::CSnapshotInfoWndEx::ShowInformationAtScreenRightBottom(text, pParent.data());
+void CInformationMgr::OnShowSnapshotAtScreenRightBottom(const QString& text, QWidget* pParent) {
+    QuorixGUIToolkit::CSnapshotInfoWndEx::ShowInformationAtScreenRightBottom(text, pParent);
 }
 
-void CInformationMgr::OnShowExportInfoAtScreenRightBottom(const QString& text,
-                                                          QPointer<QWidget> pParent,
+void CInformationMgr::OnShowExportInfoAtScreenRightBottom(const QString& text, QWidget* pParent,
                                                           uint iPixmapType) {
     QuorixGUIToolkit::CSnapshotInfoWndEx::ShowExportInfoAtScreenRightBottom(
-        text, pParent.data(), static_cast<QuorixGUIToolkit::ExportPixmapType>(iPixmapType));
+        text, pParent, static_cast<QuorixGUIToolkit::ExportPixmapType>(iPixmapType));
 }
 
 void CInformationMgr::OnSignalShowMessageInfo(const QString& strTitle, const QString& strContent,
-                                              QPointer<QWidget> pParent) {
-    QuorixGUIToolkit::CWarningDlg::ShowMessageInfo(strTitle, strContent, pParent.data(), QPixmap());
+                                              QWidget* pParent) {
+    QuorixGUIToolkit::CWarningDlg::ShowMessageInfo(strTitle, strContent, pParent, QPixmap());
 }
 
 }  // namespace Kovrel

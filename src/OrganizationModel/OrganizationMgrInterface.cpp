@@ -206,7 +206,7 @@ bool OrganizationMgrInterface::deletePersonnels(
 bool OrganizationMgrInterface::getPersonnelCustomtype(std::map<std::string, std::string>& types) {
     pc::CustomTypeListData reply;
     if (!relnet::FindCustomTypeComm::request(reply)) return false;
-    readResults(reply.customTypeList, types, nullptr);
+    readResults(reply.CustomTypeList, types, nullptr);
     return true;
 }
 
@@ -214,7 +214,7 @@ bool OrganizationMgrInterface::getPersonnelCustomtypeEx(std::map<std::string, st
                                                         std::vector<std::string>& guids) {
     pc::CustomTypeListData reply;
     if (!relnet::FindCustomTypeComm::request(reply)) return false;
-    readResults(reply.customTypeList, types, &guids);
+    readResults(reply.CustomTypeList, types, &guids);
     return true;
 }
 

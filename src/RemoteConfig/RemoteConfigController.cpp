@@ -36,7 +36,7 @@ bool CRemoteConfigController::IsUsable() const {
 std::string CRemoteConfigController::getProfileSavedPath() {
     protocol::ConfigFilePathData reply;
     relnet::CGetSystemConfigFile::request(reply);
-    return reply.configFilePath.filePath;
+    return reply.ConfigFilePath.filePath;
 }
 
 void CRemoteConfigController::InitRemoteConfig(int languageType) {

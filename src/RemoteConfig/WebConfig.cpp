@@ -496,11 +496,12 @@ void CRemoteConfigMgr::ShowWebBrowserCfgWithPelora(const RemoteConfigInfo& info,
     int webPort = 0;
     if (!LocalWebPort(webPort, parent)) return;
     const QString dispatchUrl = localDispatchUrl(webPort);
-    // The device GUID becomes a path segment: encoded, it cannot leave its segment.
-    const QString apiPath =
-        QStringLiteral("/api/velkan/") +
-        QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(info.strDeviceGUID))) +
-        QLatin1Char('/');
+    // The device GUID is the path segment as it stands, braces included; only characters that
+    // would let it leave its segment ("/", "?", "#", "%", blanks) are percent-encoded.
+    const QString apiPath = QStringLiteral("/api/velkan/") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(
+                                QString::fromStdString(info.strDeviceGUID), "{}")) +
+                            QLatin1Char('/');
     const QString parameters = parameterLine({
         dispatchUrl,
         withoutBlanks(userName),

@@ -1,8 +1,10 @@
 // The reading and writing rules that every declared record shares.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "JsonTestUtil.h"
 
@@ -271,7 +273,30 @@ TEST(Record, NonFiniteDoublesAreWrittenWithoutUndefinedConversions) {
     AllKinds back;
     back.FromJSON(node.get());
     EXPECT_EQ(back.i64, std::numeric_limits<int64_t>::max());
-    EXPECT_TRUE(std::isinf(back.f));
+    EXPECT_EQ(back.f, std::numeric_limits<float>::max());
+}
+
+// A double beyond the float range is held to the largest float, so that it survives printing
+// (an infinity prints as null and reads back as 0).
+TEST(Record, FloatBeyondItsRangeIsHeldToTheLargestFloat) {
+    constexpr float fmax = std::numeric_limits<float>::max();
+    const std::pair<const char*, float> cases[] = {
+        {"1e300", fmax}, {"-1e300", -fmax}, {"3.5e38", fmax}, {"3.4028234663852886e38", fmax},
+        {"36.6", 36.6f}, {"null", 0.0f}};
+    for (const auto& [json, expected] : cases) {
+        SCOPED_TRACE(json);
+        AllKinds r;
+        readText(r, std::string(R"({"f":)") + json + "}");
+        EXPECT_EQ(r.f, expected);
+        AllKinds back;
+        readText(back, compact(r));
+        EXPECT_EQ(back.f, expected);
+    }
+    json::NodePtr nan(cJSON_CreateObject());
+    json::addToObject(nan.get(), "f", json::newNumber(std::numeric_limits<double>::quiet_NaN()));
+    AllKinds r;
+    r.FromJSON(nan.get());
+    EXPECT_EQ(r.f, 0.0f);
 }
 
 TEST(Record, TextTakesOnlyStringsAndStillRecordsTheKey) {
@@ -523,6 +548,29 @@ TEST(Record, AddFunctionsGoThroughTheFilter) {
     EXPECT_EQ(cJSON_GetObjectItem(object.get(), "b")->valueint, 1);
 }
 
+// A null key adds the node without a name; an ignored key still adds nothing.
+TEST(Record, AddFunctionsWithANullKeyAddTheNodeUnnamed) {
+    SerializationIgnoreItemFeatures filter;
+    for (uint32_t mode : {0u, 1u}) {
+        SCOPED_TRACE(mode);
+        filter.ignoreMode = mode;
+        json::NodePtr object(cJSON_CreateObject());
+        filter.AddBoolToObject(object.get(), nullptr, true);
+        filter.AddNumberToObject(object.get(), nullptr, 7);
+        filter.AddStringToObject(object.get(), nullptr, "s");
+        filter.AddItemToObject(object.get(), nullptr, cJSON_CreateArray());
+        filter.AddStringToObject(object.get(), "named", "n");  // mode 1 leaves it out
+        ASSERT_EQ(cJSON_GetArraySize(object.get()), mode == 0 ? 5 : 4);
+        for (const cJSON* c = object->child; c->next != nullptr; c = c->next) {
+            EXPECT_EQ(c->string, nullptr);
+        }
+        EXPECT_EQ(json::PrintUnformatted(object.get()),
+                  mode == 0 ? R"({"":true,"":7,"":"s","":[],"named":"n"})"
+                            : R"({"":true,"":7,"":"s","":[]})");
+    }
+    filter.AddItemToObject(nullptr, nullptr, cJSON_CreateObject());  // deleted, not leaked
+}
+
 TEST(Record, CopyAndMoveCarryFilterAndKeys) {
     AllKinds source;
     readText(source, R"({"guid": "g", "texts": ["t"]})");
@@ -550,6 +598,64 @@ TEST(Record, SecondReadAddsToPresentKeys) {
     EXPECT_EQ(r.presentKeys, (KeySet{"guid", "i32"}));
 }
 
+// What a caller does with the keys a record found, written as for a set of standard strings.
+TEST(PresentKeys, AnswersAsASetOfStandardStrings) {
+    AllKinds r;
+    readText(r, R"({"GUID": "g", "i32": 1, "texts": [], "inner": {"name": "n"}})");
+    const auto& keys = r.presentKeys;
+    EXPECT_NE(keys.find(std::string("guid")), keys.end());
+    EXPECT_EQ(*keys.find("i32"), "i32");
+    EXPECT_EQ(keys.find("GUID"), keys.end());  // recorded as declared
+    EXPECT_EQ(keys.count("texts"), 1u);
+    EXPECT_TRUE(keys.contains("inner"));
+    EXPECT_EQ(keys.size(), 4u);
+    EXPECT_FALSE(keys.empty());
+    EXPECT_TRUE(r.inner.presentKeys.contains("name"));
+
+    std::vector<std::string> seen;
+    for (const std::string& k : keys) seen.push_back(k);
+    EXPECT_EQ(seen, (std::vector<std::string>{"guid", "i32", "texts", "inner"}));
+    const std::unordered_set<std::string> copy = keys;
+    EXPECT_EQ(copy, (std::unordered_set<std::string>{"guid", "i32", "texts", "inner"}));
+    EXPECT_TRUE(keys == copy);
+    EXPECT_EQ(
+        std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.size() > 4; }),
+        2);
+
+    auto added = r.presentKeys.insert(std::string("extra"));
+    EXPECT_TRUE(added.second);
+    EXPECT_EQ(*added.first, "extra");
+    EXPECT_FALSE(r.presentKeys.insert("extra").second);
+    EXPECT_EQ(r.presentKeys.erase("i32"), 1u);
+    EXPECT_EQ(r.presentKeys.erase("i32"), 0u);
+    auto next = r.presentKeys.erase(r.presentKeys.find("guid"));
+    EXPECT_EQ(*next, "texts");
+    EXPECT_EQ(r.presentKeys, (KeySet{"texts", "inner", "extra"}));
+    r.presentKeys.clear();
+    EXPECT_TRUE(r.presentKeys.empty());
+    EXPECT_EQ(r.presentKeys.begin(), r.presentKeys.end());
+}
+
+// Past the few keys kept unindexed, lookups and erasures go through the index.
+TEST(PresentKeys, ManyKeysStayFindableThroughErasures) {
+    KeySet keys;
+    std::unordered_set<std::string> model;
+    for (int i = 0; i < 200; ++i) {
+        const std::string k = "memberKeyName" + std::to_string(i * 7 % 200);
+        keys.insert(k);
+        model.insert(k);
+        if (i % 3 == 0) {
+            const std::string gone = "memberKeyName" + std::to_string(i / 2);
+            EXPECT_EQ(keys.erase(gone), model.erase(gone)) << gone;
+        }
+    }
+    EXPECT_EQ(keys, model);
+    for (int i = 0; i < 220; ++i) {
+        const std::string k = "memberKeyName" + std::to_string(i);
+        EXPECT_EQ(keys.count(k), model.count(k)) << k;
+    }
+}
+
 TEST(Record, DeletedThroughTheRoot) {
     std::unique_ptr<IJSONStruct> r = std::make_unique<AllKinds>();
     r->FromJSON(parse(R"({"texts": ["a", "b"]})").get());
@@ -573,6 +679,77 @@ TEST(Text, FormattedPrintUsesTabs) {
     r.name = "n";
     json::NodePtr node(r.ToJSON());
     EXPECT_EQ(json::PrintFormatted(node.get()), "{\n\t\"name\":\t\"n\",\n\t\"level\":\t0\n}");
+}
+
+// Fifteen significant digits, or seventeen where fifteen do not read back to the same double.
+TEST(Text, NumbersPrintWithFifteenOrSeventeenDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {36.5f, "36.5"},
+        {36.6f, "36.599998474121094"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {0.1, "0.1"},
+        {1e308, "1e+308"},
+        {-0.0, "-0"},
+        {0.0, "0"},
+        {9007199254740993.0, "9007199254740992"},  // 2^53 + 1 is not a double
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247e-324"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {2147483647.0, "2147483647"},
+        {2147483648.0, "2147483648"},
+        {-2147483649.0, "-2147483649"},
+        {4294967295.0, "4294967295"},
+        {1e15, "1e+15"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1234567890123456"},
+        {-12.25, "-12.25"},
+        {1e-7, "1e-07"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {-std::numeric_limits<double>::infinity(), "null"},
+    };
+    for (const auto& [value, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(json::PrintNumber(value), text);
+        json::NodePtr array(json::newArray());
+        json::appendToArray(array.get(), json::newNumber(value));
+        EXPECT_EQ(json::PrintUnformatted(array.get()), std::string("[") + text + "]");
+        EXPECT_EQ(json::PrintFormatted(array.get()), std::string("[") + text + "]");
+        if (std::isfinite(value)) {
+            json::NodePtr back(parse(text));
+            EXPECT_EQ(std::signbit(back->valuedouble), std::signbit(value));
+            EXPECT_EQ(back->valuedouble, value);
+        }
+    }
+}
+
+// Apart from numbers, a printed tree is byte for byte what cJSON prints.
+TEST(Text, LayoutIsCJSONsOwn) {
+    const char* texts[] = {
+        R"({"a":{"b":[{"c":[]},{}],"d":{}},"e":[[1,[2]],"x"],"f":null,"g":true,"h":false})",
+        R"({"esc":"q\" b\\ s/ \b\f\n\r\t \u0001\u001f \u007f é"})",
+        R"([{"a":1},[],{"b":{"c":{"d":-3}}}])",
+        R"({})",
+        R"([])",
+        R"("top")",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        json::NodePtr node(parse(text));
+        for (const bool formatted : {true, false}) {
+            char* expected =
+                formatted ? cJSON_Print(node.get()) : cJSON_PrintUnformatted(node.get());
+            ASSERT_NE(expected, nullptr);
+            EXPECT_EQ(
+                formatted ? json::PrintFormatted(node.get()) : json::PrintUnformatted(node.get()),
+                expected);
+            cJSON_free(expected);
+        }
+    }
+    json::NodePtr raw(cJSON_CreateObject());
+    cJSON_AddItemToObject(raw.get(), "r", cJSON_CreateRaw("[1,2]"));
+    EXPECT_EQ(json::PrintUnformatted(raw.get()), R"({"r":[1,2]})");
+    cJSON_free(raw->child->valuestring);
+    raw->child->valuestring = nullptr;  // a raw node without text cannot be printed
+    EXPECT_EQ(json::PrintFormatted(raw.get()), "");
 }
 
 TEST(Text, ParseReportsWhereItStopped) {

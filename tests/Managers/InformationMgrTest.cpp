@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <thread>
 
@@ -22,6 +24,34 @@ public:
     }
     bool allowed = true;
     std::atomic<int> asked{0};
+};
+
+// A host's receiver, connected by signature text as a host written against the manager's
+// declared signals connects it.
+class HostReceiver : public QObject {
+    Q_OBJECT
+public:
+    QStringList calls;
+    QWidget* lastParent = reinterpret_cast<QWidget*>(1);
+
+public slots:
+    void onInformation(const QString& text, QWidget* parent, bool warning, bool check, bool keep) {
+        calls
+            << QStringLiteral("information %1 %2%3%4").arg(text).arg(warning).arg(check).arg(keep);
+        lastParent = parent;
+    }
+    void onSnapshot(const QString& text, QWidget* parent) {
+        calls << QStringLiteral("snapshot ") + text;
+        lastParent = parent;
+    }
+    void onExport(const QString& text, QWidget* parent, uint type) {
+        calls << QStringLiteral("export %1 %2").arg(text).arg(type);
+        lastParent = parent;
+    }
+    void onMessage(const QString& title, const QString& content, QWidget* parent) {
+        calls << QStringLiteral("message ") + title + QLatin1Char(' ') + content;
+        lastParent = parent;
+    }
 };
 
 class InformationMgrTest : public ::testing::Test {
@@ -109,3 +139,44 @@ TEST_F(InformationMgrTest, ParentDeletedBeforeAQueuedPopupRunsIsNotUsed) {
     ASSERT_NE(wnd, nullptr);
     EXPECT_EQ(wnd->GetText(), QStringLiteral("snap"));
 }
+
+TEST_F(InformationMgrTest, SignalsConnectByTheirDeclaredSignatures) {
+    HostReceiver host;
+    QWidget parent;
+    ASSERT_TRUE(QObject::connect(
+        &mgr, SIGNAL(SignalShowInformationAtScreenRightBottom(QString, QWidget*, bool, bool, bool)),
+        &host, SLOT(onInformation(QString, QWidget*, bool, bool, bool))));
+    ASSERT_TRUE(QObject::connect(&mgr,
+                                 SIGNAL(SignalShowSnapshotAtScreenRightBottom(QString, QWidget*)),
+                                 &host, SLOT(onSnapshot(QString, QWidget*))));
+    ASSERT_TRUE(QObject::connect(
+        &mgr, SIGNAL(SignalShowExportInfoAtScreenRightBottom(QString, QWidget*, uint)), &host,
+        SLOT(onExport(QString, QWidget*, uint))));
+    ASSERT_TRUE(QObject::connect(&mgr, SIGNAL(SignalShowMessageInfo(QString, QString, QWidget*)),
+                                 &host, SLOT(onMessage(QString, QString, QWidget*)),
+                                 Qt::QueuedConnection));
+
+    mgr.ShowInformationAtScreenRightBottom("i", &parent, true, false, true);
+    EXPECT_EQ(host.lastParent, &parent);
+    mgr.ShowSnapshotAtScreenRightBottom("s", nullptr);
+    EXPECT_EQ(host.lastParent, nullptr);
+    mgr.ShowExportInfoAtScreenRightBottom("e", &parent, 3);
+    EXPECT_EQ(host.lastParent, &parent);
+    // The warning box is modal: close it as soon as it runs its own loop.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    });
+    closer.start(5);
+    std::thread worker([&] { mgr.ShowMessageInfo("t", "c", &parent); });
+    worker.join();
+    host.lastParent = nullptr;
+    for (int i = 0; i < 400 && host.calls.size() < 4; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_EQ(host.lastParent, &parent);  // the queued connection carries the pointer across
+    EXPECT_EQ(host.calls,
+              (QStringList{"information i 101", "snapshot s", "export e 3", "message t c"}));
+}
+
+#include "InformationMgrTest.moc"

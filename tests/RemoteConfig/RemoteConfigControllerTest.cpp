@@ -154,7 +154,7 @@ TEST_F(ControllerTest, NotLoggedInShowsTheFailedLoginAndStops) {
     EXPECT_FALSE(controller->ShowWebRemoteConfig(info, &parent));
     const QString expected = "Device10.0.0.1 LoginFailed " + error;
     EXPECT_EQ(shown(), QStringList({expected, expected, expected}));
-    EXPECT_EQ(m_shown->at(0).at(1).value<QPointer<QWidget>>().data(), &parent);
+    EXPECT_EQ(m_shown->at(0).at(1).value<QWidget*>(), &parent);
     EXPECT_TRUE(palcot->calls.empty());
     EXPECT_EQ(service->calls().size(), 0u);
 }
@@ -249,7 +249,7 @@ TEST_F(ControllerTest, WebEntryRefusesWhatHasNoWebPage) {
     info.iAccessMode = 1;
     EXPECT_FALSE(controller->ShowWebRemoteConfig(info, &parent));
     EXPECT_EQ(shown(), QStringList{"DeviceNotSupportediDbsFCJu"});
-    EXPECT_EQ(m_shown->at(0).at(1).value<QPointer<QWidget>>().data(), &parent);
+    EXPECT_EQ(m_shown->at(0).at(1).value<QWidget*>(), &parent);
 
     info.iAccessMode = 0;
     EXPECT_TRUE(controller->ShowWebRemoteConfig(info, &parent));
@@ -384,7 +384,7 @@ TEST_F(MenuTest, BasicOpensTheWebConfigurationOverTheMenu) {
     menu.setRemoteConfigInfo(info);
     menu.actions()[0]->trigger();
     ASSERT_EQ(shown(), QStringList{"DeviceNotSupportediDbsFCJu"});
-    EXPECT_EQ(m_shown->at(0).at(1).value<QPointer<QWidget>>().data(), &menu);
+    EXPECT_EQ(m_shown->at(0).at(1).value<QWidget*>(), &menu);
 }
 
 TEST_F(MenuTest, WithoutARecordTheDeviceIsNotLoggedIn) {

@@ -190,7 +190,7 @@ TEST_F(RemoteConfigMgrTest, DecoderMatrixAndSimpleBlocksCarryOnlyTheirValues) {
     EXPECT_FALSE(mgr.ShowMatrixDisplay(5, "mx", true, &parent));
     EXPECT_EQ(palcot->functions(), std::vector<std::string>{"AB_REM_ShowDeviceConfig"});
     ASSERT_EQ(shown(), QStringList{"device busy"});
-    EXPECT_EQ(m_shown->at(0).at(1).value<QPointer<QWidget>>().data(), &parent);
+    EXPECT_EQ(m_shown->at(0).at(1).value<QWidget*>(), &parent);
 }
 
 TEST_F(RemoteConfigMgrTest, SkinIndexByExactNameElseVersionLowByte) {

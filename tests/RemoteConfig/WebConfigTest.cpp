@@ -506,6 +506,24 @@ TEST_F(WebConfigTest, CloudDevicePageGoesThroughTheLocalServiceWithItsApiPath) {
     EXPECT_FALSE(mgr.ExtendedToolProbed());
 }
 
+TEST_F(WebConfigTest, CloudApiPathKeepsTheGuidBracesAndEncodesWhatLeavesTheSegment) {
+    const struct {
+        const char* guid;
+        const char* path;
+    } cases[] = {{"{6F96-19FF}", "/api/velkan/{6F96-19FF}/"},
+                 {"a b?c#d%", "/api/velkan/a%20b%3Fc%23d%25/"}};
+    for (const auto& c : cases) {
+        processes->starts.clear();
+        RemoteConfigInfo info = device();
+        info.iPeloraDeviceKind = 153;
+        info.strDeviceGUID = c.guid;
+        mgr.ShowWebBrowserCfgWithPelora(info, nullptr);
+        const auto tool = launched();
+        ASSERT_EQ(tool.second.size(), 14u) << c.guid;
+        EXPECT_EQ(tool.second[11], c.path);
+    }
+}
+
 TEST_F(WebConfigTest, CloudDeviceKindAndAgeChooseNameAndStart) {
     struct Case {
         int kind;

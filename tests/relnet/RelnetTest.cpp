@@ -26,7 +26,7 @@ TEST(Relnet, WithoutHandlerEveryCallFailsAndSaysWhy) {
     const Fundra::Error::ErrorCode error = Fundra::Error::GetLastError();
     EXPECT_EQ(error.module, relnet::RELNET_ERROR_MODULE);
     EXPECT_EQ(error.code, relnet::RELNET_ERR_NO_SERVICE);
-    EXPECT_FALSE(reply.capabilities.SwitchCapabilities_.supportRegion);
+    EXPECT_FALSE(reply.capabilities.SwitchCapabilities.supportRegion);
 }
 
 TEST(Relnet, HandlerSeesTheCallAndFillsTheReply) {
@@ -35,7 +35,7 @@ TEST(Relnet, HandlerSeesTheCallAndFillsTheReply) {
                       R"({"capabilities":{"SwitchCapabilities":{"supportRegion":1}}})");
     protocol::CapabilitiesData reply;
     ASSERT_TRUE(relnet::CDeviceCapabilitiesComm::request(reply, "dev-1", switchQuery()));
-    EXPECT_TRUE(reply.capabilities.SwitchCapabilities_.supportRegion);
+    EXPECT_TRUE(reply.capabilities.SwitchCapabilities.supportRegion);
 
     const auto calls = service->calls();
     ASSERT_EQ(calls.size(), 1u);

@@ -35,52 +35,52 @@ struct AcsAbility : IInboundData {
     CardReaderList listCardReaderNo;
     CaseSensorNo caseSensorNo;
     GateOpenDirectionNum gateOpenDirectionNum;
-    DoorStatusPlan doorStatusPlan;
-    CardReaderVerifyTypePlan cardReaderVerifyTypePlan;
-    CardRightPlan cardRightPlan;
-    DoorCap door;
-    PersonGroup group;
-    MultiCard multiCard;
-    Card card;
-    AntiSneak antiSneak;
-    MultiDoorInterlock multiDoorInterlock;
-    AcsWorkStatusCap acsWorkStatus;
-    CaseSensor caseSensor;
-    CardReaderCfg cardReaderCfg;
-    AcsUpgrade acsUpgrade;
+    protocol::DoorStatusPlan DoorStatusPlan;
+    protocol::CardReaderVerifyTypePlan CardReaderVerifyTypePlan;
+    protocol::CardRightPlan CardRightPlan;
+    DoorCap Door;
+    PersonGroup Group;
+    protocol::MultiCard MultiCard;
+    protocol::Card Card;
+    protocol::AntiSneak AntiSneak;
+    protocol::MultiDoorInterlock MultiDoorInterlock;
+    AcsWorkStatusCap AcsWorkStatus;
+    protocol::CaseSensor CaseSensor;
+    protocol::CardReaderCfg CardReaderCfg;
+    protocol::AcsUpgrade AcsUpgrade;
     ClearAcsParam clearAcsParam;
-    MultiHostAntiSneak multiHostAntiSneak;
-    AcsHostCfg acsHostCfg;
-    EventLinkage eventLinkage;
-    FingerPrint fingerPrint;
-    DelFingerPrint delFingerPrint;
-    SMS sms;
-    RealteUserInfo realteUserInfo;
-    ContinuousShootCfg continuousShootCfg;
-    PictureCfg pictureCfg;
-    ExternalDevCfg externalDevCfg;
-    PersonnelChannelCfg personnelChannelCfg;
-    PlatformVerifyCfg platformVerifyCfg;
-    PersonStatisticsCfg personStatisticsCfg;
-    ScreenDisplayCfg screenDisplayCfg;
-    GateTimeCfg gateTimeCfg;
+    protocol::MultiHostAntiSneak MultiHostAntiSneak;
+    protocol::AcsHostCfg AcsHostCfg;
+    protocol::EventLinkage EventLinkage;
+    protocol::FingerPrint FingerPrint;
+    protocol::DelFingerPrint DelFingerPrint;
+    protocol::SMS SMS;
+    protocol::RealteUserInfo RealteUserInfo;
+    protocol::ContinuousShootCfg ContinuousShootCfg;
+    protocol::PictureCfg PictureCfg;
+    protocol::ExternalDevCfg ExternalDevCfg;
+    protocol::PersonnelChannelCfg PersonnelChannelCfg;
+    protocol::PlatformVerifyCfg PlatformVerifyCfg;
+    protocol::PersonStatisticsCfg PersonStatisticsCfg;
+    protocol::ScreenDisplayCfg ScreenDisplayCfg;
+    protocol::GateTimeCfg GateTimeCfg;
     SequenceNo sequenceNo;
-    VerificationCode verificationCode;
-    CaptureFingerPrint captureFingerPrint;
-    std::string localControllerStatus;
+    protocol::VerificationCode VerificationCode;
+    protocol::CaptureFingerPrint CaptureFingerPrint;
+    std::string LocalControllerStatus;
     std::string searchLocalController;
     ShowDeviceType showDeviceType;
-    FaceParam faceParam;
-    CaptureFace captureFace;
+    protocol::FaceParam FaceParam;
+    protocol::CaptureFace CaptureFace;
     IsSupportGetRegisterInfo isSupportGetRegisterInfo;
     IsSupportGetDeviceEvent isSupportGetDeviceEvent;
     IsSupportDeployType isSupportDeployType;
-    UploadRightControllerAudio uploadRightControllerAudio;
-    DownloadRightControllerAudio downloadRightControllerAudio;
-    BlackListPictureParam blackListPictureParam;
-    IDBlackListParam idBlackListParam;
-    CheckFacePictureAbility checkFacePicture;
-    UserRightWeekPlanAbility userRightWeekPlanCfg;
+    protocol::UploadRightControllerAudio UploadRightControllerAudio;
+    protocol::DownloadRightControllerAudio DownloadRightControllerAudio;
+    protocol::BlackListPictureParam BlackListPictureParam;
+    protocol::IDBlackListParam IDBlackListParam;
+    CheckFacePictureAbility CheckFacePicture;
+    UserRightWeekPlanAbility UserRightWeekPlanCfg;
     bool isThroughDoorElevator = false;
     bool isDoorSecurityModule = false;
 
@@ -92,31 +92,31 @@ struct AcsAbility : IInboundData {
         v("channelControllerNo", channelControllerNo)("doorNo", doorNo)(
             "simulateDoorNo", simulateDoorNo)("cardReaderNo", cardReaderNo)(
             "listCardReaderNo", listCardReaderNo)("caseSensorNo", caseSensorNo)(
-            "gateOpenDirectionNum", gateOpenDirectionNum)("DoorStatusPlan", doorStatusPlan)(
-            "CardReaderVerifyTypePlan", cardReaderVerifyTypePlan)("CardRightPlan", cardRightPlan)(
-            "Door", door)("Group", group)("MultiCard", multiCard)("Card", card)(
-            "AntiSneak", antiSneak)("MultiDoorInterlock", multiDoorInterlock)(
-            "AcsWorkStatus", acsWorkStatus)("CaseSensor", caseSensor)(
-            "CardReaderCfg", cardReaderCfg)("AcsUpgrade", acsUpgrade)(
-            "clearAcsParam", clearAcsParam)("MultiHostAntiSneak", multiHostAntiSneak)(
-            "AcsHostCfg", acsHostCfg)("EventLinkage", eventLinkage)("FingerPrint", fingerPrint)(
-            "DelFingerPrint", delFingerPrint)("SMS", sms)("RealteUserInfo", realteUserInfo)(
-            "ContinuousShootCfg", continuousShootCfg)("PictureCfg", pictureCfg)(
-            "ExternalDevCfg", externalDevCfg)("PersonnelChannelCfg", personnelChannelCfg)(
-            "PlatformVerifyCfg", platformVerifyCfg)("PersonStatisticsCfg", personStatisticsCfg)(
-            "ScreenDisplayCfg", screenDisplayCfg)("GateTimeCfg", gateTimeCfg)(
-            "sequenceNo", sequenceNo)("VerificationCode", verificationCode)(
-            "CaptureFingerPrint", captureFingerPrint)("LocalControllerStatus",
-                                                      localControllerStatus)(
+            "gateOpenDirectionNum", gateOpenDirectionNum)("DoorStatusPlan", DoorStatusPlan)(
+            "CardReaderVerifyTypePlan", CardReaderVerifyTypePlan)("CardRightPlan", CardRightPlan)(
+            "Door", Door)("Group", Group)("MultiCard", MultiCard)("Card", Card)(
+            "AntiSneak", AntiSneak)("MultiDoorInterlock", MultiDoorInterlock)(
+            "AcsWorkStatus", AcsWorkStatus)("CaseSensor", CaseSensor)(
+            "CardReaderCfg", CardReaderCfg)("AcsUpgrade", AcsUpgrade)(
+            "clearAcsParam", clearAcsParam)("MultiHostAntiSneak", MultiHostAntiSneak)(
+            "AcsHostCfg", AcsHostCfg)("EventLinkage", EventLinkage)("FingerPrint", FingerPrint)(
+            "DelFingerPrint", DelFingerPrint)("SMS", SMS)("RealteUserInfo", RealteUserInfo)(
+            "ContinuousShootCfg", ContinuousShootCfg)("PictureCfg", PictureCfg)(
+            "ExternalDevCfg", ExternalDevCfg)("PersonnelChannelCfg", PersonnelChannelCfg)(
+            "PlatformVerifyCfg", PlatformVerifyCfg)("PersonStatisticsCfg", PersonStatisticsCfg)(
+            "ScreenDisplayCfg", ScreenDisplayCfg)("GateTimeCfg", GateTimeCfg)(
+            "sequenceNo", sequenceNo)("VerificationCode", VerificationCode)(
+            "CaptureFingerPrint", CaptureFingerPrint)("LocalControllerStatus",
+                                                      LocalControllerStatus)(
             "searchLocalController", searchLocalController)("showDeviceType", showDeviceType)(
-            "FaceParam", faceParam)("CaptureFace", captureFace)(
+            "FaceParam", FaceParam)("CaptureFace", CaptureFace)(
             "isSupportGetRegisterInfo", isSupportGetRegisterInfo)("isSupportGetDeviceEvent",
                                                                   isSupportGetDeviceEvent)(
             "isSupportDeployType", isSupportDeployType)("UploadRightControllerAudio",
-                                                        uploadRightControllerAudio)(
-            "DownloadRightControllerAudio", downloadRightControllerAudio)(
-            "BlackListPictureParam", blackListPictureParam)("IDBlackListParam", idBlackListParam)(
-            "CheckFacePicture", checkFacePicture)("UserRightWeekPlanCfg", userRightWeekPlanCfg)(
+                                                        UploadRightControllerAudio)(
+            "DownloadRightControllerAudio", DownloadRightControllerAudio)(
+            "BlackListPictureParam", BlackListPictureParam)("IDBlackListParam", IDBlackListParam)(
+            "CheckFacePicture", CheckFacePicture)("UserRightWeekPlanCfg", UserRightWeekPlanCfg)(
             "isThroughDoorElevator", isThroughDoorElevator, json::flagFromText)(
             "isDoorSecurityModule", isDoorSecurityModule, json::flagFromText);
     }

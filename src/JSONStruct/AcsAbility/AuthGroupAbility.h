@@ -14,14 +14,14 @@ namespace protocol {
 // The device tree's access-control filter looks function names up in this list, whole text and
 // case-sensitive.
 struct SupportedFunc : IInboundData {
-    std::vector<std::string> supportedFuncList;
+    std::vector<std::string> SupportedFuncList;
 
     explicit SupportedFunc(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "SupportedFunc"; }
     KOVREL_RECORD(SupportedFunc)
     template <class V>
     void fields(V& v) {
-        v("SupportedFuncList", supportedFuncList);
+        v("SupportedFuncList", SupportedFuncList);
     }
 };
 
@@ -59,7 +59,7 @@ struct AuthGroupCfg : IInboundData {
     bool enable = false;
     bool enableOfflineVerifyMode = false;
     int32_t templateNo = 0;
-    std::vector<GroupCombination> groupCombinationList;
+    std::vector<GroupCombination> GroupCombinationList;
 
     explicit AuthGroupCfg(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "GroupCfg"; }
@@ -67,14 +67,14 @@ struct AuthGroupCfg : IInboundData {
     template <class V>
     void fields(V& v) {
         v("id", id)("enable", enable)("enableOfflineVerifyMode", enableOfflineVerifyMode)(
-            "templateNo", templateNo)("GroupCombinationList", groupCombinationList);
+            "templateNo", templateNo)("GroupCombinationList", GroupCombinationList);
     }
     // No template is written as no "templateNo" at all.
     template <class V>
     void writeFields(V& v) {
         v("id", id)("enable", enable)("enableOfflineVerifyMode", enableOfflineVerifyMode);
         if (templateNo != 0) v("templateNo", templateNo);
-        v("GroupCombinationList", groupCombinationList);
+        v("GroupCombinationList", GroupCombinationList);
     }
 };
 

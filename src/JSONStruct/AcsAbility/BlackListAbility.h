@@ -63,7 +63,7 @@ struct IDBlackListCond : IInboundData {
 };
 
 struct IDBlackListStatus : IInboundData {
-    IDNum idNum;
+    protocol::IDNum IDNum;
     Status status;
 
     explicit IDBlackListStatus(const cJSON* node = nullptr) { FromJSON(node); }
@@ -71,22 +71,22 @@ struct IDBlackListStatus : IInboundData {
     KOVREL_RECORD(IDBlackListStatus)
     template <class V>
     void fields(V& v) {
-        v("IDNum", idNum)("status", status);
+        v("IDNum", IDNum)("status", status);
     }
 };
 
 struct IDBlackListParam : IInboundData {
-    IDBlackListCond idBlackListCond;
+    protocol::IDBlackListCond IDBlackListCond;
     BlackListValid blackListValid;
-    IDBlackListStatus idBlackListStatus;
+    protocol::IDBlackListStatus IDBlackListStatus;
 
     explicit IDBlackListParam(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "IDBlackListParam"; }
     KOVREL_RECORD(IDBlackListParam)
     template <class V>
     void fields(V& v) {
-        v("IDBlackListCond", idBlackListCond)("blackListValid", blackListValid)("IDBlackListStatus",
-                                                                                idBlackListStatus);
+        v("IDBlackListCond", IDBlackListCond)("blackListValid", blackListValid)("IDBlackListStatus",
+                                                                                IDBlackListStatus);
     }
 };
 

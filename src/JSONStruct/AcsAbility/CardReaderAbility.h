@@ -104,7 +104,7 @@ struct CardReaderCfg : IInboundData {
     std::string enableFailAlarm;
     MaxReadCardFailNum maxReadCardFailNum;
     std::string enableTamperCheck;
-    std::string qrCodeEnabled;
+    std::string QRCodeEnabled;
     OfflineCheckTime offlineCheckTime;
     FingerPrintCheckLevel fingerPrintCheckLevel;
     CardReaderChannel cardReaderChannel;
@@ -148,7 +148,7 @@ struct CardReaderCfg : IInboundData {
             "errorLedPolarity", errorLedPolarity)("buzzerLedPolarity", buzzerLedPolarity)(
             "swipeInterval", swipeInterval)("pressTimeout", pressTimeout)(
             "enableFailAlarm", enableFailAlarm)("maxReadCardFailNum", maxReadCardFailNum)(
-            "enableTamperCheck", enableTamperCheck)("QRCodeEnabled", qrCodeEnabled)(
+            "enableTamperCheck", enableTamperCheck)("QRCodeEnabled", QRCodeEnabled)(
             "offlineCheckTime", offlineCheckTime)("fingerPrintCheckLevel", fingerPrintCheckLevel)(
             "cardReaderChannel", cardReaderChannel)("fingerPrintImageQuality",
                                                     fingerPrintImageQuality)(

@@ -23,7 +23,7 @@ struct SourHeight : capability::Range { KOVREL_CAPABILITY_NAME("sourHeight") };
 // clang-format on
 
 struct DevDetailType : IInboundData {
-    IDCardReaderType idCardReaderType;
+    protocol::IDCardReaderType IDCardReaderType;
     ScreenType screenType;
 
     explicit DevDetailType(const cJSON* node = nullptr) { FromJSON(node); }
@@ -31,24 +31,24 @@ struct DevDetailType : IInboundData {
     KOVREL_RECORD(DevDetailType)
     template <class V>
     void fields(V& v) {
-        v("IDCardReaderType", idCardReaderType)("screenType", screenType);
+        v("IDCardReaderType", IDCardReaderType)("screenType", screenType);
     }
 };
 
 struct ExternalDevCfg : IInboundData {
-    IDCardUpMode idCardUpMode;
+    protocol::IDCardUpMode IDCardUpMode;
     CardVerifyMode cardVerifyMode;
-    ACSDevType acsDevType;
+    protocol::ACSDevType ACSDevType;
     DoorMode doorMode;
-    DevDetailType devDetailType;
+    protocol::DevDetailType DevDetailType;
 
     explicit ExternalDevCfg(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "ExternalDevCfg"; }
     KOVREL_RECORD(ExternalDevCfg)
     template <class V>
     void fields(V& v) {
-        v("IDCardUpMode", idCardUpMode)("cardVerifyMode", cardVerifyMode)("ACSDevType", acsDevType)(
-            "doorMode", doorMode)("DevDetailType", devDetailType);
+        v("IDCardUpMode", IDCardUpMode)("cardVerifyMode", cardVerifyMode)("ACSDevType", ACSDevType)(
+            "doorMode", doorMode)("DevDetailType", DevDetailType);
     }
 };
 
@@ -70,7 +70,7 @@ struct PictureCfg : IInboundData {
     EnableDel enableDel;
     UseType useType;
     Sequence sequence;
-    BasemapCfg basemapCfg;
+    protocol::BasemapCfg BasemapCfg;
 
     explicit PictureCfg(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "PictureCfg"; }
@@ -78,19 +78,19 @@ struct PictureCfg : IInboundData {
     template <class V>
     void fields(V& v) {
         v("enableUp", enableUp)("enableDel", enableDel)("useType", useType)("sequence", sequence)(
-            "BasemapCfg", basemapCfg);
+            "BasemapCfg", BasemapCfg);
     }
 };
 
 struct PersonnelChannelCfg : IInboundData {
-    ModeCfgList modeCfgList;
+    protocol::ModeCfgList ModeCfgList;
 
     explicit PersonnelChannelCfg(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "PersonnelChannelCfg"; }
     KOVREL_RECORD(PersonnelChannelCfg)
     template <class V>
     void fields(V& v) {
-        v("ModeCfgList", modeCfgList);
+        v("ModeCfgList", ModeCfgList);
     }
 };
 

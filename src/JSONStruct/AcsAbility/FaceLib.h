@@ -11,7 +11,7 @@
 namespace protocol {
 
 struct FDLib : IInboundData {
-    std::string fdid;
+    std::string FDID;
     std::string faceLibType;
     std::string name;
     std::string customInfo;
@@ -21,33 +21,33 @@ struct FDLib : IInboundData {
     KOVREL_RECORD(FDLib)
     template <class V>
     void fields(V& v) {
-        v("FDID", fdid)("faceLibType", faceLibType)("name", name)("customInfo", customInfo);
+        v("FDID", FDID)("faceLibType", faceLibType)("name", name)("customInfo", customInfo);
     }
 };
 
 struct InterfaceResult : IInboundData {
-    std::string singleInterface;
-    std::string singleResult;
+    std::string SingleInterface;
+    std::string SingleResult;
 
     explicit InterfaceResult(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "InterfaceResult"; }
     KOVREL_RECORD(InterfaceResult)
     template <class V>
     void fields(V& v) {
-        v("SingleInterface", singleInterface)("SingleResult", singleResult);
+        v("SingleInterface", SingleInterface)("SingleResult", SingleResult);
     }
 };
 
 struct ReturnRst : IInboundData {
-    int32_t operateCommand = 0;
-    std::vector<InterfaceResult> interfaceResultList;
+    int32_t OperateCommand = 0;
+    std::vector<InterfaceResult> InterfaceResultList;
 
     explicit ReturnRst(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "ReturnRst"; }
     KOVREL_RECORD(ReturnRst)
     template <class V>
     void fields(V& v) {
-        v("OperateCommand", operateCommand)("InterfaceResultList", interfaceResultList);
+        v("OperateCommand", OperateCommand)("InterfaceResultList", InterfaceResultList);
     }
 };
 

@@ -41,7 +41,7 @@ struct AcsHostCfg : IInboundData {
     InputCardNo inputCardNo;
     WifiDetect wifiDetect;
     Enable3G4G enable3G4G;
-    QRCodeEnabled qrCodeEnabled;  // declared before "protocol", read and written after it
+    protocol::QRCodeEnabled QRCodeEnabled;  // declared before "protocol", read and written after it
     Protocol protocol;
 
     explicit AcsHostCfg(const cJSON* node = nullptr) { AcsHostCfg::FromJSON(node); }
@@ -56,7 +56,7 @@ struct AcsHostCfg : IInboundData {
             "overlayUserInfo", overlayUserInfo)("voicePrompt", voicePrompt)(
             "uploadCapPic", uploadCapPic)("saveCapPic", saveCapPic)("inputCardNo", inputCardNo)(
             "wifiDetect", wifiDetect)("enable3G4G", enable3G4G)("protocol", protocol)(
-            "QRCodeEnabled", qrCodeEnabled);
+            "QRCodeEnabled", QRCodeEnabled);
     }
 };
 
@@ -75,7 +75,7 @@ struct ReadersCfg : IInboundData {
 struct MultiHostAntiSneak : IInboundData {
     StartAntiSnealHost startAntiSnealHost;
     AntiSnealHostNum antiSnealHostNum;
-    ReadersCfg readersCfg;
+    protocol::ReadersCfg ReadersCfg;
 
     explicit MultiHostAntiSneak(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "MultiHostAntiSneak"; }
@@ -83,7 +83,7 @@ struct MultiHostAntiSneak : IInboundData {
     template <class V>
     void fields(V& v) {
         v("startAntiSnealHost", startAntiSnealHost)("antiSnealHostNum", antiSnealHostNum)(
-            "ReadersCfg", readersCfg);
+            "ReadersCfg", ReadersCfg);
     }
 };
 

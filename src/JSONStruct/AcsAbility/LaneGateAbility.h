@@ -31,7 +31,7 @@ struct GateTimeCfg : IInboundData {
     PostponeIntrusionAlarmTime postponeIntrusionAlarmTime;
     NoLaneAccessTimeLimitTime noLaneAccessTimeLimitTime;
     SafetyZoneStayTime safetyZoneStayTime;
-    IRTriggerTimeoutTime irTriggerTimeoutTime;
+    protocol::IRTriggerTimeoutTime IRTriggerTimeoutTime;
 
     explicit GateTimeCfg(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "GateTimeCfg"; }
@@ -41,12 +41,12 @@ struct GateTimeCfg : IInboundData {
         v("holdOnALarmTime", holdOnALarmTime)("holdOnGateOpenTime", holdOnGateOpenTime)(
             "postponeIntrusionAlarmTime", postponeIntrusionAlarmTime)("noLaneAccessTimeLimitTime",
                                                                       noLaneAccessTimeLimitTime)(
-            "safetyZoneStayTime", safetyZoneStayTime)("IRTriggerTimeoutTime", irTriggerTimeoutTime);
+            "safetyZoneStayTime", safetyZoneStayTime)("IRTriggerTimeoutTime", IRTriggerTimeoutTime);
     }
 };
 
 struct ScreenDisplayCfg : IInboundData {
-    FontSize fontSize;
+    protocol::FontSize FontSize;
     RowSpacing rowSpacing;
     ColumnSpacing columnSpacing;
     FirstRowPosition firstRowPosition;
@@ -58,7 +58,7 @@ struct ScreenDisplayCfg : IInboundData {
     KOVREL_RECORD(ScreenDisplayCfg)
     template <class V>
     void fields(V& v) {
-        v("FontSize", fontSize)("rowSpacing", rowSpacing)("columnSpacing", columnSpacing)(
+        v("FontSize", FontSize)("rowSpacing", rowSpacing)("columnSpacing", columnSpacing)(
             "firstRowPosition", firstRowPosition)("degree", degree)("screenType", screenType);
     }
 };

@@ -68,40 +68,40 @@ struct InOunt : IInboundData {
 };
 
 struct InOuntModeList : IInboundData {
-    std::vector<InOunt> inOuntMode;
+    std::vector<InOunt> InOuntMode;
 
     explicit InOuntModeList(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "InOuntModeList"; }
     KOVREL_RECORD(InOuntModeList)
     template <class V>
     void fields(V& v) {
-        v("InOuntMode", inOuntMode);
+        v("InOuntMode", InOuntMode);
     }
 };
 
 struct Mod : IInboundData {
     std::string workMode;
-    InOuntModeList inOuntModeList;
+    protocol::InOuntModeList InOuntModeList;
 
     explicit Mod(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "Mod"; }
     KOVREL_RECORD(Mod)
     template <class V>
     void fields(V& v) {
-        v("workMode", workMode)("InOuntModeList", inOuntModeList);
+        v("workMode", workMode)("InOuntModeList", InOuntModeList);
     }
 };
 
 // The list key is "ModeCfg" although its elements are named "Mod".
 struct ModeCfgList : IInboundData {
-    std::vector<Mod> modeCfg;
+    std::vector<Mod> ModeCfg;
 
     explicit ModeCfgList(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "ModeCfgList"; }
     KOVREL_RECORD(ModeCfgList)
     template <class V>
     void fields(V& v) {
-        v("ModeCfg", modeCfg);
+        v("ModeCfg", ModeCfg);
     }
 };
 

@@ -38,7 +38,7 @@ struct DateTimeAccuracy : IInboundData {
 };
 
 struct ValidCfg : IInboundData {
-    DateTimeAccuracy timeAccuracy;
+    DateTimeAccuracy TimeAccuracy;
     TimeType timeType;
 
     explicit ValidCfg(const cJSON* node = nullptr) { FromJSON(node); }
@@ -46,12 +46,12 @@ struct ValidCfg : IInboundData {
     KOVREL_RECORD(ValidCfg)
     template <class V>
     void fields(V& v) {
-        v("TimeAccuracy", timeAccuracy)("timeType", timeType);
+        v("TimeAccuracy", TimeAccuracy)("timeType", timeType);
     }
 };
 
 struct PersonGroup : IInboundData {
-    ValidCfg validCfg;
+    protocol::ValidCfg ValidCfg;
     GroupName groupName;
 
     explicit PersonGroup(const cJSON* node = nullptr) { FromJSON(node); }
@@ -59,7 +59,7 @@ struct PersonGroup : IInboundData {
     KOVREL_RECORD(PersonGroup)
     template <class V>
     void fields(V& v) {
-        v("ValidCfg", validCfg)("groupName", groupName);
+        v("ValidCfg", ValidCfg)("groupName", groupName);
     }
 };
 

@@ -52,7 +52,7 @@ struct UserInfoSearchCond : IInboundData {
     std::string searchID;
     int32_t searchResultPosition = 0;
     int32_t maxResults = 0;
-    std::vector<EmployeeNo> employeeNoList;
+    std::vector<EmployeeNo> EmployeeNoList;
 
     explicit UserInfoSearchCond(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "UserInfoSearchCond"; }
@@ -60,7 +60,7 @@ struct UserInfoSearchCond : IInboundData {
     template <class V>
     void fields(V& v) {
         v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("EmployeeNoList", employeeNoList);
+            "maxResults", maxResults)("EmployeeNoList", EmployeeNoList);
     }
 };
 
@@ -68,8 +68,8 @@ struct CardInfoSearchCond : IInboundData {
     std::string searchID;
     int32_t searchResultPosition = 0;
     int32_t maxResults = 0;
-    std::vector<EmployeeNoInfo> employeeNoList;
-    std::vector<CardNoInfo> cardNoList;
+    std::vector<EmployeeNoInfo> EmployeeNoList;
+    std::vector<CardNoInfo> CardNoList;
 
     explicit CardInfoSearchCond(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "CardInfoSearchCond"; }
@@ -77,7 +77,7 @@ struct CardInfoSearchCond : IInboundData {
     template <class V>
     void fields(V& v) {
         v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("EmployeeNoList", employeeNoList)("CardNoList", cardNoList);
+            "maxResults", maxResults)("EmployeeNoList", EmployeeNoList)("CardNoList", CardNoList);
     }
 };
 
@@ -85,9 +85,9 @@ struct SearchFaceByPer : IInboundData {
     int32_t searchResultPosition = 0;
     int32_t maxResults = 0;
     std::string faceLibType;
-    std::string fdid;
-    std::string fpid;
-    bool enabledGDPR = false;
+    std::string FDID;
+    std::string FPID;
+    bool EnabledGDPR = false;
 
     explicit SearchFaceByPer(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "SearchFaceByPer"; }
@@ -95,7 +95,7 @@ struct SearchFaceByPer : IInboundData {
     template <class V>
     void fields(V& v) {
         v("searchResultPosition", searchResultPosition)("maxResults", maxResults)(
-            "faceLibType", faceLibType)("FDID", fdid)("FPID", fpid)("EnabledGDPR", enabledGDPR);
+            "faceLibType", faceLibType)("FDID", FDID)("FPID", FPID)("EnabledGDPR", EnabledGDPR);
     }
     // The record as cJSON's formatted text; empty when it cannot be built or printed.
     std::string Serialize() const;
@@ -135,13 +135,13 @@ struct AcsEventTotalNum : IReturnData {
 };
 
 struct AcsEventTotalNumData : IReturnData {
-    AcsEventTotalNum acsEventTotalNum;
+    protocol::AcsEventTotalNum AcsEventTotalNum;
 
     explicit AcsEventTotalNumData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(AcsEventTotalNumData)
     template <class V>
     void fields(V& v) {
-        v("AcsEventTotalNum", acsEventTotalNum);
+        v("AcsEventTotalNum", AcsEventTotalNum);
     }
 };
 

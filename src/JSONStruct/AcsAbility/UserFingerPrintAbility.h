@@ -45,7 +45,7 @@ struct FingerPrintStatus : IInboundData {
 
 struct DelFingerPrint : IInboundData {
     DelFingerPrintMode delFingerPrintMode;
-    FingerPrintStatus fingerPrintStatus;
+    protocol::FingerPrintStatus FingerPrintStatus;
     EmployeeNoCap employeeNo;
 
     explicit DelFingerPrint(const cJSON* node = nullptr) { FromJSON(node); }
@@ -53,7 +53,7 @@ struct DelFingerPrint : IInboundData {
     KOVREL_RECORD(DelFingerPrint)
     template <class V>
     void fields(V& v) {
-        v("delFingerPrintMode", delFingerPrintMode)("FingerPrintStatus", fingerPrintStatus)(
+        v("delFingerPrintMode", delFingerPrintMode)("FingerPrintStatus", FingerPrintStatus)(
             "employeeNo", employeeNo);
     }
 };

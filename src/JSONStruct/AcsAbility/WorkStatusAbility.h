@@ -28,9 +28,9 @@ struct AcsWorkStatusCap : IInboundData {
     std::string magneticStatus;
     std::string relayStatus;
     std::string caseSensorStatus;
-    std::string batteryVoltage;
-    std::string batteryLowVoltage;
-    std::string powerSupplyStatus;
+    std::string BatteryVoltage;
+    std::string BatteryLowVoltage;
+    std::string PowerSupplyStatus;
     std::string multiDoorInterlockStatus;
     std::string antiSneakStatus;
     std::string hostAntiDismantleStatus;
@@ -58,8 +58,8 @@ struct AcsWorkStatusCap : IInboundData {
     void fields(V& v) {
         v("doorLogicalStatus", doorLogicalStatus)("doorStatus", doorStatus)(
             "magneticStatus", magneticStatus)("relayStatus", relayStatus)(
-            "caseSensorStatus", caseSensorStatus)("BatteryVoltage", batteryVoltage)(
-            "BatteryLowVoltage", batteryLowVoltage)("PowerSupplyStatus", powerSupplyStatus)(
+            "caseSensorStatus", caseSensorStatus)("BatteryVoltage", BatteryVoltage)(
+            "BatteryLowVoltage", BatteryLowVoltage)("PowerSupplyStatus", PowerSupplyStatus)(
             "multiDoorInterlockStatus", multiDoorInterlockStatus)(
             "antiSneakStatus", antiSneakStatus)("hostAntiDismantleStatus", hostAntiDismantleStatus)(
             "indicatorLightStatus", indicatorLightStatus)("cardReaderOnlineStatus",

@@ -15,7 +15,7 @@ struct AccessControl : IInboundData {
     std::string isSupportWiegandCfg;
     std::string isSupportModuleStatus;
     std::string isSupportSNAPConfig;
-    LocalController localController;
+    protocol::LocalController LocalController;
     std::string isSupportUSBManage;
     std::vector<std::string> isSupportLadderControlRelay;
     std::string isSupportIdentityTerminal;
@@ -40,7 +40,7 @@ struct AccessControl : IInboundData {
     std::string isSupportClearSubmarineBack;
     std::string isSupportRemoteControlDoor;
     std::string isSupportUserInfo;
-    EmployeeNoInfoCap employeeNoInfo;
+    EmployeeNoInfoCap EmployeeNoInfo;
     std::string isSupportCardInfo;
     std::string isSupportFDLib;
     std::string isSupportUserInfoDetailDelete;
@@ -110,7 +110,7 @@ struct AccessControl : IInboundData {
         v("isSupportWiegandCfg", isSupportWiegandCfg);
         v("isSupportModuleStatus", isSupportModuleStatus);
         v("isSupportSNAPConfig", isSupportSNAPConfig);
-        v("LocalController", localController);
+        v("LocalController", LocalController);
         v("isSupportUSBManage", isSupportUSBManage);
         v("isSupportLadderControlRelay", isSupportLadderControlRelay);
         v("isSupportIdentityTerminal", isSupportIdentityTerminal);
@@ -135,7 +135,7 @@ struct AccessControl : IInboundData {
         v("isSupportClearSubmarineBack", isSupportClearSubmarineBack);
         v("isSupportRemoteControlDoor", isSupportRemoteControlDoor);
         v("isSupportUserInfo", isSupportUserInfo);
-        v("EmployeeNoInfo", employeeNoInfo);
+        v("EmployeeNoInfo", EmployeeNoInfo);
         v("isSupportCardInfo", isSupportCardInfo);
         v("isSupportFDLib", isSupportFDLib);
         v("isSupportUserInfoDetailDelete", isSupportUserInfoDetailDelete);

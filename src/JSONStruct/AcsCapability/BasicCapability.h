@@ -27,16 +27,16 @@ struct RS485Cap : IInboundData {
 };
 
 struct HardwareCap : IInboundData {
-    std::string hardwareVersion;
-    std::string alarmInPortNum;
-    std::string alarmOutPortNum;
-    std::string rs232Num;
-    std::string rs485Num;
-    std::string networkPortNum;
-    std::string usbNum;
-    std::string resetSupport;
-    std::string completeRestoreSupport;
-    RS485Cap rs485;
+    std::string HardwareVersion;
+    std::string AlarmInPortNum;
+    std::string AlarmOutPortNum;
+    std::string RS232Num;
+    std::string RS485Num;
+    std::string NetworkPortNum;
+    std::string USBNum;
+    std::string ResetSupport;
+    std::string CompleteRestoreSupport;
+    RS485Cap RS485;
     ElectroLockNoCap electroLockNo;
 
     explicit HardwareCap(const cJSON* node = nullptr) { FromJSON(node); }
@@ -44,56 +44,56 @@ struct HardwareCap : IInboundData {
     KOVREL_RECORD(HardwareCap)
     template <class V>
     void fields(V& v) {
-        v("HardwareVersion", hardwareVersion);
-        v("AlarmInPortNum", alarmInPortNum);
-        v("AlarmOutPortNum", alarmOutPortNum);
-        v("RS232Num", rs232Num);
-        v("RS485Num", rs485Num);
-        v("NetworkPortNum", networkPortNum);
-        v("USBNum", usbNum);
-        v("ResetSupport", resetSupport);
-        v("CompleteRestoreSupport", completeRestoreSupport);
-        v("RS485", rs485);
+        v("HardwareVersion", HardwareVersion);
+        v("AlarmInPortNum", AlarmInPortNum);
+        v("AlarmOutPortNum", AlarmOutPortNum);
+        v("RS232Num", RS232Num);
+        v("RS485Num", RS485Num);
+        v("NetworkPortNum", NetworkPortNum);
+        v("USBNum", USBNum);
+        v("ResetSupport", ResetSupport);
+        v("CompleteRestoreSupport", CompleteRestoreSupport);
+        v("RS485", RS485);
         v("electroLockNo", electroLockNo);
     }
 };
 
 // The operations after which the device may need a reboot.
 struct NeedRebootCap : IInboundData {
-    std::string importConfigurationFileReboot;
-    std::string restoreConfig;
-    std::string netPortChange;
-    std::string completeRestoreReboot;
-    std::string mtuChange;
-    std::string deviceLanguageChange;
-    std::string cardReaderFPAlgorithmUpgradeReboot;
-    std::string deviceUpgradeReboot;
-    std::string ubootUpgradeReboot;
+    std::string ImportConfigurationFileReboot;
+    std::string RestoreConfig;
+    std::string NetPortChange;
+    std::string CompleteRestoreReboot;
+    std::string MTUChange;
+    std::string DeviceLanguageChange;
+    std::string CardReaderFPAlgorithmUpgradeReboot;
+    std::string DeviceUpgradeReboot;
+    std::string UbootUpgradeReboot;
 
     explicit NeedRebootCap(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "NeedReboot"; }
     KOVREL_RECORD(NeedRebootCap)
     template <class V>
     void fields(V& v) {
-        v("ImportConfigurationFileReboot", importConfigurationFileReboot);
-        v("RestoreConfig", restoreConfig);
-        v("NetPortChange", netPortChange);
-        v("CompleteRestoreReboot", completeRestoreReboot);
-        v("MTUChange", mtuChange);
-        v("DeviceLanguageChange", deviceLanguageChange);
-        v("CardReaderFPAlgorithmUpgradeReboot", cardReaderFPAlgorithmUpgradeReboot);
-        v("DeviceUpgradeReboot", deviceUpgradeReboot);
-        v("UbootUpgradeReboot", ubootUpgradeReboot);
+        v("ImportConfigurationFileReboot", ImportConfigurationFileReboot);
+        v("RestoreConfig", RestoreConfig);
+        v("NetPortChange", NetPortChange);
+        v("CompleteRestoreReboot", CompleteRestoreReboot);
+        v("MTUChange", MTUChange);
+        v("DeviceLanguageChange", DeviceLanguageChange);
+        v("CardReaderFPAlgorithmUpgradeReboot", CardReaderFPAlgorithmUpgradeReboot);
+        v("DeviceUpgradeReboot", DeviceUpgradeReboot);
+        v("UbootUpgradeReboot", UbootUpgradeReboot);
     }
 };
 
 struct SoftwareCap : IInboundData {
-    std::string veskaVersion;
-    std::string maxLoginNum;
-    std::string notSupportInputOutputConfigFile;
-    NeedRebootCap needReboot;
+    std::string VESKAVersion;
+    std::string MaxLoginNum;
+    std::string NotSupportInputOutputConfigFile;
+    NeedRebootCap NeedReboot;
     std::string isSupportClientProxyWEB;
-    std::string webLocation;
+    std::string WEBLocation;
     std::string deviceId;
 
     explicit SoftwareCap(const cJSON* node = nullptr) { FromJSON(node); }
@@ -101,26 +101,26 @@ struct SoftwareCap : IInboundData {
     KOVREL_RECORD(SoftwareCap)
     template <class V>
     void fields(V& v) {
-        v("VESKAVersion", veskaVersion);
-        v("MaxLoginNum", maxLoginNum);
-        v("NotSupportInputOutputConfigFile", notSupportInputOutputConfigFile);
-        v("NeedReboot", needReboot);
+        v("VESKAVersion", VESKAVersion);
+        v("MaxLoginNum", MaxLoginNum);
+        v("NotSupportInputOutputConfigFile", NotSupportInputOutputConfigFile);
+        v("NeedReboot", NeedReboot);
         v("isSupportClientProxyWEB", isSupportClientProxyWEB);
-        v("WEBLocation", webLocation);
+        v("WEBLocation", WEBLocation);
         v("deviceId", deviceId);
     }
 };
 
 struct BasicCap : IInboundData {
-    HardwareCap hardwareCapability;
-    SoftwareCap softwareCapability;
+    HardwareCap HardwareCapability;
+    SoftwareCap SoftwareCapability;
 
     explicit BasicCap(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "BasicCapability"; }
     KOVREL_RECORD(BasicCap)
     template <class V>
     void fields(V& v) {
-        v("HardwareCapability", hardwareCapability)("SoftwareCapability", softwareCapability);
+        v("HardwareCapability", HardwareCapability)("SoftwareCapability", SoftwareCapability);
     }
 };
 

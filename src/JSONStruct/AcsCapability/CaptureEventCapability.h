@@ -40,7 +40,7 @@ struct ResolutionE : IInboundData {
 };
 
 struct ManualCapture : IInboundData {
-    std::vector<ResolutionE> resolutionEntry;
+    std::vector<ResolutionE> ResolutionEntry;
     PicQuality picQuality;
 
     explicit ManualCapture(const cJSON* node = nullptr) { FromJSON(node); }
@@ -48,14 +48,14 @@ struct ManualCapture : IInboundData {
     KOVREL_RECORD(ManualCapture)
     template <class V>
     void fields(V& v) {
-        v("ResolutionEntry", resolutionEntry)("picQuality", picQuality);
+        v("ResolutionEntry", ResolutionEntry)("picQuality", picQuality);
     }
 };
 
 struct JpegCaptureAbility : IInboundData {
     bool isSupportSnapshot = false;
     std::string channelNO;
-    ManualCapture manualCapture;
+    protocol::ManualCapture ManualCapture;
 
     explicit JpegCaptureAbility(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "JpegCaptureAbility"; }
@@ -63,7 +63,7 @@ struct JpegCaptureAbility : IInboundData {
     template <class V>
     void fields(V& v) {
         v("isSupportSnapshot", isSupportSnapshot)("channelNO", channelNO)("ManualCapture",
-                                                                          manualCapture);
+                                                                          ManualCapture);
     }
 };
 
@@ -99,8 +99,8 @@ struct ContinuousShootCfg : IInboundData {
     RelatedDriveWay relatedDriveWay;
     SnapTimes snapTimes;
     SnapWaitTime snapWaitTime;
-    IntervalTimeList intervalTimeList;
-    JpegParam jpegParam;
+    protocol::IntervalTimeList IntervalTimeList;
+    protocol::JpegParam JpegParam;
 
     explicit ContinuousShootCfg(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "ContinuousShootCfg"; }
@@ -108,8 +108,8 @@ struct ContinuousShootCfg : IInboundData {
     template <class V>
     void fields(V& v) {
         v("enabled", enabled)("relatedDriveWay", relatedDriveWay)("snapTimes", snapTimes)(
-            "snapWaitTime", snapWaitTime)("IntervalTimeList", intervalTimeList)("JpegParam",
-                                                                                jpegParam);
+            "snapWaitTime", snapWaitTime)("IntervalTimeList", IntervalTimeList)("JpegParam",
+                                                                                JpegParam);
     }
 };
 
@@ -147,14 +147,14 @@ struct AcsEventCondCap : IInboundData {
 };
 
 struct AcsEvent : IInboundData {
-    AcsEventCondCap acsEventCond;
+    AcsEventCondCap AcsEventCond;
 
     explicit AcsEvent(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "AcsEvent"; }
     KOVREL_RECORD(AcsEvent)
     template <class V>
     void fields(V& v) {
-        v("AcsEventCond", acsEventCond);
+        v("AcsEventCond", AcsEventCond);
     }
 };
 

@@ -95,7 +95,7 @@ struct CardReaderCfgCap : IInboundData {
     FingerPrintCapacityCap fingerPrintCapacity;
     FingerPrintNumCap fingerPrintNum;
     DefaultVerifyModeCap defaultVerifyMode;
-    FPAlgorithmVersionCap fpAlgorithmVersionCap;
+    protocol::FPAlgorithmVersionCap FPAlgorithmVersionCap;
     CardReaderVersionCap cardReaderVersion;
     FaceRecogizeEnableCap faceRecogizeEnable;
     std::string enableReverseCardNo;
@@ -153,7 +153,7 @@ struct CardReaderCfgCap : IInboundData {
         v("fingerPrintCapacity", fingerPrintCapacity);
         v("fingerPrintNum", fingerPrintNum);
         v("defaultVerifyMode", defaultVerifyMode);
-        v("FPAlgorithmVersionCap", fpAlgorithmVersionCap);
+        v("FPAlgorithmVersionCap", FPAlgorithmVersionCap);
         v("cardReaderVersion", cardReaderVersion);
         v("faceRecogizeEnable", faceRecogizeEnable);
         v("enableReverseCardNo", enableReverseCardNo);

@@ -54,7 +54,7 @@ struct CardReaderCfgPer : IInboundData {
     int32_t fingerPrintNum = 0;
     std::string defaultVerifyMode;
     int32_t faceRecogizeEnable = 0;
-    std::string fpAlgorithmVersion;
+    std::string FPAlgorithmVersion;
     std::string cardReaderVersion;
     bool enableReverseCardNo = false;
     int32_t independSwipeIntervals = 0;
@@ -107,7 +107,7 @@ struct CardReaderCfgPer : IInboundData {
         v("fingerPrintNum", fingerPrintNum);
         v("defaultVerifyMode", defaultVerifyMode);
         v("faceRecogizeEnable", faceRecogizeEnable);
-        v("FPAlgorithmVersion", fpAlgorithmVersion);
+        v("FPAlgorithmVersion", FPAlgorithmVersion);
         v("cardReaderVersion", cardReaderVersion);
         v("enableReverseCardNo", enableReverseCardNo);
         v("independSwipeIntervals", independSwipeIntervals);

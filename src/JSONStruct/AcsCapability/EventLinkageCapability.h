@@ -63,16 +63,16 @@ struct ReaderAlarmOutCapJson : IInboundData {
 
 // One event that linkage can be attached to, an element of "EventList".
 struct Event : IInboundData {
-    std::string index;
+    std::string Index;
     std::string mainEventName;
-    std::vector<std::string> subEventNameList;
+    std::vector<std::string> SubEventNameList;
 
     explicit Event(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "Event"; }
     KOVREL_RECORD(Event)
     template <class V>
     void fields(V& v) {
-        v("Index", index)("mainEventName", mainEventName)("SubEventNameList", subEventNameList);
+        v("Index", Index)("mainEventName", mainEventName)("SubEventNameList", SubEventNameList);
     }
 };
 

@@ -27,7 +27,7 @@ struct FingerPrint : IInboundData {
     Enable enable;
     CardNo cardNo;
     FingerPrintLen fingerPrintLen;
-    EnableCardReader enableCardReader;
+    protocol::EnableCardReader EnableCardReader;
     FingerType fingerType;
     FingerPrintID fingerPrintID;
     CallbackMode callbackMode;
@@ -45,7 +45,7 @@ struct FingerPrint : IInboundData {
         v("enable", enable);
         v("cardNo", cardNo);
         v("fingerPrintLen", fingerPrintLen);
-        v("EnableCardReader", enableCardReader);
+        v("EnableCardReader", EnableCardReader);
         v("fingerType", fingerType);
         v("fingerPrintID", fingerPrintID);
         v("callbackMode", callbackMode);

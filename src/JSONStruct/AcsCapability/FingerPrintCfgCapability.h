@@ -42,7 +42,7 @@ struct FingerPrintCfgCap : IInboundData {
     FingerTypeCap fingerType;
     LeaderFPCap leaderFP;
     std::string checkEmployeeNo;
-    StatusList statusList;
+    protocol::StatusList StatusList;
     TotalStatus totalStatus;
     bool isSupportFingerCover = false;
     bool isSupportSetUp = false;
@@ -58,7 +58,7 @@ struct FingerPrintCfgCap : IInboundData {
         v("fingerType", fingerType);
         v("leaderFP", leaderFP);
         v("checkEmployeeNo", checkEmployeeNo);
-        v("StatusList", statusList);
+        v("StatusList", StatusList);
         v("totalStatus", totalStatus);
         v("isSupportFingerCover", isSupportFingerCover);
         v("isSupportSetUp", isSupportSetUp);

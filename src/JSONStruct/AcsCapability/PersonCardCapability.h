@@ -41,14 +41,14 @@ struct CardNoList : capability::ListWrapper<CardNo> {
 
 struct UserInfoDetail : IInboundData {
     Mode mode;
-    EmployeeNoList employeeNoList;
+    protocol::EmployeeNoList EmployeeNoList;
 
     explicit UserInfoDetail(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "UserInfoDetail"; }
     KOVREL_RECORD(UserInfoDetail)
     template <class V>
     void fields(V& v) {
-        v("mode", mode)("EmployeeNoList", employeeNoList);
+        v("mode", mode)("EmployeeNoList", EmployeeNoList);
     }
 };
 

@@ -37,7 +37,7 @@ struct WeekPlan : IInboundData {
     std::string maxDaySegment;
     Status status;
     VerifyType verifyType;
-    TimeAccuracy timeAccuracy;
+    protocol::TimeAccuracy TimeAccuracy;
     std::string purePwdVerifyEnable;
 
     explicit WeekPlan(const cJSON* node = nullptr) { FromJSON(node); }
@@ -46,13 +46,13 @@ struct WeekPlan : IInboundData {
     template <class V>
     void fields(V& v) {
         head(v);
-        v("TimeAccuracy", timeAccuracy)("purePwdVerifyEnable", purePwdVerifyEnable);
+        v("TimeAccuracy", TimeAccuracy)("purePwdVerifyEnable", purePwdVerifyEnable);
     }
     // "purePwdVerifyEnable" is written before "TimeAccuracy", though read after it.
     template <class V>
     void writeFields(V& v) {
         head(v);
-        v("purePwdVerifyEnable", purePwdVerifyEnable)("TimeAccuracy", timeAccuracy);
+        v("purePwdVerifyEnable", purePwdVerifyEnable)("TimeAccuracy", TimeAccuracy);
     }
     template <class V>
     void head(V& v) {
@@ -65,7 +65,7 @@ struct HolidayPlan : IInboundData {
     HolidayPlanNo holidayPlanNo;
     std::string maxDaySegment;
     Status status;
-    TimeAccuracy timeAccuracy;
+    protocol::TimeAccuracy TimeAccuracy;
 
     explicit HolidayPlan(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "HolidayPlan"; }
@@ -73,7 +73,7 @@ struct HolidayPlan : IInboundData {
     template <class V>
     void fields(V& v) {
         v("holidayPlanNo", holidayPlanNo)("maxDaySegment", maxDaySegment)("status", status)(
-            "TimeAccuracy", timeAccuracy);
+            "TimeAccuracy", TimeAccuracy);
     }
 };
 
@@ -108,17 +108,17 @@ namespace capability {
 // The members that the three plan records share; each plan owns its own instances.
 struct Plan : IInboundData {
     using Form = Plan;
-    WeekPlan weekPlan;
-    HolidayPlan holidayPlan;
-    HolidayGroup holidayGroup;
-    PlanTemplate planTemplate;
+    protocol::WeekPlan WeekPlan;
+    protocol::HolidayPlan HolidayPlan;
+    protocol::HolidayGroup HolidayGroup;
+    protocol::PlanTemplate PlanTemplate;
 
     explicit Plan(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(Plan)
     template <class V>
     void fields(V& v) {
-        v("WeekPlan", weekPlan)("HolidayPlan", holidayPlan)("HolidayGroup", holidayGroup)(
-            "PlanTemplate", planTemplate);
+        v("WeekPlan", WeekPlan)("HolidayPlan", HolidayPlan)("HolidayGroup", HolidayGroup)(
+            "PlanTemplate", PlanTemplate);
     }
 };
 

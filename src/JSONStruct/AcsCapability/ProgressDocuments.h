@@ -57,7 +57,7 @@ struct FingerStatus : IInboundData {
 };
 
 struct FingerPrintProgress : IInboundData {
-    std::vector<FingerStatus> statusList;
+    std::vector<FingerStatus> StatusList;
     int32_t totalStatus = 0;
 
     explicit FingerPrintProgress(const cJSON* node = nullptr) { FromJSON(node); }
@@ -65,7 +65,7 @@ struct FingerPrintProgress : IInboundData {
     KOVREL_RECORD(FingerPrintProgress)
     template <class V>
     void fields(V& v) {
-        v("StatusList", statusList)("totalStatus", totalStatus);
+        v("StatusList", StatusList)("totalStatus", totalStatus);
     }
 };
 

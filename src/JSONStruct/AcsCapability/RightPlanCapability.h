@@ -80,7 +80,7 @@ struct TimeSegmentCap : IInboundData {
 
 struct UserRightWeekPlanAbility : IInboundData {
     bool authenticationTimesEnabled = false;
-    TimeSegmentCap timeSegment;
+    TimeSegmentCap TimeSegment;
 
     explicit UserRightWeekPlanAbility(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "UserRightWeekPlanCfg"; }
@@ -89,7 +89,7 @@ struct UserRightWeekPlanAbility : IInboundData {
     template <class V>
     void fields(V& v) {
         v("authenticationTimesEnabled", authenticationTimesEnabled,
-          json::flagFromText | json::notRecorded)("TimeSegment", timeSegment);
+          json::flagFromText | json::notRecorded)("TimeSegment", TimeSegment);
     }
 };
 
@@ -121,7 +121,7 @@ struct BlackListPictureCond : IInboundData {
 };
 
 struct BlackListPictureParam : IInboundData {
-    BlackListPictureCond blackListPictureCond;
+    protocol::BlackListPictureCond BlackListPictureCond;
     CardNo cardNo;
     NameRange name;
     Sex sex;
@@ -133,7 +133,7 @@ struct BlackListPictureParam : IInboundData {
     KOVREL_RECORD(BlackListPictureParam)
     template <class V>
     void fields(V& v) {
-        v("BlackListPictureCond", blackListPictureCond)("cardNo", cardNo)("name", name)("sex", sex)(
+        v("BlackListPictureCond", BlackListPictureCond)("cardNo", cardNo)("name", name)("sex", sex)(
             "pictureValid", pictureValid)("pictureLen", pictureLen);
     }
 };

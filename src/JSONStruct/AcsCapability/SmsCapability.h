@@ -20,24 +20,24 @@ struct DisarmRight : capability::Option { KOVREL_CAPABILITY_NAME("DisarmRight") 
 struct PhoneLinkageDoor : IInboundData {
     OpenRight openRight;
     CloseRight closeRight;
-    NormalOpenRight normalOpenRight;
-    NormalCloseRight normalCloseRight;
+    protocol::NormalOpenRight NormalOpenRight;
+    protocol::NormalCloseRight NormalCloseRight;
     ArmRight armRight;
-    DisarmRight disarmRight;
+    protocol::DisarmRight DisarmRight;
 
     explicit PhoneLinkageDoor(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "PhoneLinkageDoor"; }
     KOVREL_RECORD(PhoneLinkageDoor)
     template <class V>
     void fields(V& v) {
-        v("openRight", openRight)("closeRight", closeRight)("NormalOpenRight", normalOpenRight)(
-            "NormalCloseRight", normalCloseRight)("armRight", armRight)("DisarmRight", disarmRight);
+        v("openRight", openRight)("closeRight", closeRight)("NormalOpenRight", NormalOpenRight)(
+            "NormalCloseRight", NormalCloseRight)("armRight", armRight)("DisarmRight", DisarmRight);
     }
 };
 
 struct SMS : IInboundData {
     Enable enable;
-    PhoneLinkageDoor phoneLinkageDoor;
+    protocol::PhoneLinkageDoor PhoneLinkageDoor;
     WhiteListNum whiteListNum;
 
     explicit SMS(const cJSON* node = nullptr) { FromJSON(node); }
@@ -45,7 +45,7 @@ struct SMS : IInboundData {
     KOVREL_RECORD(SMS)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("PhoneLinkageDoor", phoneLinkageDoor)("whiteListNum", whiteListNum);
+        v("enable", enable)("PhoneLinkageDoor", PhoneLinkageDoor)("whiteListNum", whiteListNum);
     }
 };
 

@@ -53,26 +53,26 @@ struct CardNoListCapPer : capability::ListWrapper<CardNoCapPer> {
 
 struct UserInfoSearchCondCapPer : IInboundData {
     MaxResultsCapPer maxResults;
-    EmployeeNoListCapPer employeeNoList;
+    EmployeeNoListCapPer EmployeeNoList;
 
     explicit UserInfoSearchCondCapPer(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "UserInfoSearchCond"; }
     KOVREL_RECORD(UserInfoSearchCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("maxResults", maxResults)("EmployeeNoList", employeeNoList);
+        v("maxResults", maxResults)("EmployeeNoList", EmployeeNoList);
     }
 };
 
 struct UserInfoDelCondCapPer : IInboundData {
-    EmployeeNoListCapPer employeeNoList;
+    EmployeeNoListCapPer EmployeeNoList;
 
     explicit UserInfoDelCondCapPer(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "UserInfoDelCond"; }
     KOVREL_RECORD(UserInfoDelCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("EmployeeNoList", employeeNoList);
+        v("EmployeeNoList", EmployeeNoList);
     }
 };
 
@@ -149,35 +149,35 @@ struct UserInfoCapPer : IInboundData {
 
 struct CardInfoSearchCondCapPer : IInboundData {
     MaxResultsCapPer maxResults;
-    EmployeeNoListCapPer employeeNoList;
-    CardNoListCapPer cardNoList;
+    EmployeeNoListCapPer EmployeeNoList;
+    CardNoListCapPer CardNoList;
 
     explicit CardInfoSearchCondCapPer(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "CardInfoSearchCond"; }
     KOVREL_RECORD(CardInfoSearchCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("maxResults", maxResults)("EmployeeNoList", employeeNoList)("CardNoList", cardNoList);
+        v("maxResults", maxResults)("EmployeeNoList", EmployeeNoList)("CardNoList", CardNoList);
     }
 };
 
 struct CardInfoDelCondCapPer : IInboundData {
-    EmployeeNoListCapPer employeeNoList;
-    CardNoListCapPer cardNoList;
+    EmployeeNoListCapPer EmployeeNoList;
+    CardNoListCapPer CardNoList;
 
     explicit CardInfoDelCondCapPer(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "CardInfoDelCond"; }
     KOVREL_RECORD(CardInfoDelCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("EmployeeNoList", employeeNoList)("CardNoList", cardNoList);
+        v("EmployeeNoList", EmployeeNoList)("CardNoList", CardNoList);
     }
 };
 
 struct CardInfoCapPer : IInboundData {
     SupportFunctionCapPer supportFunction;
-    CardInfoSearchCondCapPer cardInfoSearchCond;
-    CardInfoDelCondCapPer cardInfoDelCond;
+    CardInfoSearchCondCapPer CardInfoSearchCond;
+    CardInfoDelCondCapPer CardInfoDelCond;
     CardNoCapPer cardNo;
     EmployeeNoCapPer employeeNo;
     CardTypeCapPer cardType;
@@ -192,8 +192,8 @@ struct CardInfoCapPer : IInboundData {
     template <class V>
     void fields(V& v) {
         v("supportFunction", supportFunction);
-        v("CardInfoSearchCond", cardInfoSearchCond);
-        v("CardInfoDelCond", cardInfoDelCond);
+        v("CardInfoSearchCond", CardInfoSearchCond);
+        v("CardInfoDelCond", CardInfoDelCond);
         v("cardNo", cardNo);
         v("employeeNo", employeeNo);
         v("cardType", cardType);

@@ -88,15 +88,15 @@ struct AccessControlRelated : IWebsocketData {
     std::string doorName;
     std::string jobNo;
     std::string temperatureValue;
-    int32_t thermometryUnit = 0;
+    int32_t ThermometryUnit = 0;
     int32_t temOver = 0;
     int32_t direction = 0;
     int32_t attendanceStatus = 0;
     int32_t statusValue = 0;
     int32_t eventType = 0;
     int32_t currentVerifyMode = 0;
-    int32_t mask = 1;
-    int32_t helmet = 0;
+    int32_t Mask = 1;
+    int32_t Helmet = 0;
     IdCard idCard;
     std::string customName;
 
@@ -108,11 +108,11 @@ struct AccessControlRelated : IWebsocketData {
             "orgnizationGuid", orgnizationGuid)("orgnizationName", orgnizationName)(
             "cardReaderGuid", cardReaderGuid)("cardReaderName", cardReaderName)(
             "doorGuid", doorGuid)("doorName", doorName)("jobNo", jobNo)(
-            "temperatureValue", temperatureValue)("ThermometryUnit", thermometryUnit)(
+            "temperatureValue", temperatureValue)("ThermometryUnit", ThermometryUnit)(
             "temOver", temOver)("direction", direction)("attendanceStatus", attendanceStatus)(
             "statusValue", statusValue)("eventType", eventType)(
-            "currentVerifyMode", currentVerifyMode)("Mask", mask)("idCard", idCard)(
-            "Helmet", helmet)("customName", customName);
+            "currentVerifyMode", currentVerifyMode)("Mask", Mask)("idCard", idCard)(
+            "Helmet", Helmet)("customName", customName);
     }
 };
 
@@ -121,11 +121,11 @@ struct AccessControlRelated : IWebsocketData {
 struct EventConfig : IWebsocketData {
     int32_t priority = 0;
     std::vector<std::string> cameraGuidList;
-    std::string ptzChannel;
-    std::string ptzType;
-    std::string ptzGuid;
-    std::string ptzPreset;
-    std::string relatedPtzEnableList;
+    std::string PtzChannel;
+    std::string PtzType;
+    std::string PtzGuid;
+    std::string PtzPreset;
+    std::string RelatedPtzEnableList;
     std::vector<std::string> broadcastsGuidList;
     std::vector<std::string> audioFileGuidList;
     int32_t modeBroadcast = 0;
@@ -135,9 +135,9 @@ struct EventConfig : IWebsocketData {
     KOVREL_RECORD(EventConfig)
     template <class V>
     void fields(V& v) {
-        v("priority", priority)("cameraGuidList", cameraGuidList)("PtzChannel", ptzChannel)(
-            "PtzType", ptzType)("PtzPreset", ptzPreset)("PtzGuid", ptzGuid)(
-            "RelatedPtzEnableList", relatedPtzEnableList)("broadcastsGuidList", broadcastsGuidList)(
+        v("priority", priority)("cameraGuidList", cameraGuidList)("PtzChannel", PtzChannel)(
+            "PtzType", PtzType)("PtzPreset", PtzPreset)("PtzGuid", PtzGuid)(
+            "RelatedPtzEnableList", RelatedPtzEnableList)("broadcastsGuidList", broadcastsGuidList)(
             "audioFileGuidList", audioFileGuidList)("modeBroadcast", modeBroadcast)("loopTime",
                                                                                     loopTime);
     }
@@ -169,9 +169,9 @@ struct AlarmContent : IWebsocketData {
     std::string custom4;
     AlarmHostRelated alarmHostRelated;
     AccessControlRelated accessControlRelated;
-    std::string brenikInfo;
-    std::string alarmNickName;
-    std::string brenikMPID;
+    std::string BrenikInfo;
+    std::string AlarmNickName;
+    std::string BrenikMPID;
 
     explicit AlarmContent(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(AlarmContent)
@@ -185,7 +185,7 @@ struct AlarmContent : IWebsocketData {
             "imageGuidList", imageGuidList)("imageGuidInfoList", imageGuidInfoList)(
             "custom", custom)("custom2", custom2)("custom3", custom3)("custom4", custom4)(
             "alarmHostRelated", alarmHostRelated)("accessControlRelated", accessControlRelated)(
-            "BrenikInfo", brenikInfo)("AlarmNickName", alarmNickName)("BrenikMPID", brenikMPID);
+            "BrenikInfo", BrenikInfo)("AlarmNickName", AlarmNickName)("BrenikMPID", BrenikMPID);
     }
 };
 

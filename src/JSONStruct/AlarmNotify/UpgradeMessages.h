@@ -26,14 +26,14 @@ struct CheckUpgradeResp : ILPCData {
     int32_t upgradeType = 0;
     std::string clientName;
     std::string clientIcon;
-    std::string languagePackageName;
+    std::string LanguagePackageName;
 
     explicit CheckUpgradeResp(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(CheckUpgradeResp)
     template <class V>
     void fields(V& v) {
         v("localVersion", localVersion)("serverVersion", serverVersion)("upgradeType", upgradeType)(
-            "clientName", clientName)("LanguagePackageName", languagePackageName)("clientIcon",
+            "clientName", clientName)("LanguagePackageName", LanguagePackageName)("clientIcon",
                                                                                   clientIcon);
     }
 };
@@ -42,26 +42,26 @@ struct StartParam : ILPCData {
     int32_t sleepTimeS = 0;
     std::string runPath;
     int32_t processId = 0;
-    std::string upgradeIniPath;
-    std::string packagePath;
-    std::string languagePackagePath;
-    std::string productVersion;
-    std::string packageName;
-    std::string languagePackageName;
-    std::string packageVersion;
-    std::string regionCode;
-    std::string uploadLogUrl;
+    std::string UpgradeIniPath;
+    std::string PackagePath;
+    std::string LanguagePackagePath;
+    std::string ProductVersion;
+    std::string PackageName;
+    std::string LanguagePackageName;
+    std::string PackageVersion;
+    std::string RegionCode;
+    std::string UploadLogUrl;
 
     explicit StartParam(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(StartParam)
     template <class V>
     void fields(V& v) {
         v("sleepTimeS", sleepTimeS)("runPath", runPath)("processId", processId)(
-            "UpgradeIniPath", upgradeIniPath)("PackagePath", packagePath)(
-            "LanguagePackagePath", languagePackagePath)("ProductVersion", productVersion)(
-            "PackageName", packageName)("LanguagePackageName", languagePackageName)(
-            "PackageVersion", packageVersion)("RegionCode", regionCode)("UploadLogUrl",
-                                                                        uploadLogUrl);
+            "UpgradeIniPath", UpgradeIniPath)("PackagePath", PackagePath)(
+            "LanguagePackagePath", LanguagePackagePath)("ProductVersion", ProductVersion)(
+            "PackageName", PackageName)("LanguagePackageName", LanguagePackageName)(
+            "PackageVersion", PackageVersion)("RegionCode", RegionCode)("UploadLogUrl",
+                                                                        UploadLogUrl);
     }
 };
 

@@ -141,13 +141,13 @@ struct CheckAnswerResultData : IReturnData {
 };
 
 struct UserSafeProblemIsSetData : IReturnData {
-    UserSafeProblemIsSet userSafeProblemIsSet;
+    protocol::UserSafeProblemIsSet UserSafeProblemIsSet;
 
     explicit UserSafeProblemIsSetData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(UserSafeProblemIsSetData)
     template <class V>
     void fields(V& v) {
-        v("UserSafeProblemIsSet", userSafeProblemIsSet);
+        v("UserSafeProblemIsSet", UserSafeProblemIsSet);
     }
 };
 

@@ -93,24 +93,24 @@ struct EnableUpLoadSystemData : IReturnData {
 };
 
 struct ExportPersonInforCfgData : IReturnData {
-    ExportPersonInforCfg exportPersonInforCfg;
+    protocol::ExportPersonInforCfg ExportPersonInforCfg;
 
     explicit ExportPersonInforCfgData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(ExportPersonInforCfgData)
     template <class V>
     void fields(V& v) {
-        v("ExportPersonInforCfg", exportPersonInforCfg);
+        v("ExportPersonInforCfg", ExportPersonInforCfg);
     }
 };
 
 struct EsdDetectionCfgData : IReturnData {
-    EsdDetectionCfg esdDetectionCfg;
+    protocol::EsdDetectionCfg EsdDetectionCfg;
 
     explicit EsdDetectionCfgData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(EsdDetectionCfgData)
     template <class V>
     void fields(V& v) {
-        v("EsdDetectionCfg", esdDetectionCfg);
+        v("EsdDetectionCfg", EsdDetectionCfg);
     }
 };
 

@@ -138,24 +138,24 @@ struct EmailConfigData : IReturnData {
 };
 
 struct FilePathData : IReturnData {
-    FilePath filePath;
+    protocol::FilePath FilePath;
 
     explicit FilePathData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(FilePathData)
     template <class V>
     void fields(V& v) {
-        v("FilePath", filePath);
+        v("FilePath", FilePath);
     }
 };
 
 struct ConfigFilePathData : IReturnData {
-    ConfigFilePath configFilePath;
+    protocol::ConfigFilePath ConfigFilePath;
 
     explicit ConfigFilePathData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(ConfigFilePathData)
     template <class V>
     void fields(V& v) {
-        v("ConfigFilePath", configFilePath);
+        v("ConfigFilePath", ConfigFilePath);
     }
 };
 

@@ -136,13 +136,13 @@ struct ServerPortData : IReturnData {
 };
 
 struct CloudP2PRegionData : IReturnData {
-    CloudP2PRegion cloudP2PRegion;
+    protocol::CloudP2PRegion CloudP2PRegion;
 
     explicit CloudP2PRegionData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(CloudP2PRegionData)
     template <class V>
     void fields(V& v) {
-        v("CloudP2PRegion", cloudP2PRegion);
+        v("CloudP2PRegion", CloudP2PRegion);
     }
 };
 
@@ -158,13 +158,13 @@ struct DclogRspData : IReturnData {
 };
 
 struct DateTimeFormatData : IReturnData {
-    DateTimeFormat dateTimeFormat;
+    protocol::DateTimeFormat DateTimeFormat;
 
     explicit DateTimeFormatData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(DateTimeFormatData)
     template <class V>
     void fields(V& v) {
-        v("DateTimeFormat", dateTimeFormat);
+        v("DateTimeFormat", DateTimeFormat);
     }
 };
 

@@ -77,13 +77,13 @@ struct PcPrintScreenInput : IInboundData {
 };
 
 struct JoystickKeyboardCtrlOutputData : IReturnData {
-    JoystickKeyboardCtrlOutput joystickKeyboardCtrlOutput;
+    protocol::JoystickKeyboardCtrlOutput JoystickKeyboardCtrlOutput;
 
     explicit JoystickKeyboardCtrlOutputData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(JoystickKeyboardCtrlOutputData)
     template <class V>
     void fields(V& v) {
-        v("JoystickKeyboardCtrlOutput", joystickKeyboardCtrlOutput);
+        v("JoystickKeyboardCtrlOutput", JoystickKeyboardCtrlOutput);
     }
 };
 

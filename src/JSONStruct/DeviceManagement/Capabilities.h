@@ -214,7 +214,7 @@ struct Capabilities : IReturnData {
     SecurityCPCapabilities securityCPCapabilities;
     VideoCapabilities videoCapabilities;
     DetectorCapability detectorCapabilities;
-    SwitchCapabilities SwitchCapabilities_;
+    protocol::SwitchCapabilities SwitchCapabilities;
 
     explicit Capabilities(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(Capabilities)
@@ -223,7 +223,7 @@ struct Capabilities : IReturnData {
         v("softHardwareCapabilities", softHardwareCapabilities)("securityCPCapabilities",
                                                                 securityCPCapabilities)(
             "videoCapabilities", videoCapabilities)("detectorCapabilities", detectorCapabilities)(
-            "SwitchCapabilities", SwitchCapabilities_);
+            "SwitchCapabilities", SwitchCapabilities);
     }
 };
 

@@ -72,13 +72,13 @@ struct CloudP2PAccountResult : IReturnData {
 };
 
 struct CloudP2PAccountResultData : IReturnData {
-    CloudP2PAccountResult CloudP2PAccountResult_;
+    protocol::CloudP2PAccountResult CloudP2PAccountResult;
 
     explicit CloudP2PAccountResultData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(CloudP2PAccountResultData)
     template <class V>
     void fields(V& v) {
-        v("CloudP2PAccountResult", CloudP2PAccountResult_);
+        v("CloudP2PAccountResult", CloudP2PAccountResult);
     }
 };
 
@@ -155,13 +155,13 @@ struct IntercomStatusRsp : IReturnData {
 };
 
 struct IntercomStatusRspData : IReturnData {
-    IntercomStatusRsp IntercomStatusRsp_;
+    protocol::IntercomStatusRsp IntercomStatusRsp;
 
     explicit IntercomStatusRspData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(IntercomStatusRspData)
     template <class V>
     void fields(V& v) {
-        v("IntercomStatusRsp", IntercomStatusRsp_);
+        v("IntercomStatusRsp", IntercomStatusRsp);
     }
 };
 

@@ -44,13 +44,13 @@ struct AppList : IReturnData {
 };
 
 struct AppListData : IReturnData {
-    AppList AppList_;
+    protocol::AppList AppList;
 
     explicit AppListData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(AppListData)
     template <class V>
     void fields(V& v) {
-        v("AppList", AppList_);
+        v("AppList", AppList);
     }
 };
 

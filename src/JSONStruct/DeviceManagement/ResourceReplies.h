@@ -174,25 +174,25 @@ struct AudioInAndDeviceInfoRspData : IReturnData {
 };
 
 struct BroadcastAndDeviceInfoRsp : IReturnData {
-    Broadcast Broadcast_;
+    protocol::Broadcast Broadcast;
     DeviceResponse deviceResponse;
 
     explicit BroadcastAndDeviceInfoRsp(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(BroadcastAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("Broadcast", Broadcast_)("deviceResponse", deviceResponse);
+        v("Broadcast", Broadcast)("deviceResponse", deviceResponse);
     }
 };
 
 struct BroadcastAndDeviceInfoRspData : IReturnData {
-    BroadcastAndDeviceInfoRsp BroadcastAndDeviceInfoRsp_;
+    protocol::BroadcastAndDeviceInfoRsp BroadcastAndDeviceInfoRsp;
 
     explicit BroadcastAndDeviceInfoRspData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(BroadcastAndDeviceInfoRspData)
     template <class V>
     void fields(V& v) {
-        v("BroadcastAndDeviceInfoRsp", BroadcastAndDeviceInfoRsp_);
+        v("BroadcastAndDeviceInfoRsp", BroadcastAndDeviceInfoRsp);
     }
 };
 

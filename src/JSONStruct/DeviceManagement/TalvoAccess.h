@@ -194,9 +194,9 @@ struct TalvoPlayBackParam : IInboundData {
     int32_t Channel = 0;
     int32_t PlayBackMode = 0;
     int32_t StreamPackage = 0;
-    PlayBackbyName PlayBackbyName_;
-    PlayBackbyTime PlayBackbyTime_;
-    StreamSever StreamSever_;
+    protocol::PlayBackbyName PlayBackbyName;
+    protocol::PlayBackbyTime PlayBackbyTime;
+    protocol::StreamSever StreamSever;
 
     explicit TalvoPlayBackParam(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "TalvoPlayBackParam"; }
@@ -204,8 +204,8 @@ struct TalvoPlayBackParam : IInboundData {
     template <class V>
     void fields(V& v) {
         v("Channel", Channel)("PlayBackMode", PlayBackMode)("StreamPackage", StreamPackage)(
-            "PlayBackbyName", PlayBackbyName_)("PlayBackbyTime", PlayBackbyTime_)("StreamSever",
-                                                                                  StreamSever_);
+            "PlayBackbyName", PlayBackbyName)("PlayBackbyTime", PlayBackbyTime)("StreamSever",
+                                                                                  StreamSever);
     }
 };
 

@@ -162,13 +162,13 @@ struct VoiceprintGuidData : IReturnData {
 };
 
 struct PPGuidData : IReturnData {
-    std::string ppGuid;
+    std::string PPGuid;
 
     explicit PPGuidData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(PPGuidData)
     template <class V>
     void fields(V& v) {
-        v("PPGuid", ppGuid);
+        v("PPGuid", PPGuid);
     }
 };
 

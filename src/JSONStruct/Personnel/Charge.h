@@ -49,27 +49,27 @@ struct ChargeResult : IReturnData {
     std::string guid;
     std::string name;
     std::string no;
-    std::string spareAmount;
+    std::string SpareAmount;
     int32_t remainingTimes = 0;
     int32_t code = 0;  // a plain number, not a module-and-code pair
 
     KOVREL_RECORD(ChargeResult)
     template <class V>
     void fields(V& v) {
-        v("index", index)("guid", guid)("name", name)("no", no)("SpareAmount", spareAmount)(
+        v("index", index)("guid", guid)("name", name)("no", no)("SpareAmount", SpareAmount)(
             "remainingTimes", remainingTimes)("code", code);
     }
     // Read with the code before the amount.
     template <class V>
     void readFields(V& v) {
         v("index", index)("guid", guid)("name", name)("no", no)("code", code)(
-            "SpareAmount", spareAmount)("remainingTimes", remainingTimes);
+            "SpareAmount", SpareAmount)("remainingTimes", remainingTimes);
     }
     // Written with the code and index before the amount.
     template <class V>
     void writeFields(V& v) {
         v("guid", guid)("name", name)("no", no)("code", code)("index", index)(
-            "SpareAmount", spareAmount)("remainingTimes", remainingTimes);
+            "SpareAmount", SpareAmount)("remainingTimes", remainingTimes);
     }
 };
 

@@ -46,44 +46,44 @@ struct FingerPrintNumber : IInboundData {
 };
 
 struct IrisInfoCount : IInboundData {
-    int32_t irisNumber = 0;
+    int32_t IrisNumber = 0;
 
     explicit IrisInfoCount(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "IrisInfoCount"; }
     KOVREL_RECORD(IrisInfoCount)
     template <class V>
     void fields(V& v) {
-        v("IrisNumber", irisNumber);
+        v("IrisNumber", IrisNumber);
     }
 };
 
 struct VoiceprintInfoCount : IInboundData {
-    int32_t vpNumber = 0;
+    int32_t VPNumber = 0;
 
     explicit VoiceprintInfoCount(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "voiceprintInfoCount"; }
     KOVREL_RECORD(VoiceprintInfoCount)
     template <class V>
     void fields(V& v) {
-        v("VPNumber", vpNumber);
+        v("VPNumber", VPNumber);
     }
 };
 
 struct PPCount : IInboundData {
     int32_t maxPPAndPVNum = 0;
-    int32_t ppAndPVNum = 0;
+    int32_t PPAndPVNum = 0;
 
     explicit PPCount(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "PPCount"; }
     KOVREL_RECORD(PPCount)
     template <class V>
     void fields(V& v) {
-        v("maxPPAndPVNum", maxPPAndPVNum)("PPAndPVNum", ppAndPVNum);
+        v("maxPPAndPVNum", maxPPAndPVNum)("PPAndPVNum", PPAndPVNum);
     }
     // Written count first, maximum second.
     template <class V>
     void writeFields(V& v) {
-        v("PPAndPVNum", ppAndPVNum)("maxPPAndPVNum", maxPPAndPVNum);
+        v("PPAndPVNum", PPAndPVNum)("maxPPAndPVNum", maxPPAndPVNum);
     }
 };
 

@@ -51,7 +51,7 @@ struct Face : IInboundData {
     int32_t index = 0;
     std::string faceGuid;
     int32_t imageSize = 0;
-    std::string modelVersion;
+    std::string ModelVersion;
     Ext ext;
 
     explicit Face(const cJSON* node = nullptr) { FromJSON(node); }
@@ -60,7 +60,7 @@ struct Face : IInboundData {
     template <class V>
     void fields(V& v) {
         v("index", index)("faceGuid", faceGuid)("imageSize", imageSize)("ModelVersion",
-                                                                        modelVersion)("ext", ext);
+                                                                        ModelVersion)("ext", ext);
     }
 };
 
@@ -141,18 +141,18 @@ struct FingerprintData : IInboundData {
 };
 
 struct FaceData : IInboundData {
-    int32_t faceSize = 0;
+    int32_t FaceSize = 0;
     std::string faceData;
-    int32_t infraredFaceSize = 0;
-    std::string infraredFaceData;
+    int32_t InfraredFaceSize = 0;
+    std::string InfraredFaceData;
 
     explicit FaceData(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "FaceData"; }
     KOVREL_RECORD(FaceData)
     template <class V>
     void fields(V& v) {
-        v("FaceSize", faceSize)("FaceData", faceData)("InfraredFaceSize", infraredFaceSize)(
-            "InfraredFaceData", infraredFaceData);
+        v("FaceSize", FaceSize)("FaceData", faceData)("InfraredFaceSize", InfraredFaceSize)(
+            "InfraredFaceData", InfraredFaceData);
     }
 };
 

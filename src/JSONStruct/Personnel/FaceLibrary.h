@@ -28,7 +28,7 @@ struct FDCapacity : IReturnData {
 
 // One face library.
 struct FDRecordData : IReturnData {
-    std::string fdid;
+    std::string FDID;
     std::string faceLibType;
     std::string name;
     int32_t recordDataNumber = 0;
@@ -39,7 +39,7 @@ struct FDRecordData : IReturnData {
     KOVREL_RECORD(FDRecordData)
     template <class V>
     void fields(V& v) {
-        v("FDID", fdid)("faceLibType", faceLibType)("name", name)(
+        v("FDID", FDID)("faceLibType", faceLibType)("name", name)(
             "recordDataNumber", recordDataNumber)("libArmingType", libArmingType)(
             "libAttribute", libAttribute)("personnelFileEnabled", personnelFileEnabled);
     }
@@ -52,28 +52,28 @@ struct FaceStoreInfo : IReturnData {
     std::string subStatusCode;  // text, unlike "statusCode"
     int32_t errorCode = 0;
     std::string errorMsg;
-    std::vector<FDRecordData> fdRecordDataInfo;
+    std::vector<FDRecordData> FDRecordDataInfo;
     int32_t totalRecordDataNumber = 0;
-    FDCapacity fdCapacity;
+    protocol::personnelcommon::FDCapacity FDCapacity;
 
     KOVREL_RECORD(FaceStoreInfo)
     template <class V>
     void fields(V& v) {
         v("requestURL", requestURL)("statusCode", statusCode)("statusString", statusString)(
             "subStatusCode", subStatusCode)("errorCode", errorCode)("errorMsg", errorMsg)(
-            "FDRecordDataInfo", fdRecordDataInfo)("totalRecordDataNumber", totalRecordDataNumber)(
-            "FDCapacity", fdCapacity);
+            "FDRecordDataInfo", FDRecordDataInfo)("totalRecordDataNumber", totalRecordDataNumber)(
+            "FDCapacity", FDCapacity);
     }
 };
 
 struct FengCountData : IReturnData {
-    FaceStoreInfo fengCount;
+    FaceStoreInfo FengCount;
 
     explicit FengCountData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(FengCountData)
     template <class V>
     void fields(V& v) {
-        v("FengCount", fengCount);
+        v("FengCount", FengCount);
     }
 };
 

@@ -49,7 +49,7 @@ struct SmartCard : IInboundData {
     int32_t mode = 0;
     int32_t cardSenderType = 0;
     int32_t fingerprintType = 0;
-    int32_t idReaderType = 0;
+    int32_t IDReaderType = 0;
 
     explicit SmartCard(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "smartCard"; }
@@ -57,7 +57,7 @@ struct SmartCard : IInboundData {
     template <class V>
     void fields(V& v) {
         v("mode", mode)("cardSenderType", cardSenderType)("fingerprintType", fingerprintType)(
-            "IDReaderType", idReaderType);
+            "IDReaderType", IDReaderType);
     }
 };
 
@@ -104,7 +104,7 @@ struct FaceConfig : IInboundData {
 };
 
 struct ParamContent : IInboundData {
-    IDReaderConfig idReaderConfig;
+    protocol::personnelcommon::IDReaderConfig IDReaderConfig;
     IssueCardConfig issueCardConfig;
     FingerprintConfig fingerprintConfig;
     FaceConfig faceConfig;
@@ -114,7 +114,7 @@ struct ParamContent : IInboundData {
     KOVREL_RECORD(ParamContent)
     template <class V>
     void fields(V& v) {
-        v("IDReaderConfig", idReaderConfig)("issueCardConfig", issueCardConfig)(
+        v("IDReaderConfig", IDReaderConfig)("issueCardConfig", issueCardConfig)(
             "fingerprintConfig", fingerprintConfig)("faceConfig", faceConfig);
     }
 };

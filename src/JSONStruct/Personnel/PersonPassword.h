@@ -92,14 +92,14 @@ struct PersonPwd : IInboundData {
 };
 
 struct PersonPwdRes : IReturnData {
-    std::string personPassword;
-    bool personPwdDumpState = false;
+    std::string PersonPassword;
+    bool PersonPwdDumpState = false;
 
     explicit PersonPwdRes(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(PersonPwdRes)
     template <class V>
     void fields(V& v) {
-        v("PersonPassword", personPassword)("PersonPwdDumpState", personPwdDumpState);
+        v("PersonPassword", PersonPassword)("PersonPwdDumpState", PersonPwdDumpState);
     }
 };
 
@@ -116,40 +116,40 @@ struct PersonPasswordStatusChange : IInboundData {
 };
 
 struct NumberPersonnel : IReturnData {
-    int32_t numPerson = 0;
-    int32_t numFace = 0;
-    int32_t numCard = 0;
-    int32_t numFinger = 0;
-    int32_t numIris = 0;
-    int32_t numVoiceprint = 0;
-    int32_t numPP = 0;
-    int32_t maxNumPerson = 0;
-    int32_t maxNumFace = 0;
-    int32_t maxNumCard = 0;
-    int32_t maxNumFinger = 0;
-    int32_t maxNumIris = 0;
-    int32_t maxNumVoiceprint = 0;
-    int32_t maxNumPP = 0;
+    int32_t NumPerson = 0;
+    int32_t NumFace = 0;
+    int32_t NumCard = 0;
+    int32_t NumFinger = 0;
+    int32_t NumIris = 0;
+    int32_t NumVoiceprint = 0;
+    int32_t NumPP = 0;
+    int32_t MaxNumPerson = 0;
+    int32_t MaxNumFace = 0;
+    int32_t MaxNumCard = 0;
+    int32_t MaxNumFinger = 0;
+    int32_t MaxNumIris = 0;
+    int32_t MaxNumVoiceprint = 0;
+    int32_t MaxNumPP = 0;
 
     KOVREL_RECORD(NumberPersonnel)
     template <class V>
     void fields(V& v) {
-        v("NumPerson", numPerson)("NumFace", numFace)("NumCard", numCard)("NumFinger", numFinger)(
-            "NumIris", numIris)("NumVoiceprint", numVoiceprint)("NumPP", numPP)(
-            "MaxNumPerson", maxNumPerson)("MaxNumFace", maxNumFace)("MaxNumCard", maxNumCard)(
-            "MaxNumFinger", maxNumFinger)("MaxNumIris", maxNumIris)(
-            "MaxNumVoiceprint", maxNumVoiceprint)("MaxNumPP", maxNumPP);
+        v("NumPerson", NumPerson)("NumFace", NumFace)("NumCard", NumCard)("NumFinger", NumFinger)(
+            "NumIris", NumIris)("NumVoiceprint", NumVoiceprint)("NumPP", NumPP)(
+            "MaxNumPerson", MaxNumPerson)("MaxNumFace", MaxNumFace)("MaxNumCard", MaxNumCard)(
+            "MaxNumFinger", MaxNumFinger)("MaxNumIris", MaxNumIris)(
+            "MaxNumVoiceprint", MaxNumVoiceprint)("MaxNumPP", MaxNumPP);
     }
 };
 
 struct NumberPersonnelData : IReturnData {
-    NumberPersonnel numberPersonnel;
+    protocol::personnelcommon::NumberPersonnel NumberPersonnel;
 
     explicit NumberPersonnelData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(NumberPersonnelData)
     template <class V>
     void fields(V& v) {
-        v("NumberPersonnel", numberPersonnel);
+        v("NumberPersonnel", NumberPersonnel);
     }
 };
 

@@ -105,13 +105,13 @@ struct CustomType : IReturnData {
 };
 
 struct CustomTypeListData : IReturnData {
-    std::vector<CustomType> customTypeList;  // a capital C, unlike the request's list
+    std::vector<CustomType> CustomTypeList;  // a capital C, unlike the request's list
 
     explicit CustomTypeListData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(CustomTypeListData)
     template <class V>
     void fields(V& v) {
-        v("CustomTypeList", customTypeList);
+        v("CustomTypeList", CustomTypeList);
     }
 };
 

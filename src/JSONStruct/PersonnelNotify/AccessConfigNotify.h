@@ -60,26 +60,26 @@ struct AccessParamConfigFinishedNotifyData : IWebsocketData {
 };
 
 struct AccessPersonRemovedNotifyData : IWebsocketData {
-    std::vector<AccessPersonRemoved> accessPersonRemovedList;
+    std::vector<AccessPersonRemoved> AccessPersonRemovedList;
 
     explicit AccessPersonRemovedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "AccessPersonRemoved"; }
     KOVREL_RECORD(AccessPersonRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("AccessPersonRemovedList", accessPersonRemovedList);
+        v("AccessPersonRemovedList", AccessPersonRemovedList);
     }
 };
 
 struct AccessCardRemovedNotifyData : IWebsocketData {
-    std::vector<AccessCardRemoved> accessCardRemovedList;
+    std::vector<AccessCardRemoved> AccessCardRemovedList;
 
     explicit AccessCardRemovedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "AccessCardRemoved"; }
     KOVREL_RECORD(AccessCardRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("AccessCardRemovedList", accessCardRemovedList);
+        v("AccessCardRemovedList", AccessCardRemovedList);
     }
 };
 

@@ -267,26 +267,26 @@ struct AccessGroupStateChangedNotifyData : IWebsocketData {
 };
 
 struct AccessGroupPersonNameChangedNotifyData : IWebsocketData {
-    std::vector<AccessGroupPersonName> accessGroupPersonNameList;
+    std::vector<AccessGroupPersonName> AccessGroupPersonNameList;
 
     explicit AccessGroupPersonNameChangedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "AccessGroupPersonNameChanged"; }
     KOVREL_RECORD(AccessGroupPersonNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("AccessGroupPersonNameList", accessGroupPersonNameList);
+        v("AccessGroupPersonNameList", AccessGroupPersonNameList);
     }
 };
 
 struct AccessGroupsModifyNotifyData : IWebsocketData {
-    std::vector<AccessGroupModifyNotifyData> accessGroupModifyList;
+    std::vector<AccessGroupModifyNotifyData> AccessGroupModifyList;
 
     explicit AccessGroupsModifyNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "AccessGroupsModify"; }
     KOVREL_RECORD(AccessGroupsModifyNotifyData)
     template <class V>
     void fields(V& v) {
-        v("AccessGroupModifyList", accessGroupModifyList);
+        v("AccessGroupModifyList", AccessGroupModifyList);
     }
 };
 

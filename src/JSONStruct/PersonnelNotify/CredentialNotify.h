@@ -236,7 +236,7 @@ struct VoiceprintRemovedNotifyData : IWebsocketData {
 struct PPAndPVAddedNotifyData : IWebsocketData {
     std::string organizationGUID;
     std::string personnelGUID;
-    std::vector<PPAndPV> ppAndPVList;
+    std::vector<PPAndPV> PPAndPVList;
 
     explicit PPAndPVAddedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "PPAndPVAdded"; }
@@ -244,21 +244,21 @@ struct PPAndPVAddedNotifyData : IWebsocketData {
     template <class V>
     void fields(V& v) {
         v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("PPAndPVList",
-                                                                                ppAndPVList);
+                                                                                PPAndPVList);
     }
 };
 
 struct PPAndPVModifiedNotifyData : IWebsocketData {
     std::string organizationGUID;
     std::string personnelGUID;
-    PPAndPV ppAndPV;
+    protocol::personnelcommon::PPAndPV PPAndPV;
 
     explicit PPAndPVModifiedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "PPAndPVModified"; }
     KOVREL_RECORD(PPAndPVModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("PPAndPV", ppAndPV);
+        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("PPAndPV", PPAndPV);
     }
 };
 

@@ -24,11 +24,11 @@ struct MoneyChangedNotifyData : IWebsocketData {
 struct MoneyOperationNotifyData : IWebsocketData {
     std::string personGuid;
     std::string personName;
-    std::string employeeNo;
-    std::string orgnizationGuid;
+    std::string EmployeeNo;
+    std::string OrgnizationGuid;
     std::string operationTime;
     std::string amount;
-    std::string spareAmount;
+    std::string SpareAmount;
     int32_t times = 0;
     int32_t remainingTimes = 0;
     int32_t type = 0;
@@ -39,9 +39,9 @@ struct MoneyOperationNotifyData : IWebsocketData {
     KOVREL_RECORD(MoneyOperationNotifyData)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("personName", personName)("EmployeeNo", employeeNo)(
-            "OrgnizationGuid", orgnizationGuid)("operationTime", operationTime)("amount", amount)(
-            "SpareAmount", spareAmount)("times", times)("remainingTimes", remainingTimes)(
+        v("personGuid", personGuid)("personName", personName)("EmployeeNo", EmployeeNo)(
+            "OrgnizationGuid", OrgnizationGuid)("operationTime", operationTime)("amount", amount)(
+            "SpareAmount", SpareAmount)("times", times)("remainingTimes", remainingTimes)(
             "type", type)("online", online);
     }
 };

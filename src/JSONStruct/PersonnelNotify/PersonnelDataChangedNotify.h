@@ -115,10 +115,10 @@ struct PersonnelDataChangedNotifyData : IWebsocketData {
     VoiceprintAddedNotifyData voiceprintAdded;
     VoiceprintModifyExtend voiceprintModified;
     VoiceprintRemovedNotifyData voiceprintRemoved;
-    PPAndPVAddedNotifyData ppAndPVAdded;
-    PPAndPVModifiedNotifyData ppAndPVModified;
-    PPAndPVRemovedNotifyData ppAndPVRemoved;
-    PrivateDataModifiedNotifyData personPrivateData;
+    PPAndPVAddedNotifyData PPAndPVAdded;
+    PPAndPVModifiedNotifyData PPAndPVModified;
+    PPAndPVRemovedNotifyData PPAndPVRemoved;
+    PrivateDataModifiedNotifyData PersonPrivateData;
     Addition addition;
     Resident resident;
     AccessControlModifiedNotifyData accessControlNotify;
@@ -137,8 +137,8 @@ struct PersonnelDataChangedNotifyData : IWebsocketData {
             "faceRemoved", faceRemoved)("irisAdded", irisAdded)("irisModified", irisModified)(
             "irisRemoved", irisRemoved)("voiceprintAdded", voiceprintAdded)(
             "voiceprintModified", voiceprintModified)("voiceprintRemoved", voiceprintRemoved)(
-            "PPAndPVAdded", ppAndPVAdded)("PPAndPVModified", ppAndPVModified)(
-            "PPAndPVRemoved", ppAndPVRemoved)("PersonPrivateData", personPrivateData)(
+            "PPAndPVAdded", PPAndPVAdded)("PPAndPVModified", PPAndPVModified)(
+            "PPAndPVRemoved", PPAndPVRemoved)("PersonPrivateData", PersonPrivateData)(
             "addition", addition)("resident", resident)("accessControlNotify", accessControlNotify)(
             "cardBindingNotify", cardBindingNotify)("moneyChanged", moneyChanged);
     }

@@ -64,14 +64,14 @@ struct PersonPrivateData : IWebsocketData {
 };
 
 struct PrivateDataModifiedNotifyData : IWebsocketData {
-    std::vector<PersonPrivateData> personPrivateDataList;
+    std::vector<PersonPrivateData> PersonPrivateDataList;
 
     explicit PrivateDataModifiedNotifyData(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "privateDataModified"; }
     KOVREL_RECORD(PrivateDataModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("PersonPrivateDataList", personPrivateDataList);
+        v("PersonPrivateDataList", PersonPrivateDataList);
     }
 };
 

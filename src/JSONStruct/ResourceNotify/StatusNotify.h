@@ -32,7 +32,7 @@ struct RunningStatusNotifyData : IWebsocketData {
     std::string tamperStatus;
     std::string RS232Status;
     std::string RS485Status;
-    std::vector<CenterStatus> centerStatus;
+    std::vector<protocol::CenterStatus> CenterStatus;
     std::string wirelessCommunicationStatus;
     std::string SIMCardStatus;
 
@@ -44,7 +44,7 @@ struct RunningStatusNotifyData : IWebsocketData {
         v("guid", guid)("deviceStatus", deviceStatus)("alarm", alarm)(
             "mainPowerStatus", mainPowerStatus)("backUpPowerStatus", backUpPowerStatus)(
             "backUpPowerVoltage", backUpPowerVoltage)("tamperStatus", tamperStatus)(
-            "RS232Status", RS232Status)("RS485Status", RS485Status)("CenterStatus", centerStatus,
+            "RS232Status", RS232Status)("RS485Status", RS485Status)("CenterStatus", CenterStatus,
                                                                     json::appendOnRead)(
             "wirelessCommunicationStatus", wirelessCommunicationStatus)("SIMCardStatus",
                                                                         SIMCardStatus);
@@ -91,7 +91,7 @@ struct DetectorStatusNotifyData : IWebsocketData {
     std::string userfulLifeStatus;
     int32_t signalStrength = -1;
     int32_t snr = 0;
-    std::vector<AnalogInfoList> analogInfoList;
+    std::vector<protocol::AnalogInfoList> AnalogInfoList;
     int32_t totalCount = 0;
     std::string armAndDisarmStatus;
     std::string SDCardStatus;
@@ -112,7 +112,7 @@ struct DetectorStatusNotifyData : IWebsocketData {
             "combustibleGasAlarmStatus", combustibleGasAlarmStatus)("electricity", electricity)(
             "registerStatus", registerStatus)("preheatStatus", preheatStatus)(
             "userfulLifeStatus", userfulLifeStatus)("signalStrength", signalStrength)("snr", snr)(
-            "AnalogInfoList", analogInfoList, json::appendOnRead)("totalCount", totalCount)(
+            "AnalogInfoList", AnalogInfoList, json::appendOnRead)("totalCount", totalCount)(
             "armAndDisarmStatus", armAndDisarmStatus)("SDCardStatus", SDCardStatus)(
             "PIRStatus", PIRStatus)("cameraStatus", cameraStatus);
     }

@@ -201,20 +201,20 @@ TEST(AbilityMembers, KeysInOtherCaseAreRecordedAndWrittenAsDeclared) {
     EXPECT_EQ(gate.holdOnALarmTime.presentKeys, (KeySet{"min", "max"}));
 
     ScreenDisplayCfg screen(parse(R"({"fontSize": {"min": -3}})").get());
-    EXPECT_EQ(screen.fontSize.min, -3);
+    EXPECT_EQ(screen.FontSize.min, -3);
     EXPECT_EQ(screen.presentKeys, KeySet{"FontSize"});
-    EXPECT_EQ(compact(screen.fontSize), R"({"min":-3,"max":0})");
+    EXPECT_EQ(compact(screen.FontSize), R"({"min":-3,"max":0})");
 
     ExternalDevCfg external(parse(R"({"devdetailtype": {"screentype": {"opt": "lcd"}}})").get());
-    EXPECT_EQ(external.devDetailType.screenType.opt, "lcd");
+    EXPECT_EQ(external.DevDetailType.screenType.opt, "lcd");
     EXPECT_EQ(external.presentKeys, KeySet{"DevDetailType"});
 
     DelFingerPrint del(parse(R"({"fingerprintstatus": {"cardreaderno": {"max": 4}}})").get());
-    EXPECT_EQ(del.fingerPrintStatus.cardReaderNo.max, 4);
+    EXPECT_EQ(del.FingerPrintStatus.cardReaderNo.max, 4);
     EXPECT_EQ(del.presentKeys, KeySet{"FingerPrintStatus"});
 
     AcsWorkStatusCap status(parse(R"({"BATTERYVOLTAGE": "12V", "relayStatus": 1})").get());
-    EXPECT_EQ(status.batteryVoltage, "12V");
+    EXPECT_EQ(status.BatteryVoltage, "12V");
     EXPECT_EQ(status.relayStatus, "");
     EXPECT_EQ(status.presentKeys, (KeySet{"BatteryVoltage", "relayStatus"}));
 }
@@ -252,20 +252,20 @@ TEST(AbilityMembers, HolderFilterDecidesOnlyItsOwnKeys) {
 
     AcsHostCfg host;
     host.ignoreItems = {"protocol"};
-    host.qrCodeEnabled.ignoreItems = {"opt"};
+    host.QRCodeEnabled.ignoreItems = {"opt"};
     EXPECT_EQ(
         acs_test::writtenKeys(host),
         (std::vector<std::string>{"enableRS485Backup", "showCapPic", "showCardNo", "showUserInfo",
                                   "overlayUserInfo", "voicePrompt", "uploadCapPic", "saveCapPic",
                                   "inputCardNo", "wifiDetect", "enable3G4G", "QRCodeEnabled"}));
-    EXPECT_EQ(compact(host.qrCodeEnabled), "{}");
+    EXPECT_EQ(compact(host.QRCodeEnabled), "{}");
 
     // Two readers of the same range are two records with filters of their own.
     DelFingerPrint del(parse(R"({"FingerPrintStatus": {"cardReaderNo": {"min": 1}}})").get());
     CardReaderNo direct(parse(R"({"min": 1})").get());
     direct.ignoreItems = {"max"};
     EXPECT_EQ(compact(direct), R"({"min":1})");
-    EXPECT_EQ(compact(del.fingerPrintStatus.cardReaderNo), R"({"min":1,"max":0})");
+    EXPECT_EQ(compact(del.FingerPrintStatus.cardReaderNo), R"({"min":1,"max":0})");
 }
 
 TEST(AbilityMembers, HostRecordsTheBackupKeyUnlessItsOptionIsFalse) {
@@ -309,44 +309,44 @@ TEST(AbilityMembers, ModeListsReadNestedElementsInOrder) {
             {"inMode": "card", "outMode": {"opt": "face"}}, {"inMode": "pwd"}]}},
         {"workMode": "b"}]})")
                          .get());
-    ASSERT_EQ(list.modeCfg.size(), 2u);
-    ASSERT_EQ(list.modeCfg[0].inOuntModeList.inOuntMode.size(), 2u);
-    EXPECT_EQ(list.modeCfg[0].inOuntModeList.inOuntMode[0].outMode.opt, "face");
-    EXPECT_EQ(list.modeCfg[0].inOuntModeList.inOuntMode[1].inMode, "pwd");
-    EXPECT_TRUE(list.modeCfg[1].inOuntModeList.inOuntMode.empty());
+    ASSERT_EQ(list.ModeCfg.size(), 2u);
+    ASSERT_EQ(list.ModeCfg[0].InOuntModeList.InOuntMode.size(), 2u);
+    EXPECT_EQ(list.ModeCfg[0].InOuntModeList.InOuntMode[0].outMode.opt, "face");
+    EXPECT_EQ(list.ModeCfg[0].InOuntModeList.InOuntMode[1].inMode, "pwd");
+    EXPECT_TRUE(list.ModeCfg[1].InOuntModeList.InOuntMode.empty());
     EXPECT_EQ(compact(list), R"({"ModeCfg":[{"workMode":"a","InOuntModeList":{"InOuntMode":[)"
                              R"({"inMode":"card","outMode":{"opt":"face"}},)"
                              R"({"inMode":"pwd","outMode":{"opt":""}}]}},)"
                              R"({"workMode":"b","InOuntModeList":{"InOuntMode":[]}}]})");
 
     // A filter on one mode leaves its neighbours whole.
-    list.modeCfg[0].ignoreItems = {"InOuntModeList"};
+    list.ModeCfg[0].ignoreItems = {"InOuntModeList"};
     EXPECT_EQ(compact(list), R"({"ModeCfg":[{"workMode":"a"},)"
                              R"({"workMode":"b","InOuntModeList":{"InOuntMode":[]}}]})");
 
     // A second document replaces the elements; one without the key leaves none.
     readText(list, R"({"ModeCfg": [{"workMode": "c"}]})");
-    ASSERT_EQ(list.modeCfg.size(), 1u);
-    EXPECT_EQ(list.modeCfg[0].workMode, "c");
+    ASSERT_EQ(list.ModeCfg.size(), 1u);
+    EXPECT_EQ(list.ModeCfg[0].workMode, "c");
     readText(list, R"({"other": 1})");
-    EXPECT_TRUE(list.modeCfg.empty());
+    EXPECT_TRUE(list.ModeCfg.empty());
     list.FromJSON(nullptr);
     EXPECT_EQ(list.presentKeys, KeySet{"ModeCfg"});
 }
 
 TEST(AbilityMembers, ModeListChildrenOfAnyKind) {
     InOuntModeList pairs(parse(R"({"InOuntMode": [7, {"inMode": "x"}]})").get());
-    ASSERT_EQ(pairs.inOuntMode.size(), 2u);
-    EXPECT_EQ(compact(pairs.inOuntMode[0]), R"({"inMode":"","outMode":{"opt":""}})");
-    EXPECT_EQ(pairs.inOuntMode[1].inMode, "x");
+    ASSERT_EQ(pairs.InOuntMode.size(), 2u);
+    EXPECT_EQ(compact(pairs.InOuntMode[0]), R"({"inMode":"","outMode":{"opt":""}})");
+    EXPECT_EQ(pairs.InOuntMode[1].inMode, "x");
 
     // An object is read child by child, like an array.
     ModeCfgList modes(parse(R"({"ModeCfg": {"m1": {"workMode": "a"}, "m2": {}}})").get());
-    ASSERT_EQ(modes.modeCfg.size(), 2u);
-    EXPECT_EQ(modes.modeCfg[0].workMode, "a");
+    ASSERT_EQ(modes.ModeCfg.size(), 2u);
+    EXPECT_EQ(modes.ModeCfg[0].workMode, "a");
 
     ModeCfgList none(parse(R"({"ModeCfg": "a"})").get());
-    EXPECT_TRUE(none.modeCfg.empty());
+    EXPECT_TRUE(none.ModeCfg.empty());
     EXPECT_EQ(none.presentKeys, KeySet{"ModeCfg"});
 }
 
@@ -400,7 +400,7 @@ TEST(AbilityMembers, InterlockLimitsTakeNumbersOrNumericTexts) {
 TEST(AbilityMembers, DateAndTimePartsAreTexts) {
     PersonGroup group(parse(R"({"groupName": {"max": 32}})").get());
     EXPECT_EQ(group.presentKeys, KeySet{"groupName"});
-    EXPECT_TRUE(group.validCfg.presentKeys.empty());
+    EXPECT_TRUE(group.ValidCfg.presentKeys.empty());
 
     DateTimeAccuracy accuracy(parse(R"({"year": 1, "month": "1"})").get());
     EXPECT_EQ(accuracy.year, "");
@@ -416,18 +416,18 @@ TEST(AbilityMembers, DateAndTimePartsAreTexts) {
 
 TEST(AbilityMembers, SupportedFunctionList) {
     SupportedFunc funcs(parse(R"({"SupportedFuncList": ["MultiCard", 5, "AntiSneak"]})").get());
-    EXPECT_EQ(funcs.supportedFuncList, (std::vector<std::string>{"MultiCard", "", "AntiSneak"}));
+    EXPECT_EQ(funcs.SupportedFuncList, (std::vector<std::string>{"MultiCard", "", "AntiSneak"}));
     EXPECT_EQ(compact(funcs), R"({"SupportedFuncList":["MultiCard","","AntiSneak"]})");
     EXPECT_EQ(funcs.presentKeys, KeySet{"SupportedFuncList"});
 
     SupportedFunc cleared;
-    cleared.supportedFuncList = {"old"};
+    cleared.SupportedFuncList = {"old"};
     readText(cleared, R"({"other": []})");
-    EXPECT_TRUE(cleared.supportedFuncList.empty());
+    EXPECT_TRUE(cleared.SupportedFuncList.empty());
     EXPECT_TRUE(cleared.presentKeys.empty());
-    cleared.supportedFuncList = {"old"};
+    cleared.SupportedFuncList = {"old"};
     cleared.FromJSON(nullptr);
-    EXPECT_EQ(cleared.supportedFuncList.size(), 1u);
+    EXPECT_EQ(cleared.SupportedFuncList.size(), 1u);
 }
 
 TEST(AbilityMembers, AuthGroupLeavesOutANoughtTemplate) {
@@ -453,9 +453,9 @@ TEST(AbilityMembers, AuthGroupLeavesOutANoughtTemplate) {
     AuthGroupCfg combined(parse(R"({"templateNo": 2, "GroupCombinationList": [
         {"enable": true, "memberNum": 2}, {"groupNo": 9}]})")
                               .get());
-    ASSERT_EQ(combined.groupCombinationList.size(), 2u);
-    EXPECT_EQ(combined.groupCombinationList[0].presentKeys, (KeySet{"enable", "memberNum"}));
-    EXPECT_EQ(combined.groupCombinationList[1].presentKeys, KeySet{"groupNo"});
+    ASSERT_EQ(combined.GroupCombinationList.size(), 2u);
+    EXPECT_EQ(combined.GroupCombinationList[0].presentKeys, (KeySet{"enable", "memberNum"}));
+    EXPECT_EQ(combined.GroupCombinationList[1].presentKeys, KeySet{"groupNo"});
     AuthGroupCfg copy(combined);
     EXPECT_EQ(compact(copy), compact(combined));
     EXPECT_EQ(compact(AuthGroupCfg(parse(compact(combined)).get())), compact(combined));

@@ -99,10 +99,10 @@ TEST(AcsAbility, EveryKeyIsReadIntoItsMember) {
                              "localcontrollerstatus": "online", "doorNo": {"max": 4},
                              "PersonnelChannelCfg": {"ModeCfgList": {"ModeCfg": [{}]}}})")
                         .get());
-    EXPECT_EQ(read.gateTimeCfg.irTriggerTimeoutTime.max, 30);
-    EXPECT_EQ(read.localControllerStatus, "online");
+    EXPECT_EQ(read.GateTimeCfg.IRTriggerTimeoutTime.max, 30);
+    EXPECT_EQ(read.LocalControllerStatus, "online");
     EXPECT_EQ(read.doorNo.max, 4);
-    EXPECT_EQ(read.personnelChannelCfg.modeCfgList.modeCfg.size(), 1u);
+    EXPECT_EQ(read.PersonnelChannelCfg.ModeCfgList.ModeCfg.size(), 1u);
     EXPECT_EQ(read.presentKeys,
               (KeySet{"GateTimeCfg", "LocalControllerStatus", "doorNo", "PersonnelChannelCfg"}));
 }
@@ -150,13 +150,13 @@ TEST(AcsAbility, CopiesOwnTheirWholeTree) {
                                  "SMS": {}, "CardReaderCfg": {"livingBodyDetect": "x"}})")
                             .get());
     AcsAbility copy(original);
-    original.card.isSupportCardModify = false;
-    original.cardReaderCfg.livingBodyDetect.opt.clear();
-    EXPECT_TRUE(copy.card.isSupportCardModify);
-    EXPECT_EQ(copy.cardReaderCfg.livingBodyDetect.opt, "x");
+    original.Card.isSupportCardModify = false;
+    original.CardReaderCfg.livingBodyDetect.opt.clear();
+    EXPECT_TRUE(copy.Card.isSupportCardModify);
+    EXPECT_EQ(copy.CardReaderCfg.livingBodyDetect.opt, "x");
     EXPECT_EQ(copy.presentKeys, (KeySet{"Card", "SMS", "CardReaderCfg"}));
     AcsAbility moved(std::move(copy));
-    EXPECT_EQ(moved.cardReaderCfg.livingBodyDetect.opt, "x");
+    EXPECT_EQ(moved.CardReaderCfg.livingBodyDetect.opt, "x");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(CardReaderCfg, MembersTakeTheFormsDevicesSend) {
     // The capability leaf of face quality knows only the plain keys.
     EXPECT_EQ(cfg.faceQuality.min, 0);
     EXPECT_EQ(cfg.enableTamperCheck, "");
-    EXPECT_EQ(cfg.qrCodeEnabled, "yes");
+    EXPECT_EQ(cfg.QRCodeEnabled, "yes");
     EXPECT_EQ(cfg.presentKeys, (KeySet{"livingBodyDetect", "cardReaderType", "swipeInterval",
                                        "faceQuality", "enableTamperCheck", "QRCodeEnabled"}));
 

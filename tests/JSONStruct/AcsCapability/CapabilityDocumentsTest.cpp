@@ -50,7 +50,7 @@ TEST(AccessControlCapability, NewDocumentWritesAllKeysInTableOrder) {
     EXPECT_EQ(keys[28], "EmployeeNoInfo");
     EXPECT_EQ(keys[65], "isSupportMultiDoorInterLockCfg");
     EXPECT_EQ(keys[88], "isSupportPPAndPVRecognitionParams");
-    EXPECT_EQ(compact(AccessControl().localController),
+    EXPECT_EQ(compact(AccessControl().LocalController),
               R"({"isSupportLocalControllerManage":"","isSupportLocalControllerControl":""})");
 }
 
@@ -75,14 +75,14 @@ TEST(BasicCapability, CountsAreTextsAndRangesNumbers) {
     readText(doc,
              R"({"HardwareCapability": {"AlarmInPortNum": 4, "RS232Num": "2",)"
              R"( "electroLockNo": {"min": "1"}}, "softwarecapability": {"veskaversion": "2.0"}})");
-    EXPECT_EQ(doc.hardwareCapability.alarmInPortNum, "");
-    EXPECT_EQ(doc.hardwareCapability.rs232Num, "2");
-    EXPECT_EQ(doc.hardwareCapability.electroLockNo.min, 0);
-    EXPECT_EQ(keysOf(doc.hardwareCapability.electroLockNo), Keys{"min"});
-    EXPECT_EQ(doc.softwareCapability.veskaVersion, "2.0");
+    EXPECT_EQ(doc.HardwareCapability.AlarmInPortNum, "");
+    EXPECT_EQ(doc.HardwareCapability.RS232Num, "2");
+    EXPECT_EQ(doc.HardwareCapability.electroLockNo.min, 0);
+    EXPECT_EQ(keysOf(doc.HardwareCapability.electroLockNo), Keys{"min"});
+    EXPECT_EQ(doc.SoftwareCapability.VESKAVersion, "2.0");
 
-    doc.softwareCapability.ignoreItems = {"deviceId"};
-    EXPECT_EQ(writtenKeys(doc.softwareCapability).back(), "WEBLocation");
+    doc.SoftwareCapability.ignoreItems = {"deviceId"};
+    EXPECT_EQ(writtenKeys(doc.SoftwareCapability).back(), "WEBLocation");
     doc.ignoreItems = {"SoftwareCapability"};
     EXPECT_EQ(writtenKeys(doc), Order{"HardwareCapability"});
 }
@@ -114,7 +114,7 @@ TEST(FingerPrintCfgCapability, FlagsAreIntegerFlagsAndStatusListIsOneObject) {
     FingerPrintCfgCap doc;
     readText(doc, R"({"employeeNo": {"min": 1, "max": 32}, "StatusList": [{"id": {"@min": 1}}]})");
     EXPECT_EQ(doc.employeeNo.max, 0);
-    EXPECT_EQ(doc.statusList.id.min, 0);
+    EXPECT_EQ(doc.StatusList.id.min, 0);
     EXPECT_EQ(keysOf(doc), (Keys{"employeeNo", "StatusList"}));
 }
 
@@ -137,15 +137,15 @@ TEST(ProgressDocuments, CredentialDownloadStartsAtTheZeroErrorText) {
 TEST(ProgressDocuments, FingerprintStatusListTakesAnyChildren) {
     FingerPrintProgress progress;
     readText(progress, R"({"StatusList": {"a": {"id": 2}, "b": {"id": 3}}, "totalStatus": 100.7})");
-    ASSERT_EQ(progress.statusList.size(), 2u);
-    EXPECT_EQ(progress.statusList[1].id, 3);
+    ASSERT_EQ(progress.StatusList.size(), 2u);
+    EXPECT_EQ(progress.StatusList[1].id, 3);
     EXPECT_EQ(progress.totalStatus, 100);
 
     readText(progress, R"({"StatusList": [1, {"id": 4, "cardReaderRecvStatus": true}],)"
                        R"( "totalStatus": "100"})");
-    ASSERT_EQ(progress.statusList.size(), 2u);
-    EXPECT_EQ(progress.statusList[0].id, 0);
-    EXPECT_EQ(progress.statusList[1].cardReaderRecvStatus, 1);
+    ASSERT_EQ(progress.StatusList.size(), 2u);
+    EXPECT_EQ(progress.StatusList[0].id, 0);
+    EXPECT_EQ(progress.StatusList[1].cardReaderRecvStatus, 1);
     EXPECT_EQ(progress.totalStatus, 0);
     EXPECT_EQ(compact(FingerPrintDeleteProcess()), R"({"status":""})");
 }
@@ -204,7 +204,7 @@ TEST(CardReaderCfgCapability, LeavesAndTextsInTableOrder) {
                   R"( "FPAlgorithmVersion": {"@max": 3}, "fpalgorithmversioncap": {"@max": 4}})");
     EXPECT_EQ(doc.faceQuality.max, 100);
     EXPECT_EQ(keysOf(doc.faceQuality), (Keys{"@min", "@max"}));
-    EXPECT_EQ(doc.fpAlgorithmVersionCap.max, 4);
+    EXPECT_EQ(doc.FPAlgorithmVersionCap.max, 4);
     EXPECT_EQ(keysOf(doc), (Keys{"faceQuality", "enable", "FPAlgorithmVersionCap"}));
 
     const Order keys = writtenKeys(doc);
@@ -248,7 +248,7 @@ TEST(CardReaderCfg, ValuesReadByTheirKinds) {
                   R"( "FPAlgorithmVersionCap": "x", "faceRecogizeEnable": 2})");
     EXPECT_TRUE(doc.enable);
     EXPECT_EQ(doc.cardReaderFunction, (Order{"a", "", "b"}));
-    EXPECT_EQ(doc.fpAlgorithmVersion, "");
+    EXPECT_EQ(doc.FPAlgorithmVersion, "");
     EXPECT_EQ(doc.faceRecogizeEnable, 2);
     readText(doc, R"({"enable": "true"})");
     EXPECT_FALSE(doc.enable);

@@ -70,7 +70,7 @@ TEST(UserInfoCapability, CallNumbersIsSetByPresenceAndOnlyVerifyByItsLeaf) {
 TEST(CardInfoCapability, SearchConditionWritesAllThreeMembers) {
     CardInfoCapPer doc;
     readText(doc, R"({"CardInfoSearchCond": {"CardNoList": {"maxSize": 3}}})");
-    EXPECT_EQ(compact(doc.cardInfoSearchCond),
+    EXPECT_EQ(compact(doc.CardInfoSearchCond),
               R"({"maxResults":{"@min":0,"@max":0},)"
               R"("EmployeeNoList":{"maxSize":0,"employeeNo":{"@min":0,"@max":0}},)"
               R"("CardNoList":{"maxSize":3,"cardNo":{"@min":0,"@max":0}}})");
@@ -84,10 +84,10 @@ TEST(UserInfoDetail, EmployeeNumbersUseThePlainRange) {
     readText(doc, R"({"mode": {"@opt": "a"}, "EmployeeNoList": {"maxSize": 5,)"
                   R"( "employeeNo": {"@min": 1, "@max": 32}}})");
     EXPECT_EQ(doc.mode.opt, "a");
-    EXPECT_EQ(doc.employeeNoList.maxSize, 5);
-    EXPECT_EQ(compact(doc.employeeNoList.element), R"({"min":0,"max":0})");
-    EXPECT_TRUE(doc.employeeNoList.element.presentKeys.empty());
-    EXPECT_EQ(keysOf(doc.employeeNoList), (Keys{"maxSize", "employeeNo"}));
+    EXPECT_EQ(doc.EmployeeNoList.maxSize, 5);
+    EXPECT_EQ(compact(doc.EmployeeNoList.element), R"({"min":0,"max":0})");
+    EXPECT_TRUE(doc.EmployeeNoList.element.presentKeys.empty());
+    EXPECT_EQ(keysOf(doc.EmployeeNoList), (Keys{"maxSize", "employeeNo"}));
 }
 
 TEST(UserRightWeekPlan, FlagIsSetOnlyByTheExactTextAndNeverRecorded) {
@@ -141,8 +141,8 @@ TEST(JpegCapture, ReadsAndWritesItsResolutionList) {
         R"({"isSupportSnapshot": true, "channelNO": "1", "ManualCapture": {"ResolutionEntry":)"
         R"( [{"resolutionName": "1", "index": 1}, {"index": 2}], "picQuality": {"opt": "1"}}})");
     EXPECT_TRUE(capture.isSupportSnapshot);
-    ASSERT_EQ(capture.manualCapture.resolutionEntry.size(), 2u);
-    EXPECT_EQ(capture.manualCapture.resolutionEntry[1].resolutionName, "");
+    ASSERT_EQ(capture.ManualCapture.ResolutionEntry.size(), 2u);
+    EXPECT_EQ(capture.ManualCapture.ResolutionEntry[1].resolutionName, "");
     EXPECT_EQ(compact(capture),
               R"({"isSupportSnapshot":true,"channelNO":"1","ManualCapture":{"ResolutionEntry":)"
               R"([{"resolutionName":"1","index":1},{"resolutionName":"","index":2}],)"
@@ -163,11 +163,11 @@ TEST(JpegCapture, ResolutionEntryTakesTheChildrenOfAnyNode) {
         ManualCapture capture;
         readText(capture, R"({"ResolutionEntry": [{}, {}, {}]})");
         readText(capture, text);
-        EXPECT_EQ(capture.resolutionEntry.size(), size) << text;
+        EXPECT_EQ(capture.ResolutionEntry.size(), size) << text;
     }
     ManualCapture fromObject;
     readText(fromObject, R"({"ResolutionEntry": {"a": {"index": 1}, "b": {"index": 2}}})");
-    EXPECT_EQ(fromObject.resolutionEntry[1].index, 2);
+    EXPECT_EQ(fromObject.ResolutionEntry[1].index, 2);
     EXPECT_EQ(compact(ManualCapture()), R"({"ResolutionEntry":[],"picQuality":{"opt":""}})");
 }
 
@@ -199,9 +199,9 @@ TEST(AcsEventCondition, RangesMixTheTwoForms) {
     AcsEvent event;
     readText(event, R"({"AcsEventCond": {}})");
     EXPECT_EQ(keysOf(event), Keys{"AcsEventCond"});
-    EXPECT_TRUE(event.acsEventCond.presentKeys.empty());
+    EXPECT_TRUE(event.AcsEventCond.presentKeys.empty());
     EXPECT_EQ(
-        writtenKeys(event.acsEventCond),
+        writtenKeys(event.AcsEventCond),
         (Order{"searchID", "searchResultPosition", "maxResults", "startTime", "endTime", "cardNo",
                "name", "picEnable", "beginSerialNo", "endSerialNo", "employeeNoString"}));
 }
@@ -228,7 +228,7 @@ TEST(FingerPrintCapability, CardReaderKeyHasACapitalHere) {
     FingerPrint finger;
     readText(finger, R"({"enableCardReader": {"min": 1, "max": 2},)"
                      R"( "isSupportFingerCover": "true", "employeeNo": {"@min": 1}})");
-    EXPECT_EQ(finger.enableCardReader.max, 2);
+    EXPECT_EQ(finger.EnableCardReader.max, 2);
     EXPECT_EQ(finger.isSupportFingerCover, "true");
     EXPECT_EQ(finger.employeeNo.min, 0);
     EXPECT_EQ(keysOf(finger), (Keys{"EnableCardReader", "isSupportFingerCover", "employeeNo"}));
@@ -271,7 +271,7 @@ TEST(EventLinkage, ListsReadTheirElementsAndTextsStayTexts) {
     EXPECT_EQ(linkage.isNotSupportOpenDoor, "");
     EXPECT_EQ(linkage.purePwdVerifyEnable, "true");
     ASSERT_EQ(linkage.eventList.size(), 2u);
-    EXPECT_EQ(linkage.eventList[0].subEventNameList, (Order{"a", "", "", "b"}));
+    EXPECT_EQ(linkage.eventList[0].SubEventNameList, (Order{"a", "", "", "b"}));
     EXPECT_EQ(compact(linkage.eventList[1]),
               R"({"Index":"","mainEventName":"","SubEventNameList":[]})");
     ASSERT_EQ(linkage.readerAlarmoutList.size(), 1u);
@@ -293,15 +293,15 @@ TEST(SmsCapability, RightsKeepTheirMixedCapitals) {
     readText(sms,
              R"({"PhoneLinkageDoor": {"openRight": {"opt": "0,1"}, "disarmright": {"opt": "1"}},)"
              R"( "WHITELISTNUM": {"min": 2.9}})");
-    EXPECT_EQ(sms.phoneLinkageDoor.disarmRight.opt, "1");
+    EXPECT_EQ(sms.PhoneLinkageDoor.DisarmRight.opt, "1");
     EXPECT_EQ(sms.whiteListNum.min, 2);
-    EXPECT_EQ(compact(sms.phoneLinkageDoor),
+    EXPECT_EQ(compact(sms.PhoneLinkageDoor),
               R"({"openRight":{"opt":"0,1"},"closeRight":{"opt":""},"NormalOpenRight":{"opt":""},)"
               R"("NormalCloseRight":{"opt":""},"armRight":{"opt":""},"DisarmRight":{"opt":"1"}})");
 
     SMS notObject;
     readText(notObject, R"({"PhoneLinkageDoor": [{"openRight": {"opt": "1"}}]})");
-    EXPECT_EQ(notObject.phoneLinkageDoor.openRight.opt, "");
+    EXPECT_EQ(notObject.PhoneLinkageDoor.openRight.opt, "");
     EXPECT_EQ(keysOf(notObject), Keys{"PhoneLinkageDoor"});
 }
 
@@ -346,17 +346,17 @@ TEST(PlanCapability, WeekPlanWritesItsPasswordTextBeforeTheAccuracy) {
     CardRightPlan plan;
     readText(plan, R"({"WeekPlan": {"weekPlanNo": {"min": 1, "max": 8}, "maxDaySegment": 8,)"
                    R"( "timeaccuracy": {"hour": "1"}, "purePwdVerifyEnable": "true"}})");
-    EXPECT_EQ(plan.weekPlan.maxDaySegment, "");
-    EXPECT_EQ(compact(plan.weekPlan),
+    EXPECT_EQ(plan.WeekPlan.maxDaySegment, "");
+    EXPECT_EQ(compact(plan.WeekPlan),
               R"({"weekPlanNo":{"min":1,"max":8},"maxDaySegment":"","status":{"opt":""},)"
               R"("verifyType":{"opt":""},"purePwdVerifyEnable":"true",)"
               R"("TimeAccuracy":{"hour":"1","minute":"","second":""}})");
-    EXPECT_EQ(compact(plan.holidayPlan),
+    EXPECT_EQ(compact(plan.HolidayPlan),
               R"({"holidayPlanNo":{"min":0,"max":0},"maxDaySegment":"","status":{"opt":""},)"
               R"("TimeAccuracy":{"hour":"","minute":"","second":""}})");
     EXPECT_EQ(writtenKeys(plan),
               (Order{"WeekPlan", "HolidayPlan", "HolidayGroup", "PlanTemplate"}));
-    EXPECT_EQ(compact(DoorStatusPlan().planTemplate),
+    EXPECT_EQ(compact(DoorStatusPlan().PlanTemplate),
               R"({"templateNo":{"min":0,"max":0},"templateName":{"min":0,"max":0}})");
 }
 

@@ -109,7 +109,7 @@ TEST(CommonAcsAbility, TheFilterReadsTheSupportedFunctions) {
     CommonAcsAbility ability;
     readText(ability, R"({"SupportedFunc": {"SupportedFuncList": ["CardReaderVerifyTypePlan",
                           "MultiCard", 3]}, "alarmOutNum": 4, "Door": 7})");
-    EXPECT_EQ(ability.SupportedFunc.supportedFuncList,
+    EXPECT_EQ(ability.SupportedFunc.SupportedFuncList,
               (std::vector<std::string>{"CardReaderVerifyTypePlan", "MultiCard", ""}));
     EXPECT_EQ(ability.alarmOutNum, 4);
     EXPECT_EQ(ability.presentKeys, (KeySet{"SupportedFunc", "alarmOutNum", "Door"}));

@@ -203,8 +203,8 @@ TEST(AcsMultiAuth, GroupsAndTheirValidity) {
                                  [{"groupNo": 1}, {"groupNo": 2}]}]})")
                            .get());
     ASSERT_EQ(cards.GroupCfgList.size(), 2u);
-    EXPECT_TRUE(cards.GroupCfgList[0].groupCombinationList.empty());
-    EXPECT_EQ(cards.GroupCfgList[1].groupCombinationList.size(), 2u);
+    EXPECT_TRUE(cards.GroupCfgList[0].GroupCombinationList.empty());
+    EXPECT_EQ(cards.GroupCfgList[1].GroupCombinationList.size(), 2u);
 }
 
 TEST(AcsHttpHosts, CapabilityMembersEachAnswerToTheirOwnForm) {

@@ -127,12 +127,12 @@ TEST(AlarmMessageNotify, KeysAndKindsAsSpelt) {
     EXPECT_EQ(content.presentKeys.count("imageGuidList"), 1u);
     ASSERT_EQ(content.imageGuidInfoList.size(), 2u);
     EXPECT_EQ(content.imageGuidInfoList[0].imageType, 2);
-    EXPECT_EQ(content.accessControlRelated.mask, 0);
+    EXPECT_EQ(content.accessControlRelated.Mask, 0);
     EXPECT_EQ(content.accessControlRelated.orgnizationGuid, "o");
     EXPECT_EQ(content.accessControlRelated.idCard.idNum, "N");
     EXPECT_EQ(content.alarmHostRelated.linkCameraList, "");
-    EXPECT_EQ(message.eventConfig.ptzChannel, "p");
-    EXPECT_EQ(message.eventConfig.relatedPtzEnableList, "");
+    EXPECT_EQ(message.eventConfig.PtzChannel, "p");
+    EXPECT_EQ(message.eventConfig.RelatedPtzEnableList, "");
 
     // Lists held by a member record are emptied only when that record is read again.
     readText(message, R"({"eventConfig": {"priority": 2}})");

@@ -36,7 +36,7 @@ TEST(AccountSecurity, WrapperKeys) {
          {"UserSafeProblemIsSet", "usersafeproblemisset", "USERSAFEPROBLEMISSET"}) {
         UserSafeProblemIsSetData data(
             parse(std::string("{\"") + key + R"(": {"isSet": true}})").get());
-        EXPECT_TRUE(data.userSafeProblemIsSet.isSet) << key;
+        EXPECT_TRUE(data.UserSafeProblemIsSet.isSet) << key;
         EXPECT_EQ(compact(data), R"({"UserSafeProblemIsSet":{"isSet":true}})");
     }
     UserIsExistData exist(parse(R"({"userIsExist": {"bExist": "1"}})").get());

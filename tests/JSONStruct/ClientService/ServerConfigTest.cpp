@@ -44,7 +44,7 @@ TEST(ServerConfig, RequestAndReplyPartsShareTheirKeys) {
 TEST(ServerConfig, WrapperKeysKeepTheirCapitals) {
     EXPECT_EQ(compact(FilePathData()), R"({"FilePath":{"picture":"","video":"","alarmPic":""}})");
     ConfigFilePathData config(parse(R"({"configfilepath": {"FILEPATH": "/profiles"}})").get());
-    EXPECT_EQ(config.configFilePath.filePath, "/profiles");
+    EXPECT_EQ(config.ConfigFilePath.filePath, "/profiles");
     EXPECT_EQ(config.presentKeys, KeySet{"ConfigFilePath"});
     EXPECT_EQ(compact(config), R"({"ConfigFilePath":{"filePath":"/profiles"}})");
 }

@@ -21,7 +21,7 @@ TEST(ServerSettings, ServerPortReadsThePortOrKeepsZero) {
 TEST(ServerSettings, UpperCamelWrapperKeysMatchAnyCaseAndAreWrittenAsDeclared) {
     for (const char* key : {"CloudP2PRegion", "cloudp2pregion", "CLOUDP2PREGION"}) {
         CloudP2PRegionData data(parse(std::string("{\"") + key + R"(": {"region": 3}})").get());
-        EXPECT_EQ(data.cloudP2PRegion.region, 3) << key;
+        EXPECT_EQ(data.CloudP2PRegion.region, 3) << key;
         EXPECT_EQ(compact(data), R"({"CloudP2PRegion":{"region":3}})");
     }
     DateTimeFormatData format(

@@ -11,7 +11,7 @@ TEST(WindowControl, KeysKeepTheirSpelling) {
     JoystickKeyboardCtrlOutputData data(
         parse(R"({"joystickkeyboardctrloutput": {"bstop": true, "ISPEED": 7}})").get());
     EXPECT_EQ(data.presentKeys, KeySet{"JoystickKeyboardCtrlOutput"});
-    EXPECT_EQ(data.joystickKeyboardCtrlOutput.presentKeys, (KeySet{"bStop", "iSpeed"}));
+    EXPECT_EQ(data.JoystickKeyboardCtrlOutput.presentKeys, (KeySet{"bStop", "iSpeed"}));
     EXPECT_EQ(compact(data),
               R"({"JoystickKeyboardCtrlOutput":{"OuterDeviceControlWndType":0,"iWindowIndex":0,)"
               R"("OuterDeviceControlType":0,"bStop":true,"iIndex":0,"iSpeed":7,)"

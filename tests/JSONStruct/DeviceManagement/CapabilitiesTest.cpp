@@ -21,7 +21,7 @@ TEST(Capabilities, MissingPartsKeepTheirStartingValues) {
     EXPECT_TRUE(c.videoCapabilities.TextSearch);
     EXPECT_TRUE(c.softHardwareCapabilities.supportIEBrowser);
     EXPECT_TRUE(c.softHardwareCapabilities.showClientRemote);
-    EXPECT_EQ(c.SwitchCapabilities_.switchPriority, -1);
+    EXPECT_EQ(c.SwitchCapabilities.switchPriority, -1);
     EXPECT_TRUE(c.detectorCapabilities.channelDetectorCapList.empty());
     const std::string text = compact(data);
     for (const char* part : {"softHardwareCapabilities", "securityCPCapabilities",

@@ -136,7 +136,7 @@ TEST(DeviceManagementShapes, OuterFilterDecidesOnlyMemberKeys) {
               R"({"roomNo":{"period":0,"buildingNo":0,"unitNo":0,"floorNo":0,"roomNo":0}})");
 
     TalvoPlayBackParam playback;
-    playback.StreamSever_.ignoreItems = {"StreamSever"};
+    playback.StreamSever.ignoreItems = {"StreamSever"};
     EXPECT_NE(compact(playback).find(R"("StreamSever":{)"), std::string::npos);
     playback.ignoreItems = {"StreamSever"};
     EXPECT_EQ(compact(playback).find("StreamSever"), std::string::npos);

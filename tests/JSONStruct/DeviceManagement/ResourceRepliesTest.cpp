@@ -25,7 +25,7 @@ TEST(ResourceReplies, ChannelListIsRebuiltAndDeviceNameKept) {
 TEST(ResourceReplies, KeysOfTheirOwn) {
     BroadcastAndDeviceInfoRspData data(
         parse(R"({"broadcastAndDeviceInfoRsp": {"broadcast": {"no": 4}}})").get());
-    EXPECT_EQ(data.BroadcastAndDeviceInfoRsp_.Broadcast_.no, 4);
+    EXPECT_EQ(data.BroadcastAndDeviceInfoRsp.Broadcast.no, 4);
     const std::string text = compact(data);
     EXPECT_EQ(
         text.rfind(R"({"BroadcastAndDeviceInfoRsp":{"Broadcast":{"guid":"","name":"","no":4,)", 0),

@@ -176,7 +176,7 @@ TEST(PersonnelRecords, NamesAndKeysKeepTheirOwnCase) {
 
     CustomTypeListData reply;
     readText(reply, R"({"customTypeList": [{"guid": "g"}]})");
-    ASSERT_EQ(reply.customTypeList.size(), 1u);
+    ASSERT_EQ(reply.CustomTypeList.size(), 1u);
     EXPECT_EQ(compact(reply), R"({"CustomTypeList":[{"guid":"g","name":""}]})");
     EXPECT_EQ(compact(CustomTypeList()), R"({"customTypeList":[]})");
 

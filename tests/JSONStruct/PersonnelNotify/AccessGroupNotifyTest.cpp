@@ -62,10 +62,10 @@ TEST(AccessGroupNotify, KeysInAnyCaseAreRecordedAndWrittenAsDeclared) {
     AccessCardRemovedNotifyData cards(
         parse(R"({"accesscardremovedlist": [{"cardNo": "007", "deviceGuid": "d"}, {"cardNo": 7}]})")
             .get());
-    ASSERT_EQ(cards.accessCardRemovedList.size(), 2u);
-    EXPECT_EQ(cards.accessCardRemovedList[0].cardNo, "007");
-    EXPECT_EQ(cards.accessCardRemovedList[1].cardNo, "");
-    EXPECT_EQ(cards.accessCardRemovedList[1].presentKeys, (KeySet{"cardNo"}));
+    ASSERT_EQ(cards.AccessCardRemovedList.size(), 2u);
+    EXPECT_EQ(cards.AccessCardRemovedList[0].cardNo, "007");
+    EXPECT_EQ(cards.AccessCardRemovedList[1].cardNo, "");
+    EXPECT_EQ(cards.AccessCardRemovedList[1].presentKeys, (KeySet{"cardNo"}));
     EXPECT_EQ(compact(cards),
               R"({"AccessCardRemovedList":[{"deviceGuid":"d","cardNo":"007","personGuid":""},)"
               R"({"deviceGuid":"","cardNo":"","personGuid":""}]})");
@@ -145,13 +145,13 @@ TEST(AccessGroupNotify, ElementsApplyTheirOwnFilters) {
     AccessGroupsModifyNotifyData modify(
         parse(R"({"AccessGroupModifyList": [{"accessGroupGuid": "g", "accessGroupName": "n"}]})")
             .get());
-    ASSERT_EQ(modify.accessGroupModifyList.size(), 1u);
+    ASSERT_EQ(modify.AccessGroupModifyList.size(), 1u);
     // The element is a notification record itself and keeps its own name.
-    EXPECT_STREQ(modify.accessGroupModifyList[0].GetName(), "AccessGroupModify");
+    EXPECT_STREQ(modify.AccessGroupModifyList[0].GetName(), "AccessGroupModify");
     modify.ignoreItems = {"accessGroupGuid"};
     EXPECT_EQ(compact(modify),
               R"({"AccessGroupModifyList":[{"accessGroupGuid":"g","accessGroupName":"n"}]})");
-    modify.accessGroupModifyList[0].ignoreItems = {"accessGroupGuid"};
+    modify.AccessGroupModifyList[0].ignoreItems = {"accessGroupGuid"};
     EXPECT_EQ(compact(modify), R"({"AccessGroupModifyList":[{"accessGroupName":"n"}]})");
     modify.ignoreItems = {"AccessGroupModifyList"};
     EXPECT_EQ(compact(modify), "{}");

@@ -123,7 +123,7 @@ TEST(PersonnelDataChanged, OnlyTheMembersInTheBodyChange) {
     ASSERT_EQ(changed.cardAdded.cardList.size(), 1u);
     EXPECT_EQ(changed.cardAdded.cardList[0].no, "5");
     EXPECT_TRUE(changed.fingerRemoved.indexList.empty());  // only "fingerRemoved" fills it
-    ASSERT_EQ(changed.ppAndPVAdded.ppAndPVList.size(), 1u);
+    ASSERT_EQ(changed.PPAndPVAdded.PPAndPVList.size(), 1u);
 
     readText(changed, R"({"fingerRemoved": {"indexList": [1, 2]}, "faceModified": "x",
                          "basicInfo": 3})");
@@ -236,5 +236,5 @@ TEST(PersonnelDataChanged, ReadsItsOwnOutputBackUnchanged) {
     PersonnelDataChangedNotifyData second(parse(written).get());
     EXPECT_EQ(compact(second), written);
     EXPECT_EQ(second.accessControlNotify.accesscontrol.password, "pw");
-    EXPECT_EQ(second.ppAndPVAdded.ppAndPVList.at(0).ppData, "D");
+    EXPECT_EQ(second.PPAndPVAdded.PPAndPVList.at(0).ppData, "D");
 }

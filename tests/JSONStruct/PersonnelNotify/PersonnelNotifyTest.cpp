@@ -126,9 +126,9 @@ TEST(PersonnelDetailNotify, MembersAreReadInPlaceAndListsRebuilt) {
         {"guid": "p", "privateDataList": [{"privateGUID": "k", "content": "v"}]},
         {"guid": "q"}]})")
                                                   .get());
-    ASSERT_EQ(privateData.personPrivateDataList.size(), 2u);
-    EXPECT_EQ(privateData.personPrivateDataList[0].privateDataList.size(), 1u);
-    EXPECT_TRUE(privateData.personPrivateDataList[1].privateDataList.empty());
+    ASSERT_EQ(privateData.PersonPrivateDataList.size(), 2u);
+    EXPECT_EQ(privateData.PersonPrivateDataList[0].privateDataList.size(), 1u);
+    EXPECT_TRUE(privateData.PersonPrivateDataList[1].privateDataList.empty());
     EXPECT_EQ(compact(privateData),
               R"({"PersonPrivateDataList":[{"guid":"p","privateDataList":[{"privateGUID":"k",)"
               R"("content":"v"}]},{"guid":"q","privateDataList":[]}]})");
@@ -207,8 +207,8 @@ TEST(MoneyNotify, AmountsAreTextAndKeysKeepTheirSpelling) {
     MoneyOperationNotifyData operation(parse(R"({"employeeNo": "E", "orgnizationguid": "O",
         "OrganizationGuid": "X", "amount": 12.5, "SpareAmount": "3.10", "online": 2})")
                                            .get());
-    EXPECT_EQ(operation.employeeNo, "E");
-    EXPECT_EQ(operation.orgnizationGuid, "O");
+    EXPECT_EQ(operation.EmployeeNo, "E");
+    EXPECT_EQ(operation.OrgnizationGuid, "O");
     EXPECT_EQ(operation.amount, "");
     EXPECT_FALSE(operation.online);
     EXPECT_EQ(compact(operation),

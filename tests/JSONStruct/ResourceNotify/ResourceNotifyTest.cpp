@@ -161,8 +161,8 @@ TEST(ResourceNotify, CloudP2PLogoutReadsNothingAndAlwaysWritesAnEmptyObject) {
 }
 
 TEST(ResourceNotify, StatusListsAppendWhatEachBodyCarries) {
-    expectAppendingList("CenterStatus", &RunningStatusNotifyData::centerStatus, "id");
-    expectAppendingList("AnalogInfoList", &DetectorStatusNotifyData::analogInfoList, "analogID");
+    expectAppendingList("CenterStatus", &RunningStatusNotifyData::CenterStatus, "id");
+    expectAppendingList("AnalogInfoList", &DetectorStatusNotifyData::AnalogInfoList, "analogID");
 
     RunningStatusNotifyData running(
         parse(R"({"CenterStatus": [{"id": 3, "type": "t", "status": "s"}]})").get());
