@@ -23,9 +23,7 @@ void CAbstractAreaItem::OnAreaEvent(const CAreaEvent& eventArea) {
 }
 
 CAreaItem::CAreaItem(std::shared_ptr<corvane::IGroup> area, QObject* parent)
-    : CAbstractAreaItem(parent), m_area(std::move(area)) {
-    m_link.Attach(m_area, this);
-}
+    : CAbstractAreaItem(parent), m_area(std::move(area)) {}
 
 CAreaItem::~CAreaItem() {
     Clear();
@@ -38,6 +36,9 @@ void CAreaItem::Clear() {
 
 CAreaNickNameItem::CAreaNickNameItem(std::shared_ptr<corvane::IGroup> area, QObject* parent)
     : CAreaItem(std::move(area), parent) {
+    // Observed before it is read: a change made while the row fills arrives as an event queued
+    // behind the fill.
+    Attach();
     if (!m_area) return;
     const QString name = FromUtf8(m_area->getName());
     setText(name);

@@ -53,7 +53,11 @@ CLogicModel::CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupMa
       m_param(std::move(param)),
       m_factory(factory),
       m_resources(std::move(resources)) {
+    // The inner model is always built as it stands, so its body runs on the finished object: it
+    // observes the manager before it lists the areas, and an area added or removed meanwhile
+    // arrives as a site event queued behind the fill.
     if (!m_groupManager) return;
+    AttachToManager();
     std::vector<corvane::GroupElements> groups;
     m_groupManager->getAllGroupsAndElements(groups, ElementTypeMask(m_param),
                                             m_param.groupQueryFlag);
@@ -84,7 +88,12 @@ void CLogicModel::AddSiteModel(const std::string& siteGUID) {
     if (IsExistSiteModel(siteGUID)) return;
     auto* inner = new (std::nothrow)
         CLogicModel(m_param, m_groupManager, siteGUID, m_factory, this, m_resources);
-    if (inner) AddModel(inner);
+    if (!inner) return;
+    // The outer model does not observe the manager itself (its class may still be under
+    // construction when the first callback comes); it passes on what its inner model sees.
+    connect(inner, &CAbstractSiteModel::SignalSiteEvent, this, &CAbstractSiteModel::SignalSiteEvent,
+            Qt::AutoConnection);
+    AddModel(inner);
 }
 
 bool CLogicModel::DeleteSiteModel(const std::string&) {

@@ -40,20 +40,22 @@ void CAbstractSiteModel::OnSiteEvent(const CSiteEvent& eventSite) {
 
 CSiteModel::CSiteModel(bool, std::shared_ptr<corvane::IGroupManager> manager, QObject* parent)
     : CAbstractSiteModel(parent), m_groupManager(std::move(manager)) {
-    m_managerLink.Attach(m_groupManager, this);
     SetColumnCount(1);
 }
 
 CSiteModel::CSiteModel(bool, std::shared_ptr<corvane::IGroupManager> manager, const std::string&,
                        CSiteModelFactory*, QObject* parent)
     : CAbstractSiteModel(parent), m_groupManager(std::move(manager)) {
-    m_managerLink.Attach(m_groupManager, this);
     SetColumnCount(1);
 }
 
 CSiteModel::~CSiteModel() {
     DetachFromManager();
     m_groupManager.reset();
+}
+
+void CSiteModel::AttachToManager() {
+    m_managerLink.Attach(m_groupManager, this);
 }
 
 void CSiteModel::DetachFromManager() {

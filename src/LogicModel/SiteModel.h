@@ -60,6 +60,10 @@ protected:
                const std::string& siteGUID, CSiteModelFactory* factory, QObject* parent);
 
     int GetFirstSiteModel() const;
+    // Starts the group manager's callbacks. Only a model that is built to its last class calls it,
+    // before it lists the areas; no base constructor does, so no callback reaches a half-built
+    // model.
+    void AttachToManager();
     // Stops the group manager's callbacks; subclasses call it first thing in their destructor.
     void DetachFromManager();
     void UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) override;

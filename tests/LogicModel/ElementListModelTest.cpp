@@ -170,10 +170,12 @@ TEST_F(ElementListTest, AnElementIsListedOncePerGUID) {
     LogicNodeParam p;
     p.loadZones = true;
     // The same element twice in what the manager gave, and an added event for a listed one.
+    // The list reads the area again once it observes it, so the area holds the element first.
+    m_layer.groupManager()->addElement("area", a);
+    deliver();
     auto model = watch(new CElementListModel(T::ZoneList, p, m_layer.groupManager(), m_area,
                                              {a, a, nullptr}, nullptr, nullptr, {}));
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"a"}));
-    m_layer.groupManager()->addElement("area", a);
     corvane::IGroupObserver::Param again;
     again.strGroupGUID = "area";
     again.state = corvane::IGroupObserver::ElementAddedWithInfo;

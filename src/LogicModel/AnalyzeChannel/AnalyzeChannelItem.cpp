@@ -22,9 +22,7 @@ void CAbstractAnalyzeChannelItem::UpdateElementState(
 }
 
 CAnalyzeChannelItem::CAnalyzeChannelItem(std::shared_ptr<corvane::IAnalyzeChannel> analyzeChannel)
-    : m_analyzeChannel(std::move(analyzeChannel)) {
-    m_link.Attach(m_analyzeChannel, this);
-}
+    : m_analyzeChannel(std::move(analyzeChannel)) {}
 
 CAnalyzeChannelItem::~CAnalyzeChannelItem() {
     Clear();
@@ -38,6 +36,9 @@ void CAnalyzeChannelItem::Clear() {
 CAnalyzeChannelNickNameItem::CAnalyzeChannelNickNameItem(
     std::shared_ptr<corvane::IAnalyzeChannel> analyzeChannel)
     : CAnalyzeChannelItem(std::move(analyzeChannel)) {
+    // Observed before it is read: a change made while the row fills arrives as an event queued
+    // behind the fill.
+    Attach();
     if (!m_analyzeChannel) return;
     setEditable(false);
     setData(0, CheckedRole);

@@ -41,9 +41,7 @@ void CAbstractElementItem::OnElementEvent(const CElementEvent& eventElement) {
 
 CElementItem::CElementItem(std::shared_ptr<corvane::IElement> element, bool withAddress,
                            QObject* parent)
-    : CAbstractElementItem(withAddress, parent), m_element(std::move(element)) {
-    m_link.Attach(m_element, this);
-}
+    : CAbstractElementItem(withAddress, parent), m_element(std::move(element)) {}
 
 CElementItem::~CElementItem() {
     Clear();
@@ -60,6 +58,9 @@ void CElementItem::Clear() {
 CElementNickNameItem::CElementNickNameItem(std::shared_ptr<corvane::IElement> element,
                                            bool withAddress, QObject* parent)
     : CElementItem(std::move(element), withAddress, parent) {
+    // Observed before it is read: a change made while the row fills arrives as an event queued
+    // behind the fill.
+    Attach();
     if (!m_element) return;
     setEditable(false);
     setData(0, CheckedRole);

@@ -57,6 +57,9 @@ public:
 
 protected:
     bool AcceptsEvents() const override { return m_link.IsOpen(); }
+    // The most derived row calls it first thing in its constructor body, once the layer's thread
+    // can call it whole; no base constructor does.
+    void Attach() { m_link.Attach(m_element, this); }
 
     std::shared_ptr<corvane::IElement> m_element;
 

@@ -136,13 +136,15 @@ CElementListModel::CElementListModel(LogicModelType type, const LogicNodeParam& 
 
 void CElementListModel::Load(const std::vector<std::shared_ptr<corvane::IElement>>* given) {
     if (ingoreAllElements() || !m_area || !m_groupManager) return;
+    // Observed before it is listed: an element added or removed while the list fills arrives as
+    // an event queued behind the fill. A list handed in was read before this model observed the
+    // area, so it only stands in when the area cannot be listed again.
     m_link.Attach(m_area, this);
     std::vector<std::shared_ptr<corvane::IElement>> elements;
-    if (given) {
+    if (!m_groupManager->getElementsOfGroup(elements, m_area, getElementType(),
+                                            m_listParam.groupQueryFlag) &&
+        given) {
         elements = *given;
-    } else {
-        m_groupManager->getElementsOfGroup(elements, m_area, getElementType(),
-                                           m_listParam.groupQueryFlag);
     }
     AddElements(std::move(elements), static_cast<unsigned int>(rowCount()));
 }

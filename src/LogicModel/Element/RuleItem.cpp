@@ -20,9 +20,7 @@ void CAbstractRuleItem::UpdateRuleState(const corvane::IRuleObserver::Param& par
     emit SignalRuleEvent(param);
 }
 
-CRuleItem::CRuleItem(std::shared_ptr<corvane::IRule> rule) : m_rule(std::move(rule)) {
-    m_link.Attach(m_rule, this);
-}
+CRuleItem::CRuleItem(std::shared_ptr<corvane::IRule> rule) : m_rule(std::move(rule)) {}
 
 CRuleItem::~CRuleItem() {
     Clear();
@@ -35,6 +33,9 @@ void CRuleItem::Clear() {
 
 CRuleNickNameItem::CRuleNickNameItem(std::shared_ptr<corvane::IRule> rule)
     : CRuleItem(std::move(rule)) {
+    // Observed before it is read: a change made while the row fills arrives as an event queued
+    // behind the fill.
+    Attach();
     if (!m_rule) return;
     setEditable(false);
     setData(0, CheckedRole);

@@ -12,11 +12,22 @@ namespace Kovrel {
 
 CAbstractRuleListModel::CAbstractRuleListModel(const LogicNodeParam& param,
                                                std::shared_ptr<corvane::IElement> element,
-                                               std::vector<std::shared_ptr<corvane::IRule>> rules,
                                                RuleGUIDField field, QObject* parent)
     : CStandardItemModel(parent), m_param(param), m_element(std::move(element)), m_field(field) {
+    RegisterLogicParamMetaTypes();
+    connect(this, &CAbstractRuleListModel::signalElementEvent, this,
+            &CAbstractRuleListModel::onElementEvent, Qt::AutoConnection);
+}
+
+void CAbstractRuleListModel::AttachAndFill(std::vector<std::shared_ptr<corvane::IRule>> rules) {
     if (!m_param.loadRules) return;
+    // Observed before it is listed: a rule added or removed while the list fills arrives as an
+    // event queued behind the fill. The rules handed in were read before that, so they only stand
+    // in when the element cannot list its rules again.
     m_link.Attach(m_element, this);
+    std::vector<std::shared_ptr<corvane::IRule>> current;
+    auto* task = dynamic_cast<corvane::ITask*>(m_element.get());
+    if (task && task->getRules(current)) rules = std::move(current);
     QList<QStandardItem*> rows;
     std::unordered_set<std::string> added;  // one row per rule GUID
     for (const auto& rule : rules) {
@@ -24,13 +35,10 @@ CAbstractRuleListModel::CAbstractRuleListModel(const LogicNodeParam& param,
         if (QStandardItem* row = CreateRuleRow(rule)) rows.append(row);
     }
     if (!rows.isEmpty()) invisibleRootItem()->insertRows(rowCount(), rows);
-    RegisterLogicParamMetaTypes();
-    connect(this, &CAbstractRuleListModel::signalElementEvent, this,
-            &CAbstractRuleListModel::onElementEvent, Qt::AutoConnection);
 }
 
 CAbstractRuleListModel::~CAbstractRuleListModel() {
-    m_link.Detach();
+    Detach();
     for (int row = 0; row < rowCount(); ++row) {
         if (auto* item = dynamic_cast<CRuleItem*>(this->item(row))) item->Clear();
     }
@@ -123,17 +131,24 @@ bool CAbstractRuleListModel::GetAllRules(QVector<corvane::IRule*>& out) const {
 
 CRuleListModel::CRuleListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IElement> task,
                                std::vector<std::shared_ptr<corvane::IRule>> rules, QObject* parent)
-    : CAbstractRuleListModel(param, std::move(task), std::move(rules), RuleGUIDField::ChildGUID,
-                             parent) {}
+    : CAbstractRuleListModel(param, std::move(task), RuleGUIDField::ChildGUID, parent) {
+    AttachAndFill(std::move(rules));
+}
 
-CRuleListModel::~CRuleListModel() = default;
+CRuleListModel::~CRuleListModel() {
+    Detach();
+}
 
 CAnalyzeChannelRuleListModel::CAnalyzeChannelRuleListModel(
     const LogicNodeParam& param, std::shared_ptr<corvane::IAnalyzeChannel> analyzeChannel,
     std::vector<std::shared_ptr<corvane::IRule>> rules, QObject* parent)
-    : CAbstractRuleListModel(param, analyzeChannel, std::move(rules), RuleGUIDField::GUID, parent),
-      m_analyzeChannel(std::move(analyzeChannel)) {}
+    : CAbstractRuleListModel(param, analyzeChannel, RuleGUIDField::GUID, parent),
+      m_analyzeChannel(std::move(analyzeChannel)) {
+    AttachAndFill(std::move(rules));
+}
 
-CAnalyzeChannelRuleListModel::~CAnalyzeChannelRuleListModel() = default;
+CAnalyzeChannelRuleListModel::~CAnalyzeChannelRuleListModel() {
+    Detach();
+}
 
 }  // namespace Kovrel

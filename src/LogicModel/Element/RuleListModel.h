@@ -41,8 +41,11 @@ protected:
     enum class RuleGUIDField { ChildGUID, GUID };
 
     CAbstractRuleListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IElement> element,
-                           std::vector<std::shared_ptr<corvane::IRule>> rules, RuleGUIDField field,
-                           QObject* parent);
+                           RuleGUIDField field, QObject* parent);
+    // The last step of the most derived constructor: observes the element, then lists its rules.
+    void AttachAndFill(std::vector<std::shared_ptr<corvane::IRule>> rules);
+    // The first step of the most derived destructor; again: nothing.
+    void Detach() { m_link.Detach(); }
 
     LogicNodeParam m_param;
     std::shared_ptr<corvane::IElement> m_element;
