@@ -202,7 +202,8 @@ protected:
         if (!resource) {
             return false;
         }
-        const QString guid = QString::fromStdString(resource->getGUID());
+        // The row's GUID role takes this same text (see sharedResourceText): one copy for both.
+        const QString guid = sharedResourceText(SharedText::ResourceGUID, resource->getGUID());
         if (m_guids.contains(guid)) {
             return false;
         }
