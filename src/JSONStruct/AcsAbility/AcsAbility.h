@@ -89,36 +89,61 @@ struct AcsAbility : IInboundData {
     KOVREL_RECORD(AcsAbility)
     template <class V>
     void fields(V& v) {
-        v("channelControllerNo", channelControllerNo)("doorNo", doorNo)(
-            "simulateDoorNo", simulateDoorNo)("cardReaderNo", cardReaderNo)(
-            "listCardReaderNo", listCardReaderNo)("caseSensorNo", caseSensorNo)(
-            "gateOpenDirectionNum", gateOpenDirectionNum)("DoorStatusPlan", doorStatusPlan)(
-            "CardReaderVerifyTypePlan", cardReaderVerifyTypePlan)("CardRightPlan", cardRightPlan)(
-            "Door", door)("Group", group)("MultiCard", multiCard)("Card", card)(
-            "AntiSneak", antiSneak)("MultiDoorInterlock", multiDoorInterlock)(
-            "AcsWorkStatus", acsWorkStatus)("CaseSensor", caseSensor)(
-            "CardReaderCfg", cardReaderCfg)("AcsUpgrade", acsUpgrade)(
-            "clearAcsParam", clearAcsParam)("MultiHostAntiSneak", multiHostAntiSneak)(
-            "AcsHostCfg", acsHostCfg)("EventLinkage", eventLinkage)("FingerPrint", fingerPrint)(
-            "DelFingerPrint", delFingerPrint)("SMS", sms)("RealteUserInfo", realteUserInfo)(
-            "ContinuousShootCfg", continuousShootCfg)("PictureCfg", pictureCfg)(
-            "ExternalDevCfg", externalDevCfg)("PersonnelChannelCfg", personnelChannelCfg)(
-            "PlatformVerifyCfg", platformVerifyCfg)("PersonStatisticsCfg", personStatisticsCfg)(
-            "ScreenDisplayCfg", screenDisplayCfg)("GateTimeCfg", gateTimeCfg)(
-            "sequenceNo", sequenceNo)("VerificationCode", verificationCode)(
-            "CaptureFingerPrint", captureFingerPrint)("LocalControllerStatus",
-                                                      localControllerStatus)(
-            "searchLocalController", searchLocalController)("showDeviceType", showDeviceType)(
-            "FaceParam", faceParam)("CaptureFace", captureFace)(
-            "isSupportGetRegisterInfo", isSupportGetRegisterInfo)("isSupportGetDeviceEvent",
-                                                                  isSupportGetDeviceEvent)(
-            "isSupportDeployType", isSupportDeployType)("UploadRightControllerAudio",
-                                                        uploadRightControllerAudio)(
-            "DownloadRightControllerAudio", downloadRightControllerAudio)(
-            "BlackListPictureParam", blackListPictureParam)("IDBlackListParam", idBlackListParam)(
-            "CheckFacePicture", checkFacePicture)("UserRightWeekPlanCfg", userRightWeekPlanCfg)(
-            "isThroughDoorElevator", isThroughDoorElevator, json::flagFromText)(
-            "isDoorSecurityModule", isDoorSecurityModule, json::flagFromText);
+        v("channelControllerNo", channelControllerNo);
+        v("doorNo", doorNo);
+        v("simulateDoorNo", simulateDoorNo);
+        v("cardReaderNo", cardReaderNo);
+        v("listCardReaderNo", listCardReaderNo);
+        v("caseSensorNo", caseSensorNo);
+        v("gateOpenDirectionNum", gateOpenDirectionNum);
+        v("DoorStatusPlan", doorStatusPlan);
+        v("CardReaderVerifyTypePlan", cardReaderVerifyTypePlan);
+        v("CardRightPlan", cardRightPlan);
+        v("Door", door);
+        v("Group", group);
+        v("MultiCard", multiCard);
+        v("Card", card);
+        v("AntiSneak", antiSneak);
+        v("MultiDoorInterlock", multiDoorInterlock);
+        v("AcsWorkStatus", acsWorkStatus);
+        v("CaseSensor", caseSensor);
+        v("CardReaderCfg", cardReaderCfg);
+        v("AcsUpgrade", acsUpgrade);
+        v("clearAcsParam", clearAcsParam);
+        v("MultiHostAntiSneak", multiHostAntiSneak);
+        v("AcsHostCfg", acsHostCfg);
+        v("EventLinkage", eventLinkage);
+        v("FingerPrint", fingerPrint);
+        v("DelFingerPrint", delFingerPrint);
+        v("SMS", sms);
+        v("RealteUserInfo", realteUserInfo);
+        v("ContinuousShootCfg", continuousShootCfg);
+        v("PictureCfg", pictureCfg);
+        v("ExternalDevCfg", externalDevCfg);
+        v("PersonnelChannelCfg", personnelChannelCfg);
+        v("PlatformVerifyCfg", platformVerifyCfg);
+        v("PersonStatisticsCfg", personStatisticsCfg);
+        v("ScreenDisplayCfg", screenDisplayCfg);
+        v("GateTimeCfg", gateTimeCfg);
+        v("sequenceNo", sequenceNo);
+        v("VerificationCode", verificationCode);
+        v("CaptureFingerPrint", captureFingerPrint);
+        v("LocalControllerStatus", localControllerStatus);
+        v("searchLocalController", searchLocalController);
+        v("showDeviceType", showDeviceType);
+        v("FaceParam", faceParam);
+        v("CaptureFace", captureFace);
+        v("isSupportGetRegisterInfo", isSupportGetRegisterInfo);
+        v("isSupportGetDeviceEvent", isSupportGetDeviceEvent);
+        v("isSupportDeployType", isSupportDeployType);
+        v("UploadRightControllerAudio", uploadRightControllerAudio);
+        v("DownloadRightControllerAudio", downloadRightControllerAudio);
+        v("BlackListPictureParam", blackListPictureParam);
+        v("IDBlackListParam", idBlackListParam);
+        v("CheckFacePicture", checkFacePicture);
+        v("UserRightWeekPlanCfg", userRightWeekPlanCfg);
+        v("isThroughDoorElevator", isThroughDoorElevator, json::flagFromText);
+        v("isDoorSecurityModule", isDoorSecurityModule, json::flagFromText);
     }
 };
 

@@ -33,7 +33,8 @@ struct VerificationCodeType : IInboundData {
     KOVREL_RECORD(VerificationCodeType)
     template <class V>
     void fields(V& v) {
-        v("opt", opt)("text", text);
+        v("opt", opt);
+        v("text", text);
     }
 };
 
@@ -71,7 +72,8 @@ struct IDBlackListStatus : IInboundData {
     KOVREL_RECORD(IDBlackListStatus)
     template <class V>
     void fields(V& v) {
-        v("IDNum", idNum)("status", status);
+        v("IDNum", idNum);
+        v("status", status);
     }
 };
 
@@ -85,8 +87,9 @@ struct IDBlackListParam : IInboundData {
     KOVREL_RECORD(IDBlackListParam)
     template <class V>
     void fields(V& v) {
-        v("IDBlackListCond", idBlackListCond)("blackListValid", blackListValid)("IDBlackListStatus",
-                                                                                idBlackListStatus);
+        v("IDBlackListCond", idBlackListCond);
+        v("blackListValid", blackListValid);
+        v("IDBlackListStatus", idBlackListStatus);
     }
 };
 
@@ -123,8 +126,8 @@ struct VerificationCode : IInboundData {
     KOVREL_RECORD(VerificationCode)
     template <class V>
     void fields(V& v) {
-        v("verificationCodeType", verificationCodeType)("verificationCodeModify",
-                                                        verificationCodeModify);
+        v("verificationCodeType", verificationCodeType);
+        v("verificationCodeModify", verificationCodeModify);
     }
 };
 

@@ -21,7 +21,10 @@ struct FDLib : IInboundData {
     KOVREL_RECORD(FDLib)
     template <class V>
     void fields(V& v) {
-        v("FDID", fdid)("faceLibType", faceLibType)("name", name)("customInfo", customInfo);
+        v("FDID", fdid);
+        v("faceLibType", faceLibType);
+        v("name", name);
+        v("customInfo", customInfo);
     }
 };
 
@@ -34,7 +37,8 @@ struct InterfaceResult : IInboundData {
     KOVREL_RECORD(InterfaceResult)
     template <class V>
     void fields(V& v) {
-        v("SingleInterface", singleInterface)("SingleResult", singleResult);
+        v("SingleInterface", singleInterface);
+        v("SingleResult", singleResult);
     }
 };
 
@@ -47,7 +51,8 @@ struct ReturnRst : IInboundData {
     KOVREL_RECORD(ReturnRst)
     template <class V>
     void fields(V& v) {
-        v("OperateCommand", operateCommand)("InterfaceResultList", interfaceResultList);
+        v("OperateCommand", operateCommand);
+        v("InterfaceResultList", interfaceResultList);
     }
 };
 

@@ -30,8 +30,12 @@ struct PhoneLinkageDoor : IInboundData {
     KOVREL_RECORD(PhoneLinkageDoor)
     template <class V>
     void fields(V& v) {
-        v("openRight", openRight)("closeRight", closeRight)("NormalOpenRight", normalOpenRight)(
-            "NormalCloseRight", normalCloseRight)("armRight", armRight)("DisarmRight", disarmRight);
+        v("openRight", openRight);
+        v("closeRight", closeRight);
+        v("NormalOpenRight", normalOpenRight);
+        v("NormalCloseRight", normalCloseRight);
+        v("armRight", armRight);
+        v("DisarmRight", disarmRight);
     }
 };
 
@@ -45,7 +49,9 @@ struct SMS : IInboundData {
     KOVREL_RECORD(SMS)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("PhoneLinkageDoor", phoneLinkageDoor)("whiteListNum", whiteListNum);
+        v("enable", enable);
+        v("PhoneLinkageDoor", phoneLinkageDoor);
+        v("whiteListNum", whiteListNum);
     }
 };
 

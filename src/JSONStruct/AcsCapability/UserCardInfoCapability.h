@@ -60,7 +60,8 @@ struct UserInfoSearchCondCapPer : IInboundData {
     KOVREL_RECORD(UserInfoSearchCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("maxResults", maxResults)("EmployeeNoList", employeeNoList);
+        v("maxResults", maxResults);
+        v("EmployeeNoList", employeeNoList);
     }
 };
 
@@ -157,7 +158,9 @@ struct CardInfoSearchCondCapPer : IInboundData {
     KOVREL_RECORD(CardInfoSearchCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("maxResults", maxResults)("EmployeeNoList", employeeNoList)("CardNoList", cardNoList);
+        v("maxResults", maxResults);
+        v("EmployeeNoList", employeeNoList);
+        v("CardNoList", cardNoList);
     }
 };
 
@@ -170,7 +173,8 @@ struct CardInfoDelCondCapPer : IInboundData {
     KOVREL_RECORD(CardInfoDelCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("EmployeeNoList", employeeNoList)("CardNoList", cardNoList);
+        v("EmployeeNoList", employeeNoList);
+        v("CardNoList", cardNoList);
     }
 };
 

@@ -15,7 +15,8 @@ struct CheckUpgradeReq : ILPCData {
     KOVREL_RECORD(CheckUpgradeReq)
     template <class V>
     void fields(V& v) {
-        v("upgradeTime", upgradeTime)("clientType", clientType);
+        v("upgradeTime", upgradeTime);
+        v("clientType", clientType);
     }
 };
 
@@ -32,9 +33,12 @@ struct CheckUpgradeResp : ILPCData {
     KOVREL_RECORD(CheckUpgradeResp)
     template <class V>
     void fields(V& v) {
-        v("localVersion", localVersion)("serverVersion", serverVersion)("upgradeType", upgradeType)(
-            "clientName", clientName)("LanguagePackageName", languagePackageName)("clientIcon",
-                                                                                  clientIcon);
+        v("localVersion", localVersion);
+        v("serverVersion", serverVersion);
+        v("upgradeType", upgradeType);
+        v("clientName", clientName);
+        v("LanguagePackageName", languagePackageName);
+        v("clientIcon", clientIcon);
     }
 };
 
@@ -56,12 +60,18 @@ struct StartParam : ILPCData {
     KOVREL_RECORD(StartParam)
     template <class V>
     void fields(V& v) {
-        v("sleepTimeS", sleepTimeS)("runPath", runPath)("processId", processId)(
-            "UpgradeIniPath", upgradeIniPath)("PackagePath", packagePath)(
-            "LanguagePackagePath", languagePackagePath)("ProductVersion", productVersion)(
-            "PackageName", packageName)("LanguagePackageName", languagePackageName)(
-            "PackageVersion", packageVersion)("RegionCode", regionCode)("UploadLogUrl",
-                                                                        uploadLogUrl);
+        v("sleepTimeS", sleepTimeS);
+        v("runPath", runPath);
+        v("processId", processId);
+        v("UpgradeIniPath", upgradeIniPath);
+        v("PackagePath", packagePath);
+        v("LanguagePackagePath", languagePackagePath);
+        v("ProductVersion", productVersion);
+        v("PackageName", packageName);
+        v("LanguagePackageName", languagePackageName);
+        v("PackageVersion", packageVersion);
+        v("RegionCode", regionCode);
+        v("UploadLogUrl", uploadLogUrl);
     }
 };
 

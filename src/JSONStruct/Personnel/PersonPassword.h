@@ -17,7 +17,8 @@ struct PersonPwdInfo : IInboundData {
     KOVREL_RECORD(PersonPwdInfo)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("oldPassword", oldPassword);
+        v("personGuid", personGuid);
+        v("oldPassword", oldPassword);
     }
 };
 
@@ -41,7 +42,9 @@ struct PersonPwdResult : IReturnData {
     KOVREL_RECORD(PersonPwdResult)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("oldPassword", oldPassword)("newPassword", newPassword);
+        v("personGuid", personGuid);
+        v("oldPassword", oldPassword);
+        v("newPassword", newPassword);
     }
 };
 
@@ -64,7 +67,9 @@ struct PersonPasswordRepeat : IReturnData {
     KOVREL_RECORD(PersonPasswordRepeat)
     template <class V>
     void fields(V& v) {
-        v("personName", personName)("personGuid", personGuid)("repeatPassword", repeatPassword);
+        v("personName", personName);
+        v("personGuid", personGuid);
+        v("repeatPassword", repeatPassword);
     }
 };
 
@@ -99,7 +104,8 @@ struct PersonPwdRes : IReturnData {
     KOVREL_RECORD(PersonPwdRes)
     template <class V>
     void fields(V& v) {
-        v("PersonPassword", personPassword)("PersonPwdDumpState", personPwdDumpState);
+        v("PersonPassword", personPassword);
+        v("PersonPwdDumpState", personPwdDumpState);
     }
 };
 
@@ -134,11 +140,20 @@ struct NumberPersonnel : IReturnData {
     KOVREL_RECORD(NumberPersonnel)
     template <class V>
     void fields(V& v) {
-        v("NumPerson", numPerson)("NumFace", numFace)("NumCard", numCard)("NumFinger", numFinger)(
-            "NumIris", numIris)("NumVoiceprint", numVoiceprint)("NumPP", numPP)(
-            "MaxNumPerson", maxNumPerson)("MaxNumFace", maxNumFace)("MaxNumCard", maxNumCard)(
-            "MaxNumFinger", maxNumFinger)("MaxNumIris", maxNumIris)(
-            "MaxNumVoiceprint", maxNumVoiceprint)("MaxNumPP", maxNumPP);
+        v("NumPerson", numPerson);
+        v("NumFace", numFace);
+        v("NumCard", numCard);
+        v("NumFinger", numFinger);
+        v("NumIris", numIris);
+        v("NumVoiceprint", numVoiceprint);
+        v("NumPP", numPP);
+        v("MaxNumPerson", maxNumPerson);
+        v("MaxNumFace", maxNumFace);
+        v("MaxNumCard", maxNumCard);
+        v("MaxNumFinger", maxNumFinger);
+        v("MaxNumIris", maxNumIris);
+        v("MaxNumVoiceprint", maxNumVoiceprint);
+        v("MaxNumPP", maxNumPP);
     }
 };
 
@@ -164,7 +179,10 @@ struct PersonnelSNRule : IInboundData {
     KOVREL_RECORD(PersonnelSNRule)
     template <class V>
     void fields(V& v) {
-        v("prefix", prefix)("length", length)("random", random)("ruleInited", ruleInited);
+        v("prefix", prefix);
+        v("length", length);
+        v("random", random);
+        v("ruleInited", ruleInited);
     }
 };
 
