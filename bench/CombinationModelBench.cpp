@@ -1,15 +1,26 @@
-// Cost per call of the composite model's index, parent and rowCount as the number of stacked
-// sub-models grows (20, 200, 2,000 sub-models of 64 rows each). Each iteration is one call on a
-// random row, so the reported time is the cost of one call; it must stay flat with the count.
+// Cost per call of the composite model's index, parent, rowCount and data as the number of
+// stacked sub-models grows (20, 200, 2,000 sub-models of 64 rows each).
+//
+// What is measured is the look-up: finding the sub-model and the source row of a composite
+// index. Every size therefore touches the same rows: all 64 rows of 16 sub-models, those spread
+// evenly from the first sub-model to the last and visited in a shuffled order, 1,024 distinct
+// rows in all. The items read then fit the same caches at every size, and what grows with the
+// count is only the composite's own work (the running sums searched, the sub-model table read);
+// random rows drawn from all 128,000 rows of the largest composite
+// would measure cache misses on the items instead. Each iteration is one call, so the reported
+// time is the cost of one call; it must stay flat with the count. The ratios of the 2,000-model
+// cost to the 20-model cost are printed at the end of the run (goal: at most 1.5).
 #include <benchmark/benchmark.h>
 
-#include <QRandomGenerator>
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -35,67 +46,76 @@ std::unique_ptr<CCombination_Model> MakeComposite(int models) {
     return composite;
 }
 
-std::vector<int> RandomRows(int count) {
-    QRandomGenerator random(42);
-    std::vector<int> rows(4096);
-    for (int& row : rows) row = random.bounded(count);
+// The rows every size touches: all rows of 16 sub-models, the sub-models evenly spread from the
+// first to the last, visited in a shuffled order.
+constexpr int kModelsTouched = 16;
+constexpr size_t kTouched = kModelsTouched * kRowsPerModel;
+
+std::vector<int> SpreadRows(int models) {
+    std::vector<int> rows;
+    rows.reserve(kTouched);
+    for (int i = 0; i < kModelsTouched; ++i) {
+        const int model = (models - 1) * i / (kModelsTouched - 1);
+        for (int r = 0; r < kRowsPerModel; ++r) rows.push_back(model * kRowsPerModel + r);
+    }
+    std::shuffle(rows.begin(), rows.end(), std::mt19937(42));
     return rows;
 }
 
 void BM_Index(benchmark::State& state) {
     const auto composite = MakeComposite(static_cast<int>(state.range(0)));
-    const std::vector<int> rows = RandomRows(composite->rowCount());
+    const std::vector<int> rows = SpreadRows(static_cast<int>(state.range(0)));
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(composite->index(rows[i++ & 4095], 0));
+        benchmark::DoNotOptimize(composite->index(rows[i++ % kTouched], 0));
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_IndexOfChild(benchmark::State& state) {
     const auto composite = MakeComposite(static_cast<int>(state.range(0)));
-    const std::vector<int> rows = RandomRows(composite->rowCount());
+    const std::vector<int> rows = SpreadRows(static_cast<int>(state.range(0)));
     std::vector<QModelIndex> parents;
     for (int row : rows) parents.push_back(composite->index(row, 0));
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(composite->index(0, 0, parents[i++ & 4095]));
+        benchmark::DoNotOptimize(composite->index(0, 0, parents[i++ % kTouched]));
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_Parent(benchmark::State& state) {
     const auto composite = MakeComposite(static_cast<int>(state.range(0)));
-    const std::vector<int> rows = RandomRows(composite->rowCount());
+    const std::vector<int> rows = SpreadRows(static_cast<int>(state.range(0)));
     std::vector<QModelIndex> children;
     for (int row : rows) children.push_back(composite->index(0, 0, composite->index(row, 0)));
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(composite->parent(children[i++ & 4095]));
+        benchmark::DoNotOptimize(composite->parent(children[i++ % kTouched]));
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_RowCount(benchmark::State& state) {
     const auto composite = MakeComposite(static_cast<int>(state.range(0)));
-    const std::vector<int> rows = RandomRows(composite->rowCount());
+    const std::vector<int> rows = SpreadRows(static_cast<int>(state.range(0)));
     std::vector<QModelIndex> parents;
     for (int row : rows) parents.push_back(composite->index(row, 0));
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(composite->rowCount(parents[i++ & 4095]));
+        benchmark::DoNotOptimize(composite->rowCount(parents[i++ % kTouched]));
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_Data(benchmark::State& state) {
     const auto composite = MakeComposite(static_cast<int>(state.range(0)));
-    const std::vector<int> rows = RandomRows(composite->rowCount());
+    const std::vector<int> rows = SpreadRows(static_cast<int>(state.range(0)));
     std::vector<QModelIndex> indexes;
     for (int row : rows) indexes.push_back(composite->index(row, 0));
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(composite->data(indexes[i++ & 4095]));
+        benchmark::DoNotOptimize(composite->data(indexes[i++ % kTouched]));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -105,7 +125,7 @@ void BM_Data(benchmark::State& state) {
 // adds to this.
 void BM_DataFromSubModel(benchmark::State& state) {
     const auto composite = MakeComposite(static_cast<int>(state.range(0)));
-    const std::vector<int> rows = RandomRows(composite->rowCount());
+    const std::vector<int> rows = SpreadRows(static_cast<int>(state.range(0)));
     std::vector<std::pair<const QAbstractItemModel*, int>> places;
     for (int row : rows) {
         const QModelIndex source = composite->MapToSource(composite->index(row, 0));
@@ -113,7 +133,7 @@ void BM_DataFromSubModel(benchmark::State& state) {
     }
     size_t i = 0;
     for (auto _ : state) {
-        const auto& [model, row] = places[i++ & 4095];
+        const auto& [model, row] = places[i++ % kTouched];
         benchmark::DoNotOptimize(model->data(model->index(row, 0)));
     }
     state.SetItemsProcessed(state.iterations());
@@ -144,4 +164,12 @@ BENCHMARK(BM_Data)->Arg(20)->Arg(200)->Arg(2000);
 BENCHMARK(BM_DataFromSubModel)->Arg(20)->Arg(200)->Arg(2000);
 BENCHMARK(BM_InsertRowInSubModel)->Arg(20)->Arg(200)->Arg(2000);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<KovrelBench::CRatioReporter::Ratio> ratios;
+    for (const char* call :
+         {"BM_RowCount", "BM_Data", "BM_Parent", "BM_Index", "BM_IndexOfChild"}) {
+        const std::string name = call;
+        ratios.push_back({name + ": 2,000 / 20 sub-models", name + "/2000", name + "/20", "", 1.5});
+    }
+    return KovrelBench::RunWithRatios(&argc, argv, std::move(ratios));
+}

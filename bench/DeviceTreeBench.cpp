@@ -2,15 +2,32 @@
 //
 // BM_BuildDeviceTree builds the whole tree (device nodes, device rows, channel lists) from the
 // in-memory logical layer; BM_BuildPlainModel fills a plain QStandardItemModel with the same rows
-// and the same roles, the floor that the tree is measured against (goal: at most 1.5 times it).
+// and the same roles, the floor that the tree is measured against. Both report the heap bytes
+// per row that the built model holds (mallinfo2 before and after the build, the model alive).
+// The ratios of the two, CPU time and bytes per row, are printed at the end of the run (goals:
+// 1.2 and 1.3). The plain model's values are copies of a snapshot's, so it shares every text and
+// colour with the snapshot and its bytes are those of the items alone; the tree's bytes include
+// its own texts and what the layer keeps for every observer that the tree registers.
 //
 // BM_DeviceOnlineOffline is the cost of one device event, from the layer's call to the applied
 // row. Every event must touch only its own row: the counters report the dataChanged signals per
 // event (1), and the resets, layout changes and rows inserted or removed (0), at every size.
+//
+// BM_OnlineOfflineBurst raises 10,000 online and offline events on the layer's own thread into a
+// tree of 2,000 devices while the GUI thread applies them as they come: events applied per second
+// (from the first raise to the last applied row), and the longest and the mean single delivery
+// of a queued call on the GUI thread, that is how long one event keeps the GUI thread from
+// anything else. One device event makes several deliveries (the row, the channel list, the
+// node's relays to the manager), counted as deliveries/event. The times are wall-clock: on a
+// loaded machine the longest one includes the thread being preempted.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QStandardItemModel>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +35,7 @@
 
 #include "DeviceModel/IDeviceManagerModel.h"
 #include "DeviceModel/ItemDataRole.h"
+#include "RatioReporter.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
@@ -26,6 +44,40 @@ using Kovrel::CIDeviceManagerModel;
 using Kovrel::VideoDeviceNodeParam;
 
 constexpr int kChannels = 64;
+
+// Times every event that the GUI thread delivers while `timing` is set; the longest delivery of
+// a queued call is what a burst of layer events costs the GUI thread at worst.
+class CTimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!timing || event->type() != QEvent::MetaCall)
+            return QApplication::notify(receiver, event);
+        const auto start = std::chrono::steady_clock::now();
+        const bool done = QApplication::notify(receiver, event);
+        const auto spent = std::chrono::steady_clock::now() - start;
+        longest = std::max(longest, spent);
+        total += spent;
+        ++delivered;
+        return done;
+    }
+
+    bool timing = false;
+    std::chrono::steady_clock::duration longest{};
+    std::chrono::steady_clock::duration total{};
+    std::int64_t delivered = 0;
+};
+
+CTimingApplication* timingApp() {
+    return static_cast<CTimingApplication*>(QCoreApplication::instance());
+}
+
+// Heap bytes in use, mapped blocks included.
+double heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
 
 Kovrel::VideoDeviceNodeParam treeParam() {
     VideoDeviceNodeParam param;
@@ -65,17 +117,8 @@ void pump(KovrelTest::CFakeLogicalLayer& layer) {
     QCoreApplication::sendPostedEvents();
 }
 
-void BM_BuildDeviceTree(benchmark::State& state) {
-    auto& layer = layerOf(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto model = std::make_unique<CIDeviceManagerModel>(treeParam(), layer.deviceManager());
-        benchmark::DoNotOptimize(model->rowCount());
-        state.PauseTiming();
-        model.reset();
-        pump(layer);
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = static_cast<double>(state.range(0) * (kChannels + 1));
+double rowsOf(int devices) {
+    return static_cast<double>(devices) * (kChannels + 1);
 }
 
 // Every row of the tree as (roles, child rows), read once from a built tree.
@@ -100,30 +143,58 @@ std::vector<RowData> snapshot(int devices) {
     return rows;
 }
 
-void BM_BuildPlainModel(benchmark::State& state) {
-    const std::vector<RowData> rows = snapshot(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto model = std::make_unique<QStandardItemModel>();
-        for (const RowData& row : rows) {
-            auto* item = new QStandardItem;
-            for (auto it = row.roles.begin(); it != row.roles.end(); ++it) {
-                item->setData(it.value(), it.key());
-            }
-            for (const auto& childRoles : row.children) {
-                auto* child = new QStandardItem;
-                for (auto it = childRoles.begin(); it != childRoles.end(); ++it) {
-                    child->setData(it.value(), it.key());
-                }
-                item->appendRow(child);
-            }
-            model->appendRow(item);
+std::unique_ptr<QStandardItemModel> fillPlainModel(const std::vector<RowData>& rows) {
+    auto model = std::make_unique<QStandardItemModel>();
+    for (const RowData& row : rows) {
+        auto* item = new QStandardItem;
+        for (auto it = row.roles.begin(); it != row.roles.end(); ++it) {
+            item->setData(it.value(), it.key());
         }
+        for (const auto& childRoles : row.children) {
+            auto* child = new QStandardItem;
+            for (auto it = childRoles.begin(); it != childRoles.end(); ++it) {
+                child->setData(it.value(), it.key());
+            }
+            item->appendRow(child);
+        }
+        model->appendRow(item);
+    }
+    return model;
+}
+
+void BM_BuildDeviceTree(benchmark::State& state) {
+    const int devices = static_cast<int>(state.range(0));
+    auto& layer = layerOf(devices);
+    double bytes = 0;
+    for (auto _ : state) {
+        const double before = heapInUse();
+        auto model = std::make_unique<CIDeviceManagerModel>(treeParam(), layer.deviceManager());
         benchmark::DoNotOptimize(model->rowCount());
         state.PauseTiming();
+        bytes += heapInUse() - before;
+        model.reset();
+        pump(layer);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rowsOf(devices);
+    state.counters["bytes/row"] = bytes / static_cast<double>(state.iterations()) / rowsOf(devices);
+}
+
+void BM_BuildPlainModel(benchmark::State& state) {
+    const int devices = static_cast<int>(state.range(0));
+    const std::vector<RowData> rows = snapshot(devices);
+    double bytes = 0;
+    for (auto _ : state) {
+        const double before = heapInUse();
+        auto model = fillPlainModel(rows);
+        benchmark::DoNotOptimize(model->rowCount());
+        state.PauseTiming();
+        bytes += heapInUse() - before;
         model.reset();
         state.ResumeTiming();
     }
-    state.counters["rows"] = static_cast<double>(state.range(0) * (kChannels + 1));
+    state.counters["rows"] = rowsOf(devices);
+    state.counters["bytes/row"] = bytes / static_cast<double>(state.iterations()) / rowsOf(devices);
 }
 
 void BM_DeviceOnlineOffline(benchmark::State& state) {
@@ -164,18 +235,71 @@ void BM_DeviceOnlineOffline(benchmark::State& state) {
     state.counters["resets+layouts+rows"] = structural;
 }
 
+void BM_OnlineOfflineBurst(benchmark::State& state) {
+    constexpr int kEvents = 10000;
+    const int devices = static_cast<int>(state.range(0));
+    auto& layer = layerOf(devices);
+    CIDeviceManagerModel model(treeParam(), layer.deviceManager());
+    const auto fakes = layer.deviceManager()->devices();
+
+    std::int64_t applied = 0;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { ++applied; });
+
+    CTimingApplication* app = timingApp();
+    double seconds = 0;
+    std::chrono::steady_clock::duration longest{};
+    std::chrono::steady_clock::duration blocked{};
+    std::int64_t deliveries = 0;
+    bool online = false;
+    for (auto _ : state) {
+        applied = 0;
+        app->longest = {};
+        app->total = {};
+        app->delivered = 0;
+        app->timing = true;
+        const auto start = std::chrono::steady_clock::now();
+        // Raised on the layer's thread, as the layer does, while the GUI thread applies them.
+        layer.thread().post([&fakes, online] {
+            for (int e = 0; e < kEvents; ++e) {
+                const auto& device = fakes[static_cast<std::size_t>(e) % fakes.size()];
+                const bool up = ((e / static_cast<int>(fakes.size())) % 2 == 0) == online;
+                up ? device->goOnline() : device->goOffline();
+            }
+        });
+        while (applied < kEvents) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        const auto end = std::chrono::steady_clock::now();
+        app->timing = false;
+        seconds += std::chrono::duration<double>(end - start).count();
+        longest = std::max(longest, app->longest);
+        deliveries += app->delivered;
+        blocked += app->total;
+        online = !online;
+        pump(layer);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["events/s"] = kEvents * n / seconds;
+    state.counters["longest_block_us"] = std::chrono::duration<double, std::micro>(longest).count();
+    state.counters["mean_block_us"] = std::chrono::duration<double, std::micro>(blocked).count() /
+                                      static_cast<double>(deliveries);
+    state.counters["deliveries/event"] = static_cast<double>(deliveries) / (kEvents * n);
+}
+
 BENCHMARK(BM_BuildDeviceTree)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_BuildPlainModel)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_DeviceOnlineOffline)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnlineOfflineBurst)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    CTimingApplication app(argc, argv);
+    const std::string tree = "BM_BuildDeviceTree/2000";
+    const std::string plain = "BM_BuildPlainModel/2000";
+    return KovrelBench::RunWithRatios(
+        &argc, argv,
+        {{"build: tree / plain model, CPU time", tree, plain, "", 1.2},
+         {"build: tree / plain model, bytes per row", tree, plain, "bytes/row", 1.3}});
 }

@@ -54,6 +54,13 @@ void registerEventRecord(const char* name) {
 KOVREL_EXPORT QIcon resourceRowIcon(DeviceIconType type);
 KOVREL_EXPORT QColor resourceRowColor(bool online);
 
+// The device's and the owner's GUIDs repeat on every row of a device's lists: a row takes the text
+// of the row built before it when the GUID is the same, so that the rows share one copy of it
+// rather than hold 64 equal ones. The resource's own GUID is converted once for the list's GUID
+// set and found again here by the row. Per thread, and only a cache: any text is right.
+enum class SharedText { DeviceGUID, OwnerGUID, ResourceGUID };
+KOVREL_EXPORT QString sharedResourceText(SharedText kind, const std::string& text);
+
 // Text of a row from the layer's UTF-8 name; some kinds stop at the first zero byte.
 inline QString decodeResourceName(const std::string& name, bool endsAtZero) {
     return endsAtZero ? QString::fromUtf8(name.c_str()) : QString::fromStdString(name);
@@ -147,10 +154,13 @@ private:
         auto& resource = *this->m_resource;
         this->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
         this->setText(decodeResourceName(resource.getName(), Kind::nameEndsAtZero));
-        this->setData(QString::fromStdString(resource.getDeviceGUID()), DeviceGUIDRole);
-        this->setData(QString::fromStdString(resource.getGUID()), Kind::guidRole);
+        this->setData(sharedResourceText(SharedText::DeviceGUID, resource.getDeviceGUID()),
+                      DeviceGUIDRole);
+        this->setData(sharedResourceText(SharedText::ResourceGUID, resource.getGUID()),
+                      Kind::guidRole);
         if (Kind::ownerRole) {
-            this->setData(QString::fromStdString(resource.getOwnerGUID()), OwnerGUIDRole);
+            this->setData(sharedResourceText(SharedText::OwnerGUID, resource.getOwnerGUID()),
+                          OwnerGUIDRole);
         }
         if constexpr (Kind::numberRole != 0) {
             this->setData(QVariant(static_cast<unsigned int>(resource.getNo())), Kind::numberRole);

@@ -198,7 +198,8 @@ protected:
             return false;
         }
         const std::string rawGUID = resource->getGUID();
-        const QString guid = QString::fromStdString(rawGUID);
+        // The row's GUID role takes this same text (see sharedResourceText): one copy for both.
+        const QString guid = sharedResourceText(SharedText::ResourceGUID, rawGUID);
         if (m_guids.contains(guid)) {
             rebindShown(rawGUID, std::move(resource));
             return false;

@@ -17,15 +17,18 @@
 //         const char* GetName() const override { return "sdkPassThrough"; }
 //         KOVREL_RECORD(SdkPassThrough)
 //         template <class V> void fields(V& v) {
-//             v("func", func)
-//              ("channelNo", channelNo)
-//              ("commodityId", commodityId, json::textFromInt64)  // the kind, where the type's
-//              ("AppVersionList", versions, json::fromNode);     // default is not it
+//             v("func", func);
+//             v("channelNo", channelNo);
+//             v("commodityId", commodityId, json::textFromInt64);  // the kind, where the type's
+//             v("AppVersionList", versions, json::fromNode);       // default is not it
 //         }
 //     };
 //
 //     // Records.cpp of the family: the one place that instantiates the reader and the writer
 //     KOVREL_DEFINE_RECORD(SdkPassThrough)
+//
+// One statement per member: the formatter keeps that form one member a line by itself, so the
+// list reads like the record's table, key beside member.
 //
 // A record constructed from a node takes `const cJSON* node = nullptr` and calls FromJSON in its
 // constructor body; others have a default constructor. Member defaults are in-class initialisers.

@@ -16,8 +16,7 @@ LogicNodeParam encodeParam() {
 CCheckedGroupModel::CCheckedGroupModel(LogicNodeParam param,
                                        std::shared_ptr<corvane::IGroupManager> manager,
                                        QObject* parent)
-    : CCheckedLogicModel(std::move(param), std::move(manager), parent,
-                         StruResouceOfElementParam()) {
+    : CCheckedTreeModel(std::move(param), std::move(manager), parent, StruResouceOfElementParam()) {
     SetCheckedHeader(tr("All"));
 }
 
@@ -25,7 +24,7 @@ CCheckedGroupModel::~CCheckedGroupModel() = default;
 
 CCheckedEncodeGroupModel::CCheckedEncodeGroupModel(std::shared_ptr<corvane::IGroupManager> manager,
                                                    QObject* parent)
-    : CCheckedLogicModel(std::move(manager), parent, encodeParam()) {
+    : CCheckedTreeModel(std::move(manager), parent, encodeParam()) {
     SetCheckedHeader(tr("All"));
 }
 

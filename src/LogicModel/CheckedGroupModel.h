@@ -2,50 +2,13 @@
 
 #include <memory>
 
-#include "DeviceModel/ItemDataRole.h"
 #include "KovrelExport.h"
 #include "LogicModel/LogicModel.h"
+#include "MediaModel/CheckedTreeModel.h"
 
 namespace Kovrel {
 
-// A logic model whose rows carry check boxes: Qt's check-state role reads and writes the tree's
-// CheckedRole, every index is user-checkable, and header section 0 reads "All".
-template <class LogicBase>
-class CCheckedLogicModel : public LogicBase {
-public:
-    using LogicBase::LogicBase;
-
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
-        if (role == Qt::CheckStateRole && LogicBase::data(index, CheckedRole).isValid()) {
-            role = CheckedRole;
-        }
-        return LogicBase::data(index, role);
-    }
-
-    bool setData(const QModelIndex& index, const QVariant& value,
-                 int role = Qt::EditRole) override {
-        if (role == Qt::CheckStateRole) role = CheckedRole;
-        return QuorixGUIToolkit::CCombination_Model::setData(index, value, role);
-    }
-
-    // Every row is checkable, header rows included. The root is no row: a checkable root would
-    // break the item-model contract that views rely on.
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        const Qt::ItemFlags flags = QuorixGUIToolkit::CCombination_Model::flags(index);
-        return index.isValid() ? flags | Qt::ItemIsUserCheckable : flags;
-    }
-
-protected:
-    void SetCheckedHeader(const QString& allText) {
-        this->setHeaderData(0, Qt::Horizontal, allText, Qt::DisplayRole);
-        this->setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
-        this->setHeaderData(0, Qt::Horizontal, true, HeaderCheckFlagRole);
-        this->setHeaderData(0, Qt::Horizontal, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter),
-                            Qt::TextAlignmentRole);
-    }
-};
-
-class KOVREL_EXPORT CCheckedGroupModel : public CCheckedLogicModel<CLogicModel> {
+class KOVREL_EXPORT CCheckedGroupModel : public CCheckedTreeModel<CLogicModel> {
     Q_OBJECT
 
 public:
@@ -55,7 +18,7 @@ public:
 };
 
 // Area rows with their encoding channels only, without list headers.
-class KOVREL_EXPORT CCheckedEncodeGroupModel : public CCheckedLogicModel<CEncodeLogicModel> {
+class KOVREL_EXPORT CCheckedEncodeGroupModel : public CCheckedTreeModel<CEncodeLogicModel> {
     Q_OBJECT
 
 public:

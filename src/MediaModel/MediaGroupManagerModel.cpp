@@ -4,7 +4,6 @@
 #include <new>
 
 #include "DeviceModel/ItemDataRole.h"
-#include "MediaModel/CheckedTreeModel.h"
 #include "MediaModel/MediaGroupModel/MediaElementListModel.h"
 #include "MediaModel/MediaGroupModel/MediaGroupModel.h"
 
@@ -144,21 +143,8 @@ bool CMediaGroupManagerModel::needFilter(CMediaGroupModel*) {
 CCheckedMediaGroupManagerModel::CCheckedMediaGroupManagerModel(
     const MediaGroupParam& param, std::shared_ptr<corvane::IMediaGroupManager> manager,
     QObject* parent)
-    : CMediaGroupManagerModel(param, std::move(manager), parent) {
-    CheckedTree::setUpHeader(*this, tr("All"));
-}
-
-QVariant CCheckedMediaGroupManagerModel::data(const QModelIndex& index, int role) const {
-    return CheckedTree::data<CMediaGroupManagerModel>(*this, index, role);
-}
-
-bool CCheckedMediaGroupManagerModel::setData(const QModelIndex& index, const QVariant& value,
-                                             int role) {
-    return CheckedTree::setData<CMediaGroupManagerModel>(*this, index, value, role);
-}
-
-Qt::ItemFlags CCheckedMediaGroupManagerModel::flags(const QModelIndex& index) const {
-    return CheckedTree::flags<CMediaGroupManagerModel>(*this, index);
+    : CCheckedTreeModel(param, std::move(manager), parent) {
+    SetCheckedHeader(tr("All"));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "DeviceModel/ResourceItem.h"
 #include "KovrelExport.h"
 #include "LogicModel/LogicModelDefine.h"
+#include "MediaModel/CheckedTreeModel.h"
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 
@@ -64,17 +65,14 @@ private:
 };
 
 // Every row is checkable; the check state lives under CheckedRole.
-class KOVREL_EXPORT CCheckedMediaGroupManagerModel : public CMediaGroupManagerModel {
+class KOVREL_EXPORT CCheckedMediaGroupManagerModel
+    : public CCheckedTreeModel<CMediaGroupManagerModel> {
     Q_OBJECT
 
 public:
     CCheckedMediaGroupManagerModel(const MediaGroupParam& param,
                                    std::shared_ptr<corvane::IMediaGroupManager> manager,
                                    QObject* parent = nullptr);
-
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Clears every top-level row, and the element rows of every group row.
     void ResetCheckedStatus();

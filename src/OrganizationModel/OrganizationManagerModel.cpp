@@ -3,7 +3,6 @@
 #include <QVector>
 #include <new>
 
-#include "MediaModel/CheckedTreeModel.h"
 #include "OrganizationModel/OrganizationModel.h"
 #include "OrganizationModel/Personnel/PersonnelModdel.h"
 
@@ -262,21 +261,8 @@ void OrganizationManagerModel::UpdataCheckStatus() {
 CheckedOrgnizationManagerModel::CheckedOrgnizationManagerModel(
     const OrganizationParam& param, std::shared_ptr<corvane::IOrganizationManager> manager,
     QObject* parent)
-    : OrganizationManagerModel(param, std::move(manager), parent) {
-    CheckedTree::setUpHeader(*this, tr("All"));
-}
-
-QVariant CheckedOrgnizationManagerModel::data(const QModelIndex& index, int role) const {
-    return CheckedTree::data<OrganizationManagerModel>(*this, index, role);
-}
-
-bool CheckedOrgnizationManagerModel::setData(const QModelIndex& index, const QVariant& value,
-                                             int role) {
-    return CheckedTree::setData<OrganizationManagerModel>(*this, index, value, role);
-}
-
-Qt::ItemFlags CheckedOrgnizationManagerModel::flags(const QModelIndex& index) const {
-    return CheckedTree::flags<OrganizationManagerModel>(*this, index);
+    : CCheckedTreeModel(param, std::move(manager), parent) {
+    SetCheckedHeader(tr("All"));
 }
 
 }  // namespace Kovrel

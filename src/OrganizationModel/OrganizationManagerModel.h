@@ -14,6 +14,7 @@
 #include "DeviceModel/ResourceItem.h"
 #include "KovrelExport.h"
 #include "LogicModel/LogicModelDefine.h"
+#include "MediaModel/CheckedTreeModel.h"
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 
@@ -87,17 +88,14 @@ private:
 };
 
 // Every row is checkable; the check state lives under CheckedRole.
-class KOVREL_EXPORT CheckedOrgnizationManagerModel : public OrganizationManagerModel {
+class KOVREL_EXPORT CheckedOrgnizationManagerModel
+    : public CCheckedTreeModel<OrganizationManagerModel> {
     Q_OBJECT
 
 public:
     CheckedOrgnizationManagerModel(const OrganizationParam& param,
                                    std::shared_ptr<corvane::IOrganizationManager> manager,
                                    QObject* parent = nullptr);
-
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 };
 
 }  // namespace Kovrel

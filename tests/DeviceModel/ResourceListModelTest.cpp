@@ -458,6 +458,42 @@ TEST(ResourceRowTest, ARowWithoutObjectIsUncheckedOnlyWhereItsKindSaysSo) {
     EXPECT_FALSE(laneController.data(Kovrel::CheckedRole).isValid());
 }
 
+TEST(SharedResourceTextTest, EqualTextsShareOneCopyAndADifferentTextIsNeverStale) {
+    using Kovrel::sharedResourceText;
+    using Kovrel::SharedText;
+    const QString first = sharedResourceText(SharedText::DeviceGUID, "dev-1");
+    const QString again = sharedResourceText(SharedText::DeviceGUID, "dev-1");
+    EXPECT_EQ(again, QStringLiteral("dev-1"));
+    EXPECT_EQ(again.constData(), first.constData());
+    // Each kind keeps its own last text: an owner GUID in between changes no device GUID.
+    EXPECT_EQ(sharedResourceText(SharedText::OwnerGUID, "owner"), QStringLiteral("owner"));
+    EXPECT_EQ(sharedResourceText(SharedText::DeviceGUID, "dev-1").constData(), first.constData());
+    EXPECT_EQ(sharedResourceText(SharedText::DeviceGUID, "dev-2"), QStringLiteral("dev-2"));
+    EXPECT_EQ(sharedResourceText(SharedText::DeviceGUID, "dev-1"), QStringLiteral("dev-1"));
+    EXPECT_TRUE(sharedResourceText(SharedText::DeviceGUID, "").isEmpty());
+}
+
+TEST_F(ResourceListTest, TheRowsOfAListShareOneCopyOfTheirDeviceGUID) {
+    ResourceSpec spec;
+    spec.guid = "ch-1";
+    device->addChannel(spec);
+    spec.guid = "ch-2";
+    device->addChannel(spec);
+    settle();
+    std::vector<std::shared_ptr<corvane::IAbstractChannel>> channels;
+    manager()->createAllChannelCopys(channels, kDeviceGUID);
+    Kovrel::CIDeviceChannelModel model(Kovrel::VideoDeviceNodeParam::ChannelParam(1), channels,
+                                       device, manager(), kDeviceGUID);
+    ASSERT_EQ(model.rowCount(), 2);
+    const QString firstDevice = model.index(0, 0).data(Kovrel::DeviceGUIDRole).toString();
+    const QString secondDevice = model.index(1, 0).data(Kovrel::DeviceGUIDRole).toString();
+    EXPECT_EQ(firstDevice, QString::fromStdString(kDeviceGUID));
+    EXPECT_EQ(firstDevice.constData(), secondDevice.constData());
+    EXPECT_EQ(model.index(1, 0).data(Kovrel::ChannelGUIDRole).toString(), QStringLiteral("ch-2"));
+    EXPECT_TRUE(model.IsExistChannel("ch-1"));
+    EXPECT_TRUE(model.IsExistChannel("ch-2"));
+}
+
 TEST_F(ResourceListTest, ZoneRowsGoWhereTheyAreAddedAndTheOneShownFirstIsRemovedFirst) {
     ResourceSpec spec;
     spec.guid = spec.name = "z-1";

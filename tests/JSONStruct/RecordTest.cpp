@@ -21,7 +21,8 @@ struct Inner : IReturnData {
     KOVREL_RECORD(Inner)
     template <class V>
     void fields(V& v) {
-        v("name", name)("level", level);
+        v("name", name);
+        v("level", level);
     }
 };
 
@@ -48,10 +49,22 @@ struct AllKinds : IInboundData {
     KOVREL_RECORD(AllKinds)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("i32", i32)("u32", u32)("i64", i64)("i64as32", i64as32, json::int64AsInt32)(
-            "d", d)("f", f)("flag", flag)("t32", t32, json::textFromInt32)(
-            "t64", t64, json::textFromInt64)("err", err)("texts", texts)("numbers", numbers)(
-            "inners", inners)("inner", inner)("shared", shared);
+        v("guid", guid);
+        v("i32", i32);
+        v("u32", u32);
+        v("i64", i64);
+        v("i64as32", i64as32, json::int64AsInt32);
+        v("d", d);
+        v("f", f);
+        v("flag", flag);
+        v("t32", t32, json::textFromInt32);
+        v("t64", t64, json::textFromInt64);
+        v("err", err);
+        v("texts", texts);
+        v("numbers", numbers);
+        v("inners", inners);
+        v("inner", inner);
+        v("shared", shared);
     }
 };
 
@@ -70,12 +83,15 @@ struct Special : IWebsocketData {
     KOVREL_RECORD(Special)
     template <class V>
     void fields(V& v) {
-        v("@min", min, json::altKey("min"))("audit", audit, json::readOnly)(
-            "quiet", quiet, json::notRecorded)("present", present, json::presenceFlag)(
-            "textFlag", textFlag, json::flagFromText)(
-            "textTrue", textTrue, json::flagFromText | json::writeTextTrue)("names", names)(
-            "labels", labels, json::pairKeys("strKey", "strValue"))("fromText", fromText,
-                                                                    json::int32FromText);
+        v("@min", min, json::altKey("min"));
+        v("audit", audit, json::readOnly);
+        v("quiet", quiet, json::notRecorded);
+        v("present", present, json::presenceFlag);
+        v("textFlag", textFlag, json::flagFromText);
+        v("textTrue", textTrue, json::flagFromText | json::writeTextTrue);
+        v("names", names);
+        v("labels", labels, json::pairKeys("strKey", "strValue"));
+        v("fromText", fromText, json::int32FromText);
     }
 };
 
@@ -100,10 +116,10 @@ struct Transformed : IReturnData {
     KOVREL_RECORD(Transformed)
     template <class V>
     void fields(V& v) {
-        v("secret", secret, json::transformed(&unwrap, &wrap))("optional", optional,
-                                                               json::omitEmpty)(
-            "optionalSecret", optionalSecret, json::omitEmpty | json::transformed(&unwrap, &wrap))(
-            "optionalList", optionalList, json::omitEmpty);
+        v("secret", secret, json::transformed(&unwrap, &wrap));
+        v("optional", optional, json::omitEmpty);
+        v("optionalSecret", optionalSecret, json::omitEmpty | json::transformed(&unwrap, &wrap));
+        v("optionalList", optionalList, json::omitEmpty);
     }
 };
 
@@ -137,7 +153,8 @@ struct NumberFlag : IReturnData {
     KOVREL_RECORD(NumberFlag)
     template <class V>
     void fields(V& v) {
-        v("shown", shown, json::writeNumber)("flags", flags, json::writeNumber);
+        v("shown", shown, json::writeNumber);
+        v("flags", flags, json::writeNumber);
     }
 };
 
@@ -147,7 +164,8 @@ struct RefusingHolder : IReturnData {
     KOVREL_RECORD(RefusingHolder)
     template <class V>
     void fields(V& v) {
-        v("before", before)("refusing", refusing);
+        v("before", before);
+        v("refusing", refusing);
     }
 };
 

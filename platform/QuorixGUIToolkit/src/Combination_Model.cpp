@@ -329,19 +329,19 @@ void CCombination_Model::connectEntry(Entry* entry) {
                               const QVector<int>& roles) { onDataChanged(entry, tl, br, roles); }));
     c.push_back(connect(model, &M::rowsAboutToBeInserted, this,
                         [this, entry](const QModelIndex& p, int first, int last) {
-                            onRowsAboutToBeInserted(entry, p, first, last);
+                            beginRowChange(entry, p, first, last, false);
                         }));
-    c.push_back(connect(model, &M::rowsInserted, this, [this, entry] { onRowsInserted(entry); }));
+    c.push_back(connect(model, &M::rowsInserted, this, [this, entry] { endRowChange(entry); }));
     c.push_back(connect(model, &M::rowsAboutToBeRemoved, this,
                         [this, entry](const QModelIndex& p, int first, int last) {
-                            onRowsAboutToBeRemoved(entry, p, first, last);
+                            beginRowChange(entry, p, first, last, true);
                         }));
-    c.push_back(connect(model, &M::rowsRemoved, this, [this, entry] { onRowsRemoved(entry); }));
+    c.push_back(connect(model, &M::rowsRemoved, this, [this, entry] { endRowChange(entry); }));
     c.push_back(
         connect(model, &M::rowsAboutToBeMoved, this,
                 [this, entry](const QModelIndex& sp, int first, int last, const QModelIndex& dp,
                               int row) { onRowsAboutToBeMoved(entry, sp, first, last, dp, row); }));
-    c.push_back(connect(model, &M::rowsMoved, this, [this, entry] { onRowsMoved(entry); }));
+    c.push_back(connect(model, &M::rowsMoved, this, [this, entry] { endRowChange(entry); }));
     c.push_back(connect(
         model, &M::layoutAboutToBeChanged, this,
         [this, entry](const QList<QPersistentModelIndex>& parents, M::LayoutChangeHint hint) {
@@ -823,13 +823,15 @@ void CCombination_Model::onDataChanged(Entry* entry, const QModelIndex& topLeft,
     emit dataChanged(first, last, roles);
 }
 
-void CCombination_Model::onRowsAboutToBeInserted(Entry* entry, const QModelIndex& parent, int first,
-                                                 int last) {
+// Inserts and removals forward alike: the source's rows announced in the composite's
+// coordinates, or a reset of ours when a change of the root moves the stacked sub-models.
+void CCombination_Model::beginRowChange(Entry* entry, const QModelIndex& parent, int first,
+                                        int last, bool removal) {
     if (entry->resetting || m_resetDepth > 0) {
         m_pending.push_back({Pending::Ignore, entry});
         return;
     }
-    if (entry->isRoot && rootChangeMovesAnchor(parent, first, false)) {
+    if (entry->isRoot && rootChangeMovesAnchor(parent, first, removal)) {
         beginOwnReset();
         m_pending.push_back({Pending::Reset, entry});
         return;
@@ -837,11 +839,16 @@ void CCombination_Model::onRowsAboutToBeInserted(Entry* entry, const QModelIndex
     bool stacked = false;
     const QModelIndex target = translateParent(entry, parent, &stacked);
     const int offset = stacked ? firstRowOf(entry) : 0;
-    beginInsertRows(target, first + offset, last + offset);
-    m_pending.push_back({Pending::Insert, entry});
+    if (removal) {
+        beginRemoveRows(target, first + offset, last + offset);
+    } else {
+        beginInsertRows(target, first + offset, last + offset);
+    }
+    m_pending.push_back({removal ? Pending::Remove : Pending::Insert, entry});
 }
 
-void CCombination_Model::onRowsInserted(Entry* entry) {
+// The end of an insert, a removal or a move: closes what its "about to" signal opened.
+void CCombination_Model::endRowChange(Entry* entry) {
     if (m_pending.empty()) return;
     const Pending op = m_pending.back();
     m_pending.pop_back();
@@ -851,42 +858,13 @@ void CCombination_Model::onRowsInserted(Entry* entry) {
             syncRows(entry);
             endInsertRows();
             break;
-        case Pending::Reset:
-            endOwnReset();
-            break;
-        default:
-            break;
-    }
-    settle(entry);
-}
-
-void CCombination_Model::onRowsAboutToBeRemoved(Entry* entry, const QModelIndex& parent, int first,
-                                                int last) {
-    if (entry->resetting || m_resetDepth > 0) {
-        m_pending.push_back({Pending::Ignore, entry});
-        return;
-    }
-    if (entry->isRoot && rootChangeMovesAnchor(parent, first, true)) {
-        beginOwnReset();
-        m_pending.push_back({Pending::Reset, entry});
-        return;
-    }
-    bool stacked = false;
-    const QModelIndex target = translateParent(entry, parent, &stacked);
-    const int offset = stacked ? firstRowOf(entry) : 0;
-    beginRemoveRows(target, first + offset, last + offset);
-    m_pending.push_back({Pending::Remove, entry});
-}
-
-void CCombination_Model::onRowsRemoved(Entry* entry) {
-    if (m_pending.empty()) return;
-    const Pending op = m_pending.back();
-    m_pending.pop_back();
-    entry->dirty = true;
-    switch (op.kind) {
         case Pending::Remove:
             syncRows(entry);
             endRemoveRows();
+            break;
+        case Pending::Move:
+            syncRows(entry);
+            endMoveRows();
             break;
         case Pending::Reset:
             endOwnReset();
@@ -921,25 +899,6 @@ void CCombination_Model::onRowsAboutToBeMoved(Entry* entry, const QModelIndex& s
         return;
     }
     m_pending.push_back({Pending::Move, entry});
-}
-
-void CCombination_Model::onRowsMoved(Entry* entry) {
-    if (m_pending.empty()) return;
-    const Pending op = m_pending.back();
-    m_pending.pop_back();
-    entry->dirty = true;
-    switch (op.kind) {
-        case Pending::Move:
-            syncRows(entry);
-            endMoveRows();
-            break;
-        case Pending::Reset:
-            endOwnReset();
-            break;
-        default:
-            break;
-    }
-    settle(entry);
 }
 
 void CCombination_Model::onLayoutAboutToBeChanged(Entry* entry,

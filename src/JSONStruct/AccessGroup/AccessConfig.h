@@ -17,7 +17,9 @@ struct FingerPrintCfg : IInboundData {
     KOVREL_RECORD(FingerPrintCfg)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("fingerPrintID", fingerPrintID)("leaderFP", leaderFP);
+        v("cardNo", cardNo);
+        v("fingerPrintID", fingerPrintID);
+        v("leaderFP", leaderFP);
     }
 };
 
@@ -31,7 +33,9 @@ struct CardCfgInfo : IInboundData {
     KOVREL_RECORD(CardCfgInfo)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("belongGroup", belongGroup)("leaderCard", leaderCard);
+        v("cardNo", cardNo);
+        v("belongGroup", belongGroup);
+        v("leaderCard", leaderCard);
     }
 };
 
@@ -44,7 +48,8 @@ struct UserCfgInfo : IInboundData {
     KOVREL_RECORD(UserCfgInfo)
     template <class V>
     void fields(V& v) {
-        v("belongGroup", belongGroup)("userVerifyMode", userVerifyMode);
+        v("belongGroup", belongGroup);
+        v("userVerifyMode", userVerifyMode);
     }
 };
 
@@ -60,8 +65,11 @@ struct PersonnelConfigInfo : IInboundData {
     KOVREL_RECORD(PersonnelConfigInfo)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("employeeNo", employeeNo)("UserCfgInfo", UserCfgInfo)(
-            "CardCfgInfoList", CardCfgInfoList)("FingerPrintCfgList", FingerPrintCfgList);
+        v("personnelGuid", personnelGuid);
+        v("employeeNo", employeeNo);
+        v("UserCfgInfo", UserCfgInfo);
+        v("CardCfgInfoList", CardCfgInfoList);
+        v("FingerPrintCfgList", FingerPrintCfgList);
     }
 };
 
@@ -74,7 +82,8 @@ struct AccessParamCfg : IInboundData {
     KOVREL_RECORD(AccessParamCfg)
     template <class V>
     void fields(V& v) {
-        v("operationType", operationType)("personnelConfigInfoList", personnelConfigInfoList);
+        v("operationType", operationType);
+        v("personnelConfigInfoList", personnelConfigInfoList);
     }
 };
 
@@ -99,8 +108,10 @@ struct DownloadedCard : IReturnData {
     KOVREL_RECORD(DownloadedCard)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("employeeNo", employeeNo)("employeeName", employeeName)(
-            "cardNoList", cardNoList);
+        v("personnelGuid", personnelGuid);
+        v("employeeNo", employeeNo);
+        v("employeeName", employeeName);
+        v("cardNoList", cardNoList);
     }
 };
 
@@ -124,8 +135,9 @@ struct DeviceDownloadProgress : IReturnData {
     KOVREL_RECORD(DeviceDownloadProgress)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("deviceProgress", deviceProgress)("downloadState",
-                                                                      downloadState);
+        v("deviceGuid", deviceGuid);
+        v("deviceProgress", deviceProgress);
+        v("downloadState", downloadState);
     }
 };
 
@@ -138,8 +150,9 @@ struct GroupDownloadProgress : IReturnData {
     KOVREL_RECORD(GroupDownloadProgress)
     template <class V>
     void fields(V& v) {
-        v("groupProgress", groupProgress)("accessGroupState", accessGroupState)(
-            "deviceDownloadProgressList", deviceDownloadProgressList);
+        v("groupProgress", groupProgress);
+        v("accessGroupState", accessGroupState);
+        v("deviceDownloadProgressList", deviceDownloadProgressList);
     }
 };
 
@@ -169,9 +182,14 @@ struct DetailsFilterCondition : IInboundData {
     KOVREL_RECORD(DetailsFilterCondition)
     template <class V>
     void fields(V& v) {
-        v("pageSize", pageSize)("pageNo", pageNo)("pageChangeOnly", pageChangeOnly)(
-            "filterKeyWord", filterKeyWord)("sortRole", sortRole)("sessionID", sessionID)(
-            "preciseSearch", preciseSearch)("descending", descending);
+        v("pageSize", pageSize);
+        v("pageNo", pageNo);
+        v("pageChangeOnly", pageChangeOnly);
+        v("filterKeyWord", filterKeyWord);
+        v("sortRole", sortRole);
+        v("sessionID", sessionID);
+        v("preciseSearch", preciseSearch);
+        v("descending", descending);
     }
 };
 
@@ -188,8 +206,12 @@ struct DetailsQueryCondition : IInboundData {
     KOVREL_RECORD(DetailsQueryCondition)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("groupGuid", groupGuid)("personName", personName)(
-            "personGuid", personGuid)("sessionID", sessionID)("downloadState", downloadState);
+        v("deviceGuid", deviceGuid);
+        v("groupGuid", groupGuid);
+        v("personName", personName);
+        v("personGuid", personGuid);
+        v("sessionID", sessionID);
+        v("downloadState", downloadState);
     }
 };
 
@@ -203,8 +225,9 @@ struct DeviceDownloadDetailsCont : IInboundData {
     KOVREL_RECORD(DeviceDownloadDetailsCont)
     template <class V>
     void fields(V& v) {
-        v("isQuery", isQuery)("DetailsQueryCondition", DetailsQueryCondition)(
-            "DetailsFilterCondition", DetailsFilterCondition);
+        v("isQuery", isQuery);
+        v("DetailsQueryCondition", DetailsQueryCondition);
+        v("DetailsFilterCondition", DetailsFilterCondition);
     }
 };
 
@@ -224,10 +247,16 @@ struct DownloadDetail : IReturnData {
     KOVREL_RECORD(DownloadDetail)
     template <class V>
     void fields(V& v) {
-        v("groupName", groupName)("deviceGuid", deviceGuid)("personName", personName)(
-            "doorGuid", doorGuid)("doorGroupGuid", doorGroupGuid)("credType", credType)(
-            "credNo", credNo)("dwonloadState", dwonloadState)("credError", credError)(
-            "cardReaderError", cardReaderError);
+        v("groupName", groupName);
+        v("deviceGuid", deviceGuid);
+        v("personName", personName);
+        v("doorGuid", doorGuid);
+        v("doorGroupGuid", doorGroupGuid);
+        v("credType", credType);
+        v("credNo", credNo);
+        v("dwonloadState", dwonloadState);
+        v("credError", credError);
+        v("cardReaderError", cardReaderError);
     }
 };
 
@@ -241,8 +270,10 @@ struct DeviceDownloadDetailsResponse : IReturnData {
     KOVREL_RECORD(DeviceDownloadDetailsResponse)
     template <class V>
     void fields(V& v) {
-        v("total", total)("pageNo", pageNo)("pageSize", pageSize)("downloadDetailList",
-                                                                  downloadDetailList);
+        v("total", total);
+        v("pageNo", pageNo);
+        v("pageSize", pageSize);
+        v("downloadDetailList", downloadDetailList);
     }
 };
 

@@ -18,8 +18,9 @@ struct PersonnelAdd : IInboundData {
     KOVREL_RECORD(PersonnelAdd)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("personnelNo", personnelNo)("personnelName",
-                                                                      personnelName);
+        v("personnelGuid", personnelGuid);
+        v("personnelNo", personnelNo);
+        v("personnelName", personnelName);
     }
 };
 
@@ -37,8 +38,12 @@ struct ObjectAdd : IInboundData {
     KOVREL_RECORD(ObjectAdd)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("objectGuid", objectGuid)("objectGroupGuid", objectGroupGuid)(
-            "objectName", objectName)("objectNo", objectNo)("objectType", objectType);
+        v("deviceGuid", deviceGuid);
+        v("objectGuid", objectGuid);
+        v("objectGroupGuid", objectGroupGuid);
+        v("objectName", objectName);
+        v("objectNo", objectNo);
+        v("objectType", objectType);
     }
 };
 
@@ -56,14 +61,20 @@ struct AccessGroupAddParam : IInboundData {
     KOVREL_RECORD(AccessGroupAddParam)
     template <class V>
     void fields(V& v) {
-        v("name", name)("secheduleGuid", secheduleGuid)("description", description)(
-            "personnelAddList", personnelAddList)("objectAddList", objectAddList);
+        v("name", name);
+        v("secheduleGuid", secheduleGuid);
+        v("description", description);
+        v("personnelAddList", personnelAddList);
+        v("objectAddList", objectAddList);
     }
     // The description is written before the schedule.
     template <class V>
     void writeFields(V& v) {
-        v("name", name)("description", description)("secheduleGuid", secheduleGuid)(
-            "personnelAddList", personnelAddList)("objectAddList", objectAddList);
+        v("name", name);
+        v("description", description);
+        v("secheduleGuid", secheduleGuid);
+        v("personnelAddList", personnelAddList);
+        v("objectAddList", objectAddList);
     }
 };
 
@@ -76,7 +87,9 @@ struct AccessGroupAddedResult : IReturnData {
     KOVREL_RECORD(AccessGroupAddedResult)
     template <class V>
     void fields(V& v) {
-        v("name", name)("accessGroupGuid", accessGroupGuid)("code", code);
+        v("name", name);
+        v("accessGroupGuid", accessGroupGuid);
+        v("code", code);
     }
 };
 
@@ -123,7 +136,8 @@ struct RemoveResult : IReturnData {
     KOVREL_RECORD(RemoveResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code);
+        v("guid", guid);
+        v("code", code);
     }
 };
 
@@ -147,8 +161,9 @@ struct PersonnelRes : IReturnData {
     KOVREL_RECORD(PersonnelRes)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("personnelNo", personnelNo)("personnelName",
-                                                                      personnelName);
+        v("personnelGuid", personnelGuid);
+        v("personnelNo", personnelNo);
+        v("personnelName", personnelName);
     }
 };
 
@@ -164,8 +179,12 @@ struct ObjectRes : IReturnData {
     KOVREL_RECORD(ObjectRes)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("objectGuid", objectGuid)("objectGroupGuid", objectGroupGuid)(
-            "objectName", objectName)("objectNo", objectNo)("objectType", objectType);
+        v("deviceGuid", deviceGuid);
+        v("objectGuid", objectGuid);
+        v("objectGroupGuid", objectGroupGuid);
+        v("objectName", objectName);
+        v("objectNo", objectNo);
+        v("objectType", objectType);
     }
 };
 
@@ -182,9 +201,13 @@ struct AccessGroupQueryResponse : IReturnData {
     KOVREL_RECORD(AccessGroupQueryResponse)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("name", name)("secheduleGuid", secheduleGuid)(
-            "description", description)("accessGroupState", accessGroupState)(
-            "personnelResList", personnelResList)("objectResList", objectResList);
+        v("accessGroupGuid", accessGroupGuid);
+        v("name", name);
+        v("secheduleGuid", secheduleGuid);
+        v("description", description);
+        v("accessGroupState", accessGroupState);
+        v("personnelResList", personnelResList);
+        v("objectResList", objectResList);
     }
 };
 

@@ -28,7 +28,8 @@ struct ObjectRemove : IInboundData {
     KOVREL_RECORD(ObjectRemove)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("objectGuid", objectGuid);
+        v("deviceGuid", deviceGuid);
+        v("objectGuid", objectGuid);
     }
 };
 
@@ -49,9 +50,13 @@ struct AccessGroupModifyParam : IInboundData {
     KOVREL_RECORD(AccessGroupModifyParam)
     template <class V>
     void fields(V& v) {
-        v("name", name)("description", description)("secheduleGuid", secheduleGuid)(
-            "personnelAddList", personnelAddList)("personnelRemoveList", personnelRemoveList)(
-            "objectAddList", objectAddList)("objectRemoveList", objectRemoveList);
+        v("name", name);
+        v("description", description);
+        v("secheduleGuid", secheduleGuid);
+        v("personnelAddList", personnelAddList);
+        v("personnelRemoveList", personnelRemoveList);
+        v("objectAddList", objectAddList);
+        v("objectRemoveList", objectRemoveList);
     }
 };
 
@@ -65,8 +70,9 @@ struct AccessGroupsModifyParam : IInboundData {
     KOVREL_RECORD(AccessGroupsModifyParam)
     template <class V>
     void fields(V& v) {
-        v("groupsAdd", groupsAdd)("groupsRemove", groupsRemove)("accessGroupModifyParam",
-                                                                accessGroupModifyParam);
+        v("groupsAdd", groupsAdd);
+        v("groupsRemove", groupsRemove);
+        v("accessGroupModifyParam", accessGroupModifyParam);
     }
 };
 
@@ -80,8 +86,10 @@ struct AccessGroupModifyResult : IReturnData {
     KOVREL_RECORD(AccessGroupModifyResult)
     template <class V>
     void fields(V& v) {
-        v("name", name)("accessGroupGuid", accessGroupGuid)("accessGroupState", accessGroupState)(
-            "code ", code);
+        v("name", name);
+        v("accessGroupGuid", accessGroupGuid);
+        v("accessGroupState", accessGroupState);
+        v("code ", code);
     }
 };
 
@@ -107,8 +115,9 @@ struct AccessGroupDown : IInboundData {
     KOVREL_RECORD(AccessGroupDown)
     template <class V>
     void fields(V& v) {
-        v("accessgroupGuid", accessgroupGuid)("deleteGroup", deleteGroup)("downloadMode",
-                                                                          downloadMode);
+        v("accessgroupGuid", accessgroupGuid);
+        v("deleteGroup", deleteGroup);
+        v("downloadMode", downloadMode);
     }
 };
 

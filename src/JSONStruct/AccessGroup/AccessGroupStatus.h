@@ -18,8 +18,10 @@ struct AccessParamCheck : IInboundData {
     KOVREL_RECORD(AccessParamCheck)
     template <class V>
     void fields(V& v) {
-        v("personGuidList", personGuidList)("doorGuidList", doorGuidList)(
-            "scheduleGuid", scheduleGuid)("accessGroupGuid", accessGroupGuid);
+        v("personGuidList", personGuidList);
+        v("doorGuidList", doorGuidList);
+        v("scheduleGuid", scheduleGuid);
+        v("accessGroupGuid", accessGroupGuid);
     }
 };
 
@@ -34,8 +36,10 @@ struct AccessParamCheckForCertainGroups : IInboundData {
     KOVREL_RECORD(AccessParamCheckForCertainGroups)
     template <class V>
     void fields(V& v) {
-        v("personGuidList", personGuidList)("doorGuidList", doorGuidList)(
-            "scheduleGuid", scheduleGuid)("accessGroupGuidList", accessGroupGuidList);
+        v("personGuidList", personGuidList);
+        v("doorGuidList", doorGuidList);
+        v("scheduleGuid", scheduleGuid);
+        v("accessGroupGuidList", accessGroupGuidList);
     }
 };
 
@@ -49,7 +53,9 @@ struct AccessGroupStatusChange : IInboundData {
     KOVREL_RECORD(AccessGroupStatusChange)
     template <class V>
     void fields(V& v) {
-        v("accessGroupList", accessGroupList)("operationType", operationType)("show", show);
+        v("accessGroupList", accessGroupList);
+        v("operationType", operationType);
+        v("show", show);
     }
 };
 
@@ -76,8 +82,11 @@ struct PersonStateDetail : IReturnData {
     KOVREL_RECORD(PersonStateDetail)
     template <class V>
     void fields(V& v) {
-        v("groupGuid", groupGuid)("personGuid", personGuid)("employeeNo", employeeNo)(
-            "personName", personName)("personState", personState);
+        v("groupGuid", groupGuid);
+        v("personGuid", personGuid);
+        v("employeeNo", employeeNo);
+        v("personName", personName);
+        v("personState", personState);
     }
 };
 
@@ -91,8 +100,10 @@ struct PersonStateDetailResponse : IReturnData {
     KOVREL_RECORD(PersonStateDetailResponse)
     template <class V>
     void fields(V& v) {
-        v("total", total)("pageNo", pageNo)("pageSize", pageSize)("personStateDetailList",
-                                                                  personStateDetailList);
+        v("total", total);
+        v("pageNo", pageNo);
+        v("pageSize", pageSize);
+        v("personStateDetailList", personStateDetailList);
     }
 };
 

@@ -30,7 +30,10 @@ struct DeviceListCond : IInboundData {
     KOVREL_RECORD(DeviceListCond)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("position", position)("maxResult", maxResult)("Filter", Filter);
+        v("searchID", searchID);
+        v("position", position);
+        v("maxResult", maxResult);
+        v("Filter", Filter);
     }
 };
 
@@ -46,8 +49,11 @@ struct SubDevice : IInboundData {
     KOVREL_RECORD(SubDevice)
     template <class V>
     void fields(V& v) {
-        v("devID", devID)("devName", devName)("devStatus", devStatus)(
-            "accessControlType", accessControlType)("readerID", readerID);
+        v("devID", devID);
+        v("devName", devName);
+        v("devStatus", devStatus);
+        v("accessControlType", accessControlType);
+        v("readerID", readerID);
     }
 };
 
@@ -74,8 +80,9 @@ struct SubDeviceList : IInboundData {
     KOVREL_RECORD(SubDeviceList)
     template <class V>
     void fields(V& v) {
-        v("numOfMatches", numOfMatches, json::readOnly)("totalMatches", totalMatches,
-                                                        json::readOnly)("MatchList", MatchList);
+        v("numOfMatches", numOfMatches, json::readOnly);
+        v("totalMatches", totalMatches, json::readOnly);
+        v("MatchList", MatchList);
     }
 };
 

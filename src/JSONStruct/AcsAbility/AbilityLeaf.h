@@ -23,7 +23,8 @@ struct EitherRange : IInboundData {
     KOVREL_RECORD(EitherRange)
     template <class V>
     void fields(V& v) {
-        v("min", min, json::altKey("@min"))("max", max, json::altKey("@max"));
+        v("min", min, json::altKey("@min"));
+        v("max", max, json::altKey("@max"));
     }
 };
 

@@ -89,36 +89,61 @@ struct AcsAbility : IInboundData {
     KOVREL_RECORD(AcsAbility)
     template <class V>
     void fields(V& v) {
-        v("channelControllerNo", channelControllerNo)("doorNo", doorNo)(
-            "simulateDoorNo", simulateDoorNo)("cardReaderNo", cardReaderNo)(
-            "listCardReaderNo", listCardReaderNo)("caseSensorNo", caseSensorNo)(
-            "gateOpenDirectionNum", gateOpenDirectionNum)("DoorStatusPlan", DoorStatusPlan)(
-            "CardReaderVerifyTypePlan", CardReaderVerifyTypePlan)("CardRightPlan", CardRightPlan)(
-            "Door", Door)("Group", Group)("MultiCard", MultiCard)("Card", Card)(
-            "AntiSneak", AntiSneak)("MultiDoorInterlock", MultiDoorInterlock)(
-            "AcsWorkStatus", AcsWorkStatus)("CaseSensor", CaseSensor)(
-            "CardReaderCfg", CardReaderCfg)("AcsUpgrade", AcsUpgrade)(
-            "clearAcsParam", clearAcsParam)("MultiHostAntiSneak", MultiHostAntiSneak)(
-            "AcsHostCfg", AcsHostCfg)("EventLinkage", EventLinkage)("FingerPrint", FingerPrint)(
-            "DelFingerPrint", DelFingerPrint)("SMS", SMS)("RealteUserInfo", RealteUserInfo)(
-            "ContinuousShootCfg", ContinuousShootCfg)("PictureCfg", PictureCfg)(
-            "ExternalDevCfg", ExternalDevCfg)("PersonnelChannelCfg", PersonnelChannelCfg)(
-            "PlatformVerifyCfg", PlatformVerifyCfg)("PersonStatisticsCfg", PersonStatisticsCfg)(
-            "ScreenDisplayCfg", ScreenDisplayCfg)("GateTimeCfg", GateTimeCfg)(
-            "sequenceNo", sequenceNo)("VerificationCode", VerificationCode)(
-            "CaptureFingerPrint", CaptureFingerPrint)("LocalControllerStatus",
-                                                      LocalControllerStatus)(
-            "searchLocalController", searchLocalController)("showDeviceType", showDeviceType)(
-            "FaceParam", FaceParam)("CaptureFace", CaptureFace)(
-            "isSupportGetRegisterInfo", isSupportGetRegisterInfo)("isSupportGetDeviceEvent",
-                                                                  isSupportGetDeviceEvent)(
-            "isSupportDeployType", isSupportDeployType)("UploadRightControllerAudio",
-                                                        UploadRightControllerAudio)(
-            "DownloadRightControllerAudio", DownloadRightControllerAudio)(
-            "BlackListPictureParam", BlackListPictureParam)("IDBlackListParam", IDBlackListParam)(
-            "CheckFacePicture", CheckFacePicture)("UserRightWeekPlanCfg", UserRightWeekPlanCfg)(
-            "isThroughDoorElevator", isThroughDoorElevator, json::flagFromText)(
-            "isDoorSecurityModule", isDoorSecurityModule, json::flagFromText);
+        v("channelControllerNo", channelControllerNo);
+        v("doorNo", doorNo);
+        v("simulateDoorNo", simulateDoorNo);
+        v("cardReaderNo", cardReaderNo);
+        v("listCardReaderNo", listCardReaderNo);
+        v("caseSensorNo", caseSensorNo);
+        v("gateOpenDirectionNum", gateOpenDirectionNum);
+        v("DoorStatusPlan", DoorStatusPlan);
+        v("CardReaderVerifyTypePlan", CardReaderVerifyTypePlan);
+        v("CardRightPlan", CardRightPlan);
+        v("Door", Door);
+        v("Group", Group);
+        v("MultiCard", MultiCard);
+        v("Card", Card);
+        v("AntiSneak", AntiSneak);
+        v("MultiDoorInterlock", MultiDoorInterlock);
+        v("AcsWorkStatus", AcsWorkStatus);
+        v("CaseSensor", CaseSensor);
+        v("CardReaderCfg", CardReaderCfg);
+        v("AcsUpgrade", AcsUpgrade);
+        v("clearAcsParam", clearAcsParam);
+        v("MultiHostAntiSneak", MultiHostAntiSneak);
+        v("AcsHostCfg", AcsHostCfg);
+        v("EventLinkage", EventLinkage);
+        v("FingerPrint", FingerPrint);
+        v("DelFingerPrint", DelFingerPrint);
+        v("SMS", SMS);
+        v("RealteUserInfo", RealteUserInfo);
+        v("ContinuousShootCfg", ContinuousShootCfg);
+        v("PictureCfg", PictureCfg);
+        v("ExternalDevCfg", ExternalDevCfg);
+        v("PersonnelChannelCfg", PersonnelChannelCfg);
+        v("PlatformVerifyCfg", PlatformVerifyCfg);
+        v("PersonStatisticsCfg", PersonStatisticsCfg);
+        v("ScreenDisplayCfg", ScreenDisplayCfg);
+        v("GateTimeCfg", GateTimeCfg);
+        v("sequenceNo", sequenceNo);
+        v("VerificationCode", VerificationCode);
+        v("CaptureFingerPrint", CaptureFingerPrint);
+        v("LocalControllerStatus", LocalControllerStatus);
+        v("searchLocalController", searchLocalController);
+        v("showDeviceType", showDeviceType);
+        v("FaceParam", FaceParam);
+        v("CaptureFace", CaptureFace);
+        v("isSupportGetRegisterInfo", isSupportGetRegisterInfo);
+        v("isSupportGetDeviceEvent", isSupportGetDeviceEvent);
+        v("isSupportDeployType", isSupportDeployType);
+        v("UploadRightControllerAudio", UploadRightControllerAudio);
+        v("DownloadRightControllerAudio", DownloadRightControllerAudio);
+        v("BlackListPictureParam", BlackListPictureParam);
+        v("IDBlackListParam", IDBlackListParam);
+        v("CheckFacePicture", CheckFacePicture);
+        v("UserRightWeekPlanCfg", UserRightWeekPlanCfg);
+        v("isThroughDoorElevator", isThroughDoorElevator, json::flagFromText);
+        v("isDoorSecurityModule", isDoorSecurityModule, json::flagFromText);
     }
 };
 

@@ -35,7 +35,9 @@ struct ValidPeriodCfg : IInboundData {
     KOVREL_RECORD(ValidPeriodCfg)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("beginTime", beginTime)("endTime", endTime);
+        v("enable", enable);
+        v("beginTime", beginTime);
+        v("endTime", endTime);
     }
 };
 
@@ -50,7 +52,10 @@ struct GroupCombination : IInboundData {
     KOVREL_RECORD(GroupCombination)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("memberNum", memberNum)("sequenceNo", sequenceNo)("groupNo", groupNo);
+        v("enable", enable);
+        v("memberNum", memberNum);
+        v("sequenceNo", sequenceNo);
+        v("groupNo", groupNo);
     }
 };
 
@@ -66,13 +71,18 @@ struct AuthGroupCfg : IInboundData {
     KOVREL_RECORD(AuthGroupCfg)
     template <class V>
     void fields(V& v) {
-        v("id", id)("enable", enable)("enableOfflineVerifyMode", enableOfflineVerifyMode)(
-            "templateNo", templateNo)("GroupCombinationList", GroupCombinationList);
+        v("id", id);
+        v("enable", enable);
+        v("enableOfflineVerifyMode", enableOfflineVerifyMode);
+        v("templateNo", templateNo);
+        v("GroupCombinationList", GroupCombinationList);
     }
     // No template is written as no "templateNo" at all.
     template <class V>
     void writeFields(V& v) {
-        v("id", id)("enable", enable)("enableOfflineVerifyMode", enableOfflineVerifyMode);
+        v("id", id);
+        v("enable", enable);
+        v("enableOfflineVerifyMode", enableOfflineVerifyMode);
         if (templateNo != 0) v("templateNo", templateNo);
         v("GroupCombinationList", GroupCombinationList);
     }

@@ -33,7 +33,8 @@ struct VerificationCodeType : IInboundData {
     KOVREL_RECORD(VerificationCodeType)
     template <class V>
     void fields(V& v) {
-        v("opt", opt)("text", text);
+        v("opt", opt);
+        v("text", text);
     }
 };
 
@@ -71,7 +72,8 @@ struct IDBlackListStatus : IInboundData {
     KOVREL_RECORD(IDBlackListStatus)
     template <class V>
     void fields(V& v) {
-        v("IDNum", IDNum)("status", status);
+        v("IDNum", IDNum);
+        v("status", status);
     }
 };
 
@@ -85,8 +87,9 @@ struct IDBlackListParam : IInboundData {
     KOVREL_RECORD(IDBlackListParam)
     template <class V>
     void fields(V& v) {
-        v("IDBlackListCond", IDBlackListCond)("blackListValid", blackListValid)("IDBlackListStatus",
-                                                                                IDBlackListStatus);
+        v("IDBlackListCond", IDBlackListCond);
+        v("blackListValid", blackListValid);
+        v("IDBlackListStatus", IDBlackListStatus);
     }
 };
 
@@ -123,8 +126,8 @@ struct VerificationCode : IInboundData {
     KOVREL_RECORD(VerificationCode)
     template <class V>
     void fields(V& v) {
-        v("verificationCodeType", verificationCodeType)("verificationCodeModify",
-                                                        verificationCodeModify);
+        v("verificationCodeType", verificationCodeType);
+        v("verificationCodeModify", verificationCodeModify);
     }
 };
 

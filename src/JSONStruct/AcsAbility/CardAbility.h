@@ -50,14 +50,26 @@ struct Card : IInboundData {
     KOVREL_RECORD(Card)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("modifyParamType", modifyParamType)("cardValid", cardValid)(
-            "timeRangeBegin", timeRangeBegin)("timeRangeEnd", timeRangeEnd)(
-            "cardValidUnit", cardValidUnit)("cardType", cardType)("doorRight", doorRight)(
-            "leaderCard", leaderCard)("swipeNum", swipeNum)("maxBelongGroup", maxBelongGroup)(
-            "cardPassword", cardPassword)("swipeTime", swipeTime)("onlyPasswdOpen", onlyPasswdOpen)(
-            "employeeNo", employeeNo)("name", name)("departmentNo", departmentNo)(
-            "schedulePlanNo", schedulePlanNo)("schedulePlanType", schedulePlanType)(
-            "isSupportCardModify", isSupportCardModify, json::flagFromText | json::writeTextTrue);
+        v("cardNo", cardNo);
+        v("modifyParamType", modifyParamType);
+        v("cardValid", cardValid);
+        v("timeRangeBegin", timeRangeBegin);
+        v("timeRangeEnd", timeRangeEnd);
+        v("cardValidUnit", cardValidUnit);
+        v("cardType", cardType);
+        v("doorRight", doorRight);
+        v("leaderCard", leaderCard);
+        v("swipeNum", swipeNum);
+        v("maxBelongGroup", maxBelongGroup);
+        v("cardPassword", cardPassword);
+        v("swipeTime", swipeTime);
+        v("onlyPasswdOpen", onlyPasswdOpen);
+        v("employeeNo", employeeNo);
+        v("name", name);
+        v("departmentNo", departmentNo);
+        v("schedulePlanNo", schedulePlanNo);
+        v("schedulePlanType", schedulePlanType);
+        v("isSupportCardModify", isSupportCardModify, json::flagFromText | json::writeTextTrue);
     }
 };
 
@@ -74,10 +86,12 @@ struct MultiCard : IInboundData {
     KOVREL_RECORD(MultiCard)
     template <class V>
     void fields(V& v) {
-        v("swipeIntervalTimeout", swipeIntervalTimeout)("remoteOpenDoor", remoteOpenDoor)(
-            "maxMultiCardGroupNum", maxMultiCardGroupNum)("maxGroupCombinationNum",
-                                                          maxGroupCombinationNum)(
-            "offlineVerifyMode", offlineVerifyMode)("maxGroupMember", maxGroupMember);
+        v("swipeIntervalTimeout", swipeIntervalTimeout);
+        v("remoteOpenDoor", remoteOpenDoor);
+        v("maxMultiCardGroupNum", maxMultiCardGroupNum);
+        v("maxGroupCombinationNum", maxGroupCombinationNum);
+        v("offlineVerifyMode", offlineVerifyMode);
+        v("maxGroupMember", maxGroupMember);
     }
 };
 

@@ -144,36 +144,50 @@ struct CardReaderCfg : IInboundData {
     KOVREL_RECORD(CardReaderCfg)
     template <class V>
     void fields(V& v) {
-        v("cardReaderType", cardReaderType)("okLedPolarity", okLedPolarity)(
-            "errorLedPolarity", errorLedPolarity)("buzzerLedPolarity", buzzerLedPolarity)(
-            "swipeInterval", swipeInterval)("pressTimeout", pressTimeout)(
-            "enableFailAlarm", enableFailAlarm)("maxReadCardFailNum", maxReadCardFailNum)(
-            "enableTamperCheck", enableTamperCheck)("QRCodeEnabled", QRCodeEnabled)(
-            "offlineCheckTime", offlineCheckTime)("fingerPrintCheckLevel", fingerPrintCheckLevel)(
-            "cardReaderChannel", cardReaderChannel)("fingerPrintImageQuality",
-                                                    fingerPrintImageQuality)(
-            "fingerPrintContrastTimeOut", fingerPrintContrastTimeOut)("fingerPrintRecogizeInterval",
-                                                                      fingerPrintRecogizeInterval)(
-            "fingerPrintMatchFastMode", fingerPrintMatchFastMode)("fingerPrintModuleSensitive",
-                                                                  fingerPrintModuleSensitive)(
-            "fingerPrintModuleLightCondition", fingerPrintModuleLightCondition)(
-            "faceMatchThresholdN", faceMatchThresholdN)("faceQuality", faceQuality)(
-            "faceRecogizeTimeOut", faceRecogizeTimeOut)(
-            "faceRecogizeInterval", faceRecogizeInterval)("cardReaderFunction", cardReaderFunction)(
-            "envirMode", envirMode)("liveDetLevelSet", liveDetLevelSet)(
-            "enableLiveDetAntiAttack", enableLiveDetAntiAttack)("cardReaderDescription",
-                                                                cardReaderDescription)(
-            "isSupportOfflineSendPermission", isSupportOfflineSendPermission,
-            json::flagFromText | json::writeTextTrue)(
-            "faceImageSensitometryl", faceImageSensitometryl)("livingBodyDetect", livingBodyDetect)(
-            "faceMatchThreshold1", faceMatchThreshold1)("buzzerTime", buzzerTime)(
-            "liveDetAntiAttackCntLimit", liveDetAntiAttackCntLimit)(
-            "faceMatch1SecurityLevel", faceMatch1SecurityLevel)("faceMatchNSecurityLevel",
-                                                                faceMatchNSecurityLevel)(
-            "supportDelFPByID", supportDelFPByID)("defaultVerifyMode", defaultVerifyMode)(
-            "fingerPrintCapacity", fingerPrintCapacity)("fingerPrintNum", fingerPrintNum)(
-            "enableFingerPrintNum", enableFingerPrintNum)("faceRecogizeEnable", faceRecogizeEnable)(
-            "independSwipeIntervals", independSwipeIntervals);
+        v("cardReaderType", cardReaderType);
+        v("okLedPolarity", okLedPolarity);
+        v("errorLedPolarity", errorLedPolarity);
+        v("buzzerLedPolarity", buzzerLedPolarity);
+        v("swipeInterval", swipeInterval);
+        v("pressTimeout", pressTimeout);
+        v("enableFailAlarm", enableFailAlarm);
+        v("maxReadCardFailNum", maxReadCardFailNum);
+        v("enableTamperCheck", enableTamperCheck);
+        v("QRCodeEnabled", QRCodeEnabled);
+        v("offlineCheckTime", offlineCheckTime);
+        v("fingerPrintCheckLevel", fingerPrintCheckLevel);
+        v("cardReaderChannel", cardReaderChannel);
+        v("fingerPrintImageQuality", fingerPrintImageQuality);
+        v("fingerPrintContrastTimeOut", fingerPrintContrastTimeOut);
+        v("fingerPrintRecogizeInterval", fingerPrintRecogizeInterval);
+        v("fingerPrintMatchFastMode", fingerPrintMatchFastMode);
+        v("fingerPrintModuleSensitive", fingerPrintModuleSensitive);
+        v("fingerPrintModuleLightCondition", fingerPrintModuleLightCondition);
+        v("faceMatchThresholdN", faceMatchThresholdN);
+        v("faceQuality", faceQuality);
+        v("faceRecogizeTimeOut", faceRecogizeTimeOut);
+        v("faceRecogizeInterval", faceRecogizeInterval);
+        v("cardReaderFunction", cardReaderFunction);
+        v("envirMode", envirMode);
+        v("liveDetLevelSet", liveDetLevelSet);
+        v("enableLiveDetAntiAttack", enableLiveDetAntiAttack);
+        v("cardReaderDescription", cardReaderDescription);
+        v("isSupportOfflineSendPermission", isSupportOfflineSendPermission,
+          json::flagFromText | json::writeTextTrue);
+        v("faceImageSensitometryl", faceImageSensitometryl);
+        v("livingBodyDetect", livingBodyDetect);
+        v("faceMatchThreshold1", faceMatchThreshold1);
+        v("buzzerTime", buzzerTime);
+        v("liveDetAntiAttackCntLimit", liveDetAntiAttackCntLimit);
+        v("faceMatch1SecurityLevel", faceMatch1SecurityLevel);
+        v("faceMatchNSecurityLevel", faceMatchNSecurityLevel);
+        v("supportDelFPByID", supportDelFPByID);
+        v("defaultVerifyMode", defaultVerifyMode);
+        v("fingerPrintCapacity", fingerPrintCapacity);
+        v("fingerPrintNum", fingerPrintNum);
+        v("enableFingerPrintNum", enableFingerPrintNum);
+        v("faceRecogizeEnable", faceRecogizeEnable);
+        v("independSwipeIntervals", independSwipeIntervals);
     }
 };
 

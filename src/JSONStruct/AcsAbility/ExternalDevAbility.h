@@ -31,7 +31,8 @@ struct DevDetailType : IInboundData {
     KOVREL_RECORD(DevDetailType)
     template <class V>
     void fields(V& v) {
-        v("IDCardReaderType", IDCardReaderType)("screenType", screenType);
+        v("IDCardReaderType", IDCardReaderType);
+        v("screenType", screenType);
     }
 };
 
@@ -47,8 +48,11 @@ struct ExternalDevCfg : IInboundData {
     KOVREL_RECORD(ExternalDevCfg)
     template <class V>
     void fields(V& v) {
-        v("IDCardUpMode", IDCardUpMode)("cardVerifyMode", cardVerifyMode)("ACSDevType", ACSDevType)(
-            "doorMode", doorMode)("DevDetailType", DevDetailType);
+        v("IDCardUpMode", IDCardUpMode);
+        v("cardVerifyMode", cardVerifyMode);
+        v("ACSDevType", ACSDevType);
+        v("doorMode", doorMode);
+        v("DevDetailType", DevDetailType);
     }
 };
 
@@ -61,7 +65,8 @@ struct BasemapCfg : IInboundData {
     KOVREL_RECORD(BasemapCfg)
     template <class V>
     void fields(V& v) {
-        v("sourWidth", sourWidth)("sourHeight", sourHeight);
+        v("sourWidth", sourWidth);
+        v("sourHeight", sourHeight);
     }
 };
 
@@ -77,8 +82,11 @@ struct PictureCfg : IInboundData {
     KOVREL_RECORD(PictureCfg)
     template <class V>
     void fields(V& v) {
-        v("enableUp", enableUp)("enableDel", enableDel)("useType", useType)("sequence", sequence)(
-            "BasemapCfg", BasemapCfg);
+        v("enableUp", enableUp);
+        v("enableDel", enableDel);
+        v("useType", useType);
+        v("sequence", sequence);
+        v("BasemapCfg", BasemapCfg);
     }
 };
 

@@ -21,7 +21,10 @@ struct FDLib : IInboundData {
     KOVREL_RECORD(FDLib)
     template <class V>
     void fields(V& v) {
-        v("FDID", FDID)("faceLibType", faceLibType)("name", name)("customInfo", customInfo);
+        v("FDID", FDID);
+        v("faceLibType", faceLibType);
+        v("name", name);
+        v("customInfo", customInfo);
     }
 };
 
@@ -34,7 +37,8 @@ struct InterfaceResult : IInboundData {
     KOVREL_RECORD(InterfaceResult)
     template <class V>
     void fields(V& v) {
-        v("SingleInterface", SingleInterface)("SingleResult", SingleResult);
+        v("SingleInterface", SingleInterface);
+        v("SingleResult", SingleResult);
     }
 };
 
@@ -47,7 +51,8 @@ struct ReturnRst : IInboundData {
     KOVREL_RECORD(ReturnRst)
     template <class V>
     void fields(V& v) {
-        v("OperateCommand", OperateCommand)("InterfaceResultList", InterfaceResultList);
+        v("OperateCommand", OperateCommand);
+        v("InterfaceResultList", InterfaceResultList);
     }
 };
 

@@ -51,12 +51,19 @@ struct AcsHostCfg : IInboundData {
     cJSON* ToJSON() const override;
     template <class V>
     void fields(V& v) {
-        v("enableRS485Backup", enableRS485Backup, json::notRecorded)("showCapPic", showCapPic)(
-            "showCardNo", showCardNo)("showUserInfo", showUserInfo)(
-            "overlayUserInfo", overlayUserInfo)("voicePrompt", voicePrompt)(
-            "uploadCapPic", uploadCapPic)("saveCapPic", saveCapPic)("inputCardNo", inputCardNo)(
-            "wifiDetect", wifiDetect)("enable3G4G", enable3G4G)("protocol", protocol)(
-            "QRCodeEnabled", QRCodeEnabled);
+        v("enableRS485Backup", enableRS485Backup, json::notRecorded);
+        v("showCapPic", showCapPic);
+        v("showCardNo", showCardNo);
+        v("showUserInfo", showUserInfo);
+        v("overlayUserInfo", overlayUserInfo);
+        v("voicePrompt", voicePrompt);
+        v("uploadCapPic", uploadCapPic);
+        v("saveCapPic", saveCapPic);
+        v("inputCardNo", inputCardNo);
+        v("wifiDetect", wifiDetect);
+        v("enable3G4G", enable3G4G);
+        v("protocol", protocol);
+        v("QRCodeEnabled", QRCodeEnabled);
     }
 };
 
@@ -82,8 +89,9 @@ struct MultiHostAntiSneak : IInboundData {
     KOVREL_RECORD(MultiHostAntiSneak)
     template <class V>
     void fields(V& v) {
-        v("startAntiSnealHost", startAntiSnealHost)("antiSnealHostNum", antiSnealHostNum)(
-            "ReadersCfg", ReadersCfg);
+        v("startAntiSnealHost", startAntiSnealHost);
+        v("antiSnealHostNum", antiSnealHostNum);
+        v("ReadersCfg", ReadersCfg);
     }
 };
 
@@ -101,11 +109,13 @@ struct AcsUpgrade : IInboundData {
     KOVREL_RECORD(AcsUpgrade)
     template <class V>
     void fields(V& v) {
-        v("hostUpgrade", hostUpgrade)("cardReaderUpgrade", cardReaderUpgrade)(
-            "localControllerUpgrade", localControllerUpgrade)("channelControllerUpgrade",
-                                                              channelControllerUpgrade)(
-            "extensionModuleUpgrade", extensionModuleUpgrade)("smartLockUpgrade", smartLockUpgrade)(
-            "cardReaderFPAlgorithmUpgrade", cardReaderFPAlgorithmUpgrade);
+        v("hostUpgrade", hostUpgrade);
+        v("cardReaderUpgrade", cardReaderUpgrade);
+        v("localControllerUpgrade", localControllerUpgrade);
+        v("channelControllerUpgrade", channelControllerUpgrade);
+        v("extensionModuleUpgrade", extensionModuleUpgrade);
+        v("smartLockUpgrade", smartLockUpgrade);
+        v("cardReaderFPAlgorithmUpgrade", cardReaderFPAlgorithmUpgrade);
     }
 };
 

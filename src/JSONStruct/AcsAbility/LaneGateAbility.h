@@ -38,10 +38,12 @@ struct GateTimeCfg : IInboundData {
     KOVREL_RECORD(GateTimeCfg)
     template <class V>
     void fields(V& v) {
-        v("holdOnALarmTime", holdOnALarmTime)("holdOnGateOpenTime", holdOnGateOpenTime)(
-            "postponeIntrusionAlarmTime", postponeIntrusionAlarmTime)("noLaneAccessTimeLimitTime",
-                                                                      noLaneAccessTimeLimitTime)(
-            "safetyZoneStayTime", safetyZoneStayTime)("IRTriggerTimeoutTime", IRTriggerTimeoutTime);
+        v("holdOnALarmTime", holdOnALarmTime);
+        v("holdOnGateOpenTime", holdOnGateOpenTime);
+        v("postponeIntrusionAlarmTime", postponeIntrusionAlarmTime);
+        v("noLaneAccessTimeLimitTime", noLaneAccessTimeLimitTime);
+        v("safetyZoneStayTime", safetyZoneStayTime);
+        v("IRTriggerTimeoutTime", IRTriggerTimeoutTime);
     }
 };
 
@@ -58,8 +60,12 @@ struct ScreenDisplayCfg : IInboundData {
     KOVREL_RECORD(ScreenDisplayCfg)
     template <class V>
     void fields(V& v) {
-        v("FontSize", FontSize)("rowSpacing", rowSpacing)("columnSpacing", columnSpacing)(
-            "firstRowPosition", firstRowPosition)("degree", degree)("screenType", screenType);
+        v("FontSize", FontSize);
+        v("rowSpacing", rowSpacing);
+        v("columnSpacing", columnSpacing);
+        v("firstRowPosition", firstRowPosition);
+        v("degree", degree);
+        v("screenType", screenType);
     }
 };
 

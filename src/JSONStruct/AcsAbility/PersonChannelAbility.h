@@ -34,8 +34,9 @@ struct PersonStatisticsCfg : IInboundData {
     KOVREL_RECORD(PersonStatisticsCfg)
     template <class V>
     void fields(V& v) {
-        v("enableStatistics", enableStatistics)("enableOfflineStatistics", enableOfflineStatistics)(
-            "countSignalStatisticalStandard", countSignalStatisticalStandard);
+        v("enableStatistics", enableStatistics);
+        v("enableOfflineStatistics", enableOfflineStatistics);
+        v("countSignalStatisticalStandard", countSignalStatisticalStandard);
     }
 };
 
@@ -49,7 +50,9 @@ struct PlatformVerifyCfg : IInboundData {
     KOVREL_RECORD(PlatformVerifyCfg)
     template <class V>
     void fields(V& v) {
-        v("doorNo", doorNo)("resultType", resultType)("screenDisplay", screenDisplay);
+        v("doorNo", doorNo);
+        v("resultType", resultType);
+        v("screenDisplay", screenDisplay);
     }
 };
 
@@ -63,7 +66,8 @@ struct InOunt : IInboundData {
     KOVREL_RECORD(InOunt)
     template <class V>
     void fields(V& v) {
-        v("inMode", inMode)("outMode", outMode);
+        v("inMode", inMode);
+        v("outMode", outMode);
     }
 };
 
@@ -88,7 +92,8 @@ struct Mod : IInboundData {
     KOVREL_RECORD(Mod)
     template <class V>
     void fields(V& v) {
-        v("workMode", workMode)("InOuntModeList", InOuntModeList);
+        v("workMode", workMode);
+        v("InOuntModeList", InOuntModeList);
     }
 };
 

@@ -32,8 +32,12 @@ struct DateTimeAccuracy : IInboundData {
     KOVREL_RECORD(DateTimeAccuracy)
     template <class V>
     void fields(V& v) {
-        v("year", year)("month", month)("day", day)("hour", hour)("minute", minute)("second",
-                                                                                    second);
+        v("year", year);
+        v("month", month);
+        v("day", day);
+        v("hour", hour);
+        v("minute", minute);
+        v("second", second);
     }
 };
 
@@ -46,7 +50,8 @@ struct ValidCfg : IInboundData {
     KOVREL_RECORD(ValidCfg)
     template <class V>
     void fields(V& v) {
-        v("TimeAccuracy", TimeAccuracy)("timeType", timeType);
+        v("TimeAccuracy", TimeAccuracy);
+        v("timeType", timeType);
     }
 };
 
@@ -59,7 +64,8 @@ struct PersonGroup : IInboundData {
     KOVREL_RECORD(PersonGroup)
     template <class V>
     void fields(V& v) {
-        v("ValidCfg", ValidCfg)("groupName", groupName);
+        v("ValidCfg", ValidCfg);
+        v("groupName", groupName);
     }
 };
 
@@ -72,7 +78,8 @@ struct Action : IInboundData {
     KOVREL_RECORD(Action)
     template <class V>
     void fields(V& v) {
-        v("doorNo", doorNo)("cardReaderNo", cardReaderNo);
+        v("doorNo", doorNo);
+        v("cardReaderNo", cardReaderNo);
     }
 };
 

@@ -59,8 +59,10 @@ struct UserInfoSearchCond : IInboundData {
     KOVREL_RECORD(UserInfoSearchCond)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("EmployeeNoList", EmployeeNoList);
+        v("searchID", searchID);
+        v("searchResultPosition", searchResultPosition);
+        v("maxResults", maxResults);
+        v("EmployeeNoList", EmployeeNoList);
     }
 };
 
@@ -76,8 +78,11 @@ struct CardInfoSearchCond : IInboundData {
     KOVREL_RECORD(CardInfoSearchCond)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("EmployeeNoList", EmployeeNoList)("CardNoList", CardNoList);
+        v("searchID", searchID);
+        v("searchResultPosition", searchResultPosition);
+        v("maxResults", maxResults);
+        v("EmployeeNoList", EmployeeNoList);
+        v("CardNoList", CardNoList);
     }
 };
 
@@ -94,8 +99,12 @@ struct SearchFaceByPer : IInboundData {
     KOVREL_RECORD(SearchFaceByPer)
     template <class V>
     void fields(V& v) {
-        v("searchResultPosition", searchResultPosition)("maxResults", maxResults)(
-            "faceLibType", faceLibType)("FDID", FDID)("FPID", FPID)("EnabledGDPR", EnabledGDPR);
+        v("searchResultPosition", searchResultPosition);
+        v("maxResults", maxResults);
+        v("faceLibType", faceLibType);
+        v("FDID", FDID);
+        v("FPID", FPID);
+        v("EnabledGDPR", EnabledGDPR);
     }
     // The record as cJSON's formatted text; empty when it cannot be built or printed.
     std::string Serialize() const;
@@ -118,9 +127,16 @@ struct AcsEventTotalNumCond : IInboundData {
     KOVREL_RECORD(AcsEventTotalNumCond)
     template <class V>
     void fields(V& v) {
-        v("major", major)("minor", minor)("startTime", startTime)("endTime", endTime)(
-            "cardNo", cardNo)("name", name)("picEnable", picEnable)("beginSerialNo", beginSerialNo)(
-            "endSerialNo", endSerialNo)("employeeNoString", employeeNoString);
+        v("major", major);
+        v("minor", minor);
+        v("startTime", startTime);
+        v("endTime", endTime);
+        v("cardNo", cardNo);
+        v("name", name);
+        v("picEnable", picEnable);
+        v("beginSerialNo", beginSerialNo);
+        v("endSerialNo", endSerialNo);
+        v("employeeNoString", employeeNoString);
     }
 };
 

@@ -26,7 +26,8 @@ struct RealteUserInfo : IInboundData {
     KOVREL_RECORD(RealteUserInfo)
     template <class V>
     void fields(V& v) {
-        v("enabled", enabled)("userNameLen", userNameLen);
+        v("enabled", enabled);
+        v("userNameLen", userNameLen);
     }
 };
 
@@ -39,7 +40,8 @@ struct FingerPrintStatus : IInboundData {
     KOVREL_RECORD(FingerPrintStatus)
     template <class V>
     void fields(V& v) {
-        v("cardReaderNo", cardReaderNo)("status", status);
+        v("cardReaderNo", cardReaderNo);
+        v("status", status);
     }
 };
 
@@ -53,8 +55,9 @@ struct DelFingerPrint : IInboundData {
     KOVREL_RECORD(DelFingerPrint)
     template <class V>
     void fields(V& v) {
-        v("delFingerPrintMode", delFingerPrintMode)("FingerPrintStatus", FingerPrintStatus)(
-            "employeeNo", employeeNo);
+        v("delFingerPrintMode", delFingerPrintMode);
+        v("FingerPrintStatus", FingerPrintStatus);
+        v("employeeNo", employeeNo);
     }
 };
 

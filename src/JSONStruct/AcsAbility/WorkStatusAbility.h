@@ -56,23 +56,33 @@ struct AcsWorkStatusCap : IInboundData {
     KOVREL_RECORD(AcsWorkStatusCap)
     template <class V>
     void fields(V& v) {
-        v("doorLogicalStatus", doorLogicalStatus)("doorStatus", doorStatus)(
-            "magneticStatus", magneticStatus)("relayStatus", relayStatus)(
-            "caseSensorStatus", caseSensorStatus)("BatteryVoltage", BatteryVoltage)(
-            "BatteryLowVoltage", BatteryLowVoltage)("PowerSupplyStatus", PowerSupplyStatus)(
-            "multiDoorInterlockStatus", multiDoorInterlockStatus)(
-            "antiSneakStatus", antiSneakStatus)("hostAntiDismantleStatus", hostAntiDismantleStatus)(
-            "indicatorLightStatus", indicatorLightStatus)("cardReaderOnlineStatus",
-                                                          cardReaderOnlineStatus)(
-            "netReaderOnlineStatus", netReaderOnlineStatus)("cardReaderAntiDismantleStatus",
-                                                            cardReaderAntiDismantleStatus)(
-            "cardReaderVerifyMode", cardReaderVerifyMode)("setupAlarmStatus", setupAlarmStatus)(
-            "alarmInStatus", alarmInStatus)("alarmOutStatus", alarmOutStatus)("cardNum", cardNum)(
-            "fireAlarmStatus", fireAlarmStatus)("batteryChargeStatus", batteryChargeStatus)(
-            "masterChannelControllerStatus", masterChannelControllerStatus)(
-            "slaveChannelControllerStatus", slaveChannelControllerStatus)(
-            "antiSneakServerStatus", antiSneakServerStatus)("whiteFaceNum", whiteFaceNum)(
-            "blackFaceNum", blackFaceNum);
+        v("doorLogicalStatus", doorLogicalStatus);
+        v("doorStatus", doorStatus);
+        v("magneticStatus", magneticStatus);
+        v("relayStatus", relayStatus);
+        v("caseSensorStatus", caseSensorStatus);
+        v("BatteryVoltage", BatteryVoltage);
+        v("BatteryLowVoltage", BatteryLowVoltage);
+        v("PowerSupplyStatus", PowerSupplyStatus);
+        v("multiDoorInterlockStatus", multiDoorInterlockStatus);
+        v("antiSneakStatus", antiSneakStatus);
+        v("hostAntiDismantleStatus", hostAntiDismantleStatus);
+        v("indicatorLightStatus", indicatorLightStatus);
+        v("cardReaderOnlineStatus", cardReaderOnlineStatus);
+        v("netReaderOnlineStatus", netReaderOnlineStatus);
+        v("cardReaderAntiDismantleStatus", cardReaderAntiDismantleStatus);
+        v("cardReaderVerifyMode", cardReaderVerifyMode);
+        v("setupAlarmStatus", setupAlarmStatus);
+        v("alarmInStatus", alarmInStatus);
+        v("alarmOutStatus", alarmOutStatus);
+        v("cardNum", cardNum);
+        v("fireAlarmStatus", fireAlarmStatus);
+        v("batteryChargeStatus", batteryChargeStatus);
+        v("masterChannelControllerStatus", masterChannelControllerStatus);
+        v("slaveChannelControllerStatus", slaveChannelControllerStatus);
+        v("antiSneakServerStatus", antiSneakServerStatus);
+        v("whiteFaceNum", whiteFaceNum);
+        v("blackFaceNum", blackFaceNum);
     }
 };
 
@@ -91,11 +101,14 @@ struct CaseSensor : IInboundData {
     KOVREL_RECORD(CaseSensor)
     template <class V>
     void fields(V& v) {
-        v("triggerHostBuzzer", triggerHostBuzzer)(
-            "triggerCardReaderBuzzer", triggerCardReaderBuzzer)("triggerAlarmOut", triggerAlarmOut)(
-            "triggerDoorOpen", triggerDoorOpen)("triggerDoorClose", triggerDoorClose)(
-            "triggerAlarmOutClose", triggerAlarmOutClose)(
-            "triggerAlarmInSetup", triggerAlarmInSetup)("triggerAlarmInClose", triggerAlarmInClose);
+        v("triggerHostBuzzer", triggerHostBuzzer);
+        v("triggerCardReaderBuzzer", triggerCardReaderBuzzer);
+        v("triggerAlarmOut", triggerAlarmOut);
+        v("triggerDoorOpen", triggerDoorOpen);
+        v("triggerDoorClose", triggerDoorClose);
+        v("triggerAlarmOutClose", triggerAlarmOutClose);
+        v("triggerAlarmInSetup", triggerAlarmInSetup);
+        v("triggerAlarmInClose", triggerAlarmInClose);
     }
 };
 
@@ -112,9 +125,10 @@ struct MultiDoorInterlock : IInboundData {
     template <class V>
     void fields(V& v) {
         constexpr json::Field either = json::int32FromTextOrNumber;
-        v("maxMultiDoorInterlockGroup", maxMultiDoorInterlockGroup, either)(
-            "maxInterlockDoorNum", maxInterlockDoorNum, either)(
-            "minDelayTime", minDelayTime, either)("maxDelayTime", maxDelayTime, either);
+        v("maxMultiDoorInterlockGroup", maxMultiDoorInterlockGroup, either);
+        v("maxInterlockDoorNum", maxInterlockDoorNum, either);
+        v("minDelayTime", minDelayTime, either);
+        v("maxDelayTime", maxDelayTime, either);
     }
 };
 

@@ -22,7 +22,8 @@ struct RS485Cap : IInboundData {
     KOVREL_RECORD(RS485Cap)
     template <class V>
     void fields(V& v) {
-        v("localRs485No", localRs485No)("semiDuplexRS485No", semiDuplexRS485No);
+        v("localRs485No", localRs485No);
+        v("semiDuplexRS485No", semiDuplexRS485No);
     }
 };
 
@@ -120,7 +121,8 @@ struct BasicCap : IInboundData {
     KOVREL_RECORD(BasicCap)
     template <class V>
     void fields(V& v) {
-        v("HardwareCapability", HardwareCapability)("SoftwareCapability", SoftwareCapability);
+        v("HardwareCapability", HardwareCapability);
+        v("SoftwareCapability", SoftwareCapability);
     }
 };
 

@@ -37,7 +37,8 @@ struct AttrRange : IInboundData {
     KOVREL_RECORD(AttrRange)
     template <class V>
     void fields(V& v) {
-        v("@min", min)("@max", max);
+        v("@min", min);
+        v("@max", max);
     }
 };
 
@@ -51,7 +52,8 @@ struct Range : IInboundData {
     KOVREL_RECORD(Range)
     template <class V>
     void fields(V& v) {
-        v("min", min)("max", max);
+        v("min", min);
+        v("max", max);
     }
 };
 
@@ -94,7 +96,8 @@ struct ListWrapper : IInboundData {
     KOVREL_RECORD(ListWrapper)
     template <class V>
     void fields(V& v) {
-        v("maxSize", maxSize)(Element::kName, element);
+        v("maxSize", maxSize);
+        v(Element::kName, element);
     }
 };
 
@@ -111,8 +114,10 @@ struct PairedListWrapper : IInboundData {
     KOVREL_RECORD(PairedListWrapper)
     template <class V>
     void fields(V& v) {
-        v("maxSize", maxSize)("doorNo", doorNo)("maxPlanTemplate", maxPlanTemplate)(
-            "planTemplateNo", planTemplateNo);
+        v("maxSize", maxSize);
+        v("doorNo", doorNo);
+        v("maxPlanTemplate", maxPlanTemplate);
+        v("planTemplateNo", planTemplateNo);
     }
 };
 

@@ -35,7 +35,8 @@ struct ResolutionE : IInboundData {
     KOVREL_RECORD(ResolutionE)
     template <class V>
     void fields(V& v) {
-        v("resolutionName", resolutionName)("index", index);
+        v("resolutionName", resolutionName);
+        v("index", index);
     }
 };
 
@@ -48,7 +49,8 @@ struct ManualCapture : IInboundData {
     KOVREL_RECORD(ManualCapture)
     template <class V>
     void fields(V& v) {
-        v("ResolutionEntry", ResolutionEntry)("picQuality", picQuality);
+        v("ResolutionEntry", ResolutionEntry);
+        v("picQuality", picQuality);
     }
 };
 
@@ -62,8 +64,9 @@ struct JpegCaptureAbility : IInboundData {
     KOVREL_RECORD(JpegCaptureAbility)
     template <class V>
     void fields(V& v) {
-        v("isSupportSnapshot", isSupportSnapshot)("channelNO", channelNO)("ManualCapture",
-                                                                          ManualCapture);
+        v("isSupportSnapshot", isSupportSnapshot);
+        v("channelNO", channelNO);
+        v("ManualCapture", ManualCapture);
     }
 };
 
@@ -76,7 +79,8 @@ struct JpegParam : IInboundData {
     KOVREL_RECORD(JpegParam)
     template <class V>
     void fields(V& v) {
-        v("picSize", picSize)("picQuality", picQuality);
+        v("picSize", picSize);
+        v("picQuality", picQuality);
     }
 };
 
@@ -90,7 +94,8 @@ struct IntervalTimeList : IInboundData {
     KOVREL_RECORD(IntervalTimeList)
     template <class V>
     void fields(V& v) {
-        v("size", size)("intervalTime", intervalTime);
+        v("size", size);
+        v("intervalTime", intervalTime);
     }
 };
 
@@ -107,9 +112,12 @@ struct ContinuousShootCfg : IInboundData {
     KOVREL_RECORD(ContinuousShootCfg)
     template <class V>
     void fields(V& v) {
-        v("enabled", enabled)("relatedDriveWay", relatedDriveWay)("snapTimes", snapTimes)(
-            "snapWaitTime", snapWaitTime)("IntervalTimeList", IntervalTimeList)("JpegParam",
-                                                                                JpegParam);
+        v("enabled", enabled);
+        v("relatedDriveWay", relatedDriveWay);
+        v("snapTimes", snapTimes);
+        v("snapWaitTime", snapWaitTime);
+        v("IntervalTimeList", IntervalTimeList);
+        v("JpegParam", JpegParam);
     }
 };
 

@@ -29,8 +29,12 @@ struct DeviceRequestStatus : SerializationIgnoreItemFeatures {
 
     template <class V>
     void fields(V& v) {
-        v("requestURL", requestURL)("statusCode", statusCode)("statusString", statusString)(
-            "subStatusCode", subStatusCode)("errorCode", errorCode)("errorMsg", errorMsg);
+        v("requestURL", requestURL);
+        v("statusCode", statusCode);
+        v("statusString", statusString);
+        v("subStatusCode", subStatusCode);
+        v("errorCode", errorCode);
+        v("errorMsg", errorMsg);
     }
 };
 

@@ -38,9 +38,9 @@ struct LeaderCap : IInboundData {
     KOVREL_RECORD(LeaderCap)
     template <class V>
     void fields(V& v) {
-        v("continuousVerificationTimes", continuousVerificationTimes)(
-            "continuousVerificationDuration", continuousVerificationDuration)(
-            "effectiveTimeEnabled", effectiveTimeEnabled);
+        v("continuousVerificationTimes", continuousVerificationTimes);
+        v("continuousVerificationDuration", continuousVerificationDuration);
+        v("effectiveTimeEnabled", effectiveTimeEnabled);
     }
 };
 
@@ -84,7 +84,8 @@ struct DoorCap : IInboundData {
     template <class V>
     void readFields(V& v) {
         head(v);
-        v("leaderCardMode", leaderCardMode)("leaderCardOpenDuration", leaderCardOpenDuration);
+        v("leaderCardMode", leaderCardMode);
+        v("leaderCardOpenDuration", leaderCardOpenDuration);
         passwordsAndDelay(v);
         rest(v);
     }

@@ -24,8 +24,9 @@ struct EmployeeNoInfoCap : IInboundData {
     KOVREL_RECORD(EmployeeNoInfoCap)
     template <class V>
     void fields(V& v) {
-        v("employeeNo", employeeNo)("characterType", characterType)("isSupportCompress",
-                                                                    isSupportCompress);
+        v("employeeNo", employeeNo);
+        v("characterType", characterType);
+        v("isSupportCompress", isSupportCompress);
     }
 };
 
@@ -38,8 +39,8 @@ struct LocalController : IInboundData {
     KOVREL_RECORD(LocalController)
     template <class V>
     void fields(V& v) {
-        v("isSupportLocalControllerManage", isSupportLocalControllerManage)(
-            "isSupportLocalControllerControl", isSupportLocalControllerControl);
+        v("isSupportLocalControllerManage", isSupportLocalControllerManage);
+        v("isSupportLocalControllerControl", isSupportLocalControllerControl);
     }
 };
 

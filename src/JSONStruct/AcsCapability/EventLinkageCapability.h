@@ -42,7 +42,9 @@ struct ReaderCapturePicCapJson : IInboundData {
     KOVREL_RECORD(ReaderCapturePicCapJson)
     template <class V>
     void fields(V& v) {
-        v("size", size)("min", min)("max", max);
+        v("size", size);
+        v("min", min);
+        v("max", max);
     }
 };
 
@@ -57,7 +59,9 @@ struct ReaderAlarmOutCapJson : IInboundData {
     KOVREL_RECORD(ReaderAlarmOutCapJson)
     template <class V>
     void fields(V& v) {
-        v("readerID", readerID)("alarmOut", alarmOut)("alarmOutClose", alarmOutClose);
+        v("readerID", readerID);
+        v("alarmOut", alarmOut);
+        v("alarmOutClose", alarmOutClose);
     }
 };
 
@@ -72,7 +76,9 @@ struct Event : IInboundData {
     KOVREL_RECORD(Event)
     template <class V>
     void fields(V& v) {
-        v("Index", Index)("mainEventName", mainEventName)("SubEventNameList", SubEventNameList);
+        v("Index", Index);
+        v("mainEventName", mainEventName);
+        v("SubEventNameList", SubEventNameList);
     }
 };
 

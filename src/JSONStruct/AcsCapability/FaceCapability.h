@@ -34,8 +34,12 @@ struct FaceParam : IInboundData {
     KOVREL_RECORD(FaceParam)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("cardNo", cardNo)("faceLen", faceLen)(
-            "enableCardReader", enableCardReader)("faceID", faceID)("faceDataType", faceDataType);
+        v("enable", enable);
+        v("cardNo", cardNo);
+        v("faceLen", faceLen);
+        v("enableCardReader", enableCardReader);
+        v("faceID", faceID);
+        v("faceDataType", faceDataType);
     }
 };
 
@@ -51,9 +55,11 @@ struct CaptureFace : IInboundData {
     KOVREL_RECORD(CaptureFace)
     template <class V>
     void fields(V& v) {
-        v("isSupportFaceTemplate1", isSupportFaceTemplate1)(
-            "isSupportFaceTemplate2", isSupportFaceTemplate2)("isSupportFacePic", isSupportFacePic)(
-            "faceQuality", faceQuality)("captureProgress", captureProgress);
+        v("isSupportFaceTemplate1", isSupportFaceTemplate1);
+        v("isSupportFaceTemplate2", isSupportFaceTemplate2);
+        v("isSupportFacePic", isSupportFacePic);
+        v("faceQuality", faceQuality);
+        v("captureProgress", captureProgress);
     }
 };
 

@@ -68,10 +68,11 @@ struct CaptureFingerPrint : IInboundData {
     KOVREL_RECORD(CaptureFingerPrint)
     template <class V>
     void fields(V& v) {
-        v("pictureType", pictureType)("fingerNo", fingerNo)("isSupportFingerData",
-                                                            isSupportFingerData)(
-            "isSupportFingerPicture", isSupportFingerPicture)("fingerPrintQuality",
-                                                              fingerPrintQuality);
+        v("pictureType", pictureType);
+        v("fingerNo", fingerNo);
+        v("isSupportFingerData", isSupportFingerData);
+        v("isSupportFingerPicture", isSupportFingerPicture);
+        v("fingerPrintQuality", fingerPrintQuality);
     }
 };
 

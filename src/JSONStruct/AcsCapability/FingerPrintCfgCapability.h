@@ -31,7 +31,9 @@ struct StatusList : IInboundData {
     KOVREL_RECORD(StatusList)
     template <class V>
     void fields(V& v) {
-        v("id", id)("cardReaderRecvStatus", cardReaderRecvStatus)("errorMsg", errorMsg);
+        v("id", id);
+        v("cardReaderRecvStatus", cardReaderRecvStatus);
+        v("errorMsg", errorMsg);
     }
 };
 

@@ -48,7 +48,8 @@ struct UserInfoDetail : IInboundData {
     KOVREL_RECORD(UserInfoDetail)
     template <class V>
     void fields(V& v) {
-        v("mode", mode)("EmployeeNoList", EmployeeNoList);
+        v("mode", mode);
+        v("EmployeeNoList", EmployeeNoList);
     }
 };
 

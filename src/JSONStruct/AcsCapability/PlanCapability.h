@@ -28,7 +28,9 @@ struct TimeAccuracy : IInboundData {
     KOVREL_RECORD(TimeAccuracy)
     template <class V>
     void fields(V& v) {
-        v("hour", hour)("minute", minute)("second", second);
+        v("hour", hour);
+        v("minute", minute);
+        v("second", second);
     }
 };
 
@@ -46,13 +48,15 @@ struct WeekPlan : IInboundData {
     template <class V>
     void fields(V& v) {
         head(v);
-        v("TimeAccuracy", TimeAccuracy)("purePwdVerifyEnable", purePwdVerifyEnable);
+        v("TimeAccuracy", TimeAccuracy);
+        v("purePwdVerifyEnable", purePwdVerifyEnable);
     }
     // "purePwdVerifyEnable" is written before "TimeAccuracy", though read after it.
     template <class V>
     void writeFields(V& v) {
         head(v);
-        v("purePwdVerifyEnable", purePwdVerifyEnable)("TimeAccuracy", TimeAccuracy);
+        v("purePwdVerifyEnable", purePwdVerifyEnable);
+        v("TimeAccuracy", TimeAccuracy);
     }
     template <class V>
     void head(V& v) {
@@ -72,8 +76,10 @@ struct HolidayPlan : IInboundData {
     KOVREL_RECORD(HolidayPlan)
     template <class V>
     void fields(V& v) {
-        v("holidayPlanNo", holidayPlanNo)("maxDaySegment", maxDaySegment)("status", status)(
-            "TimeAccuracy", TimeAccuracy);
+        v("holidayPlanNo", holidayPlanNo);
+        v("maxDaySegment", maxDaySegment);
+        v("status", status);
+        v("TimeAccuracy", TimeAccuracy);
     }
 };
 
@@ -86,7 +92,8 @@ struct HolidayGroup : IInboundData {
     KOVREL_RECORD(HolidayGroup)
     template <class V>
     void fields(V& v) {
-        v("holidayGroupNo", holidayGroupNo)("holidayGroupName", holidayGroupName);
+        v("holidayGroupNo", holidayGroupNo);
+        v("holidayGroupName", holidayGroupName);
     }
 };
 
@@ -99,7 +106,8 @@ struct PlanTemplate : IInboundData {
     KOVREL_RECORD(PlanTemplate)
     template <class V>
     void fields(V& v) {
-        v("templateNo", templateNo)("templateName", templateName);
+        v("templateNo", templateNo);
+        v("templateName", templateName);
     }
 };
 
@@ -117,8 +125,10 @@ struct Plan : IInboundData {
     KOVREL_RECORD(Plan)
     template <class V>
     void fields(V& v) {
-        v("WeekPlan", WeekPlan)("HolidayPlan", HolidayPlan)("HolidayGroup", HolidayGroup)(
-            "PlanTemplate", PlanTemplate);
+        v("WeekPlan", WeekPlan);
+        v("HolidayPlan", HolidayPlan);
+        v("HolidayGroup", HolidayGroup);
+        v("PlanTemplate", PlanTemplate);
     }
 };
 

@@ -23,8 +23,10 @@ struct CardReaderStatus : IInboundData {
     KOVREL_RECORD(CardReaderStatus)
     template <class V>
     void fields(V& v) {
-        v("cardReaderNo", cardReaderNo)("cardReaderStatus", cardReaderStatus)(
-            "credentialsNo", credentialsNo)("credentialsType", credentialsType);
+        v("cardReaderNo", cardReaderNo);
+        v("cardReaderStatus", cardReaderStatus);
+        v("credentialsNo", credentialsNo);
+        v("credentialsType", credentialsType);
     }
 };
 
@@ -38,7 +40,8 @@ struct CredDownloadStatus : IInboundData {
     KOVREL_RECORD(CredDownloadStatus)
     template <class V>
     void fields(V& v) {
-        v("cardReaderStatusList", cardReaderStatusList)("recvStatus", recvStatus);
+        v("cardReaderStatusList", cardReaderStatusList);
+        v("recvStatus", recvStatus);
     }
 };
 
@@ -52,7 +55,9 @@ struct FingerStatus : IInboundData {
     KOVREL_RECORD(FingerStatus)
     template <class V>
     void fields(V& v) {
-        v("id", id)("cardReaderRecvStatus", cardReaderRecvStatus)("errorMsg", errorMsg);
+        v("id", id);
+        v("cardReaderRecvStatus", cardReaderRecvStatus);
+        v("errorMsg", errorMsg);
     }
 };
 
@@ -65,7 +70,8 @@ struct FingerPrintProgress : IInboundData {
     KOVREL_RECORD(FingerPrintProgress)
     template <class V>
     void fields(V& v) {
-        v("StatusList", StatusList)("totalStatus", totalStatus);
+        v("StatusList", StatusList);
+        v("totalStatus", totalStatus);
     }
 };
 

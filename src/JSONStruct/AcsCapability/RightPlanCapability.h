@@ -45,8 +45,12 @@ struct Valid : IInboundData {
     KOVREL_RECORD(Valid)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("beginTime", beginTime)("endTime", endTime)(
-            "timeRangeBegin", timeRangeBegin)("timeRangeEnd", timeRangeEnd)("timeType", timeType);
+        v("enable", enable);
+        v("beginTime", beginTime);
+        v("endTime", endTime);
+        v("timeRangeBegin", timeRangeBegin);
+        v("timeRangeEnd", timeRangeEnd);
+        v("timeType", timeType);
     }
 };
 
@@ -59,7 +63,8 @@ struct CheckFacePictureAbility : IInboundData {
     KOVREL_RECORD(CheckFacePictureAbility)
     template <class V>
     void fields(V& v) {
-        v("pictureNum", pictureNum)("checkStatus", checkStatus);
+        v("pictureNum", pictureNum);
+        v("checkStatus", checkStatus);
     }
 };
 
@@ -74,7 +79,9 @@ struct TimeSegmentCap : IInboundData {
     KOVREL_RECORD(TimeSegmentCap)
     template <class V>
     void fields(V& v) {
-        v("beginTime", beginTime)("endTime", endTime)("validUnit", validUnit);
+        v("beginTime", beginTime);
+        v("endTime", endTime);
+        v("validUnit", validUnit);
     }
 };
 
@@ -89,7 +96,8 @@ struct UserRightWeekPlanAbility : IInboundData {
     template <class V>
     void fields(V& v) {
         v("authenticationTimesEnabled", authenticationTimesEnabled,
-          json::flagFromText | json::notRecorded)("TimeSegment", TimeSegment);
+          json::flagFromText | json::notRecorded);
+        v("TimeSegment", TimeSegment);
     }
 };
 
@@ -103,8 +111,9 @@ struct ChanCtrlEventLinkAbility : IInboundData {
     KOVREL_RECORD(ChanCtrlEventLinkAbility)
     template <class V>
     void fields(V& v) {
-        v("masterAlarmOutNum", masterAlarmOutNum)("slaveAlarmOutNum", slaveAlarmOutNum)("eventType",
-                                                                                        eventType);
+        v("masterAlarmOutNum", masterAlarmOutNum);
+        v("slaveAlarmOutNum", slaveAlarmOutNum);
+        v("eventType", eventType);
     }
 };
 
@@ -133,8 +142,12 @@ struct BlackListPictureParam : IInboundData {
     KOVREL_RECORD(BlackListPictureParam)
     template <class V>
     void fields(V& v) {
-        v("BlackListPictureCond", BlackListPictureCond)("cardNo", cardNo)("name", name)("sex", sex)(
-            "pictureValid", pictureValid)("pictureLen", pictureLen);
+        v("BlackListPictureCond", BlackListPictureCond);
+        v("cardNo", cardNo);
+        v("name", name);
+        v("sex", sex);
+        v("pictureValid", pictureValid);
+        v("pictureLen", pictureLen);
     }
 };
 

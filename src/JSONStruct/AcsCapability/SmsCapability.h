@@ -30,8 +30,12 @@ struct PhoneLinkageDoor : IInboundData {
     KOVREL_RECORD(PhoneLinkageDoor)
     template <class V>
     void fields(V& v) {
-        v("openRight", openRight)("closeRight", closeRight)("NormalOpenRight", NormalOpenRight)(
-            "NormalCloseRight", NormalCloseRight)("armRight", armRight)("DisarmRight", DisarmRight);
+        v("openRight", openRight);
+        v("closeRight", closeRight);
+        v("NormalOpenRight", NormalOpenRight);
+        v("NormalCloseRight", NormalCloseRight);
+        v("armRight", armRight);
+        v("DisarmRight", DisarmRight);
     }
 };
 
@@ -45,7 +49,9 @@ struct SMS : IInboundData {
     KOVREL_RECORD(SMS)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("PhoneLinkageDoor", PhoneLinkageDoor)("whiteListNum", whiteListNum);
+        v("enable", enable);
+        v("PhoneLinkageDoor", PhoneLinkageDoor);
+        v("whiteListNum", whiteListNum);
     }
 };
 

@@ -60,7 +60,8 @@ struct UserInfoSearchCondCapPer : IInboundData {
     KOVREL_RECORD(UserInfoSearchCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("maxResults", maxResults)("EmployeeNoList", EmployeeNoList);
+        v("maxResults", maxResults);
+        v("EmployeeNoList", EmployeeNoList);
     }
 };
 
@@ -157,7 +158,9 @@ struct CardInfoSearchCondCapPer : IInboundData {
     KOVREL_RECORD(CardInfoSearchCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("maxResults", maxResults)("EmployeeNoList", EmployeeNoList)("CardNoList", CardNoList);
+        v("maxResults", maxResults);
+        v("EmployeeNoList", EmployeeNoList);
+        v("CardNoList", CardNoList);
     }
 };
 
@@ -170,7 +173,8 @@ struct CardInfoDelCondCapPer : IInboundData {
     KOVREL_RECORD(CardInfoDelCondCapPer)
     template <class V>
     void fields(V& v) {
-        v("EmployeeNoList", EmployeeNoList)("CardNoList", CardNoList);
+        v("EmployeeNoList", EmployeeNoList);
+        v("CardNoList", CardNoList);
     }
 };
 

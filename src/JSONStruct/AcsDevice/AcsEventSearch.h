@@ -28,11 +28,19 @@ struct AcsEventCond : IInboundData {
     KOVREL_RECORD(AcsEventCond)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("major", major)("minor", minor)("startTime", startTime)(
-            "endTime", endTime)("cardNo", cardNo)("name", name)("picEnable", picEnable)(
-            "beginSerialNo", beginSerialNo)("endSerialNo", endSerialNo)("employeeNoString",
-                                                                        employeeNoString);
+        v("searchID", searchID);
+        v("searchResultPosition", searchResultPosition);
+        v("maxResults", maxResults);
+        v("major", major);
+        v("minor", minor);
+        v("startTime", startTime);
+        v("endTime", endTime);
+        v("cardNo", cardNo);
+        v("name", name);
+        v("picEnable", picEnable);
+        v("beginSerialNo", beginSerialNo);
+        v("endSerialNo", endSerialNo);
+        v("employeeNoString", employeeNoString);
     }
 };
 
@@ -48,8 +56,11 @@ struct FaceTemperatureEventCond : IInboundData {
     KOVREL_RECORD(FaceTemperatureEventCond)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("startTime", startTime)("endTime", endTime);
+        v("searchID", searchID);
+        v("searchResultPosition", searchResultPosition);
+        v("maxResults", maxResults);
+        v("startTime", startTime);
+        v("endTime", endTime);
     }
 };
 
@@ -65,8 +76,11 @@ struct QRCodeEventCond : IInboundData {
     KOVREL_RECORD(QRCodeEventCond)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("startTime", startTime)("endTime", endTime);
+        v("searchID", searchID);
+        v("searchResultPosition", searchResultPosition);
+        v("maxResults", maxResults);
+        v("startTime", startTime);
+        v("endTime", endTime);
     }
 };
 
@@ -84,9 +98,13 @@ struct IDCardInfoEventCond : IInboundData {
     KOVREL_RECORD(IDCardInfoEventCond)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("searchResultPosition", searchResultPosition)(
-            "maxResults", maxResults)("majorEventType", majorEventType)(
-            "subEventType", subEventType)("startTime", startTime)("endTime", endTime);
+        v("searchID", searchID);
+        v("searchResultPosition", searchResultPosition);
+        v("maxResults", maxResults);
+        v("majorEventType", majorEventType);
+        v("subEventType", subEventType);
+        v("startTime", startTime);
+        v("endTime", endTime);
     }
 };
 
@@ -147,27 +165,56 @@ struct Info : IInboundData {
     KOVREL_RECORD(Info)
     template <class V>
     void fields(V& v) {
-        v("major", major)("minor", minor)("time", time)("netUser", netUser)(
-            "remoteHostAddr", remoteHostAddr)("cardNo", cardNo)("cardType", cardType)(
-            "whiteListNo", whiteListNo)("reportChannel", reportChannel)(
-            "cardReaderKind", cardReaderKind)("cardReaderNo", cardReaderNo)("doorNo", doorNo)(
-            "verifyNo", verifyNo)("alarmInNo", alarmInNo)("alarmOutNo", alarmOutNo)(
-            "caseSensorNo", caseSensorNo)("RS485No", RS485No)("multiCardGroupNo", multiCardGroupNo)(
-            "accessChannel", accessChannel)("deviceNo", deviceNo)(
-            "distractControlNo", distractControlNo)("employeeNoString", employeeNoString)(
-            "localControllerID", localControllerID)("InternetAccess", InternetAccess)("type", type)(
-            "MACAddr", MACAddr)("swipeCardType", swipeCardType)("serialNo", serialNo)(
-            "channelControllerID", channelControllerID)(
-            "channelControllerLampID", channelControllerLampID)("channelControllerIRAdaptorID",
-                                                                channelControllerIRAdaptorID)(
-            "channelControllerIREmitterID", channelControllerIREmitterID)("userType", userType)(
-            "currentVerifyMode", currentVerifyMode)("filename", filename)("picture", picture)(
-            "attendanceStatus", attendanceStatus)("statusValue", statusValue)("Mask", Mask)(
-            "ThermometryUnit", ThermometryUnit)("IsAbnomalTemperature", IsAbnomalTemperature)(
-            "fX", fX)("fY", fY)("FaceTemp", FaceTemp)("PictureQRCodeInfo", PictureQRCodeInfo)(
-            "PictureVisibleLightData", PictureVisibleLightData)(
-            "PictureThermalData", PictureThermalData)("RecordStartTime", RecordStartTime)(
-            "RecordEndTime", RecordEndTime)("RecordStatus", RecordStatus);
+        v("major", major);
+        v("minor", minor);
+        v("time", time);
+        v("netUser", netUser);
+        v("remoteHostAddr", remoteHostAddr);
+        v("cardNo", cardNo);
+        v("cardType", cardType);
+        v("whiteListNo", whiteListNo);
+        v("reportChannel", reportChannel);
+        v("cardReaderKind", cardReaderKind);
+        v("cardReaderNo", cardReaderNo);
+        v("doorNo", doorNo);
+        v("verifyNo", verifyNo);
+        v("alarmInNo", alarmInNo);
+        v("alarmOutNo", alarmOutNo);
+        v("caseSensorNo", caseSensorNo);
+        v("RS485No", RS485No);
+        v("multiCardGroupNo", multiCardGroupNo);
+        v("accessChannel", accessChannel);
+        v("deviceNo", deviceNo);
+        v("distractControlNo", distractControlNo);
+        v("employeeNoString", employeeNoString);
+        v("localControllerID", localControllerID);
+        v("InternetAccess", InternetAccess);
+        v("type", type);
+        v("MACAddr", MACAddr);
+        v("swipeCardType", swipeCardType);
+        v("serialNo", serialNo);
+        v("channelControllerID", channelControllerID);
+        v("channelControllerLampID", channelControllerLampID);
+        v("channelControllerIRAdaptorID", channelControllerIRAdaptorID);
+        v("channelControllerIREmitterID", channelControllerIREmitterID);
+        v("userType", userType);
+        v("currentVerifyMode", currentVerifyMode);
+        v("filename", filename);
+        v("picture", picture);
+        v("attendanceStatus", attendanceStatus);
+        v("statusValue", statusValue);
+        v("Mask", Mask);
+        v("ThermometryUnit", ThermometryUnit);
+        v("IsAbnomalTemperature", IsAbnomalTemperature);
+        v("fX", fX);
+        v("fY", fY);
+        v("FaceTemp", FaceTemp);
+        v("PictureQRCodeInfo", PictureQRCodeInfo);
+        v("PictureVisibleLightData", PictureVisibleLightData);
+        v("PictureThermalData", PictureThermalData);
+        v("RecordStartTime", RecordStartTime);
+        v("RecordEndTime", RecordEndTime);
+        v("RecordStatus", RecordStatus);
     }
 };
 
@@ -183,8 +230,11 @@ struct AcsEventSearch : IInboundData {
     KOVREL_RECORD(AcsEventSearch)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("responseStatusStrg", responseStatusStrg)(
-            "numOfMatches", numOfMatches)("totalMatches", totalMatches)("InfoList", InfoList);
+        v("searchID", searchID);
+        v("responseStatusStrg", responseStatusStrg);
+        v("numOfMatches", numOfMatches);
+        v("totalMatches", totalMatches);
+        v("InfoList", InfoList);
     }
 };
 

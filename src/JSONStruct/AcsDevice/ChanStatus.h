@@ -22,8 +22,15 @@ struct ChanStatus : IInboundData {
     KOVREL_RECORD(ChanStatus)
     template <class V>
     void fields(V& v) {
-        v("chanNo", chanNo)("name", name)("enable", enable)("online", online)("record", record)(
-            "recordStatus", recordStatus)("signal", signal)("linkNum", linkNum)("bitRate", bitRate);
+        v("chanNo", chanNo);
+        v("name", name);
+        v("enable", enable);
+        v("online", online);
+        v("record", record);
+        v("recordStatus", recordStatus);
+        v("signal", signal);
+        v("linkNum", linkNum);
+        v("bitRate", bitRate);
     }
 };
 
@@ -54,9 +61,13 @@ struct Src : IInboundData {
     KOVREL_RECORD(Src)
     template <class V>
     void fields(V& v) {
-        v("periodNumber", periodNumber)("buildingNumber", buildingNumber)("unitNumber", unitNumber)(
-            "floorNumber", floorNumber)("roomNumber", roomNumber)("devIndex", devIndex)("unitType",
-                                                                                        unitType);
+        v("periodNumber", periodNumber);
+        v("buildingNumber", buildingNumber);
+        v("unitNumber", unitNumber);
+        v("floorNumber", floorNumber);
+        v("roomNumber", roomNumber);
+        v("devIndex", devIndex);
+        v("unitType", unitType);
     }
 };
 
@@ -74,9 +85,13 @@ struct Target : IInboundData {
     KOVREL_RECORD(Target)
     template <class V>
     void fields(V& v) {
-        v("periodNumber", periodNumber)("buildingNumber", buildingNumber)("unitNumber", unitNumber)(
-            "floorNumber", floorNumber)("roomNumber", roomNumber)("devIndex", devIndex)("unitType",
-                                                                                        unitType);
+        v("periodNumber", periodNumber);
+        v("buildingNumber", buildingNumber);
+        v("unitNumber", unitNumber);
+        v("floorNumber", floorNumber);
+        v("roomNumber", roomNumber);
+        v("devIndex", devIndex);
+        v("unitType", unitType);
     }
 };
 
@@ -92,8 +107,11 @@ struct CallSignal : IInboundData {
     KOVREL_RECORD(CallSignal)
     template <class V>
     void fields(V& v) {
-        v("cmdType", cmdType)("src", src)("target", target)("sessionId", sessionId)(
-            "sessionStringID", sessionStringID);
+        v("cmdType", cmdType);
+        v("src", src);
+        v("target", target);
+        v("sessionId", sessionId);
+        v("sessionStringID", sessionStringID);
     }
 };
 

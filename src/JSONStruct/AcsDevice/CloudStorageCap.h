@@ -46,12 +46,17 @@ struct CloudStorageCap : IInboundData {
     KOVREL_RECORD(CloudStorageCap)
     template <class V>
     void fields(V& v) {
-        v("cloudManageHttpPort", cloudManageHttpPort)("cloudTransDataPort", cloudTransDataPort)(
-            "cloudCmdPort", cloudCmdPort)("cloudHeartBeatPort", cloudHeartBeatPort)(
-            "cloudStorageHttpPort", cloudStorageHttpPort)("cloudUsername", cloudUsername)(
-            "cloudPassword", cloudPassword)("cloudPoolId", cloudPoolId)(
-            "clouldProtocolVersion", clouldProtocolVersion)("clouldAccessKey", clouldAccessKey)(
-            "clouldSecretKey", clouldSecretKey);
+        v("cloudManageHttpPort", cloudManageHttpPort);
+        v("cloudTransDataPort", cloudTransDataPort);
+        v("cloudCmdPort", cloudCmdPort);
+        v("cloudHeartBeatPort", cloudHeartBeatPort);
+        v("cloudStorageHttpPort", cloudStorageHttpPort);
+        v("cloudUsername", cloudUsername);
+        v("cloudPassword", cloudPassword);
+        v("cloudPoolId", cloudPoolId);
+        v("clouldProtocolVersion", clouldProtocolVersion);
+        v("clouldAccessKey", clouldAccessKey);
+        v("clouldSecretKey", clouldSecretKey);
     }
 };
 
@@ -69,9 +74,13 @@ struct PictureServerInformationCap : IInboundData {
     KOVREL_RECORD(PictureServerInformationCap)
     template <class V>
     void fields(V& v) {
-        v("pictureServerType", pictureServerType)("addressingFormatType", addressingFormatType)(
-            "hostName", hostName)("ipv4Address", ipv4Address)("ipv6Address", ipv6Address)(
-            "portNo", portNo)("cloudStorage", cloudStorage);
+        v("pictureServerType", pictureServerType);
+        v("addressingFormatType", addressingFormatType);
+        v("hostName", hostName);
+        v("ipv4Address", ipv4Address);
+        v("ipv6Address", ipv6Address);
+        v("portNo", portNo);
+        v("cloudStorage", cloudStorage);
     }
 };
 

@@ -82,27 +82,39 @@ struct CommonAcsAbility : IInboundData {
     // The first flag is read and recorded as "IsSupportUserInfo".
     template <class V>
     void fields(V& v) {
-        v("channelControllerNo", channelControllerNo)("doorNo", doorNo)(
-            "simulateDoorNo", simulateDoorNo)("cardReaderNo", cardReaderNo)(
-            "listCardReaderNo", listCardReaderNo)("caseSensorNo", caseSensorNo)(
-            "alarmInNum", alarmInNum)("alarmOutNum", alarmOutNum)("FloorRes", FloorRes)("Card",
-                                                                                        Card);
+        v("channelControllerNo", channelControllerNo);
+        v("doorNo", doorNo);
+        v("simulateDoorNo", simulateDoorNo);
+        v("cardReaderNo", cardReaderNo);
+        v("listCardReaderNo", listCardReaderNo);
+        v("caseSensorNo", caseSensorNo);
+        v("alarmInNum", alarmInNum);
+        v("alarmOutNum", alarmOutNum);
+        v("FloorRes", FloorRes);
+        v("Card", Card);
         plans(v);
         v("MultiCard", MultiCard);
         rest(v);
-        v("UserRightWeekPlanCfg", UserRightWeekPlanCfg)("IsSupportUserInfo", isSupportUserInfo);
+        v("UserRightWeekPlanCfg", UserRightWeekPlanCfg);
+        v("IsSupportUserInfo", isSupportUserInfo);
         flagsAfterTheFirst(v);
     }
     // Written with the floor resources before the two numbers, the card after the multi-card
     // rules, and the flags, the first as "isSupportUserInfo", before the week plan.
     template <class V>
     void writeFields(V& v) {
-        v("channelControllerNo", channelControllerNo)("doorNo", doorNo)(
-            "simulateDoorNo", simulateDoorNo)("cardReaderNo", cardReaderNo)(
-            "listCardReaderNo", listCardReaderNo)("caseSensorNo", caseSensorNo)(
-            "FloorRes", FloorRes)("alarmInNum", alarmInNum)("alarmOutNum", alarmOutNum);
+        v("channelControllerNo", channelControllerNo);
+        v("doorNo", doorNo);
+        v("simulateDoorNo", simulateDoorNo);
+        v("cardReaderNo", cardReaderNo);
+        v("listCardReaderNo", listCardReaderNo);
+        v("caseSensorNo", caseSensorNo);
+        v("FloorRes", FloorRes);
+        v("alarmInNum", alarmInNum);
+        v("alarmOutNum", alarmOutNum);
         plans(v);
-        v("MultiCard", MultiCard)("Card", Card);
+        v("MultiCard", MultiCard);
+        v("Card", Card);
         rest(v);
         v("isSupportUserInfo", isSupportUserInfo);
         flagsAfterTheFirst(v);

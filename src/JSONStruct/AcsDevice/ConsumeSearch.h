@@ -52,10 +52,17 @@ struct UserInfoConsumeCfg : IInboundData {
     KOVREL_RECORD(UserInfoConsumeCfg)
     template <class V>
     void fields(V& v) {
-        v("employeeNo", employeeNo)("name", name)("userType", userType)("Valid", Valid)(
-            "password", password)("doorRight", doorRight)("RightPlan", RightPlan)(
-            "localUIRight", localUIRight)("userVerifyMode", userVerifyMode)(
-            "CardInfoList", CardInfoList)("FaceInfoList", FaceInfoList);
+        v("employeeNo", employeeNo);
+        v("name", name);
+        v("userType", userType);
+        v("Valid", Valid);
+        v("password", password);
+        v("doorRight", doorRight);
+        v("RightPlan", RightPlan);
+        v("localUIRight", localUIRight);
+        v("userVerifyMode", userVerifyMode);
+        v("CardInfoList", CardInfoList);
+        v("FaceInfoList", FaceInfoList);
     }
 };
 
@@ -71,8 +78,11 @@ struct UserInfoConsumeSearch : IInboundData {
     KOVREL_RECORD(UserInfoConsumeSearch)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("responseStatusStrg", responseStatusStrg)(
-            "numOfMatches", numOfMatches)("totalMatches", totalMatches)("UserInfo", UserInfo);
+        v("searchID", searchID);
+        v("responseStatusStrg", responseStatusStrg);
+        v("numOfMatches", numOfMatches);
+        v("totalMatches", totalMatches);
+        v("UserInfo", UserInfo);
     }
 };
 
@@ -87,8 +97,10 @@ struct CardInfoCfg : IInboundData {
     KOVREL_RECORD(CardInfoCfg)
     template <class V>
     void fields(V& v) {
-        v("employeeNo", employeeNo)("cardNo", cardNo)("cardType", cardType)("leaderCard",
-                                                                            leaderCard);
+        v("employeeNo", employeeNo);
+        v("cardNo", cardNo);
+        v("cardType", cardType);
+        v("leaderCard", leaderCard);
     }
 };
 
@@ -104,8 +116,11 @@ struct CardInfoSearch : IInboundData {
     KOVREL_RECORD(CardInfoSearch)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("responseStatusStrg", responseStatusStrg)(
-            "numOfMatches", numOfMatches)("totalMatches", totalMatches)("CardInfo", CardInfo);
+        v("searchID", searchID);
+        v("responseStatusStrg", responseStatusStrg);
+        v("numOfMatches", numOfMatches);
+        v("totalMatches", totalMatches);
+        v("CardInfo", CardInfo);
     }
 };
 
@@ -118,7 +133,8 @@ struct CommonCardInfoSearchCond : IInboundData {
     KOVREL_RECORD(CommonCardInfoSearchCond)
     template <class V>
     void fields(V& v) {
-        v("EmployeeNoList", EmployeeNoList)("CardNoList", CardNoList);
+        v("EmployeeNoList", EmployeeNoList);
+        v("CardNoList", CardNoList);
     }
 };
 

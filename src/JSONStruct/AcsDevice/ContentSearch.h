@@ -24,14 +24,15 @@ struct CMSearchProfile : IInboundData {
     KOVREL_RECORD(CMSearchProfile)
     template <class V>
     void fields(V& v) {
-        v("searchProfile", searchProfile)("textSearch", textSearch)(
-            "maxSearchTimespans", maxSearchTimespans, json::int32FromText)(
-            "maxSearchTracks", maxSearchTracks, json::int32FromText)(
-            "maxSearchSources", maxSearchSources, json::int32FromText)(
-            "maxSearchMetadatas", maxSearchMetadatas, json::int32FromText)(
-            "maxSearchMatchResults", maxSearchMatchResults, json::int32FromText)(
-            "maxSearchTimeout", maxSearchTimeout, json::int32FromText)(
-            "maxConcurrentSearches", maxConcurrentSearches, json::int32FromText);
+        v("searchProfile", searchProfile);
+        v("textSearch", textSearch);
+        v("maxSearchTimespans", maxSearchTimespans, json::int32FromText);
+        v("maxSearchTracks", maxSearchTracks, json::int32FromText);
+        v("maxSearchSources", maxSearchSources, json::int32FromText);
+        v("maxSearchMetadatas", maxSearchMetadatas, json::int32FromText);
+        v("maxSearchMatchResults", maxSearchMatchResults, json::int32FromText);
+        v("maxSearchTimeout", maxSearchTimeout, json::int32FromText);
+        v("maxConcurrentSearches", maxConcurrentSearches, json::int32FromText);
     }
 };
 
@@ -47,8 +48,11 @@ struct TimeSpan : IInboundData {
     KOVREL_RECORD(TimeSpan)
     template <class V>
     void fields(V& v) {
-        v("StartTime", StartTime)("EndTime", EndTime)("LaneNumber", LaneNumber)("CarType", CarType)(
-            "IllegalType", IllegalType);
+        v("StartTime", StartTime);
+        v("EndTime", EndTime);
+        v("LaneNumber", LaneNumber);
+        v("CarType", CarType);
+        v("IllegalType", IllegalType);
     }
 };
 
@@ -68,10 +72,15 @@ struct SearchRecPicFileParam : IInboundData {
     KOVREL_RECORD(SearchRecPicFileParam)
     template <class V>
     void fields(V& v) {
-        v("SearchID", SearchID)("TrackIDList", TrackIDList)("TimeSpanList", TimeSpanList)(
-            "ContentTypeList", ContentTypeList)("UploadState", UploadState)("LockState", LockState)(
-            "MaxResults", MaxResults)("searchResultPosition", searchResultPosition)("Metadata",
-                                                                                    Metadata);
+        v("SearchID", SearchID);
+        v("TrackIDList", TrackIDList);
+        v("TimeSpanList", TimeSpanList);
+        v("ContentTypeList", ContentTypeList);
+        v("UploadState", UploadState);
+        v("LockState", LockState);
+        v("MaxResults", MaxResults);
+        v("searchResultPosition", searchResultPosition);
+        v("Metadata", Metadata);
     }
 };
 
@@ -100,8 +109,12 @@ struct MediaSegmentDescriptor : IInboundData {
     KOVREL_RECORD(MediaSegmentDescriptor)
     template <class V>
     void fields(V& v) {
-        v("contenType", contenType)("codecType", codecType)("rateType", rateType)(
-            "playbackURI", playbackURI)("name", name)("size", size, json::int32FromText);
+        v("contenType", contenType);
+        v("codecType", codecType);
+        v("rateType", rateType);
+        v("playbackURI", playbackURI);
+        v("name", name);
+        v("size", size, json::int32FromText);
     }
 };
 
@@ -117,8 +130,11 @@ struct SearchMatchItem : IInboundData {
     KOVREL_RECORD(SearchMatchItem)
     template <class V>
     void fields(V& v) {
-        v("sourceID", sourceID)("trackID", trackID, json::int32FromText)("timeSpan", timeSpan)(
-            "mediaSegmentDescriptor", mediaSegmentDescriptor)("metadataMatches", metadataMatches);
+        v("sourceID", sourceID);
+        v("trackID", trackID, json::int32FromText);
+        v("timeSpan", timeSpan);
+        v("mediaSegmentDescriptor", mediaSegmentDescriptor);
+        v("metadataMatches", metadataMatches);
     }
 };
 
@@ -134,9 +150,11 @@ struct CMSearchResult : IInboundData {
     KOVREL_RECORD(CMSearchResult)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("responseStatus", responseStatus)(
-            "responseStatusStrg", responseStatusStrg)("numOfMatches", numOfMatches,
-                                                      json::int32FromText)("matchList", matchList);
+        v("searchID", searchID);
+        v("responseStatus", responseStatus);
+        v("responseStatusStrg", responseStatusStrg);
+        v("numOfMatches", numOfMatches, json::int32FromText);
+        v("matchList", matchList);
     }
 };
 

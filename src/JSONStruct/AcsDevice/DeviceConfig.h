@@ -21,10 +21,14 @@ struct DeviceSecurityConfig : IInboundData {
     KOVREL_RECORD(DeviceSecurityConfig)
     template <class V>
     void fields(V& v) {
-        v("commMode", commMode)("webAuthen", webAuthen)("rtspAuthen", rtspAuthen)(
-            "telnetServerEnabled", telnetServerEnabled)("sshServerEnabled", sshServerEnabled)(
-            "loginLockEnabled", loginLockEnabled)("streamEncryption", streamEncryption)(
-            "antiAttack", antiAttack);
+        v("commMode", commMode);
+        v("webAuthen", webAuthen);
+        v("rtspAuthen", rtspAuthen);
+        v("telnetServerEnabled", telnetServerEnabled);
+        v("sshServerEnabled", sshServerEnabled);
+        v("loginLockEnabled", loginLockEnabled);
+        v("streamEncryption", streamEncryption);
+        v("antiAttack", antiAttack);
     }
 };
 
@@ -41,8 +45,12 @@ struct DeviceTimeConfig : IInboundData {
     KOVREL_RECORD(DeviceTimeConfig)
     template <class V>
     void fields(V& v) {
-        v("year", year)("month", month)("day", day)("hour", hour)("minute", minute)("second",
-                                                                                    second);
+        v("year", year);
+        v("month", month);
+        v("day", day);
+        v("hour", hour);
+        v("minute", minute);
+        v("second", second);
     }
 };
 
@@ -58,8 +66,11 @@ struct DeviceLogQueryCondition : IInboundData {
     KOVREL_RECORD(DeviceLogQueryCondition)
     template <class V>
     void fields(V& v) {
-        v("queryMode", queryMode)("majorType", majorType)("minorType", minorType)(
-            "startTime", startTime)("endTime", endTime);
+        v("queryMode", queryMode);
+        v("majorType", majorType);
+        v("minorType", minorType);
+        v("startTime", startTime);
+        v("endTime", endTime);
     }
 };
 
@@ -76,9 +87,13 @@ struct DeviceLogQueryResult : IReturnData {
     KOVREL_RECORD(DeviceLogQueryResult)
     template <class V>
     void fields(V& v) {
-        v("logTime", logTime)("majorType", majorType)("minorType", minorType)(
-            "panelUser", panelUser)("netUser", netUser)("remoteAddress", remoteAddress)(
-            "logDetails", logDetails);
+        v("logTime", logTime);
+        v("majorType", majorType);
+        v("minorType", minorType);
+        v("panelUser", panelUser);
+        v("netUser", netUser);
+        v("remoteAddress", remoteAddress);
+        v("logDetails", logDetails);
     }
 };
 

@@ -35,14 +35,27 @@ struct DvrDeviceInfo : IInboundData {
     KOVREL_RECORD(DvrDeviceInfo)
     template <class V>
     void fields(V& v) {
-        v("charEncodeType", charEncodeType)("alarmInPortNum", alarmInPortNum)(
-            "alarmOutPortNum", alarmOutPortNum)("chanNum", chanNum)("startChan", startChan)(
-            "digitalChannelNumber", digitalChannelNumber)("zeroChanNum", zeroChanNum)(
-            "voiceInChanNum", voiceInChanNum)("startDChan", startDChan)(
-            "startDTalkChan", startDTalkChan)("iMultiStreamProto", iMultiStreamProto)(
-            "support", support)("support1", support1)("support2", support2)("support3", support3)(
-            "support4", support4)("support5", support5)("support6", support6)("support7", support7)(
-            "loginMode", loginMode)("passwordLevel", passwordLevel);
+        v("charEncodeType", charEncodeType);
+        v("alarmInPortNum", alarmInPortNum);
+        v("alarmOutPortNum", alarmOutPortNum);
+        v("chanNum", chanNum);
+        v("startChan", startChan);
+        v("digitalChannelNumber", digitalChannelNumber);
+        v("zeroChanNum", zeroChanNum);
+        v("voiceInChanNum", voiceInChanNum);
+        v("startDChan", startDChan);
+        v("startDTalkChan", startDTalkChan);
+        v("iMultiStreamProto", iMultiStreamProto);
+        v("support", support);
+        v("support1", support1);
+        v("support2", support2);
+        v("support3", support3);
+        v("support4", support4);
+        v("support5", support5);
+        v("support6", support6);
+        v("support7", support7);
+        v("loginMode", loginMode);
+        v("passwordLevel", passwordLevel);
     }
 };
 
@@ -58,9 +71,11 @@ struct DvrDeviceCfgInfo : IInboundData {
     KOVREL_RECORD(DvrDeviceCfgInfo)
     template <class V>
     void fields(V& v) {
-        v("deviceType", deviceType)("deviceClass", deviceClass)(
-            "startIPAlarmInNo", startIPAlarmInNo)("serialNumber", serialNumber)(
-            "deviceSoftwareVersion", deviceSoftwareVersion);
+        v("deviceType", deviceType);
+        v("deviceClass", deviceClass);
+        v("startIPAlarmInNo", startIPAlarmInNo);
+        v("serialNumber", serialNumber);
+        v("deviceSoftwareVersion", deviceSoftwareVersion);
     }
 };
 
@@ -73,7 +88,8 @@ struct DvrDeviceInfoTotal : IInboundData {
     KOVREL_RECORD(DvrDeviceInfoTotal)
     template <class V>
     void fields(V& v) {
-        v("dvrDeviceInfo", dvrDeviceInfo)("dvrDeviceCfgInfo", dvrDeviceCfgInfo);
+        v("dvrDeviceInfo", dvrDeviceInfo);
+        v("dvrDeviceCfgInfo", dvrDeviceCfgInfo);
     }
 };
 
@@ -108,21 +124,29 @@ struct AcsWorkStatus : IInboundData {
     KOVREL_RECORD(AcsWorkStatus)
     template <class V>
     void fields(V& v) {
-        v("doorLockStatus", doorLockStatus)("doorStatus", doorStatus)(
-            "magneticStatus", magneticStatus)("caseStatus", caseStatus)(
-            "batteryVoltage", batteryVoltage)("batteryLowVoltage", batteryLowVoltage)(
-            "powerSupplyStatus", powerSupplyStatus)("multiDoorInterlockStatus",
-                                                    multiDoorInterlockStatus)(
-            "antiSneakStatus", antiSneakStatus)("hostAntiDismantleStatus", hostAntiDismantleStatus)(
-            "indicatorLightStatus", indicatorLightStatus)(
-            "cardReaderOnlineStatus", cardReaderOnlineStatus)("cardReaderAntiDismantleStatus",
-                                                              cardReaderAntiDismantleStatus)(
-            "cardReaderVerifyMode", cardReaderVerifyMode)("setupAlarmStatus", setupAlarmStatus)(
-            "alarmInStatus", alarmInStatus)("alarmOutStatus", alarmOutStatus)("cardNum", cardNum)(
-            "fireAlarmStatus", fireAlarmStatus)("batteryChargeStatus", batteryChargeStatus)(
-            "masterChannelControllerStatus", masterChannelControllerStatus)(
-            "slaveChannelControllerStatus", slaveChannelControllerStatus)("antiSneakServerStatus",
-                                                                          antiSneakServerStatus);
+        v("doorLockStatus", doorLockStatus);
+        v("doorStatus", doorStatus);
+        v("magneticStatus", magneticStatus);
+        v("caseStatus", caseStatus);
+        v("batteryVoltage", batteryVoltage);
+        v("batteryLowVoltage", batteryLowVoltage);
+        v("powerSupplyStatus", powerSupplyStatus);
+        v("multiDoorInterlockStatus", multiDoorInterlockStatus);
+        v("antiSneakStatus", antiSneakStatus);
+        v("hostAntiDismantleStatus", hostAntiDismantleStatus);
+        v("indicatorLightStatus", indicatorLightStatus);
+        v("cardReaderOnlineStatus", cardReaderOnlineStatus);
+        v("cardReaderAntiDismantleStatus", cardReaderAntiDismantleStatus);
+        v("cardReaderVerifyMode", cardReaderVerifyMode);
+        v("setupAlarmStatus", setupAlarmStatus);
+        v("alarmInStatus", alarmInStatus);
+        v("alarmOutStatus", alarmOutStatus);
+        v("cardNum", cardNum);
+        v("fireAlarmStatus", fireAlarmStatus);
+        v("batteryChargeStatus", batteryChargeStatus);
+        v("masterChannelControllerStatus", masterChannelControllerStatus);
+        v("slaveChannelControllerStatus", slaveChannelControllerStatus);
+        v("antiSneakServerStatus", antiSneakServerStatus);
     }
 };
 
@@ -135,7 +159,8 @@ struct ManualCaptureParam : IInboundData {
     KOVREL_RECORD(ManualCaptureParam)
     template <class V>
     void fields(V& v) {
-        v("pictureSize", pictureSize)("pictureQuality", pictureQuality);
+        v("pictureSize", pictureSize);
+        v("pictureQuality", pictureQuality);
     }
 };
 
@@ -149,8 +174,9 @@ struct PictureCondition : IInboundData {
     KOVREL_RECORD(PictureCondition)
     template <class V>
     void fields(V& v) {
-        v("channelNo", channelNo)("manualCaptureParam", manualCaptureParam)("picturePath",
-                                                                            picturePath);
+        v("channelNo", channelNo);
+        v("manualCaptureParam", manualCaptureParam);
+        v("picturePath", picturePath);
     }
 };
 
@@ -165,8 +191,10 @@ struct FloorRes : IInboundData {
     KOVREL_RECORD(FloorRes)
     template <class V>
     void fields(V& v) {
-        v("floorNum", floorNum)("distractControllerNum", distractControllerNum)(
-            "relayNum", relayNum)("isThroughDoorElevator", isThroughDoorElevator);
+        v("floorNum", floorNum);
+        v("distractControllerNum", distractControllerNum);
+        v("relayNum", relayNum);
+        v("isThroughDoorElevator", isThroughDoorElevator);
     }
 };
 
@@ -180,7 +208,9 @@ struct ResourceControl : IInboundData {
     KOVREL_RECORD(ResourceControl)
     template <class V>
     void fields(V& v) {
-        v("resourceNo", resourceNo)("command", command)("recvTimeOut", recvTimeOut);
+        v("resourceNo", resourceNo);
+        v("command", command);
+        v("recvTimeOut", recvTimeOut);
     }
 };
 
@@ -194,8 +224,9 @@ struct LoginFailedInfo : IInboundData {
     KOVREL_RECORD(LoginFailedInfo)
     template <class V>
     void fields(V& v) {
-        v("supportLock", supportLock)("retryLoginTime", retryLoginTime)("surplusLockTime",
-                                                                        surplusLockTime);
+        v("supportLock", supportLock);
+        v("retryLoginTime", retryLoginTime);
+        v("surplusLockTime", surplusLockTime);
     }
 };
 

@@ -21,7 +21,8 @@ struct RemoteControlDoor : IInboundData {
     KOVREL_RECORD(RemoteControlDoor)
     template <class V>
     void fields(V& v) {
-        v("doorNo", doorNo)("cmd", cmd);
+        v("doorNo", doorNo);
+        v("cmd", cmd);
     }
 };
 
@@ -46,7 +47,8 @@ struct VpCaptureProgressCond : IInboundData {
     KOVREL_RECORD(VpCaptureProgressCond)
     template <class V>
     void fields(V& v) {
-        v("taskID", taskID)("VPAudioFilePathType", VPAudioFilePathType);
+        v("taskID", taskID);
+        v("VPAudioFilePathType", VPAudioFilePathType);
     }
 };
 

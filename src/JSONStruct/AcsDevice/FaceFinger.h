@@ -15,7 +15,8 @@ struct CheckPictureCfg : IInboundData {
     KOVREL_RECORD(CheckPictureCfg)
     template <class V>
     void fields(V& v) {
-        v("pictureNo", pictureNo)("pictureBuffer", pictureBuffer);
+        v("pictureNo", pictureNo);
+        v("pictureBuffer", pictureBuffer);
     }
 };
 
@@ -28,7 +29,8 @@ struct CheckPictureStatus : IInboundData {
     KOVREL_RECORD(CheckPictureStatus)
     template <class V>
     void fields(V& v) {
-        v("pictureNo", pictureNo)("checkStatus", checkStatus);
+        v("pictureNo", pictureNo);
+        v("checkStatus", checkStatus);
     }
 };
 
@@ -41,7 +43,8 @@ struct RemoteCaptureFingerDataCond : IInboundData {
     KOVREL_RECORD(RemoteCaptureFingerDataCond)
     template <class V>
     void fields(V& v) {
-        v("fingerNo", fingerNo)("readerID", readerID);
+        v("fingerNo", fingerNo);
+        v("readerID", readerID);
     }
 };
 
@@ -55,7 +58,9 @@ struct RemoteCaptureFaceDataCond : IInboundData {
     KOVREL_RECORD(RemoteCaptureFaceDataCond)
     template <class V>
     void fields(V& v) {
-        v("captureInfrared", captureInfrared)("dataType", dataType)("readerID", readerID);
+        v("captureInfrared", captureInfrared);
+        v("dataType", dataType);
+        v("readerID", readerID);
     }
 };
 
@@ -86,9 +91,14 @@ struct FingerCfg : IInboundData {
     KOVREL_RECORD(FingerCfg)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("fingerPrintId", fingerPrintId)("fingerType", fingerType)(
-            "fingerData", fingerData)("employeeNo", employeeNo)("leaderFP", leaderFP)(
-            "enableCardReader", enableCardReader)("readerRecognition", readerRecognition);
+        v("cardNo", cardNo);
+        v("fingerPrintId", fingerPrintId);
+        v("fingerType", fingerType);
+        v("fingerData", fingerData);
+        v("employeeNo", employeeNo);
+        v("leaderFP", leaderFP);
+        v("enableCardReader", enableCardReader);
+        v("readerRecognition", readerRecognition);
     }
 };
 
@@ -116,9 +126,11 @@ struct FingerPrintSearch : IInboundData {
     KOVREL_RECORD(FingerPrintSearch)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("responseStatusStrg", responseStatusStrg)(
-            "numOfMatches", numOfMatches)("totalMatches", totalMatches)("FingerPrintList",
-                                                                        FingerPrintList);
+        v("searchID", searchID);
+        v("responseStatusStrg", responseStatusStrg);
+        v("numOfMatches", numOfMatches);
+        v("totalMatches", totalMatches);
+        v("FingerPrintList", FingerPrintList);
     }
 };
 
@@ -133,7 +145,10 @@ struct FaceParamDVR : IInboundData {
     KOVREL_RECORD(FaceParamDVR)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("faceId", faceId)("faceDataType", faceDataType)("faceData", faceData);
+        v("cardNo", cardNo);
+        v("faceId", faceId);
+        v("faceDataType", faceDataType);
+        v("faceData", faceData);
     }
 };
 

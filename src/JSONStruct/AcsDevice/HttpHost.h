@@ -27,11 +27,16 @@ struct HttpHostNotification : IInboundData {
     KOVREL_RECORD(HttpHostNotification)
     template <class V>
     void fields(V& v) {
-        v("id", id)("url", url)("protocolType", protocolType)("parameterFormatType",
-                                                              parameterFormatType)(
-            "addressingFormatType", addressingFormatType)("ipAddress", ipAddress)("portNo", portNo)(
-            "userName", userName)("password", password)("httpAuthenticationMethod",
-                                                        httpAuthenticationMethod);
+        v("id", id);
+        v("url", url);
+        v("protocolType", protocolType);
+        v("parameterFormatType", parameterFormatType);
+        v("addressingFormatType", addressingFormatType);
+        v("ipAddress", ipAddress);
+        v("portNo", portNo);
+        v("userName", userName);
+        v("password", password);
+        v("httpAuthenticationMethod", httpAuthenticationMethod);
     }
 };
 
@@ -89,11 +94,17 @@ struct HttpHostNotificationCap : IInboundData {
     KOVREL_RECORD(HttpHostNotificationCap)
     template <class V>
     void fields(V& v) {
-        v("hostNumber", hostNumber)("urlLen", urlLen)("protocolType", protocolType)(
-            "parameterFormatType", parameterFormatType)("addressingFormatType",
-                                                        addressingFormatType)("hostName", hostName)(
-            "ipAddress", ipAddress)("portNo", portNo)("userNameLen", userNameLen)(
-            "passwordLen", passwordLen)("httpAuthenticationMethod", httpAuthenticationMethod);
+        v("hostNumber", hostNumber);
+        v("urlLen", urlLen);
+        v("protocolType", protocolType);
+        v("parameterFormatType", parameterFormatType);
+        v("addressingFormatType", addressingFormatType);
+        v("hostName", hostName);
+        v("ipAddress", ipAddress);
+        v("portNo", portNo);
+        v("userNameLen", userNameLen);
+        v("passwordLen", passwordLen);
+        v("httpAuthenticationMethod", httpAuthenticationMethod);
     }
 };
 

@@ -29,7 +29,8 @@ struct IntercomParamConfig : IInboundData {
     KOVREL_RECORD(IntercomParamConfig)
     template <class V>
     void fields(V& v) {
-        v("unitType", unitType)("isAutoReg", isAutoReg);
+        v("unitType", unitType);
+        v("isAutoReg", isAutoReg);
     }
 };
 
@@ -43,7 +44,9 @@ struct LockID : IInboundData {
     KOVREL_RECORD(LockID)
     template <class V>
     void fields(V& v) {
-        v("min", min)("max", max)("lockID", lockID);
+        v("min", min);
+        v("max", max);
+        v("lockID", lockID);
     }
 };
 
@@ -56,7 +59,8 @@ struct LockStatus : IInboundData {
     KOVREL_RECORD(LockStatus)
     template <class V>
     void fields(V& v) {
-        v("opt", opt)("lockStatus", lockStatus);
+        v("opt", opt);
+        v("lockStatus", lockStatus);
     }
 };
 
@@ -69,7 +73,8 @@ struct Node : IInboundData {
     KOVREL_RECORD(Node)
     template <class V>
     void fields(V& v) {
-        v("lockID", lockID)("lockStatus", lockStatus);
+        v("lockID", lockID);
+        v("lockStatus", lockStatus);
     }
 };
 

@@ -18,7 +18,9 @@ struct MultiAuthGroupCfg : IInboundData {
     KOVREL_RECORD(MultiAuthGroupCfg)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("ValidPeriodCfg", ValidPeriodCfg)("groupName", groupName);
+        v("enable", enable);
+        v("ValidPeriodCfg", ValidPeriodCfg);
+        v("groupName", groupName);
     }
 };
 
@@ -32,8 +34,9 @@ struct MultiCardCfg : IInboundData {
     KOVREL_RECORD(MultiCardCfg)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("swipeIntervalTimeout", swipeIntervalTimeout)("GroupCfgList",
-                                                                          GroupCfgList);
+        v("enable", enable);
+        v("swipeIntervalTimeout", swipeIntervalTimeout);
+        v("GroupCfgList", GroupCfgList);
     }
 };
 
@@ -47,7 +50,8 @@ struct CallLadder : IInboundData {
     KOVREL_RECORD(CallLadder)
     template <class V>
     void fields(V& v) {
-        v("distractControlNo", distractControlNo)("relayNo", relayNo);
+        v("distractControlNo", distractControlNo);
+        v("relayNo", relayNo);
     }
 };
 
@@ -60,7 +64,8 @@ struct KeyControl : IInboundData {
     KOVREL_RECORD(KeyControl)
     template <class V>
     void fields(V& v) {
-        v("distractControlNo", distractControlNo)("relayNo", relayNo);
+        v("distractControlNo", distractControlNo);
+        v("relayNo", relayNo);
     }
 };
 
@@ -73,7 +78,8 @@ struct AutoKey : IInboundData {
     KOVREL_RECORD(AutoKey)
     template <class V>
     void fields(V& v) {
-        v("distractControlNo", distractControlNo)("relayNo", relayNo);
+        v("distractControlNo", distractControlNo);
+        v("relayNo", relayNo);
     }
 };
 
@@ -88,8 +94,10 @@ struct LadderControlRelay : IInboundData {
     KOVREL_RECORD(LadderControlRelay)
     template <class V>
     void fields(V& v) {
-        v("CallLadder", CallLadder)("KeyControl", KeyControl)("AutoKey", AutoKey)(
-            "nonStopFloorEnabled", nonStopFloorEnabled);
+        v("CallLadder", CallLadder);
+        v("KeyControl", KeyControl);
+        v("AutoKey", AutoKey);
+        v("nonStopFloorEnabled", nonStopFloorEnabled);
     }
 };
 

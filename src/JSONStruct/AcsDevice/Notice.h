@@ -28,7 +28,8 @@ struct Pic : IInboundData {
     KOVREL_RECORD(Pic)
     template <class V>
     void fields(V& v) {
-        v("picData", picData)("picDataLen", picDataLen);
+        v("picData", picData);
+        v("picDataLen", picDataLen);
     }
 };
 
@@ -46,8 +47,13 @@ struct NoticeInfo : IInboundData {
     KOVREL_RECORD(NoticeInfo)
     template <class V>
     void fields(V& v) {
-        v("noticeNumber", noticeNumber)("time", time)("theme", theme)("detail", detail)(
-            "type", type)("picNum", picNum)("picList", picList);
+        v("noticeNumber", noticeNumber);
+        v("time", time);
+        v("theme", theme);
+        v("detail", detail);
+        v("type", type);
+        v("picNum", picNum);
+        v("picList", picList);
     }
 };
 
@@ -63,8 +69,11 @@ struct RemoteControlGateway : IInboundData {
     KOVREL_RECORD(RemoteControlGateway)
     template <class V>
     void fields(V& v) {
-        v("command", command)("lockID", lockID)("lockType", lockType)("controlType", controlType)(
-            "gatewayIndex", gatewayIndex);
+        v("command", command);
+        v("lockID", lockID);
+        v("lockType", lockType);
+        v("controlType", controlType);
+        v("gatewayIndex", gatewayIndex);
     }
 };
 
@@ -78,7 +87,9 @@ struct OutDoorUnitInfo : IInboundData {
     KOVREL_RECORD(OutDoorUnitInfo)
     template <class V>
     void fields(V& v) {
-        v("period", period)("buildingNumber", buildingNumber)("unitNumber", unitNumber);
+        v("period", period);
+        v("buildingNumber", buildingNumber);
+        v("unitNumber", unitNumber);
     }
 };
 
@@ -99,8 +110,16 @@ struct DevTime : IInboundData {
     KOVREL_RECORD(DevTime)
     template <class V>
     void fields(V& v) {
-        v("milliSecond", milliSecond)("second", second)("minute", minute)("hour", hour)("day", day)(
-            "month", month)("year", year)("weekDay", weekDay)("dst", dst)("gmt", gmt);
+        v("milliSecond", milliSecond);
+        v("second", second);
+        v("minute", minute);
+        v("hour", hour);
+        v("day", day);
+        v("month", month);
+        v("year", year);
+        v("weekDay", weekDay);
+        v("dst", dst);
+        v("gmt", gmt);
     }
 };
 

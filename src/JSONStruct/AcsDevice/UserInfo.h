@@ -19,7 +19,10 @@ struct ValidRange : IInboundData {
     KOVREL_RECORD(ValidRange)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("beginTime", beginTime)("endTime", endTime)("timeType", timeType);
+        v("enable", enable);
+        v("beginTime", beginTime);
+        v("endTime", endTime);
+        v("timeType", timeType);
     }
 };
 
@@ -32,7 +35,8 @@ struct Right : IInboundData {
     KOVREL_RECORD(Right)
     template <class V>
     void fields(V& v) {
-        v("doorNo", doorNo)("planTemplateNo", planTemplateNo);
+        v("doorNo", doorNo);
+        v("planTemplateNo", planTemplateNo);
     }
 };
 
@@ -64,7 +68,9 @@ struct UserInfoCfg : IInboundData {
     template <class V>
     void fields(V& v) {
         head(v);
-        v("floorNumbers", floorNumbers)("callNumbers", callNumbers)("gender", gender);
+        v("floorNumbers", floorNumbers);
+        v("callNumbers", callNumbers);
+        v("gender", gender);
     }
     // The floor numbers go out only beside call numbers; without call numbers neither list does.
     template <class V>
@@ -102,8 +108,11 @@ struct UserInfoSearch : IInboundData {
     KOVREL_RECORD(UserInfoSearch)
     template <class V>
     void fields(V& v) {
-        v("searchID", searchID)("responseStatusStrg", responseStatusStrg)(
-            "numOfMatches", numOfMatches)("totalMatches", totalMatches)("UserInfo", UserInfo);
+        v("searchID", searchID);
+        v("responseStatusStrg", responseStatusStrg);
+        v("numOfMatches", numOfMatches);
+        v("totalMatches", totalMatches);
+        v("UserInfo", UserInfo);
     }
 };
 
@@ -135,13 +144,27 @@ struct AcsCardCfg : IInboundData {
     KOVREL_RECORD(AcsCardCfg)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("cardValid", cardValid)("cardType", cardType)("leaderCard", leaderCard)(
-            "userType", userType)("Valid", Valid)("belongGroup", belongGroup)("password", password)(
-            "doorRight", doorRight)("RightPlan", RightPlan)("maxOpenDoorTime", maxOpenDoorTime)(
-            "openDoorTime", openDoorTime)("roomNumber", roomNumber)("floorNumber", floorNumber)(
-            "name", name)("employeeNo", employeeNo)("departmentNo", departmentNo)(
-            "schedulePlanNo", schedulePlanNo)("schedulePlanType", schedulePlanType)(
-            "checkUser", checkUser)("simNum", simNum);
+        v("cardNo", cardNo);
+        v("cardValid", cardValid);
+        v("cardType", cardType);
+        v("leaderCard", leaderCard);
+        v("userType", userType);
+        v("Valid", Valid);
+        v("belongGroup", belongGroup);
+        v("password", password);
+        v("doorRight", doorRight);
+        v("RightPlan", RightPlan);
+        v("maxOpenDoorTime", maxOpenDoorTime);
+        v("openDoorTime", openDoorTime);
+        v("roomNumber", roomNumber);
+        v("floorNumber", floorNumber);
+        v("name", name);
+        v("employeeNo", employeeNo);
+        v("departmentNo", departmentNo);
+        v("schedulePlanNo", schedulePlanNo);
+        v("schedulePlanType", schedulePlanType);
+        v("checkUser", checkUser);
+        v("simNum", simNum);
     }
 };
 
@@ -154,7 +177,8 @@ struct ConsumeCardInfo : IInboundData {
     KOVREL_RECORD(ConsumeCardInfo)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("cardType", cardType);
+        v("cardNo", cardNo);
+        v("cardType", cardType);
     }
 };
 
@@ -172,8 +196,13 @@ struct ConsumeFaceInfo : IInboundData {
     KOVREL_RECORD(ConsumeFaceInfo)
     template <class V>
     void fields(V& v) {
-        v("FDID", FDID)("faceID", faceID)("modelData", modelData)("faceName", faceName)(
-            "facePicURL", facePicURL)("faceData", faceData)("facePicSize", facePicSize);
+        v("FDID", FDID);
+        v("faceID", faceID);
+        v("modelData", modelData);
+        v("faceName", faceName);
+        v("facePicURL", facePicURL);
+        v("faceData", faceData);
+        v("facePicSize", facePicSize);
     }
 };
 

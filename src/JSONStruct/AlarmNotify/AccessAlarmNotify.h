@@ -18,7 +18,9 @@ struct DownloadPermissionNotifyData : IWebsocketData {
     KOVREL_RECORD(DownloadPermissionNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("accessgroup", accessgroup)("result", result);
+        v("guid", guid);
+        v("accessgroup", accessgroup);
+        v("result", result);
     }
 };
 
@@ -65,10 +67,18 @@ struct AlarmInfo : IWebsocketData {
     KOVREL_RECORD(AlarmInfo)
     template <class V>
     void fields(V& v) {
-        v("alarmGuid", alarmGuid)("objectGuid", objectGuid)("objectType", objectType)(
-            "objectName", objectName)("deviceGuid", deviceGuid)("deviceCategory", deviceCategory)(
-            "deviceName", deviceName)("occurTime", occurTime)("alarmType", alarmType)(
-            "alarmDetailInfo", alarmDetailInfo)("pluseNo", pluseNo)("alarmState", alarmState);
+        v("alarmGuid", alarmGuid);
+        v("objectGuid", objectGuid);
+        v("objectType", objectType);
+        v("objectName", objectName);
+        v("deviceGuid", deviceGuid);
+        v("deviceCategory", deviceCategory);
+        v("deviceName", deviceName);
+        v("occurTime", occurTime);
+        v("alarmType", alarmType);
+        v("alarmDetailInfo", alarmDetailInfo);
+        v("pluseNo", pluseNo);
+        v("alarmState", alarmState);
     }
 };
 
@@ -86,8 +96,14 @@ struct LinkAction : IWebsocketData {
     KOVREL_RECORD(LinkAction)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("voice", voice)("voiceNo", voiceNo)("email", email)("image", image)(
-            "emap", emap)("wall", wall)("cameraGuidList", cameraGuidList);
+        v("enable", enable);
+        v("voice", voice);
+        v("voiceNo", voiceNo);
+        v("email", email);
+        v("image", image);
+        v("emap", emap);
+        v("wall", wall);
+        v("cameraGuidList", cameraGuidList);
     }
 };
 
@@ -100,7 +116,8 @@ struct AlarmMsgNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmMsgNotifyData)
     template <class V>
     void fields(V& v) {
-        v("alarmInfo", alarmInfo)("linkAction", linkAction);
+        v("alarmInfo", alarmInfo);
+        v("linkAction", linkAction);
     }
 };
 
@@ -117,8 +134,11 @@ struct AlarmPicUrlNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmPicUrlNotifyData)
     template <class V>
     void fields(V& v) {
-        v("alarmGuid", alarmGuid)("pulseNo", pulseNo)("code", code)("cameraGuid", cameraGuid)(
-            "pictureUrlList", pictureUrlList);
+        v("alarmGuid", alarmGuid);
+        v("pulseNo", pulseNo);
+        v("code", code);
+        v("cameraGuid", cameraGuid);
+        v("pictureUrlList", pictureUrlList);
     }
 };
 

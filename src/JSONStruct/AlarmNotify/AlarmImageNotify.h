@@ -18,7 +18,11 @@ struct ImageInfo : IWebsocketData {
     KOVREL_RECORD(ImageInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("alarmGuid", alarmGuid)("url", url)("code", code)("occurTime", occurTime);
+        v("guid", guid);
+        v("alarmGuid", alarmGuid);
+        v("url", url);
+        v("code", code);
+        v("occurTime", occurTime);
     }
 };
 
@@ -44,8 +48,10 @@ struct ProcessingInfo : IWebsocketData {
     KOVREL_RECORD(ProcessingInfo)
     template <class V>
     void fields(V& v) {
-        v("alarmGuid", alarmGuid)("username", username)("time", time)("processedInfo",
-                                                                      processedInfo);
+        v("alarmGuid", alarmGuid);
+        v("username", username);
+        v("time", time);
+        v("processedInfo", processedInfo);
     }
 };
 
@@ -71,7 +77,8 @@ struct CardRecordNotifyData : IWebsocketData {
     KOVREL_RECORD(CardRecordNotifyData)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("controlInfo", controlInfo);
+        v("deviceGuid", deviceGuid);
+        v("controlInfo", controlInfo);
     }
 };
 
@@ -84,7 +91,8 @@ struct NoticeReceiptNotifyData : IWebsocketData {
     KOVREL_RECORD(NoticeReceiptNotifyData)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("noticeId", noticeId);
+        v("deviceGuid", deviceGuid);
+        v("noticeId", noticeId);
     }
 };
 

@@ -35,9 +35,15 @@ struct AlarmHostRelated : IWebsocketData {
     KOVREL_RECORD(AlarmHostRelated)
     template <class V>
     void fields(V& v) {
-        v("cidCode", cidCode)("cidEventType", cidEventType)("zoneNo", zoneNo)("zoneName", zoneName)(
-            "subsystemNo", subsystemNo)("subsystemName", subsystemName)("userName", userName)(
-            "userType", userType)("linkCameraList", linkCameraList);
+        v("cidCode", cidCode);
+        v("cidEventType", cidEventType);
+        v("zoneNo", zoneNo);
+        v("zoneName", zoneName);
+        v("subsystemNo", subsystemNo);
+        v("subsystemName", subsystemName);
+        v("userName", userName);
+        v("userType", userType);
+        v("linkCameraList", linkCameraList);
     }
 };
 
@@ -65,12 +71,24 @@ struct IdCard : IWebsocketData {
     KOVREL_RECORD(IdCard)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("birth", birth)("address", address)("idNum", idNum)(
-            "issuingAuthority", issuingAuthority)("startDate", startDate)("endDate", endDate)(
-            "sex", sex)("nation", nation)("termOfValidity", termOfValidity)("passNo", passNo)(
-            "issueNumber", issueNumber)("permanentResidenceCardNo", permanentResidenceCardNo)(
-            "nationalityOrAreaCode", nationalityOrAreaCode)("passportNum", passportNum)(
-            "englishName", englishName)("pastVersion", pastVersion);
+        v("guid", guid);
+        v("name", name);
+        v("birth", birth);
+        v("address", address);
+        v("idNum", idNum);
+        v("issuingAuthority", issuingAuthority);
+        v("startDate", startDate);
+        v("endDate", endDate);
+        v("sex", sex);
+        v("nation", nation);
+        v("termOfValidity", termOfValidity);
+        v("passNo", passNo);
+        v("issueNumber", issueNumber);
+        v("permanentResidenceCardNo", permanentResidenceCardNo);
+        v("nationalityOrAreaCode", nationalityOrAreaCode);
+        v("passportNum", passportNum);
+        v("englishName", englishName);
+        v("pastVersion", pastVersion);
     }
 };
 
@@ -104,15 +122,28 @@ struct AccessControlRelated : IWebsocketData {
     KOVREL_RECORD(AccessControlRelated)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("peopleGuid", peopleGuid)("peopleName", peopleName)(
-            "orgnizationGuid", orgnizationGuid)("orgnizationName", orgnizationName)(
-            "cardReaderGuid", cardReaderGuid)("cardReaderName", cardReaderName)(
-            "doorGuid", doorGuid)("doorName", doorName)("jobNo", jobNo)(
-            "temperatureValue", temperatureValue)("ThermometryUnit", ThermometryUnit)(
-            "temOver", temOver)("direction", direction)("attendanceStatus", attendanceStatus)(
-            "statusValue", statusValue)("eventType", eventType)(
-            "currentVerifyMode", currentVerifyMode)("Mask", Mask)("idCard", idCard)(
-            "Helmet", Helmet)("customName", customName);
+        v("cardNo", cardNo);
+        v("peopleGuid", peopleGuid);
+        v("peopleName", peopleName);
+        v("orgnizationGuid", orgnizationGuid);
+        v("orgnizationName", orgnizationName);
+        v("cardReaderGuid", cardReaderGuid);
+        v("cardReaderName", cardReaderName);
+        v("doorGuid", doorGuid);
+        v("doorName", doorName);
+        v("jobNo", jobNo);
+        v("temperatureValue", temperatureValue);
+        v("ThermometryUnit", ThermometryUnit);
+        v("temOver", temOver);
+        v("direction", direction);
+        v("attendanceStatus", attendanceStatus);
+        v("statusValue", statusValue);
+        v("eventType", eventType);
+        v("currentVerifyMode", currentVerifyMode);
+        v("Mask", Mask);
+        v("idCard", idCard);
+        v("Helmet", Helmet);
+        v("customName", customName);
     }
 };
 
@@ -135,11 +166,17 @@ struct EventConfig : IWebsocketData {
     KOVREL_RECORD(EventConfig)
     template <class V>
     void fields(V& v) {
-        v("priority", priority)("cameraGuidList", cameraGuidList)("PtzChannel", PtzChannel)(
-            "PtzType", PtzType)("PtzPreset", PtzPreset)("PtzGuid", PtzGuid)(
-            "RelatedPtzEnableList", RelatedPtzEnableList)("broadcastsGuidList", broadcastsGuidList)(
-            "audioFileGuidList", audioFileGuidList)("modeBroadcast", modeBroadcast)("loopTime",
-                                                                                    loopTime);
+        v("priority", priority);
+        v("cameraGuidList", cameraGuidList);
+        v("PtzChannel", PtzChannel);
+        v("PtzType", PtzType);
+        v("PtzPreset", PtzPreset);
+        v("PtzGuid", PtzGuid);
+        v("RelatedPtzEnableList", RelatedPtzEnableList);
+        v("broadcastsGuidList", broadcastsGuidList);
+        v("audioFileGuidList", audioFileGuidList);
+        v("modeBroadcast", modeBroadcast);
+        v("loopTime", loopTime);
     }
 };
 
@@ -177,15 +214,33 @@ struct AlarmContent : IWebsocketData {
     KOVREL_RECORD(AlarmContent)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("alarmState", alarmState)("eventType", eventType)("occurTime", occurTime)(
-            "receiveTime", receiveTime)("playbackTime", playbackTime)("detail", detail)(
-            "objectGuid", objectGuid)("subObjectID", subObjectID)("objectType", objectType)(
-            "objectName", objectName)("deviceGuid", deviceGuid)("deviceCategory", deviceCategory)(
-            "deviceType", deviceType)("deviceName", deviceName)("hddName", hddName)(
-            "imageGuidList", imageGuidList)("imageGuidInfoList", imageGuidInfoList)(
-            "custom", custom)("custom2", custom2)("custom3", custom3)("custom4", custom4)(
-            "alarmHostRelated", alarmHostRelated)("accessControlRelated", accessControlRelated)(
-            "BrenikInfo", BrenikInfo)("AlarmNickName", AlarmNickName)("BrenikMPID", BrenikMPID);
+        v("guid", guid);
+        v("alarmState", alarmState);
+        v("eventType", eventType);
+        v("occurTime", occurTime);
+        v("receiveTime", receiveTime);
+        v("playbackTime", playbackTime);
+        v("detail", detail);
+        v("objectGuid", objectGuid);
+        v("subObjectID", subObjectID);
+        v("objectType", objectType);
+        v("objectName", objectName);
+        v("deviceGuid", deviceGuid);
+        v("deviceCategory", deviceCategory);
+        v("deviceType", deviceType);
+        v("deviceName", deviceName);
+        v("hddName", hddName);
+        v("imageGuidList", imageGuidList);
+        v("imageGuidInfoList", imageGuidInfoList);
+        v("custom", custom);
+        v("custom2", custom2);
+        v("custom3", custom3);
+        v("custom4", custom4);
+        v("alarmHostRelated", alarmHostRelated);
+        v("accessControlRelated", accessControlRelated);
+        v("BrenikInfo", BrenikInfo);
+        v("AlarmNickName", AlarmNickName);
+        v("BrenikMPID", BrenikMPID);
     }
 };
 
@@ -199,7 +254,8 @@ struct AlarmMessageNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmMessageNotifyData)
     template <class V>
     void fields(V& v) {
-        v("alarmContent", alarmContent)("eventConfig", eventConfig);
+        v("alarmContent", alarmContent);
+        v("eventConfig", eventConfig);
     }
 };
 

@@ -16,7 +16,8 @@ struct DevGuard : ILPCData {
     KOVREL_RECORD(DevGuard)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("autoGuard", autoGuard);
+        v("deviceGuid", deviceGuid);
+        v("autoGuard", autoGuard);
     }
 };
 
@@ -42,7 +43,9 @@ struct GuardResp : ILPCData {
     KOVREL_RECORD(GuardResp)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("onGuard", onGuard)("errorCode", errorCode);
+        v("deviceGuid", deviceGuid);
+        v("onGuard", onGuard);
+        v("errorCode", errorCode);
     }
 };
 
@@ -71,9 +74,13 @@ struct GuardDevice : ILPCData {
     KOVREL_RECORD(GuardDevice)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("deviceName", deviceName)("deviceCategory", deviceCategory)(
-            "autoGuard", autoGuard)("guard", guard)("errorCode", errorCode)("componentId",
-                                                                            componentId);
+        v("deviceGuid", deviceGuid);
+        v("deviceName", deviceName);
+        v("deviceCategory", deviceCategory);
+        v("autoGuard", autoGuard);
+        v("guard", guard);
+        v("errorCode", errorCode);
+        v("componentId", componentId);
     }
 };
 
@@ -127,8 +134,11 @@ struct AlarmEventSDKPassRequestData : ILPCData {
     KOVREL_RECORD(AlarmEventSDKPassRequestData)
     template <class V>
     void fields(V& v) {
-        v("func", func)("deviceGuid", deviceGuid)("commandType", commandType)(
-            "channelNo", channelNo)("inBufferZore64", inBufferZore64);
+        v("func", func);
+        v("deviceGuid", deviceGuid);
+        v("commandType", commandType);
+        v("channelNo", channelNo);
+        v("inBufferZore64", inBufferZore64);
     }
 };
 
@@ -166,11 +176,19 @@ struct AlarmMessageRequestData : ILPCData {
     KOVREL_RECORD(AlarmMessageRequestData)
     template <class V>
     void fields(V& v) {
-        v("alarmGuid", alarmGuid)("objectGuid", objectGuid)("objectType", objectType)(
-            "objectName", objectName)("deviceGuid", deviceGuid)("deviceCategory", deviceCategory)(
-            "deviceName", deviceName)("alarmType", alarmType)("pluseNo", pluseNo)(
-            "alarmState", alarmState)("alarmDetailInfo", alarmDetailInfo)("occurTime", occurTime)(
-            "cameraGuidList", cameraGuidList);
+        v("alarmGuid", alarmGuid);
+        v("objectGuid", objectGuid);
+        v("objectType", objectType);
+        v("objectName", objectName);
+        v("deviceGuid", deviceGuid);
+        v("deviceCategory", deviceCategory);
+        v("deviceName", deviceName);
+        v("alarmType", alarmType);
+        v("pluseNo", pluseNo);
+        v("alarmState", alarmState);
+        v("alarmDetailInfo", alarmDetailInfo);
+        v("occurTime", occurTime);
+        v("cameraGuidList", cameraGuidList);
     }
 };
 
@@ -185,8 +203,10 @@ struct AlarmPictureRequestData : ILPCData {
     KOVREL_RECORD(AlarmPictureRequestData)
     template <class V>
     void fields(V& v) {
-        v("alarmGuid", alarmGuid)("pulseNo", pulseNo)("cameraGuid", cameraGuid)("pictureUrlList",
-                                                                                pictureUrlList);
+        v("alarmGuid", alarmGuid);
+        v("pulseNo", pulseNo);
+        v("cameraGuid", cameraGuid);
+        v("pictureUrlList", pictureUrlList);
     }
 };
 
@@ -200,7 +220,9 @@ struct FrameWindStatusNotifyRequestData : ILPCData {
     KOVREL_RECORD(FrameWindStatusNotifyRequestData)
     template <class V>
     void fields(V& v) {
-        v("behaviour", behaviour)("windName", windName)("windLevel", windLevel);
+        v("behaviour", behaviour);
+        v("windName", windName);
+        v("windLevel", windLevel);
     }
 };
 

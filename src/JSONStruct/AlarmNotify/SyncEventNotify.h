@@ -21,9 +21,14 @@ struct SyncEventHostRelated : IWebsocketData {
     KOVREL_RECORD(SyncEventHostRelated)
     template <class V>
     void fields(V& v) {
-        v("cidCode", cidCode)("cidEventType", cidEventType)("zoneNo", zoneNo)("zoneName", zoneName)(
-            "subsystemNo", subsystemNo)("subsystemName", subsystemName)("userName", userName)(
-            "userType", userType);
+        v("cidCode", cidCode);
+        v("cidEventType", cidEventType);
+        v("zoneNo", zoneNo);
+        v("zoneName", zoneName);
+        v("subsystemNo", subsystemNo);
+        v("subsystemName", subsystemName);
+        v("userName", userName);
+        v("userType", userType);
     }
 };
 
@@ -44,9 +49,17 @@ struct SyncEventIdCard : IWebsocketData {
     KOVREL_RECORD(SyncEventIdCard)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("birth", birth)("address", address)("idNum", idNum)(
-            "issuingAuthority", issuingAuthority)("startDate", startDate)("endDate", endDate)(
-            "sex", sex)("nation", nation)("termOfValidity", termOfValidity);
+        v("guid", guid);
+        v("name", name);
+        v("birth", birth);
+        v("address", address);
+        v("idNum", idNum);
+        v("issuingAuthority", issuingAuthority);
+        v("startDate", startDate);
+        v("endDate", endDate);
+        v("sex", sex);
+        v("nation", nation);
+        v("termOfValidity", termOfValidity);
     }
 };
 
@@ -70,12 +83,20 @@ struct SyncAccessControlRelated : IWebsocketData {
     KOVREL_RECORD(SyncAccessControlRelated)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("peopleGuid", peopleGuid)("peopleName", peopleName)(
-            "orgnizationGuid", orgnizationGuid)("orgnizationName", orgnizationName)(
-            "cardReaderGuid", cardReaderGuid)("cardReaderName", cardReaderName)(
-            "doorGuid", doorGuid)("doorName", doorName)("direction", direction)(
-            "attendanceStatus", attendanceStatus)("statusValue", statusValue)(
-            "eventType", eventType)("syncEventIdCard", syncEventIdCard);
+        v("cardNo", cardNo);
+        v("peopleGuid", peopleGuid);
+        v("peopleName", peopleName);
+        v("orgnizationGuid", orgnizationGuid);
+        v("orgnizationName", orgnizationName);
+        v("cardReaderGuid", cardReaderGuid);
+        v("cardReaderName", cardReaderName);
+        v("doorGuid", doorGuid);
+        v("doorName", doorName);
+        v("direction", direction);
+        v("attendanceStatus", attendanceStatus);
+        v("statusValue", statusValue);
+        v("eventType", eventType);
+        v("syncEventIdCard", syncEventIdCard);
     }
 };
 
@@ -87,7 +108,8 @@ struct SyncEventConfig : IWebsocketData {
     KOVREL_RECORD(SyncEventConfig)
     template <class V>
     void fields(V& v) {
-        v("priority", priority)("cameraGuidList", cameraGuidList);
+        v("priority", priority);
+        v("cameraGuidList", cameraGuidList);
     }
 };
 
@@ -115,13 +137,24 @@ struct SyncEventContent : IWebsocketData {
     KOVREL_RECORD(SyncEventContent)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("alarmState", alarmState)("eventType", eventType)("occurTime", occurTime)(
-            "receiveTime", receiveTime)("detail", detail)("objectGuid", objectGuid)(
-            "objectType", objectType)("objectName", objectName)("deviceGuid", deviceGuid)(
-            "deviceCategory", deviceCategory)("deviceName", deviceName)("hddName", hddName)(
-            "imageGuidList", imageGuidList)("custom", custom)("custom2", custom2)(
-            "syncEventHostRelated", syncEventHostRelated)("syncAccessControlRelated",
-                                                          syncAccessControlRelated);
+        v("guid", guid);
+        v("alarmState", alarmState);
+        v("eventType", eventType);
+        v("occurTime", occurTime);
+        v("receiveTime", receiveTime);
+        v("detail", detail);
+        v("objectGuid", objectGuid);
+        v("objectType", objectType);
+        v("objectName", objectName);
+        v("deviceGuid", deviceGuid);
+        v("deviceCategory", deviceCategory);
+        v("deviceName", deviceName);
+        v("hddName", hddName);
+        v("imageGuidList", imageGuidList);
+        v("custom", custom);
+        v("custom2", custom2);
+        v("syncEventHostRelated", syncEventHostRelated);
+        v("syncAccessControlRelated", syncAccessControlRelated);
     }
 };
 
@@ -134,7 +167,8 @@ struct SyncEventMessageNotifyData : IWebsocketData {
     KOVREL_RECORD(SyncEventMessageNotifyData)
     template <class V>
     void fields(V& v) {
-        v("syncEventContent", syncEventContent)("syncEventConfig", syncEventConfig);
+        v("syncEventContent", syncEventContent);
+        v("syncEventConfig", syncEventConfig);
     }
 };
 

@@ -15,7 +15,8 @@ struct CheckUpgradeReq : ILPCData {
     KOVREL_RECORD(CheckUpgradeReq)
     template <class V>
     void fields(V& v) {
-        v("upgradeTime", upgradeTime)("clientType", clientType);
+        v("upgradeTime", upgradeTime);
+        v("clientType", clientType);
     }
 };
 
@@ -32,9 +33,12 @@ struct CheckUpgradeResp : ILPCData {
     KOVREL_RECORD(CheckUpgradeResp)
     template <class V>
     void fields(V& v) {
-        v("localVersion", localVersion)("serverVersion", serverVersion)("upgradeType", upgradeType)(
-            "clientName", clientName)("LanguagePackageName", LanguagePackageName)("clientIcon",
-                                                                                  clientIcon);
+        v("localVersion", localVersion);
+        v("serverVersion", serverVersion);
+        v("upgradeType", upgradeType);
+        v("clientName", clientName);
+        v("LanguagePackageName", LanguagePackageName);
+        v("clientIcon", clientIcon);
     }
 };
 
@@ -56,12 +60,18 @@ struct StartParam : ILPCData {
     KOVREL_RECORD(StartParam)
     template <class V>
     void fields(V& v) {
-        v("sleepTimeS", sleepTimeS)("runPath", runPath)("processId", processId)(
-            "UpgradeIniPath", UpgradeIniPath)("PackagePath", PackagePath)(
-            "LanguagePackagePath", LanguagePackagePath)("ProductVersion", ProductVersion)(
-            "PackageName", PackageName)("LanguagePackageName", LanguagePackageName)(
-            "PackageVersion", PackageVersion)("RegionCode", RegionCode)("UploadLogUrl",
-                                                                        UploadLogUrl);
+        v("sleepTimeS", sleepTimeS);
+        v("runPath", runPath);
+        v("processId", processId);
+        v("UpgradeIniPath", UpgradeIniPath);
+        v("PackagePath", PackagePath);
+        v("LanguagePackagePath", LanguagePackagePath);
+        v("ProductVersion", ProductVersion);
+        v("PackageName", PackageName);
+        v("LanguagePackageName", LanguagePackageName);
+        v("PackageVersion", PackageVersion);
+        v("RegionCode", RegionCode);
+        v("UploadLogUrl", UploadLogUrl);
     }
 };
 

@@ -18,7 +18,10 @@ struct SafetyProblem : IInboundData {
     KOVREL_RECORD(SafetyProblem)
     template <class V>
     void fields(V& v) {
-        v("problemID", problemID)("answer1", answer1)("answer2", answer2)("answer3", answer3);
+        v("problemID", problemID);
+        v("answer1", answer1);
+        v("answer2", answer2);
+        v("answer3", answer3);
     }
 };
 
@@ -64,7 +67,9 @@ struct CheckAnswer : IInboundData {
     KOVREL_RECORD(CheckAnswer)
     template <class V>
     void fields(V& v) {
-        v("answer1", answer1)("answer2", answer2)("answer3", answer3);
+        v("answer1", answer1);
+        v("answer2", answer2);
+        v("answer3", answer3);
     }
 };
 
@@ -78,8 +83,11 @@ struct CheckAnswerResult : IReturnData {
     KOVREL_RECORD(CheckAnswerResult)
     template <class V>
     void fields(V& v) {
-        v("adopt", adopt)("checkCode", checkCode)("falseID", falseID)(
-            "LockRetryTimes", LockRetryTimes)("tmLock", tmLock, json::int64AsInt32);
+        v("adopt", adopt);
+        v("checkCode", checkCode);
+        v("falseID", falseID);
+        v("LockRetryTimes", LockRetryTimes);
+        v("tmLock", tmLock, json::int64AsInt32);
     }
 };
 
@@ -93,7 +101,9 @@ struct ResetPassword : IInboundData {
     KOVREL_RECORD(ResetPassword)
     template <class V>
     void fields(V& v) {
-        v("userName", userName)("password", password)("checkCode", checkCode);
+        v("userName", userName);
+        v("password", password);
+        v("checkCode", checkCode);
     }
 };
 

@@ -18,7 +18,9 @@ struct AlarmSubscribe : IInboundData {
     KOVREL_RECORD(AlarmSubscribe)
     template <class V>
     void fields(V& v) {
-        v("linkageType", linkageType)("alarmClass", alarmClass)("needAlarmPic", needAlarmPic);
+        v("linkageType", linkageType);
+        v("alarmClass", alarmClass);
+        v("needAlarmPic", needAlarmPic);
     }
 };
 
@@ -32,7 +34,9 @@ struct AlarmUI : IInboundData {
     KOVREL_RECORD(AlarmUI)
     template <class V>
     void fields(V& v) {
-        v("maximize", maximize)("expandMode", expandMode)("lockMode", lockMode);
+        v("maximize", maximize);
+        v("expandMode", expandMode);
+        v("lockMode", lockMode);
     }
 };
 
@@ -47,7 +51,10 @@ struct JumpUiTo : IInboundData {
     KOVREL_RECORD(JumpUiTo)
     template <class V>
     void fields(V& v) {
-        v("mainPage", mainPage)("subPage", subPage)("plugin", plugin)("param", param);
+        v("mainPage", mainPage);
+        v("subPage", subPage);
+        v("plugin", plugin);
+        v("param", param);
     }
 };
 
@@ -67,9 +74,17 @@ struct AutoBackupSchedule {
 
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("monday", monday)("tuesday", tuesday)("wednesday", wednesday)(
-            "thursday", thursday)("friday", friday)("saturday", saturday)("sunday", sunday)(
-            "RemainTime", RemainTime)("time", time)("backupPath", backupPath);
+        v("enable", enable);
+        v("monday", monday);
+        v("tuesday", tuesday);
+        v("wednesday", wednesday);
+        v("thursday", thursday);
+        v("friday", friday);
+        v("saturday", saturday);
+        v("sunday", sunday);
+        v("RemainTime", RemainTime);
+        v("time", time);
+        v("backupPath", backupPath);
     }
 };
 
@@ -93,7 +108,9 @@ struct AutoBackupFile : IReturnData {
     KOVREL_RECORD(AutoBackupFile)
     template <class V>
     void fields(V& v) {
-        v("name", name)("size", size)("time", time);
+        v("name", name);
+        v("size", size);
+        v("time", time);
     }
 };
 
@@ -107,7 +124,9 @@ struct AutoBackupFileInfo : IInboundData {
     KOVREL_RECORD(AutoBackupFileInfo)
     template <class V>
     void fields(V& v) {
-        v("name", name)("size", size)("time", time);
+        v("name", name);
+        v("size", size);
+        v("time", time);
     }
 };
 

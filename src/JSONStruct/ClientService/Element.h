@@ -18,7 +18,8 @@ struct QueryElementsCondition : IInboundData {
     KOVREL_RECORD(QueryElementsCondition)
     template <class V>
     void fields(V& v) {
-        v("elementType", elementType)("additionalFieldList", additionalFieldList);
+        v("elementType", elementType);
+        v("additionalFieldList", additionalFieldList);
     }
 };
 
@@ -29,7 +30,8 @@ struct QueryElementsResult : IReturnData {
     KOVREL_RECORD(QueryElementsResult)
     template <class V>
     void fields(V& v) {
-        v("elementType", elementType)("elementList", elementList);
+        v("elementType", elementType);
+        v("elementList", elementList);
     }
 };
 
@@ -56,8 +58,10 @@ struct QueryGroupByResourceCondition : IInboundData {
     KOVREL_RECORD(QueryGroupByResourceCondition)
     template <class V>
     void fields(V& v) {
-        v("resourceGuid", resourceGuid)("deviceGuid", deviceGuid)("componentID", componentID)(
-            "queryAll", queryAll);
+        v("resourceGuid", resourceGuid);
+        v("deviceGuid", deviceGuid);
+        v("componentID", componentID);
+        v("queryAll", queryAll);
     }
 };
 
@@ -81,7 +85,9 @@ struct ElementDeleteResult : IReturnData {
     KOVREL_RECORD(ElementDeleteResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("code", code);
+        v("guid", guid);
+        v("name", name);
+        v("code", code);
     }
 };
 
@@ -96,8 +102,10 @@ struct ElementModify : IInboundData {
     KOVREL_RECORD(ElementModify)
     template <class V>
     void fields(V& v) {
-        v("name", name)("insertSequence", insertSequence)("extInfo", extInfo)("enableSmartRule",
-                                                                              enableSmartRule);
+        v("name", name);
+        v("insertSequence", insertSequence);
+        v("extInfo", extInfo);
+        v("enableSmartRule", enableSmartRule);
     }
 };
 
@@ -112,7 +120,10 @@ struct GroupImport : IInboundData {
     KOVREL_RECORD(GroupImport)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("deviceGuid", deviceGuid)("elementList", elementList);
+        v("guid", guid);
+        v("name", name);
+        v("deviceGuid", deviceGuid);
+        v("elementList", elementList);
     }
 };
 
@@ -124,7 +135,9 @@ struct ElementResult : IReturnData {
     KOVREL_RECORD(ElementResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("resourceGuid", resourceGuid)("code", code);
+        v("guid", guid);
+        v("resourceGuid", resourceGuid);
+        v("code", code);
     }
 };
 
@@ -147,7 +160,10 @@ struct DeviceToGroupResult : IReturnData {
     KOVREL_RECORD(DeviceToGroupResult)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("groupGuid", groupGuid)("sequence", sequence)("code", code);
+        v("deviceGuid", deviceGuid);
+        v("groupGuid", groupGuid);
+        v("sequence", sequence);
+        v("code", code);
     }
 };
 
@@ -159,7 +175,8 @@ struct GroupAddData : IReturnData {
     KOVREL_RECORD(GroupAddData)
     template <class V>
     void fields(V& v) {
-        v("group", group)("deviceToGroupResultList", deviceToGroupResultList);
+        v("group", group);
+        v("deviceToGroupResultList", deviceToGroupResultList);
     }
 };
 
@@ -172,7 +189,8 @@ struct SyncElementNameReq : IInboundData {
     KOVREL_RECORD(SyncElementNameReq)
     template <class V>
     void fields(V& v) {
-        v("elementType", elementType)("guidList", guidList);
+        v("elementType", elementType);
+        v("guidList", guidList);
     }
 };
 
@@ -183,7 +201,8 @@ struct SyncElementNameRsp : IReturnData {
     KOVREL_RECORD(SyncElementNameRsp)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code);
+        v("guid", guid);
+        v("code", code);
     }
 };
 

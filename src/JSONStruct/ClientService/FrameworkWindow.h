@@ -18,7 +18,9 @@ struct FrameworkResize : IInboundData {
     KOVREL_RECORD(FrameworkResize)
     template <class V>
     void fields(V& v) {
-        v("resize", resize)("frameID", frameID)("pluginID", pluginID);
+        v("resize", resize);
+        v("frameID", frameID);
+        v("pluginID", pluginID);
     }
 };
 
@@ -31,7 +33,8 @@ struct AppIsMaximize : IInboundData {
     KOVREL_RECORD(AppIsMaximize)
     template <class V>
     void fields(V& v) {
-        v("frameID", frameID)("pluginID", pluginID);
+        v("frameID", frameID);
+        v("pluginID", pluginID);
     }
 };
 
@@ -45,7 +48,8 @@ struct AlarmCenertSize : IInboundData {
     KOVREL_RECORD(AlarmCenertSize)
     template <class V>
     void fields(V& v) {
-        v("frameID", frameID)("pluginID", pluginID);
+        v("frameID", frameID);
+        v("pluginID", pluginID);
     }
 };
 
@@ -57,7 +61,9 @@ struct AppMaximizeResult : IReturnData {
     KOVREL_RECORD(AppMaximizeResult)
     template <class V>
     void fields(V& v) {
-        v("frameID", frameID)("pluginID", pluginID)("maximize", maximize);
+        v("frameID", frameID);
+        v("pluginID", pluginID);
+        v("maximize", maximize);
     }
 };
 
@@ -70,7 +76,10 @@ struct AlarmCenertSizeResult : IReturnData {
     KOVREL_RECORD(AlarmCenertSizeResult)
     template <class V>
     void fields(V& v) {
-        v("x", x)("y", y)("width", width)("height", height);
+        v("x", x);
+        v("y", y);
+        v("width", width);
+        v("height", height);
     }
 };
 
@@ -84,7 +93,8 @@ struct P2PServerInfo : IInboundData {
     KOVREL_RECORD(P2PServerInfo)
     template <class V>
     void fields(V& v) {
-        v("ip", ip)("port", port);
+        v("ip", ip);
+        v("port", port);
     }
 };
 
@@ -108,12 +118,19 @@ struct PeloraDeviceCapability : IInboundData {
     KOVREL_RECORD(PeloraDeviceCapability)
     template <class V>
     void fields(V& v) {
-        v("V3Sec", V3Sec)("DirectPlayback_EndFlag", DirectPlayback_EndFlag)(
-            "support_smart_wifi", support_smart_wifi)("ptz_left_right", ptz_left_right)(
-            "V3Download", V3Download)("sc", sc)("V3Playback", V3Playback)("support_wifi_userId",
-                                                                          support_wifi_userId)(
-            "support_zorddns_config", support_zorddns_config)("ptz_top_bottom", ptz_top_bottom)(
-            "V3", V3)("support_channel_number", support_channel_number)("V3Talk", V3Talk);
+        v("V3Sec", V3Sec);
+        v("DirectPlayback_EndFlag", DirectPlayback_EndFlag);
+        v("support_smart_wifi", support_smart_wifi);
+        v("ptz_left_right", ptz_left_right);
+        v("V3Download", V3Download);
+        v("sc", sc);
+        v("V3Playback", V3Playback);
+        v("support_wifi_userId", support_wifi_userId);
+        v("support_zorddns_config", support_zorddns_config);
+        v("ptz_top_bottom", ptz_top_bottom);
+        v("V3", V3);
+        v("support_channel_number", support_channel_number);
+        v("V3Talk", V3Talk);
     }
 };
 
@@ -127,8 +144,10 @@ struct P2PDeviceData : IInboundData {
     KOVREL_RECORD(P2PDeviceData)
     template <class V>
     void fields(V& v) {
-        v("serverInfos", serverInfos)("defaultKey", defaultKey)("defaultKeyVer", defaultKeyVer)(
-            "peloraDeviceCapability", peloraDeviceCapability);
+        v("serverInfos", serverInfos);
+        v("defaultKey", defaultKey);
+        v("defaultKeyVer", defaultKeyVer);
+        v("peloraDeviceCapability", peloraDeviceCapability);
     }
 };
 
@@ -142,7 +161,9 @@ struct P2PDeviceResult : IInboundData {
     KOVREL_RECORD(P2PDeviceResult)
     template <class V>
     void fields(V& v) {
-        v("code", code)("data", data)("msg", msg);
+        v("code", code);
+        v("data", data);
+        v("msg", msg);
     }
 };
 

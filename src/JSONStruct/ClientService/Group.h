@@ -17,8 +17,9 @@ struct QueryGroupCondition : IInboundData {
     KOVREL_RECORD(QueryGroupCondition)
     template <class V>
     void fields(V& v) {
-        v("containElements", containElements)("elementType", elementType)("additionalFieldList",
-                                                                          additionalFieldList);
+        v("containElements", containElements);
+        v("elementType", elementType);
+        v("additionalFieldList", additionalFieldList);
     }
 };
 
@@ -41,12 +42,18 @@ struct CameraExtInfo : IInboundData {
     KOVREL_RECORD(CameraExtInfo)
     template <class V>
     void fields(V& v) {
-        v("streamType", streamType)("streamTypeEx", streamTypeEx)("protocolType", protocolType)(
-            "playbackProtocolType", playbackProtocolType)("smsGuid", smsGuid)(
-            "previewMode", previewMode)("rotateType", rotateType)(
-            "playbackStreamType", playbackStreamType)("videoLevel", videoLevel)(
-            "streamProtocolType", streamProtocolType)("streamTypeDisplay", streamTypeDisplay)(
-            "enableAutoSwitchStreamType", enableAutoSwitchStreamType);
+        v("streamType", streamType);
+        v("streamTypeEx", streamTypeEx);
+        v("protocolType", protocolType);
+        v("playbackProtocolType", playbackProtocolType);
+        v("smsGuid", smsGuid);
+        v("previewMode", previewMode);
+        v("rotateType", rotateType);
+        v("playbackStreamType", playbackStreamType);
+        v("videoLevel", videoLevel);
+        v("streamProtocolType", streamProtocolType);
+        v("streamTypeDisplay", streamTypeDisplay);
+        v("enableAutoSwitchStreamType", enableAutoSwitchStreamType);
     }
 };
 
@@ -97,13 +104,26 @@ struct Element : IReturnData {
     KOVREL_RECORD(Element)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("type", type)("sequence", sequence)("online", online)(
-            "enable", enable)("resourceID", resourceID)("resourceNo", resourceNo)(
-            "resourceSubtype", resourceSubtype)("batteryPercentage", batteryPercentage)(
-            "resourceGuid", resourceGuid)("deviceGuid", deviceGuid)("componentID", componentID)(
-            "extInfo", extInfo)("ip", ip)("serialNo", serialNo)("smartRuleEnable", smartRuleEnable)(
-            "childDevID", childDevID)("childDevIndex", childDevIndex)("elementCapData",
-                                                                      elementCapData);
+        v("guid", guid);
+        v("name", name);
+        v("type", type);
+        v("sequence", sequence);
+        v("online", online);
+        v("enable", enable);
+        v("resourceID", resourceID);
+        v("resourceNo", resourceNo);
+        v("resourceSubtype", resourceSubtype);
+        v("batteryPercentage", batteryPercentage);
+        v("resourceGuid", resourceGuid);
+        v("deviceGuid", deviceGuid);
+        v("componentID", componentID);
+        v("extInfo", extInfo);
+        v("ip", ip);
+        v("serialNo", serialNo);
+        v("smartRuleEnable", smartRuleEnable);
+        v("childDevID", childDevID);
+        v("childDevIndex", childDevIndex);
+        v("elementCapData", elementCapData);
     }
 };
 
@@ -117,8 +137,11 @@ struct Group : IReturnData {
     KOVREL_RECORD(Group)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("sequence", sequence)("name", name)("elementType", elementType)(
-            "elementList", elementList, json::notRecorded);  // found but not recorded
+        v("guid", guid);
+        v("sequence", sequence);
+        v("name", name);
+        v("elementType", elementType);
+        v("elementList", elementList, json::notRecorded);  // found but not recorded
     }
 };
 
@@ -131,7 +154,8 @@ struct DeviceID : IInboundData {
     KOVREL_RECORD(DeviceID)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("componentID", componentID);
+        v("deviceGuid", deviceGuid);
+        v("componentID", componentID);
     }
 };
 
@@ -145,7 +169,9 @@ struct GroupAdd : IInboundData {
     KOVREL_RECORD(GroupAdd)
     template <class V>
     void fields(V& v) {
-        v("defaultName", defaultName)("name", name)("deviceIDList", deviceIDList);
+        v("defaultName", defaultName);
+        v("name", name);
+        v("deviceIDList", deviceIDList);
     }
 };
 
@@ -169,7 +195,9 @@ struct GroupDeleteResult : IReturnData {
     KOVREL_RECORD(GroupDeleteResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("code", code);
+        v("guid", guid);
+        v("name", name);
+        v("code", code);
     }
 };
 
@@ -182,7 +210,8 @@ struct GroupModify : IInboundData {
     KOVREL_RECORD(GroupModify)
     template <class V>
     void fields(V& v) {
-        v("name", name)("insertSequence", insertSequence);
+        v("name", name);
+        v("insertSequence", insertSequence);
     }
 };
 

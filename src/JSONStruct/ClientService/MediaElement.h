@@ -21,8 +21,13 @@ struct MediaElement : IReturnData {
     KOVREL_RECORD(MediaElement)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("type", type)("sequence", sequence)("filePath", filePath)(
-            "fileSize", fileSize)("duration", duration);
+        v("guid", guid);
+        v("name", name);
+        v("type", type);
+        v("sequence", sequence);
+        v("filePath", filePath);
+        v("fileSize", fileSize);
+        v("duration", duration);
     }
 };
 
@@ -35,7 +40,8 @@ struct QueryMediaElementsCondition : IInboundData {
     KOVREL_RECORD(QueryMediaElementsCondition)
     template <class V>
     void fields(V& v) {
-        v("mediaElementType", mediaElementType)("additionalFieldList", additionalFieldList);
+        v("mediaElementType", mediaElementType);
+        v("additionalFieldList", additionalFieldList);
     }
 };
 
@@ -47,8 +53,8 @@ struct QueryMediaElementsResult : IReturnData {
     KOVREL_RECORD(QueryMediaElementsResult)
     template <class V>
     void fields(V& v) {
-        v("mediaElementType", mediaElementType)("mediaElementList", mediaElementList,
-                                                json::notRecorded);
+        v("mediaElementType", mediaElementType);
+        v("mediaElementList", mediaElementList, json::notRecorded);
     }
 };
 
@@ -84,7 +90,9 @@ struct MediaElementDeleteResult : IReturnData {
     KOVREL_RECORD(MediaElementDeleteResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("code", code);
+        v("guid", guid);
+        v("name", name);
+        v("code", code);
     }
 };
 
@@ -97,7 +105,8 @@ struct MediaElementModify : IInboundData {
     KOVREL_RECORD(MediaElementModify)
     template <class V>
     void fields(V& v) {
-        v("name", name)("insertSequence", insertSequence);
+        v("name", name);
+        v("insertSequence", insertSequence);
     }
 };
 
@@ -109,7 +118,9 @@ struct MediaElementResult : IReturnData {
     KOVREL_RECORD(MediaElementResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("mediaName", mediaName)("code", code);
+        v("guid", guid);
+        v("mediaName", mediaName);
+        v("code", code);
     }
 };
 

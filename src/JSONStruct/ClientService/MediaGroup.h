@@ -17,7 +17,8 @@ struct QueryMediaGroupCondition : IInboundData {
     KOVREL_RECORD(QueryMediaGroupCondition)
     template <class V>
     void fields(V& v) {
-        v("containElements", containElements)("additionalFieldList", additionalFieldList);
+        v("containElements", containElements);
+        v("additionalFieldList", additionalFieldList);
     }
 };
 
@@ -31,8 +32,10 @@ struct MediaGroup : IReturnData {
     template <class V>
     void fields(V& v) {
         // The group's element list is read without entering its key, like a group's elements.
-        v("guid", guid)("sequence", sequence)("name", name)("mediaElementList", mediaElementList,
-                                                            json::notRecorded);
+        v("guid", guid);
+        v("sequence", sequence);
+        v("name", name);
+        v("mediaElementList", mediaElementList, json::notRecorded);
     }
 };
 
@@ -68,7 +71,9 @@ struct MediaGroupDeleteResult : IReturnData {
     KOVREL_RECORD(MediaGroupDeleteResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("code", code);
+        v("guid", guid);
+        v("name", name);
+        v("code", code);
     }
 };
 
@@ -81,7 +86,8 @@ struct MediaGroupModify : IInboundData {
     KOVREL_RECORD(MediaGroupModify)
     template <class V>
     void fields(V& v) {
-        v("name", name)("insertSequence", insertSequence);
+        v("name", name);
+        v("insertSequence", insertSequence);
     }
 };
 
@@ -107,7 +113,9 @@ struct MediaGroupImport : IInboundData {
     KOVREL_RECORD(MediaGroupImport)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("mediaElementList", mediaElementList);
+        v("guid", guid);
+        v("name", name);
+        v("mediaElementList", mediaElementList);
     }
 };
 

@@ -56,7 +56,8 @@ struct CurrentUserInfor : IInboundData {
     KOVREL_RECORD(CurrentUserInfor)
     template <class V>
     void fields(V& v) {
-        v("userName", userName)("password", password);
+        v("userName", userName);
+        v("password", password);
     }
 };
 

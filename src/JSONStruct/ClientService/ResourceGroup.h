@@ -20,7 +20,10 @@ struct Resource : IInboundData {
     KOVREL_RECORD(Resource)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("type", type)("deviceGuid", deviceGuid)("componentID", componentID);
+        v("guid", guid);
+        v("type", type);
+        v("deviceGuid", deviceGuid);
+        v("componentID", componentID);
     }
 };
 
@@ -44,7 +47,9 @@ struct ResourceToGroupResult : IReturnData {
     KOVREL_RECORD(ResourceToGroupResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("elementGuid", elementGuid)("code", code);
+        v("guid", guid);
+        v("elementGuid", elementGuid);
+        v("code", code);
     }
 };
 

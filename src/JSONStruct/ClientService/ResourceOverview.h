@@ -16,7 +16,10 @@ struct ResourceOverview : ILPCData {
     KOVREL_RECORD(ResourceOverview)
     template <class V>
     void fields(V& v) {
-        v("resourceName", resourceName)("resourceType", resourceType)("used", used)("total", total);
+        v("resourceName", resourceName);
+        v("resourceType", resourceType);
+        v("used", used);
+        v("total", total);
     }
 };
 

@@ -23,11 +23,15 @@ struct SystemConfigMembers : Base {
 
     template <class V>
     void fields(V& v) {
-        v("uLogRetentionTime", uLogRetentionTime)("enumNetworkPerfor", enumNetworkPerfor)(
-            "bEnablePasswordSafeTip", bEnablePasswordSafeTip)("bAutoSyncTime", bAutoSyncTime)(
-            "strSyncTime", strSyncTime)("cloudP2PRegion", cloudP2PRegion)(
-            "bEnableGDPR", bEnableGDPR)("bEnableESD", bEnableESD)("bUpLoadSystemData",
-                                                                  bUpLoadSystemData);
+        v("uLogRetentionTime", uLogRetentionTime);
+        v("enumNetworkPerfor", enumNetworkPerfor);
+        v("bEnablePasswordSafeTip", bEnablePasswordSafeTip);
+        v("bAutoSyncTime", bAutoSyncTime);
+        v("strSyncTime", strSyncTime);
+        v("cloudP2PRegion", cloudP2PRegion);
+        v("bEnableGDPR", bEnableGDPR);
+        v("bEnableESD", bEnableESD);
+        v("bUpLoadSystemData", bUpLoadSystemData);
     }
 };
 
@@ -46,10 +50,16 @@ struct EmailConfigMembers : Base {
 
     template <class V>
     void fields(V& v) {
-        v("bSmtpServerVerify", bSmtpServerVerify)("strSMTPAddress", strSMTPAddress)(
-            "bEnableSSL", bEnableSSL)("bEnableSTARTTLS", bEnableSTARTTLS)("uSMTPPort", uSMTPPort)(
-            "strSMTPUserName", strSMTPUserName)("strSMTPPassowrd", strSMTPPassowrd)(
-            "strEmailFrom", strEmailFrom)("strEmialTo", strEmialTo)("bAttachment", bAttachment);
+        v("bSmtpServerVerify", bSmtpServerVerify);
+        v("strSMTPAddress", strSMTPAddress);
+        v("bEnableSSL", bEnableSSL);
+        v("bEnableSTARTTLS", bEnableSTARTTLS);
+        v("uSMTPPort", uSMTPPort);
+        v("strSMTPUserName", strSMTPUserName);
+        v("strSMTPPassowrd", strSMTPPassowrd);
+        v("strEmailFrom", strEmailFrom);
+        v("strEmialTo", strEmialTo);
+        v("bAttachment", bAttachment);
     }
 };
 
@@ -61,7 +71,9 @@ struct FilePathMembers : Base {
 
     template <class V>
     void fields(V& v) {
-        v("picture", picture)("video", video)("alarmPic", alarmPic);
+        v("picture", picture);
+        v("video", video);
+        v("alarmPic", alarmPic);
     }
 };
 

@@ -72,7 +72,8 @@ struct UpgradeDetail : IInboundData {
     KOVREL_RECORD(UpgradeDetail)
     template <class V>
     void fields(V& v) {
-        v("topic", topic)("sectionList", sectionList);
+        v("topic", topic);
+        v("sectionList", sectionList);
     }
 };
 
@@ -97,7 +98,8 @@ struct Dclog : IInboundData {
     KOVREL_RECORD(Dclog)
     template <class V>
     void fields(V& v) {
-        v("url", url)("sync", sync);
+        v("url", url);
+        v("sync", sync);
     }
 };
 
@@ -109,7 +111,9 @@ struct DclogRsp : IReturnData {
     KOVREL_RECORD(DclogRsp)
     template <class V>
     void fields(V& v) {
-        v("state", state)("url", url)("outbuf", outbuf);
+        v("state", state);
+        v("url", url);
+        v("outbuf", outbuf);
     }
 };
 
@@ -120,7 +124,8 @@ struct DateTimeFormat : IReturnData {
     KOVREL_RECORD(DateTimeFormat)
     template <class V>
     void fields(V& v) {
-        v("DateFormat", DateFormat)("TimeFormat", TimeFormat);
+        v("DateFormat", DateFormat);
+        v("TimeFormat", TimeFormat);
     }
 };
 

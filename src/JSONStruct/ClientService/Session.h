@@ -17,7 +17,9 @@ struct UserRequestInfo : IInboundData {
     KOVREL_RECORD(UserRequestInfo)
     template <class V>
     void fields(V& v) {
-        v("sInfo", sInfo)("clientPublicKey", clientPublicKey)("languageType", languageType);
+        v("sInfo", sInfo);
+        v("clientPublicKey", clientPublicKey);
+        v("languageType", languageType);
     }
 };
 
@@ -30,7 +32,8 @@ struct ComponentRegisterInfo : IInboundData {
     KOVREL_RECORD(ComponentRegisterInfo)
     template <class V>
     void fields(V& v) {
-        v("supportUrlList", supportUrlList)("supportMethodList", supportMethodList);
+        v("supportUrlList", supportUrlList);
+        v("supportMethodList", supportMethodList);
     }
 };
 
@@ -45,8 +48,11 @@ struct UserResponseInfo : IReturnData {
     // Read and written with "guid" last, although it is declared before the lock members.
     template <class V>
     void fields(V& v) {
-        v("sToken", sToken)("websocketPort", websocketPort)("LockRetryTimes", LockRetryTimes)(
-            "tmLock", tmLock, json::int64AsInt32)("guid", guid);
+        v("sToken", sToken);
+        v("websocketPort", websocketPort);
+        v("LockRetryTimes", LockRetryTimes);
+        v("tmLock", tmLock, json::int64AsInt32);
+        v("guid", guid);
     }
 };
 
@@ -69,8 +75,10 @@ struct PreInfo : IReturnData {
     KOVREL_RECORD(PreInfo)
     template <class V>
     void fields(V& v) {
-        v("sessionID", sessionID)("serverTime", serverTime)("needRegister", needRegister)(
-            "serverPublicKey", serverPublicKey);
+        v("sessionID", sessionID);
+        v("serverTime", serverTime);
+        v("needRegister", needRegister);
+        v("serverPublicKey", serverPublicKey);
     }
 };
 

@@ -52,7 +52,8 @@ struct Ciphertext : IReturnData {
     KOVREL_RECORD(Ciphertext)
     template <class V>
     void fields(V& v) {
-        v("plaintext", plaintext)("ciphertext", ciphertext);
+        v("plaintext", plaintext);
+        v("ciphertext", ciphertext);
     }
 };
 
@@ -76,7 +77,8 @@ struct Plaintext : IReturnData {
     KOVREL_RECORD(Plaintext)
     template <class V>
     void fields(V& v) {
-        v("ciphertext", ciphertext)("plaintext", plaintext);
+        v("ciphertext", ciphertext);
+        v("plaintext", plaintext);
     }
 };
 
@@ -92,8 +94,11 @@ struct Email : IInboundData {
     KOVREL_RECORD(Email)
     template <class V>
     void fields(V& v) {
-        v("showEmailConfigEmptyTip", showEmailConfigEmptyTip)("recipientList", recipientList)(
-            "subject", subject)("content", content)("attachmentList", attachmentList);
+        v("showEmailConfigEmptyTip", showEmailConfigEmptyTip);
+        v("recipientList", recipientList);
+        v("subject", subject);
+        v("content", content);
+        v("attachmentList", attachmentList);
     }
 };
 

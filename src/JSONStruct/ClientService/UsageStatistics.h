@@ -33,8 +33,12 @@ struct UploadSystemInfo : IInboundData {
     KOVREL_RECORD(UploadSystemInfo)
     template <class V>
     void fields(V& v) {
-        v("appName", appName)("attributes", attributes)("dataSourceId", dataSourceId)(
-            "eventName", eventName)("eventType", eventType)("timestamp", timestamp);
+        v("appName", appName);
+        v("attributes", attributes);
+        v("dataSourceId", dataSourceId);
+        v("eventName", eventName);
+        v("eventType", eventType);
+        v("timestamp", timestamp);
     }
 };
 
@@ -53,9 +57,15 @@ struct EventDatas : IInboundData {
     KOVREL_RECORD(EventDatas)
     template <class V>
     void fields(V& v) {
-        v("id", id)("projectName", projectName)("createTime", createTime)("mainModule", mainModule)(
-            "subModule", subModule)("primaryFunction", primaryFunction)(
-            "secondaryFunction", secondaryFunction)("action", action)("stayTime", stayTime);
+        v("id", id);
+        v("projectName", projectName);
+        v("createTime", createTime);
+        v("mainModule", mainModule);
+        v("subModule", subModule);
+        v("primaryFunction", primaryFunction);
+        v("secondaryFunction", secondaryFunction);
+        v("action", action);
+        v("stayTime", stayTime);
     }
 };
 
@@ -68,7 +78,8 @@ struct PeloraSystemInfo : IInboundData {
     KOVREL_RECORD(PeloraSystemInfo)
     template <class V>
     void fields(V& v) {
-        v("projectId", projectId)("data", data);
+        v("projectId", projectId);
+        v("data", data);
     }
 };
 
@@ -79,7 +90,8 @@ struct LogstoreMeta : IReturnData {
     KOVREL_RECORD(LogstoreMeta)
     template <class V>
     void fields(V& v) {
-        v("code", code)("message", message);
+        v("code", code);
+        v("message", message);
     }
 };
 
@@ -90,7 +102,8 @@ struct Data : IReturnData {
     KOVREL_RECORD(Data)
     template <class V>
     void fields(V& v) {
-        v("accessToken", accessToken)("expireTime", expireTime);
+        v("accessToken", accessToken);
+        v("expireTime", expireTime);
     }
 };
 
@@ -103,7 +116,9 @@ struct MsgData : IReturnData {
     KOVREL_RECORD(MsgData)
     template <class V>
     void fields(V& v) {
-        v("msg", msg)("code", code)("data", data);
+        v("msg", msg);
+        v("code", code);
+        v("data", data);
     }
 };
 

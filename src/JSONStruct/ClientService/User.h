@@ -23,9 +23,13 @@ struct UserInfo : IInboundData, IReturnData {
     // Read and written with "guid" first, although "type" is declared first.
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("type", type)("sname", sname)("soldPasswd", soldPasswd)("spasswd", spasswd)(
-            "validPermissionList", validPermissionList)("invalidPermissionList",
-                                                        invalidPermissionList);
+        v("guid", guid);
+        v("type", type);
+        v("sname", sname);
+        v("soldPasswd", soldPasswd);
+        v("spasswd", spasswd);
+        v("validPermissionList", validPermissionList);
+        v("invalidPermissionList", invalidPermissionList);
     }
 };
 
@@ -48,7 +52,8 @@ struct UserinfoResult : IReturnData {
     KOVREL_RECORD(UserinfoResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code);
+        v("guid", guid);
+        v("code", code);
     }
 };
 
@@ -60,7 +65,8 @@ struct PermissionItem : IInboundData, IReturnData {
     KOVREL_RECORD(PermissionItem)
     template <class V>
     void fields(V& v) {
-        v("permissionCode", permissionCode)("describe", describe);
+        v("permissionCode", permissionCode);
+        v("describe", describe);
     }
 };
 
@@ -96,7 +102,9 @@ struct CurrentUserInfo : IReturnData {
     KOVREL_RECORD(CurrentUserInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("role", role);
+        v("guid", guid);
+        v("name", name);
+        v("role", role);
     }
 };
 

@@ -17,7 +17,9 @@ struct PckeyboardInput : IInboundData {
     KOVREL_RECORD(PckeyboardInput)
     template <class V>
     void fields(V& v) {
-        v("QEvent", QEvent)("AutoRepeat", AutoRepeat)("pKeyEvent", pKeyEvent);
+        v("QEvent", QEvent);
+        v("AutoRepeat", AutoRepeat);
+        v("pKeyEvent", pKeyEvent);
     }
 };
 
@@ -33,9 +35,13 @@ struct JoystickKeyboardCtrlOutput : IReturnData {
     KOVREL_RECORD(JoystickKeyboardCtrlOutput)
     template <class V>
     void fields(V& v) {
-        v("OuterDeviceControlWndType", OuterDeviceControlWndType)("iWindowIndex", iWindowIndex)(
-            "OuterDeviceControlType", OuterDeviceControlType)("bStop", bStop)("iIndex", iIndex)(
-            "iSpeed", iSpeed)("bNeedJudge3DPTZAbility", bNeedJudge3DPTZAbility);
+        v("OuterDeviceControlWndType", OuterDeviceControlWndType);
+        v("iWindowIndex", iWindowIndex);
+        v("OuterDeviceControlType", OuterDeviceControlType);
+        v("bStop", bStop);
+        v("iIndex", iIndex);
+        v("iSpeed", iSpeed);
+        v("bNeedJudge3DPTZAbility", bNeedJudge3DPTZAbility);
     }
 };
 
@@ -48,7 +54,8 @@ struct ControlWindowIndex : IInboundData {
     KOVREL_RECORD(ControlWindowIndex)
     template <class V>
     void fields(V& v) {
-        v("enumWndType", enumWndType)("windowIndex", windowIndex);
+        v("enumWndType", enumWndType);
+        v("windowIndex", windowIndex);
     }
 };
 

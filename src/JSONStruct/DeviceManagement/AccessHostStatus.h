@@ -18,7 +18,10 @@ struct DoorS : IInboundData {
     KOVREL_RECORD(DoorS)
     template <class V>
     void fields(V& v) {
-        v("index", index)("doorStatus", doorStatus)("lockStauts", lockStauts)("magnetic", magnetic);
+        v("index", index);
+        v("doorStatus", doorStatus);
+        v("lockStauts", lockStauts);
+        v("magnetic", magnetic);
     }
 };
 
@@ -31,7 +34,8 @@ struct HostS : IInboundData {
     KOVREL_RECORD(HostS)
     template <class V>
     void fields(V& v) {
-        v("name", name)("value", value);
+        v("name", name);
+        v("value", value);
     }
 };
 
@@ -48,9 +52,12 @@ struct CardReaderS : IInboundData {
     KOVREL_RECORD(CardReaderS)
     template <class V>
     void fields(V& v) {
-        v("index", index)("cardNum", cardNum)("onlineStatus", onlineStatus)(
-            "antiDismantleStatus", antiDismantleStatus)("verifyMode", verifyMode)(
-            "netReaderOnlineStatus", netReaderOnlineStatus);
+        v("index", index);
+        v("cardNum", cardNum);
+        v("onlineStatus", onlineStatus);
+        v("antiDismantleStatus", antiDismantleStatus);
+        v("verifyMode", verifyMode);
+        v("netReaderOnlineStatus", netReaderOnlineStatus);
     }
 };
 
@@ -63,7 +70,8 @@ struct AlarmOutputS : IInboundData {
     KOVREL_RECORD(AlarmOutputS)
     template <class V>
     void fields(V& v) {
-        v("index", index)("AlarmOutStatus", AlarmOutStatus);
+        v("index", index);
+        v("AlarmOutStatus", AlarmOutStatus);
     }
 };
 
@@ -77,7 +85,9 @@ struct AlarmInputS : IInboundData {
     KOVREL_RECORD(AlarmInputS)
     template <class V>
     void fields(V& v) {
-        v("index", index)("setUpStatus", setUpStatus)("alarmIn", alarmIn);
+        v("index", index);
+        v("setUpStatus", setUpStatus);
+        v("alarmIn", alarmIn);
     }
 };
 
@@ -90,7 +100,8 @@ struct EventS : IInboundData {
     KOVREL_RECORD(EventS)
     template <class V>
     void fields(V& v) {
-        v("index", index)("caseIn", caseIn);
+        v("index", index);
+        v("caseIn", caseIn);
     }
 };
 
@@ -104,7 +115,9 @@ struct DoorSafeS : IInboundData {
     KOVREL_RECORD(DoorSafeS)
     template <class V>
     void fields(V& v) {
-        v("index", index)("online", online)("desmantel", desmantel);
+        v("index", index);
+        v("online", online);
+        v("desmantel", desmantel);
     }
 };
 
@@ -118,7 +131,9 @@ struct DefenceS : IInboundData {
     KOVREL_RECORD(DefenceS)
     template <class V>
     void fields(V& v) {
-        v("index", index)("ip", ip)("type", type);
+        v("index", index);
+        v("ip", ip);
+        v("type", type);
     }
 };
 
@@ -131,7 +146,8 @@ struct GateHostNumberS : IInboundData {
     KOVREL_RECORD(GateHostNumberS)
     template <class V>
     void fields(V& v) {
-        v("name", name)("value", value);
+        v("name", name);
+        v("value", value);
     }
 };
 
@@ -144,7 +160,8 @@ struct GateAllS : IInboundData {
     KOVREL_RECORD(GateAllS)
     template <class V>
     void fields(V& v) {
-        v("name", name)("value", value);
+        v("name", name);
+        v("value", value);
     }
 };
 
@@ -157,7 +174,8 @@ struct GateRayS : IInboundData {
     KOVREL_RECORD(GateRayS)
     template <class V>
     void fields(V& v) {
-        v("name", name)("value", value);
+        v("name", name);
+        v("value", value);
     }
 };
 
@@ -170,7 +188,8 @@ struct GateDeviceS : IInboundData {
     KOVREL_RECORD(GateDeviceS)
     template <class V>
     void fields(V& v) {
-        v("name", name)("value", value);
+        v("name", name);
+        v("value", value);
     }
 };
 struct DeviceStatusResponse : IInboundData {
@@ -193,12 +212,19 @@ struct DeviceStatusResponse : IInboundData {
     KOVREL_RECORD(DeviceStatusResponse)
     template <class V>
     void fields(V& v) {
-        v("doorState", doorState)("hostState", hostState)("cardReaderState", cardReaderState)(
-            "alarmOutputState", alarmOutputState)("alarmInputState", alarmInputState)(
-            "eventState", eventState)("doorSafeState", doorSafeState)("defenceState", defenceState)(
-            "gateHostNumberState", gateHostNumberState)("gateAllState", gateAllState)(
-            "gateRayState", gateRayState)("gateDeviceState", gateDeviceState)("supportStatus",
-                                                                              supportStatus);
+        v("doorState", doorState);
+        v("hostState", hostState);
+        v("cardReaderState", cardReaderState);
+        v("alarmOutputState", alarmOutputState);
+        v("alarmInputState", alarmInputState);
+        v("eventState", eventState);
+        v("doorSafeState", doorSafeState);
+        v("defenceState", defenceState);
+        v("gateHostNumberState", gateHostNumberState);
+        v("gateAllState", gateAllState);
+        v("gateRayState", gateRayState);
+        v("gateDeviceState", gateDeviceState);
+        v("supportStatus", supportStatus);
     }
 };
 

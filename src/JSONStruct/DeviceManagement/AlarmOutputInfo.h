@@ -19,8 +19,12 @@ struct AlarmOutputParam : IReturnData {
     KOVREL_RECORD(AlarmOutputParam)
     template <class V>
     void fields(V& v) {
-        v("id", id)("guid", guid)("name", name)("state", state)("deviceGuid", deviceGuid)(
-            "deviceIp", deviceIp);
+        v("id", id);
+        v("guid", guid);
+        v("name", name);
+        v("state", state);
+        v("deviceGuid", deviceGuid);
+        v("deviceIp", deviceIp);
     }
 };
 
@@ -56,7 +60,10 @@ struct AlarmInputInfo : IReturnData {
     KOVREL_RECORD(AlarmInputInfo)
     template <class V>
     void fields(V& v) {
-        v("type", type)("name", name)("no", no)("online", online);
+        v("type", type);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 

@@ -16,7 +16,10 @@ struct AlarmOutputAttr : IReturnData {
     KOVREL_RECORD(AlarmOutputAttr)
     template <class V>
     void fields(V& v) {
-        v("name", name)("no", no)("online", online)("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
+        v("guid", guid);
     }
 };
 
@@ -62,7 +65,9 @@ struct RadarAttr : IReturnData {
     KOVREL_RECORD(RadarAttr)
     template <class V>
     void fields(V& v) {
-        v("name", name)("no", no)("online", online);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 

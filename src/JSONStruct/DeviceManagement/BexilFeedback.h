@@ -17,7 +17,9 @@ struct BexilAttachmentInfo : IInboundData {
     KOVREL_RECORD(BexilAttachmentInfo)
     template <class V>
     void fields(V& v) {
-        v("FilePath", FilePath)("FileSuffix", FileSuffix)("FileSize", FileSize);
+        v("FilePath", FilePath);
+        v("FileSuffix", FileSuffix);
+        v("FileSize", FileSize);
     }
 };
 
@@ -35,9 +37,13 @@ struct BexilFeedbackInfo : IInboundData {
     KOVREL_RECORD(BexilFeedbackInfo)
     template <class V>
     void fields(V& v) {
-        v("Title", Title)("ClientVersion", ClientVersion)("QuestionType", QuestionType)(
-            "QuestionDes", QuestionDes)("AttachmentInfoList", AttachmentInfoList)(
-            "DevInfo", DevInfo)("EmailAddr", EmailAddr);
+        v("Title", Title);
+        v("ClientVersion", ClientVersion);
+        v("QuestionType", QuestionType);
+        v("QuestionDes", QuestionDes);
+        v("AttachmentInfoList", AttachmentInfoList);
+        v("DevInfo", DevInfo);
+        v("EmailAddr", EmailAddr);
     }
 };
 
@@ -49,7 +55,8 @@ struct BexilFeedbackInfoResponseData : IReturnData {
     KOVREL_RECORD(BexilFeedbackInfoResponseData)
     template <class V>
     void fields(V& v) {
-        v("ErrorCode", ErrorCode)("ErrorMsg", ErrorMsg);
+        v("ErrorCode", ErrorCode);
+        v("ErrorMsg", ErrorMsg);
     }
 };
 

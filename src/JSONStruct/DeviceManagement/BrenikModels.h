@@ -24,7 +24,8 @@ struct BrenikDescriptionLabel : IReturnData {
     KOVREL_RECORD(BrenikDescriptionLabel)
     template <class V>
     void fields(V& v) {
-        v("strKey", strKey)("strValue", strValue);
+        v("strKey", strKey);
+        v("strValue", strValue);
     }
 };
 
@@ -36,7 +37,8 @@ struct BrenikDescriptionChildLabel : IReturnData {
     KOVREL_RECORD(BrenikDescriptionChildLabel)
     template <class V>
     void fields(V& v) {
-        v("strKey", strKey)("mapValueChild", mapValueChild, brenikLabels);
+        v("strKey", strKey);
+        v("mapValueChild", mapValueChild, brenikLabels);
     }
 };
 
@@ -71,8 +73,10 @@ struct BrenikDescription : IReturnData {
     KOVREL_RECORD(BrenikDescription)
     template <class V>
     void fields(V& v) {
-        v("model", model)("type", type)("mutiProOld", mutiProOld)("mapLabel", mapLabel,
-                                                                  brenikLabels);
+        v("model", model);
+        v("type", type);
+        v("mutiProOld", mutiProOld);
+        v("mapLabel", mapLabel, brenikLabels);
         brenikChildLabels(v, "mapLabelChild", mapLabelChild);
     }
 };
@@ -93,9 +97,15 @@ struct SingleBrenikDescription : IReturnData {
     KOVREL_RECORD(SingleBrenikDescription)
     template <class V>
     void fields(V& v) {
-        v("deviceGUID", deviceGUID)("MPID", MPID)("CoordinationModelMPID", CoordinationModelMPID)(
-            "algorithmID", algorithmID)("MPName", MPName)("model", model)("type", type)(
-            "mutiProOld", mutiProOld)("mapLabel", mapLabel, brenikLabels);
+        v("deviceGUID", deviceGUID);
+        v("MPID", MPID);
+        v("CoordinationModelMPID", CoordinationModelMPID);
+        v("algorithmID", algorithmID);
+        v("MPName", MPName);
+        v("model", model);
+        v("type", type);
+        v("mutiProOld", mutiProOld);
+        v("mapLabel", mapLabel, brenikLabels);
         brenikChildLabels(v, "mapLabelChild", mapLabelChild);
     }
 };
@@ -122,12 +132,22 @@ struct BrenikModelParam : IReturnData {
     KOVREL_RECORD(BrenikModelParam)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("MPID", MPID)("MPName", MPName)("status", status)(
-            "engineList", engineList)("descriptionList", descriptionList)(
-            "algorithmID", algorithmID)("name", name)("targetType", targetType)(
-            "descriptionUrl", descriptionUrl)("modelType", modelType)(
-            "analysisSourceType", analysisSourceType)("packageType", packageType)(
-            "version", version)("enumType", enumType)("algSorting", algSorting);
+        v("deviceGuid", deviceGuid);
+        v("MPID", MPID);
+        v("MPName", MPName);
+        v("status", status);
+        v("engineList", engineList);
+        v("descriptionList", descriptionList);
+        v("algorithmID", algorithmID);
+        v("name", name);
+        v("targetType", targetType);
+        v("descriptionUrl", descriptionUrl);
+        v("modelType", modelType);
+        v("analysisSourceType", analysisSourceType);
+        v("packageType", packageType);
+        v("version", version);
+        v("enumType", enumType);
+        v("algSorting", algSorting);
     }
 };
 
@@ -168,9 +188,8 @@ struct DeviceBrenikModelData : IReturnData {
     // Reading appends coordination models to those already held; the model list is rebuilt.
     template <class V>
     void fields(V& v) {
-        v("BrenikModelParamList", BrenikModelParamList)("BrenikCoordinationModelParamList",
-                                                        BrenikCoordinationModelParamList,
-                                                        json::appendOnRead);
+        v("BrenikModelParamList", BrenikModelParamList);
+        v("BrenikCoordinationModelParamList", BrenikCoordinationModelParamList, json::appendOnRead);
     }
 };
 
@@ -195,7 +214,8 @@ struct ModelIDDescReq : IInboundData {
     KOVREL_RECORD(ModelIDDescReq)
     template <class V>
     void fields(V& v) {
-        v("MPID", MPID)("modelID", modelID);
+        v("MPID", MPID);
+        v("modelID", modelID);
     }
 };
 

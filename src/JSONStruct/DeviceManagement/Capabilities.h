@@ -69,10 +69,13 @@ struct PanicAlarmCapabilities : IReturnData {
     KOVREL_RECORD(PanicAlarmCapabilities)
     template <class V>
     void fields(V& v) {
-        v("supportCallsWaiting", supportCallsWaiting)("supportRefuse", supportRefuse)(
-            "supportElecLocker", supportElecLocker)("supportSiren", supportSiren)(
-            "supportAudioIn", supportAudioIn)("supportAudioOut", supportAudioOut)(
-            "supportAlarmLamp", supportAlarmLamp);
+        v("supportCallsWaiting", supportCallsWaiting);
+        v("supportRefuse", supportRefuse);
+        v("supportElecLocker", supportElecLocker);
+        v("supportSiren", supportSiren);
+        v("supportAudioIn", supportAudioIn);
+        v("supportAudioOut", supportAudioOut);
+        v("supportAlarmLamp", supportAlarmLamp);
     }
 };
 
@@ -87,10 +90,11 @@ struct SecurityCPCapabilities : IReturnData {
     KOVREL_RECORD(SecurityCPCapabilities)
     template <class V>
     void fields(V& v) {
-        v("sdkAlarmHostAbility", sdkAlarmHostAbility)("dorixCapabilities", dorixCapabilities)(
-            "dorixControlCapabilities", dorixControlCapabilities)(
-            "dorixStatusCapabilities", dorixStatusCapabilities)("panicAlarmCapabilities",
-                                                                panicAlarmCapabilities);
+        v("sdkAlarmHostAbility", sdkAlarmHostAbility);
+        v("dorixCapabilities", dorixCapabilities);
+        v("dorixControlCapabilities", dorixControlCapabilities);
+        v("dorixStatusCapabilities", dorixStatusCapabilities);
+        v("panicAlarmCapabilities", panicAlarmCapabilities);
     }
 };
 
@@ -122,13 +126,15 @@ struct VideoCapabilities : IReturnData {
     template <class V>
     void readFields(V& v) {
         head(v);
-        v("AudioAlarm", AudioAlarm)("WhiteLightAlarm", WhiteLightAlarm);
+        v("AudioAlarm", AudioAlarm);
+        v("WhiteLightAlarm", WhiteLightAlarm);
         tail(v);
     }
     template <class V>
     void writeFields(V& v) {
         head(v);
-        v("WhiteLightAlarm", WhiteLightAlarm)("AudioAlarm", AudioAlarm);
+        v("WhiteLightAlarm", WhiteLightAlarm);
+        v("AudioAlarm", AudioAlarm);
         tail(v);
     }
     template <class V>
@@ -157,7 +163,8 @@ struct ChannelDetectorCap : IReturnData {
     KOVREL_RECORD(ChannelDetectorCap)
     template <class V>
     void fields(V& v) {
-        v("channelSupportSilence", channelSupportSilence)("channelNo", channelNo);
+        v("channelSupportSilence", channelSupportSilence);
+        v("channelNo", channelNo);
     }
 };
 
@@ -196,16 +203,22 @@ struct SwitchCapabilities : IReturnData {
     // Read and written with "isLayer3Switch" ahead of "isDiscoveryMode".
     template <class V>
     void fields(V& v) {
-        v("supportBasicInfo", supportBasicInfo)("supportWorkStatusBatch", supportWorkStatusBatch)(
-            "supportCrateSlotStatus", supportCrateSlotStatus)("wirelessCardID", wirelessCardID)(
-            "supportPortStatistic", supportPortStatistic)("isLayer3Switch", isLayer3Switch)(
-            "isDiscoveryMode", isDiscoveryMode)("bIsChassisDevice", bIsChassisDevice)(
-            "bIsSupportPanelStatus", bIsSupportPanelStatus)("deviceTypeName", deviceTypeName)(
-            "switchPriority", switchPriority)("supportRegion", supportRegion)(
-            "isSupportAPGroup", isSupportAPGroup)("isSupportAutoSecurityEntry",
-                                                  isSupportAutoSecurityEntry)(
-            "isSupportLinkNeighbors", isSupportLinkNeighbors)("isSupportPOEConfiguration",
-                                                              isSupportPOEConfiguration);
+        v("supportBasicInfo", supportBasicInfo);
+        v("supportWorkStatusBatch", supportWorkStatusBatch);
+        v("supportCrateSlotStatus", supportCrateSlotStatus);
+        v("wirelessCardID", wirelessCardID);
+        v("supportPortStatistic", supportPortStatistic);
+        v("isLayer3Switch", isLayer3Switch);
+        v("isDiscoveryMode", isDiscoveryMode);
+        v("bIsChassisDevice", bIsChassisDevice);
+        v("bIsSupportPanelStatus", bIsSupportPanelStatus);
+        v("deviceTypeName", deviceTypeName);
+        v("switchPriority", switchPriority);
+        v("supportRegion", supportRegion);
+        v("isSupportAPGroup", isSupportAPGroup);
+        v("isSupportAutoSecurityEntry", isSupportAutoSecurityEntry);
+        v("isSupportLinkNeighbors", isSupportLinkNeighbors);
+        v("isSupportPOEConfiguration", isSupportPOEConfiguration);
     }
 };
 
@@ -220,10 +233,11 @@ struct Capabilities : IReturnData {
     KOVREL_RECORD(Capabilities)
     template <class V>
     void fields(V& v) {
-        v("softHardwareCapabilities", softHardwareCapabilities)("securityCPCapabilities",
-                                                                securityCPCapabilities)(
-            "videoCapabilities", videoCapabilities)("detectorCapabilities", detectorCapabilities)(
-            "SwitchCapabilities", SwitchCapabilities);
+        v("softHardwareCapabilities", softHardwareCapabilities);
+        v("securityCPCapabilities", securityCPCapabilities);
+        v("videoCapabilities", videoCapabilities);
+        v("detectorCapabilities", detectorCapabilities);
+        v("SwitchCapabilities", SwitchCapabilities);
     }
 };
 

@@ -51,7 +51,9 @@ struct DeviceUpgradeConfig : IInboundData {
     KOVREL_RECORD(DeviceUpgradeConfig)
     template <class V>
     void fields(V& v) {
-        v("mode", mode)("beginTime", beginTime)("endTime", endTime);
+        v("mode", mode);
+        v("beginTime", beginTime);
+        v("endTime", endTime);
     }
 };
 

@@ -20,7 +20,10 @@ struct SkelvoInfo : IInboundData {
     KOVREL_RECORD(SkelvoInfo)
     template <class V>
     void fields(V& v) {
-        v("type", type)("axisX", axisX)("axisY", axisY)("value", value);
+        v("type", type);
+        v("axisX", axisX);
+        v("axisY", axisY);
+        v("value", value);
     }
 };
 
@@ -40,9 +43,13 @@ struct ChannelExtra : IInboundData {
     KOVREL_RECORD(ChannelExtra)
     template <class V>
     void fields(V& v) {
-        v("relatedServer", relatedServer)("fishEyeType", fishEyeType)("skelvoInfo", skelvoInfo)(
-            "enablePicture", enablePicture)("enableAddInfo", enableAddInfo)(
-            "relatedDoorGUID", relatedDoorGUID)("relatedDoorGroupGUID", relatedDoorGroupGUID);
+        v("relatedServer", relatedServer);
+        v("fishEyeType", fishEyeType);
+        v("skelvoInfo", skelvoInfo);
+        v("enablePicture", enablePicture);
+        v("enableAddInfo", enableAddInfo);
+        v("relatedDoorGUID", relatedDoorGUID);
+        v("relatedDoorGroupGUID", relatedDoorGroupGUID);
     }
 };
 
@@ -56,7 +63,10 @@ struct Skelvo : IReturnData {
     KOVREL_RECORD(Skelvo)
     template <class V>
     void fields(V& v) {
-        v("type", type)("axisX", axisX)("axisY", axisY)("value", value);
+        v("type", type);
+        v("axisX", axisX);
+        v("axisY", axisY);
+        v("value", value);
     }
 };
 
@@ -85,13 +95,25 @@ struct ChannelInfo : IReturnData {
     KOVREL_RECORD(ChannelInfo)
     template <class V>
     void fields(V& v) {
-        v("name", name)("type", type)("no", no)("enable", enable)("online", online)(
-            "relatedServer", relatedServer)("fishEyeType", fishEyeType)("skelvo", skelvo)(
-            "support", support)("support1", support1)("support2", support2)("support4", support4)(
-            "multiStreamProto", multiStreamProto)("enablePicture", enablePicture)(
-            "enableAddInfo", enableAddInfo)("relatedDoorGUID", relatedDoorGUID)(
-            "relatedDoorGroupGUID", relatedDoorGroupGUID)("streamKey", streamKey)(
-            "batteryPercentage", batteryPercentage);
+        v("name", name);
+        v("type", type);
+        v("no", no);
+        v("enable", enable);
+        v("online", online);
+        v("relatedServer", relatedServer);
+        v("fishEyeType", fishEyeType);
+        v("skelvo", skelvo);
+        v("support", support);
+        v("support1", support1);
+        v("support2", support2);
+        v("support4", support4);
+        v("multiStreamProto", multiStreamProto);
+        v("enablePicture", enablePicture);
+        v("enableAddInfo", enableAddInfo);
+        v("relatedDoorGUID", relatedDoorGUID);
+        v("relatedDoorGroupGUID", relatedDoorGroupGUID);
+        v("streamKey", streamKey);
+        v("batteryPercentage", batteryPercentage);
     }
 };
 

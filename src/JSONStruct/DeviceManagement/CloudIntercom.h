@@ -20,9 +20,13 @@ struct CloudP2PConfigs : IReturnData {
     KOVREL_RECORD(CloudP2PConfigs)
     template <class V>
     void fields(V& v) {
-        v("authAddr", authAddr)("openAddr", openAddr)("appKey", appKey)("appSecret", appSecret)(
-            "pushSecret", pushSecret)("loginVersion", loginVersion)("VuvoLoginAuthAddr",
-                                                                    VuvoLoginAuthAddr);
+        v("authAddr", authAddr);
+        v("openAddr", openAddr);
+        v("appKey", appKey);
+        v("appSecret", appSecret);
+        v("pushSecret", pushSecret);
+        v("loginVersion", loginVersion);
+        v("VuvoLoginAuthAddr", VuvoLoginAuthAddr);
     }
 };
 
@@ -50,8 +54,11 @@ struct CloudP2PAccountInfo : IInboundData {
     KOVREL_RECORD(CloudP2PAccountInfo)
     template <class V>
     void fields(V& v) {
-        v("accessToken", accessToken)("areaDomain", areaDomain)("tokenFileName", tokenFileName)(
-            "tokenFileContent", tokenFileContent)("userToken", userToken);
+        v("accessToken", accessToken);
+        v("areaDomain", areaDomain);
+        v("tokenFileName", tokenFileName);
+        v("tokenFileContent", tokenFileContent);
+        v("userToken", userToken);
     }
 };
 
@@ -66,8 +73,11 @@ struct CloudP2PAccountResult : IReturnData {
     KOVREL_RECORD(CloudP2PAccountResult)
     template <class V>
     void fields(V& v) {
-        v("name", name)("accessToken", accessToken)("areaDomain", areaDomain)(
-            "userToken", userToken)("online", online);
+        v("name", name);
+        v("accessToken", accessToken);
+        v("areaDomain", areaDomain);
+        v("userToken", userToken);
+        v("online", online);
     }
 };
 
@@ -94,9 +104,12 @@ struct CloudP2PCapabilities : IReturnData {
     KOVREL_RECORD(CloudP2PCapabilities)
     template <class V>
     void fields(V& v) {
-        v("supportVideoLevel", supportVideoLevel)("supportVoiceTalk", supportVoiceTalk)(
-            "supportPTZ", supportPTZ)("videoLev", videoLev)("shared", shared)("sptExtShort",
-                                                                              sptExtShort);
+        v("supportVideoLevel", supportVideoLevel);
+        v("supportVoiceTalk", supportVoiceTalk);
+        v("supportPTZ", supportPTZ);
+        v("videoLev", videoLev);
+        v("shared", shared);
+        v("sptExtShort", sptExtShort);
     }
 };
 
@@ -123,8 +136,11 @@ struct RoomNo : IInboundData {
     KOVREL_RECORD(RoomNo)
     template <class V>
     void fields(V& v) {
-        v("period", period)("buildingNo", buildingNo)("unitNo", unitNo)("floorNo", floorNo)(
-            "roomNo", roomNo);
+        v("period", period);
+        v("buildingNo", buildingNo);
+        v("unitNo", unitNo);
+        v("floorNo", floorNo);
+        v("roomNo", roomNo);
     }
 };
 
@@ -139,7 +155,10 @@ struct IntercomControl : IInboundData {
     KOVREL_RECORD(IntercomControl)
     template <class V>
     void fields(V& v) {
-        v("controlMode", controlMode)("cmdType", cmdType)("sessionID", sessionID)("roomNo", roomNo);
+        v("controlMode", controlMode);
+        v("cmdType", cmdType);
+        v("sessionID", sessionID);
+        v("roomNo", roomNo);
     }
 };
 

@@ -35,13 +35,25 @@ struct DeviceAddReq : IInboundData {
     // Read and written with the remark after the dynamic-DNS settings.
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("addMode", addMode)("addressList", addressList)("port", port)(
-            "deviceInfo", deviceInfo)("username", username)("password", password)(
-            "isOffline", isOffline)("importGroup", importGroup)("offlineCameras", offlineCameras)(
-            "offlineAlarmInputs", offlineAlarmInputs)("timeSynchronization", timeSynchronization)(
-            "shortSerialNo", shortSerialNo)("verificationCode", verificationCode)(
-            "enableDDNS", enableDDNS)("upnpMappingMode", upnpMappingMode)("useTls", useTls)(
-            "remark", remark)("peloraAddType", peloraAddType);
+        v("alias", alias);
+        v("addMode", addMode);
+        v("addressList", addressList);
+        v("port", port);
+        v("deviceInfo", deviceInfo);
+        v("username", username);
+        v("password", password);
+        v("isOffline", isOffline);
+        v("importGroup", importGroup);
+        v("offlineCameras", offlineCameras);
+        v("offlineAlarmInputs", offlineAlarmInputs);
+        v("timeSynchronization", timeSynchronization);
+        v("shortSerialNo", shortSerialNo);
+        v("verificationCode", verificationCode);
+        v("enableDDNS", enableDDNS);
+        v("upnpMappingMode", upnpMappingMode);
+        v("useTls", useTls);
+        v("remark", remark);
+        v("peloraAddType", peloraAddType);
     }
 };
 

@@ -15,7 +15,8 @@ struct AppTask : IInboundData {
     KOVREL_RECORD(AppTask)
     template <class V>
     void fields(V& v) {
-        v("appPath", appPath)("GUIDlist", GUIDlist);
+        v("appPath", appPath);
+        v("GUIDlist", GUIDlist);
     }
 };
 
@@ -28,7 +29,9 @@ struct AppInfo : IReturnData {
     KOVREL_RECORD(AppInfo)
     template <class V>
     void fields(V& v) {
-        v("id", id)("name", name)("softVersion", softVersion);
+        v("id", id);
+        v("name", name);
+        v("softVersion", softVersion);
     }
 };
 
@@ -63,7 +66,8 @@ struct AppManage : IInboundData {
     KOVREL_RECORD(AppManage)
     template <class V>
     void fields(V& v) {
-        v("id", id)("manualCmd", manualCmd);
+        v("id", id);
+        v("manualCmd", manualCmd);
     }
 };
 

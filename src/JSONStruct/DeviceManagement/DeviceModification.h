@@ -29,10 +29,19 @@ struct DeviceBasicInfo : IInboundData {
     // settings.
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("addMode", addMode)("address", address)("port", port)(
-            "deviceInfo", deviceInfo)("username", username)("password", password)(
-            "enableDDNS", enableDDNS)("upnpMappingMode", upnpMappingMode)("useTls", useTls)(
-            "remark", remark)("access_key", access_key)("secret_key", secret_key);
+        v("alias", alias);
+        v("addMode", addMode);
+        v("address", address);
+        v("port", port);
+        v("deviceInfo", deviceInfo);
+        v("username", username);
+        v("password", password);
+        v("enableDDNS", enableDDNS);
+        v("upnpMappingMode", upnpMappingMode);
+        v("useTls", useTls);
+        v("remark", remark);
+        v("access_key", access_key);
+        v("secret_key", secret_key);
     }
 };
 
@@ -57,7 +66,8 @@ struct DeviceModificationReq : IInboundData {
     KOVREL_RECORD(DeviceModificationReq)
     template <class V>
     void fields(V& v) {
-        v("deviceBasicInfo", deviceBasicInfo)("deviceExtInfo", deviceExtInfo);
+        v("deviceBasicInfo", deviceBasicInfo);
+        v("deviceExtInfo", deviceExtInfo);
     }
 };
 

@@ -17,7 +17,10 @@ struct DeviceResult : IReturnData {
     KOVREL_RECORD(DeviceResult)
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("guid", guid)("deviceCategory", deviceCategory)("code", code);
+        v("alias", alias);
+        v("guid", guid);
+        v("deviceCategory", deviceCategory);
+        v("code", code);
     }
 };
 
@@ -66,9 +69,10 @@ struct DeviceQueryCondition : IInboundData {
     KOVREL_RECORD(DeviceQueryCondition)
     template <class V>
     void fields(V& v) {
-        v("queryType", queryType)("deviceCategoryFilterList", deviceCategoryFilterList)(
-            "deviceFieldFilterList", deviceFieldFilterList)("resourceFieldFilterList",
-                                                            resourceFieldFilterList);
+        v("queryType", queryType);
+        v("deviceCategoryFilterList", deviceCategoryFilterList);
+        v("deviceFieldFilterList", deviceFieldFilterList);
+        v("resourceFieldFilterList", resourceFieldFilterList);
     }
 };
 

@@ -20,8 +20,13 @@ struct Channel : IReturnData {
     KOVREL_RECORD(Channel)
     template <class V>
     void fields(V& v) {
-        v("type", type)("guid", guid)("name", name)("no", no)("enable", enable)("online", online)(
-            "enablePicture", enablePicture);
+        v("type", type);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("enable", enable);
+        v("online", online);
+        v("enablePicture", enablePicture);
     }
 };
 
@@ -36,7 +41,11 @@ struct AlarmInput : IReturnData {
     KOVREL_RECORD(AlarmInput)
     template <class V>
     void fields(V& v) {
-        v("type", type)("guid", guid)("name", name)("no", no)("online", online);
+        v("type", type);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 
@@ -50,7 +59,10 @@ struct AlarmOutput : IReturnData {
     KOVREL_RECORD(AlarmOutput)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 
@@ -64,7 +76,10 @@ struct Radar : IReturnData {
     KOVREL_RECORD(Radar)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 
@@ -78,7 +93,10 @@ struct SwitchPort : IReturnData {
     KOVREL_RECORD(SwitchPort)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("type", type);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("type", type);
     }
 };
 
@@ -93,7 +111,11 @@ struct Door : IReturnData {
     KOVREL_RECORD(Door)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online)("location", location);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
+        v("location", location);
     }
 };
 
@@ -108,7 +130,11 @@ struct CardReader : IReturnData {
     KOVREL_RECORD(CardReader)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online)("doorNo", doorNo);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
+        v("doorNo", doorNo);
     }
 };
 
@@ -122,7 +148,10 @@ struct LaneController : IReturnData {
     KOVREL_RECORD(LaneController)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 
@@ -138,8 +167,12 @@ struct Relay : IReturnData {
     KOVREL_RECORD(Relay)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("type", type)("online", online)("distractNo",
-                                                                                distractNo);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("type", type);
+        v("online", online);
+        v("distractNo", distractNo);
     }
 };
 
@@ -153,7 +186,10 @@ struct Partition : IReturnData {
     KOVREL_RECORD(Partition)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 
@@ -170,8 +206,12 @@ struct Zone : IReturnData {
     // The detector type comes as a number and is kept and written as its decimal text.
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online)("partitionNo", partitionNo)(
-            "detectorType", detectorType, json::textFromInt32);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
+        v("partitionNo", partitionNo);
+        v("detectorType", detectorType, json::textFromInt32);
     }
 };
 

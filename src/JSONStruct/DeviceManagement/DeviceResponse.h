@@ -18,7 +18,9 @@ struct LoginFailParam : IReturnData {
     KOVREL_RECORD(LoginFailParam)
     template <class V>
     void fields(V& v) {
-        v("lock", lock)("retryTimes", retryTimes)("lockTime", lockTime);
+        v("lock", lock);
+        v("retryTimes", retryTimes);
+        v("lockTime", lockTime);
     }
 };
 
@@ -35,8 +37,12 @@ struct DeviceUpgrade : IInboundData {
     KOVREL_RECORD(DeviceUpgrade)
     template <class V>
     void fields(V& v) {
-        v("state", state)("progress", progress)("code", code)("version", version)(
-            "newVersion", newVersion)("content", content);
+        v("state", state);
+        v("progress", progress);
+        v("code", code);
+        v("version", version);
+        v("newVersion", newVersion);
+        v("content", content);
     }
 };
 

@@ -21,8 +21,13 @@ struct Task : IReturnData {
     // Read and written with the flags last.
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("ID", ID)("monitorPointIndex", monitorPointIndex)(
-            "channelNo", channelNo)("enable", enable)("online", online);
+        v("guid", guid);
+        v("name", name);
+        v("ID", ID);
+        v("monitorPointIndex", monitorPointIndex);
+        v("channelNo", channelNo);
+        v("enable", enable);
+        v("online", online);
     }
 };
 
@@ -36,7 +41,10 @@ struct AudioInput : IReturnData {
     KOVREL_RECORD(AudioInput)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 
@@ -52,8 +60,12 @@ struct Broadcast : IReturnData {
     KOVREL_RECORD(Broadcast)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online)("childDevID", childDevID)(
-            "childDevIndex", childDevIndex);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
+        v("childDevID", childDevID);
+        v("childDevIndex", childDevIndex);
     }
 };
 

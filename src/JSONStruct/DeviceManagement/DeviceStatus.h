@@ -22,10 +22,14 @@ struct ChannelStatus : IReturnData {
     KOVREL_RECORD(ChannelStatus)
     template <class V>
     void fields(V& v) {
-        v("name", name)("isRecording", isRecording)("signalStatus", signalStatus)(
-            "hardwareStatus", hardwareStatus)("connectionStatus", connectionStatus)(
-            "ipcConnectionStatus", ipcConnectionStatus)("brokenRecordStatus", brokenRecordStatus)(
-            "batteryPercentage", batteryPercentage);
+        v("name", name);
+        v("isRecording", isRecording);
+        v("signalStatus", signalStatus);
+        v("hardwareStatus", hardwareStatus);
+        v("connectionStatus", connectionStatus);
+        v("ipcConnectionStatus", ipcConnectionStatus);
+        v("brokenRecordStatus", brokenRecordStatus);
+        v("batteryPercentage", batteryPercentage);
     }
 };
 
@@ -42,12 +46,13 @@ struct DetectorStatus : IReturnData {
     KOVREL_RECORD(DetectorStatus)
     template <class V>
     void fields(V& v) {
-        v("zoneID", zoneID)("gasDetectorStates", gasDetectorStates)("temperatureDetectorStates",
-                                                                    temperatureDetectorStates)(
-            "mazeDetectorStates", mazeDetectorStates)("shelterDetectorStates",
-                                                      shelterDetectorStates)(
-            "motionDetectorStates", motionDetectorStates)("tamperDetectorStates",
-                                                          tamperDetectorStates);
+        v("zoneID", zoneID);
+        v("gasDetectorStates", gasDetectorStates);
+        v("temperatureDetectorStates", temperatureDetectorStates);
+        v("mazeDetectorStates", mazeDetectorStates);
+        v("shelterDetectorStates", shelterDetectorStates);
+        v("motionDetectorStates", motionDetectorStates);
+        v("tamperDetectorStates", tamperDetectorStates);
     }
 };
 
@@ -66,10 +71,15 @@ struct VideoDeviceStatus : IReturnData {
     KOVREL_RECORD(VideoDeviceStatus)
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("deviceGuid", deviceGuid)("hdIsNormal", hdIsNormal)(
-            "hdFreeSpace", hdFreeSpace)("hdAllSpace", hdAllSpace)("isCVR", isCVR)(
-            "isSupportDetectorCameraStates", isSupportDetectorCameraStates)(
-            "channelStatusList", channelStatusList)("detectorStatusList", detectorStatusList);
+        v("alias", alias);
+        v("deviceGuid", deviceGuid);
+        v("hdIsNormal", hdIsNormal);
+        v("hdFreeSpace", hdFreeSpace);
+        v("hdAllSpace", hdAllSpace);
+        v("isCVR", isCVR);
+        v("isSupportDetectorCameraStates", isSupportDetectorCameraStates);
+        v("channelStatusList", channelStatusList);
+        v("detectorStatusList", detectorStatusList);
     }
 };
 
@@ -83,7 +93,10 @@ struct Siren : IReturnData {
     KOVREL_RECORD(Siren)
     template <class V>
     void fields(V& v) {
-        v("name", name)("status", status)("tamperEvident", tamperEvident)("charge", charge);
+        v("name", name);
+        v("status", status);
+        v("tamperEvident", tamperEvident);
+        v("charge", charge);
     }
 };
 
@@ -99,7 +112,10 @@ struct SecurityCPZoneStatus : IReturnData {
     KOVREL_RECORD(SecurityCPZoneStatus)
     template <class V>
     void fields(V& v) {
-        v("id", id)("name", name)("status", status)("isAlarming", isAlarming);
+        v("id", id);
+        v("name", name);
+        v("status", status);
+        v("isAlarming", isAlarming);
     }
     template <class V>
     void readFields(V& v) {
@@ -129,10 +145,19 @@ struct SecurityCPStatus : IReturnData {
     // Read and written with the second wired link next to the first.
     template <class V>
     void fields(V& v) {
-        v("wired", wired)("wired2", wired2)("wifi", wifi)("wifiSignal", wifiSignal)(
-            "mobile", mobile)("mobileSignal", mobileSignal)("flow", flow)(
-            "monFlowLimit", monFlowLimit)("cloud", cloud)("sirenList", sirenList)(
-            "tamperEvident", tamperEvident)("ACConnect", ACConnect)("ZoneList", ZoneList);
+        v("wired", wired);
+        v("wired2", wired2);
+        v("wifi", wifi);
+        v("wifiSignal", wifiSignal);
+        v("mobile", mobile);
+        v("mobileSignal", mobileSignal);
+        v("flow", flow);
+        v("monFlowLimit", monFlowLimit);
+        v("cloud", cloud);
+        v("sirenList", sirenList);
+        v("tamperEvident", tamperEvident);
+        v("ACConnect", ACConnect);
+        v("ZoneList", ZoneList);
     }
 };
 
@@ -144,7 +169,8 @@ struct DeviceStatus : IReturnData {
     KOVREL_RECORD(DeviceStatus)
     template <class V>
     void fields(V& v) {
-        v("videoDeviceStatus", videoDeviceStatus)("securityCPStatus", securityCPStatus);
+        v("videoDeviceStatus", videoDeviceStatus);
+        v("securityCPStatus", securityCPStatus);
     }
 };
 
@@ -170,7 +196,11 @@ struct OnlineUser : IReturnData {
     KOVREL_RECORD(OnlineUser)
     template <class V>
     void fields(V& v) {
-        v("id", id)("username", username)("userType", userType)("ip", ip)("loginTime", loginTime);
+        v("id", id);
+        v("username", username);
+        v("userType", userType);
+        v("ip", ip);
+        v("loginTime", loginTime);
     }
 };
 
@@ -196,9 +226,11 @@ struct NetworkParam : IReturnData {
     KOVREL_RECORD(NetworkParam)
     template <class V>
     void fields(V& v) {
-        v("bondingEnable", bondingEnable)("flow1SendSize", flow1SendSize)(
-            "flow1RecvSize", flow1RecvSize)("flow2SendSize", flow2SendSize)("flow2RecvSize",
-                                                                            flow2RecvSize);
+        v("bondingEnable", bondingEnable);
+        v("flow1SendSize", flow1SendSize);
+        v("flow1RecvSize", flow1RecvSize);
+        v("flow2SendSize", flow2SendSize);
+        v("flow2RecvSize", flow2RecvSize);
     }
 };
 

@@ -17,7 +17,8 @@ struct DoorModification : IInboundData {
     KOVREL_RECORD(DoorModification)
     template <class V>
     void fields(V& v) {
-        v("name", name)("location", location);
+        v("name", name);
+        v("location", location);
     }
 };
 

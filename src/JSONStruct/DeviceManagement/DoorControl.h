@@ -19,7 +19,8 @@ struct DoorControl : IInboundData {
     KOVREL_RECORD(DoorControl)
     template <class V>
     void fields(V& v) {
-        v("cmd", cmd)("guidList", guidList);
+        v("cmd", cmd);
+        v("guidList", guidList);
     }
 };
 
@@ -48,7 +49,8 @@ struct AlarmOutputControl : IInboundData {
     KOVREL_RECORD(AlarmOutputControl)
     template <class V>
     void fields(V& v) {
-        v("enable", enable)("alarmOutPort", alarmOutPort);
+        v("enable", enable);
+        v("alarmOutPort", alarmOutPort);
     }
 };
 
@@ -61,7 +63,8 @@ struct AcsManualCaptureParam : IInboundData {
     KOVREL_RECORD(AcsManualCaptureParam)
     template <class V>
     void fields(V& v) {
-        v("pictureSize", pictureSize)("pictureQuality", pictureQuality);
+        v("pictureSize", pictureSize);
+        v("pictureQuality", pictureQuality);
     }
 };
 
@@ -73,7 +76,8 @@ struct DoorControlResult : IReturnData {
     KOVREL_RECORD(DoorControlResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code);
+        v("guid", guid);
+        v("code", code);
     }
 };
 
@@ -107,7 +111,8 @@ struct DoorStatus : IReturnData {
     KOVREL_RECORD(DoorStatus)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("status", status);
+        v("guid", guid);
+        v("status", status);
     }
 };
 

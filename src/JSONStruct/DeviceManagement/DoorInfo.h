@@ -18,7 +18,11 @@ struct DoorInfo : IReturnData {
     KOVREL_RECORD(DoorInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online)("location", location);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
+        v("location", location);
     }
 };
 
@@ -33,7 +37,11 @@ struct CardReaderInfo : IReturnData {
     KOVREL_RECORD(CardReaderInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online)("doorNo", doorNo);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
+        v("doorNo", doorNo);
     }
 };
 
@@ -47,7 +55,10 @@ struct LaneControllerInfo : IReturnData {
     KOVREL_RECORD(LaneControllerInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 
@@ -63,8 +74,12 @@ struct RelayInfo : IReturnData {
     KOVREL_RECORD(RelayInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("type", type)("online", online)("distractNo",
-                                                                                distractNo);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("type", type);
+        v("online", online);
+        v("distractNo", distractNo);
     }
 };
 

@@ -19,8 +19,12 @@ struct DeviceGuardState : IReturnData {
     KOVREL_RECORD(DeviceGuardState)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("deviceCategory", deviceCategory)("autoGuard", autoGuard)(
-            "guard", guard)("code", code);
+        v("guid", guid);
+        v("name", name);
+        v("deviceCategory", deviceCategory);
+        v("autoGuard", autoGuard);
+        v("guard", guard);
+        v("code", code);
     }
 };
 
@@ -44,7 +48,8 @@ struct Guard : IInboundData {
     KOVREL_RECORD(Guard)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("autoGuard", autoGuard);
+        v("deviceGuid", deviceGuid);
+        v("autoGuard", autoGuard);
     }
 };
 
@@ -69,7 +74,9 @@ struct GuardResult : IReturnData {
     KOVREL_RECORD(GuardResult)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("guard", guard)("errorCode", errorCode);
+        v("deviceGuid", deviceGuid);
+        v("guard", guard);
+        v("errorCode", errorCode);
     }
 };
 

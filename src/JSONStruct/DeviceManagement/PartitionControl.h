@@ -18,7 +18,10 @@ struct PartitionInfo : IReturnData {
     KOVREL_RECORD(PartitionInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
     }
 };
 
@@ -66,7 +69,8 @@ struct PartitionControl : IInboundData {
     KOVREL_RECORD(PartitionControl)
     template <class V>
     void fields(V& v) {
-        v("cmd", cmd)("guidList", guidList);
+        v("cmd", cmd);
+        v("guidList", guidList);
     }
 };
 
@@ -78,7 +82,8 @@ struct PartitionControlResult : IReturnData {
     KOVREL_RECORD(PartitionControlResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code);
+        v("guid", guid);
+        v("code", code);
     }
 };
 
@@ -114,8 +119,10 @@ struct PartitionStatus : IReturnData {
     KOVREL_RECORD(PartitionStatus)
     template <class V>
     void fields(V& v) {
-        v("arming", arming)("alarm", alarm)("partitionsGuardStatus", partitionsGuardStatus)(
-            "partitionsEnableStatus", partitionsEnableStatus);
+        v("arming", arming);
+        v("alarm", alarm);
+        v("partitionsGuardStatus", partitionsGuardStatus);
+        v("partitionsEnableStatus", partitionsEnableStatus);
     }
 };
 
@@ -152,7 +159,11 @@ struct ZoneInfo : IReturnData {
     KOVREL_RECORD(ZoneInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("online", online)("partitionNo", partitionNo);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("online", online);
+        v("partitionNo", partitionNo);
     }
 };
 
@@ -176,7 +187,8 @@ struct ZoneControl : IInboundData {
     KOVREL_RECORD(ZoneControl)
     template <class V>
     void fields(V& v) {
-        v("cmd", cmd)("guidList", guidList);
+        v("cmd", cmd);
+        v("guidList", guidList);
     }
 };
 
@@ -188,7 +200,8 @@ struct ZoneControlResult : IReturnData {
     KOVREL_RECORD(ZoneControlResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code);
+        v("guid", guid);
+        v("code", code);
     }
 };
 
@@ -223,7 +236,9 @@ struct ZoneStatus : IReturnData {
     KOVREL_RECORD(ZoneStatus)
     template <class V>
     void fields(V& v) {
-        v("status", status)("alarm", alarm)("detectorPower", detectorPower);
+        v("status", status);
+        v("alarm", alarm);
+        v("detectorPower", detectorPower);
     }
 };
 

@@ -17,7 +17,9 @@ struct DevicePermissionData : IInboundData {
     KOVREL_RECORD(DevicePermissionData)
     template <class V>
     void fields(V& v) {
-        v("OperateType", OperateType)("OperateCode", OperateCode)("DeviceSerial", DeviceSerial);
+        v("OperateType", OperateType);
+        v("OperateCode", OperateCode);
+        v("DeviceSerial", DeviceSerial);
     }
 };
 
@@ -30,7 +32,9 @@ struct DevicePermissionDataReturn : IReturnData {
     KOVREL_RECORD(DevicePermissionDataReturn)
     template <class V>
     void fields(V& v) {
-        v("OperateType", OperateType)("OperateCode", OperateCode)("DeviceSerial", DeviceSerial);
+        v("OperateType", OperateType);
+        v("OperateCode", OperateCode);
+        v("DeviceSerial", DeviceSerial);
     }
 };
 
@@ -43,7 +47,8 @@ struct UploadFileToDev : IInboundData {
     KOVREL_RECORD(UploadFileToDev)
     template <class V>
     void fields(V& v) {
-        v("path", path)("type", type);
+        v("path", path);
+        v("type", type);
     }
 };
 

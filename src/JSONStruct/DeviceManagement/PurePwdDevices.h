@@ -14,7 +14,8 @@ struct PurePwdDevice : IReturnData {
     KOVREL_RECORD(PurePwdDevice)
     template <class V>
     void fields(V& v) {
-        v("DeviceName", DeviceName)("DeviceIP", DeviceIP);
+        v("DeviceName", DeviceName);
+        v("DeviceIP", DeviceIP);
     }
 };
 

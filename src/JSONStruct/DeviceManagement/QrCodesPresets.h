@@ -16,7 +16,9 @@ struct DeviceFailure : IReturnData {
     KOVREL_RECORD(DeviceFailure)
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("guid", guid)("code", code);
+        v("alias", alias);
+        v("guid", guid);
+        v("code", code);
     }
 };
 
@@ -28,7 +30,8 @@ struct QrCodesRsp : IReturnData {
     KOVREL_RECORD(QrCodesRsp)
     template <class V>
     void fields(V& v) {
-        v("imageData", imageData)("deviceFailureList", deviceFailureList);
+        v("imageData", imageData);
+        v("deviceFailureList", deviceFailureList);
     }
 };
 
@@ -54,7 +57,10 @@ struct PresetInfo : IInboundData {
     KOVREL_RECORD(PresetInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("no", no)("cloudP2PNo", cloudP2PNo);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("cloudP2PNo", cloudP2PNo);
     }
 };
 
@@ -89,7 +95,8 @@ struct PresetResult : IReturnData {
     KOVREL_RECORD(PresetResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code);
+        v("guid", guid);
+        v("code", code);
     }
 };
 

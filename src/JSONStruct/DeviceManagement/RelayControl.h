@@ -18,7 +18,8 @@ struct RelayControl : IInboundData {
     KOVREL_RECORD(RelayControl)
     template <class V>
     void fields(V& v) {
-        v("cmd", cmd)("noList", noList);
+        v("cmd", cmd);
+        v("noList", noList);
     }
 };
 
@@ -30,7 +31,8 @@ struct RelayControlResult : IReturnData {
     KOVREL_RECORD(RelayControlResult)
     template <class V>
     void fields(V& v) {
-        v("no", no)("code", code);
+        v("no", no);
+        v("code", code);
     }
 };
 
@@ -78,7 +80,10 @@ struct RelayStatus : IReturnData {
     KOVREL_RECORD(RelayStatus)
     template <class V>
     void fields(V& v) {
-        v("no", no)("name", name)("status", status)("linkageStatus", linkageStatus);
+        v("no", no);
+        v("name", name);
+        v("status", status);
+        v("linkageStatus", linkageStatus);
     }
 };
 
@@ -113,7 +118,8 @@ struct ChannlGuid : IInboundData {
     KOVREL_RECORD(ChannlGuid)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -126,7 +132,8 @@ struct WiperReq : IInboundData {
     KOVREL_RECORD(WiperReq)
     template <class V>
     void fields(V& v) {
-        v("channlGuidList", channlGuidList)("enable", enable);
+        v("channlGuidList", channlGuidList);
+        v("enable", enable);
     }
 };
 
@@ -139,7 +146,9 @@ struct WiperControlResult : IReturnData {
     KOVREL_RECORD(WiperControlResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("code", code);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("code", code);
     }
 };
 

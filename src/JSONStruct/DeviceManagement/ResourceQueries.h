@@ -38,7 +38,8 @@ struct DeviceNameInfo : IReturnData {
     KOVREL_RECORD(DeviceNameInfo)
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("deviceCategory", deviceCategory);
+        v("alias", alias);
+        v("deviceCategory", deviceCategory);
     }
 };
 
@@ -63,7 +64,8 @@ struct ChannelParamReq : IInboundData {
     KOVREL_RECORD(ChannelParamReq)
     template <class V>
     void fields(V& v) {
-        v("needZeroChennel", needZeroChennel)("channelIdxList", channelIdxList);
+        v("needZeroChennel", needZeroChennel);
+        v("channelIdxList", channelIdxList);
     }
 };
 
@@ -100,7 +102,8 @@ struct AlarmInputQueryReq : IInboundData {
     KOVREL_RECORD(AlarmInputQueryReq)
     template <class V>
     void fields(V& v) {
-        v("needDeviceResponse", needDeviceResponse)("type", type);
+        v("needDeviceResponse", needDeviceResponse);
+        v("type", type);
     }
 };
 

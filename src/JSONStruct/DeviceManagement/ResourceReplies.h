@@ -20,7 +20,8 @@ struct ChannelAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(ChannelAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("channel", channel)("deviceResponse", deviceResponse);
+        v("channel", channel);
+        v("deviceResponse", deviceResponse);
     }
 };
 
@@ -43,7 +44,8 @@ struct TaskAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(TaskAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("task", task)("deviceResponse", deviceResponse);
+        v("task", task);
+        v("deviceResponse", deviceResponse);
     }
 };
 
@@ -66,7 +68,8 @@ struct AlarmInputAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(AlarmInputAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("alarmInput", alarmInput)("deviceResponse", deviceResponse);
+        v("alarmInput", alarmInput);
+        v("deviceResponse", deviceResponse);
     }
 };
 
@@ -89,7 +92,8 @@ struct ZoneAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(ZoneAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("zone", zone)("deviceResponse", deviceResponse);
+        v("zone", zone);
+        v("deviceResponse", deviceResponse);
     }
 };
 
@@ -112,7 +116,8 @@ struct DoorAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(DoorAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("door", door)("deviceResponse", deviceResponse);
+        v("door", door);
+        v("deviceResponse", deviceResponse);
     }
 };
 
@@ -135,7 +140,8 @@ struct CardReaderAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(CardReaderAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("cardReader", cardReader)("deviceResponse", deviceResponse);
+        v("cardReader", cardReader);
+        v("deviceResponse", deviceResponse);
     }
 };
 
@@ -158,7 +164,8 @@ struct AudioInAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(AudioInAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("audioIn", audioIn)("deviceResponse", deviceResponse);
+        v("audioIn", audioIn);
+        v("deviceResponse", deviceResponse);
     }
 };
 
@@ -181,7 +188,8 @@ struct BroadcastAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(BroadcastAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("Broadcast", Broadcast)("deviceResponse", deviceResponse);
+        v("Broadcast", Broadcast);
+        v("deviceResponse", deviceResponse);
     }
 };
 
@@ -204,7 +212,8 @@ struct ChannelsAndDeviceInfoRsp : IReturnData {
     KOVREL_RECORD(ChannelsAndDeviceInfoRsp)
     template <class V>
     void fields(V& v) {
-        v("channelList", channelList)("deviceNameInfo", deviceNameInfo);
+        v("channelList", channelList);
+        v("deviceNameInfo", deviceNameInfo);
     }
 };
 

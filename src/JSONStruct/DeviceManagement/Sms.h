@@ -17,7 +17,9 @@ struct SmsAddInfo : IInboundData {
     KOVREL_RECORD(SmsAddInfo)
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("ipList", ipList)("port", port);
+        v("alias", alias);
+        v("ipList", ipList);
+        v("port", port);
     }
 };
 
@@ -30,7 +32,9 @@ struct SmsResult : IReturnData {
     KOVREL_RECORD(SmsResult)
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("guid", guid)("code", code);
+        v("alias", alias);
+        v("guid", guid);
+        v("code", code);
     }
 };
 
@@ -55,7 +59,10 @@ struct SmsResponse : IReturnData {
     KOVREL_RECORD(SmsResponse)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("alias", alias)("ip", ip)("port", port);
+        v("guid", guid);
+        v("alias", alias);
+        v("ip", ip);
+        v("port", port);
     }
 };
 
@@ -93,7 +100,9 @@ struct SmsModificationReq : IInboundData {
     KOVREL_RECORD(SmsModificationReq)
     template <class V>
     void fields(V& v) {
-        v("alias", alias)("ip", ip)("port", port);
+        v("alias", alias);
+        v("ip", ip);
+        v("port", port);
     }
 };
 

@@ -33,8 +33,13 @@ struct SynchronousReq : IInboundData {
     KOVREL_RECORD(SynchronousReq)
     template <class V>
     void fields(V& v) {
-        v("msgGuid", msgGuid)("type", type)("startTime", startTime)("endTime", endTime)(
-            "serialNo", serialNo)("syncDeviceList", syncDeviceList)("eventType", eventType);
+        v("msgGuid", msgGuid);
+        v("type", type);
+        v("startTime", startTime);
+        v("endTime", endTime);
+        v("serialNo", serialNo);
+        v("syncDeviceList", syncDeviceList);
+        v("eventType", eventType);
     }
 };
 
@@ -47,7 +52,9 @@ struct DeviceSync : IReturnData {
     KOVREL_RECORD(DeviceSync)
     template <class V>
     void fields(V& v) {
-        v("state", state)("deviceGuid", deviceGuid)("error", error);
+        v("state", state);
+        v("deviceGuid", deviceGuid);
+        v("error", error);
     }
 };
 
@@ -62,8 +69,11 @@ struct SynchronousRet : IReturnData {
     KOVREL_RECORD(SynchronousRet)
     template <class V>
     void fields(V& v) {
-        v("strMsgGuid", strMsgGuid)("startTime", startTime)("endTime", endTime)(
-            "syncState", syncState)("deviceSyncList", deviceSyncList);
+        v("strMsgGuid", strMsgGuid);
+        v("startTime", startTime);
+        v("endTime", endTime);
+        v("syncState", syncState);
+        v("deviceSyncList", deviceSyncList);
     }
 };
 
@@ -89,8 +99,10 @@ struct DeviceExisted : IInboundData {
     KOVREL_RECORD(DeviceExisted)
     template <class V>
     void fields(V& v) {
-        v("ipAddress", ipAddress)("loginPort", loginPort)("username", username)("password",
-                                                                                password);
+        v("ipAddress", ipAddress);
+        v("loginPort", loginPort);
+        v("username", username);
+        v("password", password);
     }
 };
 
@@ -103,7 +115,9 @@ struct DeviceExistedResult : IReturnData {
     KOVREL_RECORD(DeviceExistedResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("logined", logined)("loginID", loginID);
+        v("guid", guid);
+        v("logined", logined);
+        v("loginID", loginID);
     }
 };
 
@@ -129,7 +143,9 @@ struct ImportFiles : IInboundData {
     // Read and written with the password before the device, unlike the declaration order.
     template <class V>
     void fields(V& v) {
-        v("uploadFileGuid", uploadFileGuid)("password", password)("deviceGuid", deviceGuid);
+        v("uploadFileGuid", uploadFileGuid);
+        v("password", password);
+        v("deviceGuid", deviceGuid);
     }
 };
 

@@ -19,8 +19,11 @@ struct TalvoSMSPort : IReturnData {
     KOVREL_RECORD(TalvoSMSPort)
     template <class V>
     void fields(V& v) {
-        v("strIP", strIP)("videoPort", videoPort)("videoPortVIC", videoPortVIC)(
-            "audioPort", audioPort)("playbackPort", playbackPort);
+        v("strIP", strIP);
+        v("videoPort", videoPort);
+        v("videoPortVIC", videoPortVIC);
+        v("audioPort", audioPort);
+        v("playbackPort", playbackPort);
     }
 };
 
@@ -48,8 +51,12 @@ struct TalvoPreview : IInboundData {
     KOVREL_RECORD(TalvoPreview)
     template <class V>
     void fields(V& v) {
-        v("channel", channel)("linkMode", linkMode)("streamType", streamType)("strIP", strIP)(
-            "videoPort", videoPort)("isDailPreview", isDailPreview);
+        v("channel", channel);
+        v("linkMode", linkMode);
+        v("streamType", streamType);
+        v("strIP", strIP);
+        v("videoPort", videoPort);
+        v("isDailPreview", isDailPreview);
     }
 };
 
@@ -61,7 +68,8 @@ struct SessionIDData : IReturnData {
     KOVREL_RECORD(SessionIDData)
     template <class V>
     void fields(V& v) {
-        v("sessionID", sessionID)("deviceID", deviceID);
+        v("sessionID", sessionID);
+        v("deviceID", deviceID);
     }
 };
 
@@ -74,7 +82,8 @@ struct PushStream : IInboundData {
     KOVREL_RECORD(PushStream)
     template <class V>
     void fields(V& v) {
-        v("streamSessionID", streamSessionID)("streamType", streamType);
+        v("streamSessionID", streamSessionID);
+        v("streamType", streamType);
     }
 };
 
@@ -88,7 +97,9 @@ struct TalvoVoice : IInboundData {
     KOVREL_RECORD(TalvoVoice)
     template <class V>
     void fields(V& v) {
-        v("channel", channel)("strIP", strIP)("audioPort", audioPort);
+        v("channel", channel);
+        v("strIP", strIP);
+        v("audioPort", audioPort);
     }
 };
 
@@ -107,9 +118,14 @@ struct TalvoFindRecFileParam : IInboundData {
     KOVREL_RECORD(TalvoFindRecFileParam)
     template <class V>
     void fields(V& v) {
-        v("SearchType", SearchType)("Channel", Channel)("RecordType", RecordType)(
-            "StartTime", StartTime)("stopTime", stopTime)("StartIndex", StartIndex)(
-            "MaxFileCountPer", MaxFileCountPer)("TimeType", TimeType);
+        v("SearchType", SearchType);
+        v("Channel", Channel);
+        v("RecordType", RecordType);
+        v("StartTime", StartTime);
+        v("stopTime", stopTime);
+        v("StartIndex", StartIndex);
+        v("MaxFileCountPer", MaxFileCountPer);
+        v("TimeType", TimeType);
     }
 };
 
@@ -128,9 +144,15 @@ struct RecFileInfo : IReturnData {
     KOVREL_RECORD(RecFileInfo)
     template <class V>
     void fields(V& v) {
-        v(" FileName ", FileName)("StartTime", StartTime)("stopTime", stopTime)(
-            "FileSize", FileSize)("FileMainType", FileMainType)("FileSubType", FileSubType)(
-            "FileIndex", FileIndex)("TimeDiffH", TimeDiffH)("TimeDiffM", TimeDiffM);
+        v(" FileName ", FileName);
+        v("StartTime", StartTime);
+        v("stopTime", stopTime);
+        v("FileSize", FileSize);
+        v("FileMainType", FileMainType);
+        v("FileSubType", FileSubType);
+        v("FileIndex", FileIndex);
+        v("TimeDiffH", TimeDiffH);
+        v("TimeDiffM", TimeDiffM);
     }
 };
 
@@ -154,7 +176,8 @@ struct StreamSever : IInboundData {
     KOVREL_RECORD(StreamSever)
     template <class V>
     void fields(V& v) {
-        v("StreamIP", StreamIP)("StreamPlayBackPort", StreamPlayBackPort);
+        v("StreamIP", StreamIP);
+        v("StreamPlayBackPort", StreamPlayBackPort);
     }
 };
 
@@ -169,8 +192,10 @@ struct PlayBackbyTime : IInboundData {
     KOVREL_RECORD(PlayBackbyTime)
     template <class V>
     void fields(V& v) {
-        v("StartTime", StartTime)("StopTime", StopTime)("LocalOrUTC", LocalOrUTC)(
-            "DuplicateSegment", DuplicateSegment);
+        v("StartTime", StartTime);
+        v("StopTime", StopTime);
+        v("LocalOrUTC", LocalOrUTC);
+        v("DuplicateSegment", DuplicateSegment);
     }
 };
 
@@ -185,8 +210,10 @@ struct PlayBackbyName : IInboundData {
     KOVREL_RECORD(PlayBackbyName)
     template <class V>
     void fields(V& v) {
-        v("FileName", FileName)("SeekType", SeekType)("FileOffset", FileOffset)("FileSpan",
-                                                                                FileSpan);
+        v("FileName", FileName);
+        v("SeekType", SeekType);
+        v("FileOffset", FileOffset);
+        v("FileSpan", FileSpan);
     }
 };
 
@@ -203,9 +230,12 @@ struct TalvoPlayBackParam : IInboundData {
     KOVREL_RECORD(TalvoPlayBackParam)
     template <class V>
     void fields(V& v) {
-        v("Channel", Channel)("PlayBackMode", PlayBackMode)("StreamPackage", StreamPackage)(
-            "PlayBackbyName", PlayBackbyName)("PlayBackbyTime", PlayBackbyTime)("StreamSever",
-                                                                                  StreamSever);
+        v("Channel", Channel);
+        v("PlayBackMode", PlayBackMode);
+        v("StreamPackage", StreamPackage);
+        v("PlayBackbyName", PlayBackbyName);
+        v("PlayBackbyTime", PlayBackbyTime);
+        v("StreamSever", StreamSever);
     }
 };
 
@@ -218,7 +248,8 @@ struct TalvoPlayBackOperateParam : IInboundData {
     KOVREL_RECORD(TalvoPlayBackOperateParam)
     template <class V>
     void fields(V& v) {
-        v("OperateMode", OperateMode)("SessionID", SessionID);
+        v("OperateMode", OperateMode);
+        v("SessionID", SessionID);
     }
 };
 

@@ -16,7 +16,8 @@ struct TaskInfoReq : IInboundData {
     KOVREL_RECORD(TaskInfoReq)
     template <class V>
     void fields(V& v) {
-        v("relatedServer", relatedServer)("relateChannelNo", relateChannelNo);
+        v("relatedServer", relatedServer);
+        v("relateChannelNo", relateChannelNo);
     }
 };
 
@@ -30,7 +31,10 @@ struct TaskRuleInfo : IReturnData {
     KOVREL_RECORD(TaskRuleInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("id", id)("name", name)("eventType", eventType);
+        v("guid", guid);
+        v("id", id);
+        v("name", name);
+        v("eventType", eventType);
     }
 };
 
@@ -48,9 +52,13 @@ struct TaskChannelInfo : IReturnData {
     // Read and written with the channel type before the stream, unlike the declaration order.
     template <class V>
     void fields(V& v) {
-        v("channelGuid", channelGuid, json::omitEmpty)("channelName", channelName, json::omitEmpty)(
-            "channelNo", channelNo)("recordID", recordID)("taskChannelType", taskChannelType)(
-            "streamID", streamID, json::omitEmpty)("ruleInfoList", ruleInfoList);
+        v("channelGuid", channelGuid, json::omitEmpty);
+        v("channelName", channelName, json::omitEmpty);
+        v("channelNo", channelNo);
+        v("recordID", recordID);
+        v("taskChannelType", taskChannelType);
+        v("streamID", streamID, json::omitEmpty);
+        v("ruleInfoList", ruleInfoList);
     }
 };
 
@@ -72,12 +80,16 @@ struct TaskInfo : IReturnData {
     // order; reading appends to the channels already held.
     template <class V>
     void fields(V& v) {
-        v("guid", guid, json::omitEmpty)("name", name)("ID", ID)("relatedServer", relatedServer,
-                                                                 json::omitEmpty)(
-            "monitorPointIndex", monitorPointIndex, json::omitEmpty)("channelNo", channelNo)(
-            "relateChannelNo", relateChannelNo)("TaskChannelInfoList", TaskChannelInfoList,
-                                                json::appendOnRead)(
-            "algorithmType", algorithmType, json::omitEmpty)("taskType", taskType);
+        v("guid", guid, json::omitEmpty);
+        v("name", name);
+        v("ID", ID);
+        v("relatedServer", relatedServer, json::omitEmpty);
+        v("monitorPointIndex", monitorPointIndex, json::omitEmpty);
+        v("channelNo", channelNo);
+        v("relateChannelNo", relateChannelNo);
+        v("TaskChannelInfoList", TaskChannelInfoList, json::appendOnRead);
+        v("algorithmType", algorithmType, json::omitEmpty);
+        v("taskType", taskType);
     }
 };
 

@@ -18,8 +18,10 @@ struct SdkPassThrough : IInboundData {
     KOVREL_RECORD(SdkPassThrough)
     template <class V>
     void fields(V& v) {
-        v("func", func)("commandType", commandType)("channelNo", channelNo)("inBufferZore64",
-                                                                            inBufferZore64);
+        v("func", func);
+        v("commandType", commandType);
+        v("channelNo", channelNo);
+        v("inBufferZore64", inBufferZore64);
     }
 };
 
@@ -51,7 +53,8 @@ struct MerithApp : IReturnData {
     KOVREL_RECORD(MerithApp)
     template <class V>
     void fields(V& v) {
-        v("appName", appName)("commodityId", commodityId, json::textFromInt64);
+        v("appName", appName);
+        v("commodityId", commodityId, json::textFromInt64);
     }
 };
 
@@ -76,8 +79,10 @@ struct CommodityAppIdData : IReturnData {
     KOVREL_RECORD(CommodityAppIdData)
     template <class V>
     void fields(V& v) {
-        v("commodityAppId", commodityAppId)("enableFlag", enableFlag)(
-            "auditStatus", auditStatus, json::readOnly)("packStatus", packStatus, json::readOnly);
+        v("commodityAppId", commodityAppId);
+        v("enableFlag", enableFlag);
+        v("auditStatus", auditStatus, json::readOnly);
+        v("packStatus", packStatus, json::readOnly);
     }
 };
 
@@ -96,9 +101,14 @@ struct AppVersion : IReturnData {
     cJSON* ToJSON() const override;
     template <class V>
     void fields(V& v) {
-        v("commodityAppPackageId", commodityAppPackageId)("appPackageUuid", appPackageUuid)(
-            "merchantId", merchantId)("commodityAppId", commodityAppId)("version", version)(
-            "vexoLowestVersion", vexoLowestVersion)("ossFileUrl", ossFileUrl)("appId", appId);
+        v("commodityAppPackageId", commodityAppPackageId);
+        v("appPackageUuid", appPackageUuid);
+        v("merchantId", merchantId);
+        v("commodityAppId", commodityAppId);
+        v("version", version);
+        v("vexoLowestVersion", vexoLowestVersion);
+        v("ossFileUrl", ossFileUrl);
+        v("appId", appId);
     }
 };
 
@@ -121,7 +131,9 @@ struct VexoDevice : IReturnData {
     KOVREL_RECORD(VexoDevice)
     template <class V>
     void fields(V& v) {
-        v("deviceModel", deviceModel)("deviceName", deviceName)("deviceSerial", deviceSerial);
+        v("deviceModel", deviceModel);
+        v("deviceName", deviceName);
+        v("deviceSerial", deviceSerial);
     }
 };
 
@@ -133,7 +145,8 @@ struct CommodityIdData : IReturnData {
     KOVREL_RECORD(CommodityIdData)
     template <class V>
     void fields(V& v) {
-        v("commodityId", commodityId)("deviceList", deviceList);
+        v("commodityId", commodityId);
+        v("deviceList", deviceList);
     }
 };
 

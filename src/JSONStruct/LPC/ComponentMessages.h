@@ -15,7 +15,9 @@ struct Component : ILPCData {
     KOVREL_RECORD(Component)
     template <class V>
     void fields(V& v) {
-        v("id", id)("arguments", arguments)("filePath", filePath);
+        v("id", id);
+        v("arguments", arguments);
+        v("filePath", filePath);
     }
 };
 
@@ -27,7 +29,8 @@ struct LoadComponentsRequestData : ILPCData {
     KOVREL_RECORD(LoadComponentsRequestData)
     template <class V>
     void fields(V& v) {
-        v("componentList", componentList)("timeOut", timeOut);
+        v("componentList", componentList);
+        v("timeOut", timeOut);
     }
 };
 
@@ -41,9 +44,10 @@ struct LoadComponentsResponseData : ILPCData {
     KOVREL_RECORD(LoadComponentsResponseData)
     template <class V>
     void fields(V& v) {
-        v("complete", complete)("componentLoaded", componentLoaded)(
-            "componentUnloaded", componentUnloaded)("componentsLoadingPercent",
-                                                    componentsLoadingPercent);
+        v("complete", complete);
+        v("componentLoaded", componentLoaded);
+        v("componentUnloaded", componentUnloaded);
+        v("componentsLoadingPercent", componentsLoadingPercent);
     }
 };
 
@@ -55,7 +59,8 @@ struct GetWndHandleRequestData : ILPCData {
     KOVREL_RECORD(GetWndHandleRequestData)
     template <class V>
     void fields(V& v) {
-        v("type", type)("id", id);
+        v("type", type);
+        v("id", id);
     }
 };
 
@@ -78,7 +83,8 @@ struct ShowWndRequestData : ILPCData {
     KOVREL_RECORD(ShowWndRequestData)
     template <class V>
     void fields(V& v) {
-        v("type", type)("id", id);
+        v("type", type);
+        v("id", id);
     }
 };
 
@@ -90,7 +96,8 @@ struct PermissionCodeRequestData : ILPCData {
     KOVREL_RECORD(PermissionCodeRequestData)
     template <class V>
     void fields(V& v) {
-        v("url", url)("method", method);
+        v("url", url);
+        v("method", method);
     }
 };
 
@@ -138,7 +145,9 @@ struct WidgetOperationRequestData : ILPCData {
     KOVREL_RECORD(WidgetOperationRequestData)
     template <class V>
     void fields(V& v) {
-        v("type", type)("command", command)("id", id);
+        v("type", type);
+        v("command", command);
+        v("id", id);
     }
 };
 
@@ -152,7 +161,9 @@ struct WidgetOperateParamRequestData : ILPCData {
     KOVREL_RECORD(WidgetOperateParamRequestData)
     template <class V>
     void fields(V& v) {
-        v("type", type)("id", id)("param", param);
+        v("type", type);
+        v("id", id);
+        v("param", param);
     }
 };
 

@@ -31,9 +31,13 @@ struct JoystickKeyboardCtrlRequestData : ILPCData {
     KOVREL_RECORD(JoystickKeyboardCtrlRequestData)
     template <class V>
     void fields(V& v) {
-        v("OuterDeviceControlWndType", OuterDeviceControlWndType)("iWindowIndex", iWindowIndex)(
-            "OuterDeviceControlType", OuterDeviceControlType)("bStop", bStop)("iIndex", iIndex)(
-            "iSpeed", iSpeed)("bNeedJudge3DPTZAbility", bNeedJudge3DPTZAbility);
+        v("OuterDeviceControlWndType", OuterDeviceControlWndType);
+        v("iWindowIndex", iWindowIndex);
+        v("OuterDeviceControlType", OuterDeviceControlType);
+        v("bStop", bStop);
+        v("iIndex", iIndex);
+        v("iSpeed", iSpeed);
+        v("bNeedJudge3DPTZAbility", bNeedJudge3DPTZAbility);
     }
 };
 
@@ -53,9 +57,16 @@ struct JoystickKeyboard3DPtzCtrlRequestData : ILPCData {
     KOVREL_RECORD(JoystickKeyboard3DPtzCtrlRequestData)
     template <class V>
     void fields(V& v) {
-        v("OuterDeviceControlWndType", OuterDeviceControlWndType)("iWindowIndex", iWindowIndex)(
-            "cPDirect", cPDirect)("cPSpeed", cPSpeed)("cTDirect", cTDirect)("cTSpeed", cTSpeed)(
-            "cZDirect", cZDirect)("cZSpeed", cZSpeed)("cRes", cRes)("bStop", bStop);
+        v("OuterDeviceControlWndType", OuterDeviceControlWndType);
+        v("iWindowIndex", iWindowIndex);
+        v("cPDirect", cPDirect);
+        v("cPSpeed", cPSpeed);
+        v("cTDirect", cTDirect);
+        v("cTSpeed", cTSpeed);
+        v("cZDirect", cZDirect);
+        v("cZSpeed", cZSpeed);
+        v("cRes", cRes);
+        v("bStop", bStop);
     }
 };
 
@@ -68,7 +79,9 @@ struct ComponentStateNotifyRequestData : ILPCData {
     KOVREL_RECORD(ComponentStateNotifyRequestData)
     template <class V>
     void fields(V& v) {
-        v("strappid", strappid)("brecover", brecover)("bsavestate", bsavestate);
+        v("strappid", strappid);
+        v("brecover", brecover);
+        v("bsavestate", bsavestate);
     }
 };
 

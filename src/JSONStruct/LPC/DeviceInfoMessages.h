@@ -17,9 +17,11 @@ struct QueryDeviceInfoCondition : ILPCData {
     KOVREL_RECORD(QueryDeviceInfoCondition)
     template <class V>
     void fields(V& v) {
-        v("deivceCategoryList", deivceCategoryList)("guidList", guidList)(
-            "resourceType", resourceType)("devAddtionalFieldList", devAddtionalFieldList)(
-            "resAddtionalFieldList", resAddtionalFieldList);
+        v("deivceCategoryList", deivceCategoryList);
+        v("guidList", guidList);
+        v("resourceType", resourceType);
+        v("devAddtionalFieldList", devAddtionalFieldList);
+        v("resAddtionalFieldList", resAddtionalFieldList);
     }
 };
 
@@ -47,8 +49,13 @@ struct DevResource : ILPCData {
     KOVREL_RECORD(DevResource)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("type", type)("subtype", subtype)("no", no)("id", id)("enable", enable)(
-            "online", online);
+        v("guid", guid);
+        v("type", type);
+        v("subtype", subtype);
+        v("no", no);
+        v("id", id);
+        v("enable", enable);
+        v("online", online);
     }
 };
 
@@ -63,8 +70,11 @@ struct DeviceInfo : ILPCData {
     KOVREL_RECORD(DeviceInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("ip", ip)("serialNo", serialNo)("devResourceList",
-                                                                      devResourceList);
+        v("guid", guid);
+        v("name", name);
+        v("ip", ip);
+        v("serialNo", serialNo);
+        v("devResourceList", devResourceList);
     }
 };
 

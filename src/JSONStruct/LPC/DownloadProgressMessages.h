@@ -24,10 +24,17 @@ struct ProgressD : ILPCData {
     // Read and written with "fileSize" before "filePath", unlike their declaration.
     template <class V>
     void fields(V& v) {
-        v("notifyIndex", notifyIndex)("guid", guid)("name", name)("taskType", taskType)(
-            "updateType", updateType)("progress", progress)("fileSize", fileSize)(
-            "filePath", filePath)("firstErrorCode", firstErrorCode)(
-            "secondErrorCode", secondErrorCode)("component", component);
+        v("notifyIndex", notifyIndex);
+        v("guid", guid);
+        v("name", name);
+        v("taskType", taskType);
+        v("updateType", updateType);
+        v("progress", progress);
+        v("fileSize", fileSize);
+        v("filePath", filePath);
+        v("firstErrorCode", firstErrorCode);
+        v("secondErrorCode", secondErrorCode);
+        v("component", component);
     }
 };
 
@@ -39,7 +46,8 @@ struct ShowDownloadProgressRequestData : ILPCData {
     KOVREL_RECORD(ShowDownloadProgressRequestData)
     template <class V>
     void fields(V& v) {
-        v("progressDList", progressDList)("WaitDownloadNum", WaitDownloadNum);
+        v("progressDList", progressDList);
+        v("WaitDownloadNum", WaitDownloadNum);
     }
 };
 
@@ -51,7 +59,8 @@ struct Operation : ILPCData {
     KOVREL_RECORD(Operation)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("operationType", operationType);
+        v("guid", guid);
+        v("operationType", operationType);
     }
 };
 
@@ -63,7 +72,8 @@ struct OperateDownloadRequestData : ILPCData {
     KOVREL_RECORD(OperateDownloadRequestData)
     template <class V>
     void fields(V& v) {
-        v("component", component)("operationList", operationList);
+        v("component", component);
+        v("operationList", operationList);
     }
 };
 

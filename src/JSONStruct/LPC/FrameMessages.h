@@ -27,7 +27,10 @@ struct GetAuxiliaryScreenAppResponseData : ILPCData {
     KOVREL_RECORD(GetAuxiliaryScreenAppResponseData)
     template <class V>
     void fields(V& v) {
-        v("id", id)("name", name)("tabIconPath", tabIconPath)("tabSelIconPath", tabSelIconPath);
+        v("id", id);
+        v("name", name);
+        v("tabIconPath", tabIconPath);
+        v("tabSelIconPath", tabSelIconPath);
     }
 };
 
@@ -51,7 +54,9 @@ struct TabSwitchRequestData : ILPCData {
     KOVREL_RECORD(TabSwitchRequestData)
     template <class V>
     void fields(V& v) {
-        v("frameID", frameID)("pluginID", pluginID)("visible", visible);
+        v("frameID", frameID);
+        v("pluginID", pluginID);
+        v("visible", visible);
     }
 };
 
@@ -63,7 +68,8 @@ struct CloseOpenTabData : ILPCData {
     KOVREL_RECORD(CloseOpenTabData)
     template <class V>
     void fields(V& v) {
-        v("FrameID", FrameID)("PluginID", PluginID);
+        v("FrameID", FrameID);
+        v("PluginID", PluginID);
     }
 };
 
@@ -76,7 +82,8 @@ struct ShowTIPWndRequestData : ILPCData {
     // Read and written frame first, as "CloseOpenTab" is, unlike the declaration.
     template <class V>
     void fields(V& v) {
-        v("FrameID", FrameID)("PluginID", PluginID);
+        v("FrameID", FrameID);
+        v("PluginID", PluginID);
     }
 };
 
@@ -90,7 +97,9 @@ struct FrameworkWindowMoveRequestData : ILPCData {
     KOVREL_RECORD(FrameworkWindowMoveRequestData)
     template <class V>
     void fields(V& v) {
-        v("moveX", moveX)("moveY", moveY)("appID", appID);
+        v("moveX", moveX);
+        v("moveY", moveY);
+        v("appID", appID);
     }
 };
 
@@ -104,8 +113,10 @@ struct JumpWndRequestData : ILPCData {
     KOVREL_RECORD(JumpWndRequestData)
     template <class V>
     void fields(V& v) {
-        v("wndType", wndType)("primaryWnd", primaryWnd)("secondayWnd", secondayWnd)("tertiaryWnd",
-                                                                                    tertiaryWnd);
+        v("wndType", wndType);
+        v("primaryWnd", primaryWnd);
+        v("secondayWnd", secondayWnd);
+        v("tertiaryWnd", tertiaryWnd);
     }
 };
 
@@ -130,8 +141,9 @@ struct UnloadComponentsResponseData : ILPCData {
     KOVREL_RECORD(UnloadComponentsResponseData)
     template <class V>
     void fields(V& v) {
-        v("complete", complete)("componentUnloaded", componentUnloaded)("componentUnloadingPercent",
-                                                                        componentUnloadingPercent);
+        v("complete", complete);
+        v("componentUnloaded", componentUnloaded);
+        v("componentUnloadingPercent", componentUnloadingPercent);
     }
 };
 

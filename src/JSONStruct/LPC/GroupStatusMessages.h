@@ -14,7 +14,8 @@ struct AccessGroupStatusDownloadRequestData : ILPCData {
     KOVREL_RECORD(AccessGroupStatusDownloadRequestData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuidList", accessGroupGuidList)("download", download);
+        v("accessGroupGuidList", accessGroupGuidList);
+        v("download", download);
     }
 };
 
@@ -27,7 +28,8 @@ struct ConsumpGroupStatusDownloadRequestData : ILPCData {
     KOVREL_RECORD(ConsumpGroupStatusDownloadRequestData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuidList", accessGroupGuidList)("download", download);
+        v("accessGroupGuidList", accessGroupGuidList);
+        v("download", download);
     }
 };
 
@@ -40,7 +42,9 @@ struct AccessGroupStatusChangedRequestData : ILPCData {
     KOVREL_RECORD(AccessGroupStatusChangedRequestData)
     template <class V>
     void fields(V& v) {
-        v("groupGuidList", groupGuidList)("operationType", operationType)("show", show);
+        v("groupGuidList", groupGuidList);
+        v("operationType", operationType);
+        v("show", show);
     }
 };
 

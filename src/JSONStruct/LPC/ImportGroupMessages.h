@@ -14,7 +14,8 @@ struct ResourceImport : ILPCData {
     KOVREL_RECORD(ResourceImport)
     template <class V>
     void fields(V& v) {
-        v("type", type)("guidList", guidList);
+        v("type", type);
+        v("guidList", guidList);
     }
 };
 
@@ -26,7 +27,8 @@ struct DeviceImport : ILPCData {
     KOVREL_RECORD(DeviceImport)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("resourceImportList", resourceImportList);
+        v("guid", guid);
+        v("resourceImportList", resourceImportList);
     }
 };
 
@@ -38,7 +40,8 @@ struct ImportGroupRequestData : ILPCData {
     KOVREL_RECORD(ImportGroupRequestData)
     template <class V>
     void fields(V& v) {
-        v("groupGuid", groupGuid)("deviceImportList", deviceImportList);
+        v("groupGuid", groupGuid);
+        v("deviceImportList", deviceImportList);
     }
 };
 
@@ -51,7 +54,9 @@ struct ResourceImportResult : ILPCData {
     KOVREL_RECORD(ResourceImportResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("elementGuid", elementGuid)("code", code);
+        v("guid", guid);
+        v("elementGuid", elementGuid);
+        v("code", code);
     }
 };
 
@@ -64,7 +69,9 @@ struct DeviceImportResult : ILPCData {
     KOVREL_RECORD(DeviceImportResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code)("resourceImportResultList", resourceImportResultList);
+        v("guid", guid);
+        v("code", code);
+        v("resourceImportResultList", resourceImportResultList);
     }
 };
 

@@ -15,7 +15,9 @@ struct RefreshResourceGuid : ILPCData {
     KOVREL_RECORD(RefreshResourceGuid)
     template <class V>
     void fields(V& v) {
-        v("type", type)("guid", guid)("deviceGuid", deviceGuid);
+        v("type", type);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -39,7 +41,9 @@ struct RefreshResourceResult : ILPCData {
     KOVREL_RECORD(RefreshResourceResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("code", code);
+        v("guid", guid);
+        v("name", name);
+        v("code", code);
     }
 };
 

@@ -16,7 +16,10 @@ struct ShowShadeFrameRequestData : ILPCData {
     KOVREL_RECORD(ShowShadeFrameRequestData)
     template <class V>
     void fields(V& v) {
-        v("title", title)("type", type)("id", id)("wndId", wndId);
+        v("title", title);
+        v("type", type);
+        v("id", id);
+        v("wndId", wndId);
     }
 };
 
@@ -28,7 +31,8 @@ struct HideShadeFrameRequestData : ILPCData {
     KOVREL_RECORD(HideShadeFrameRequestData)
     template <class V>
     void fields(V& v) {
-        v("type", type)("id", id);
+        v("type", type);
+        v("id", id);
     }
 };
 
@@ -40,7 +44,8 @@ struct ExportConfigurationFilesRequestData : ILPCData {
     KOVREL_RECORD(ExportConfigurationFilesRequestData)
     template <class V>
     void fields(V& v) {
-        v("path", path)("exportall", exportall);
+        v("path", path);
+        v("exportall", exportall);
     }
 };
 

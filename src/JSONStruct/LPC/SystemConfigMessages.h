@@ -37,7 +37,8 @@ struct SystemConfigPageSaveRequestData : ILPCData {
     KOVREL_RECORD(SystemConfigPageSaveRequestData)
     template <class V>
     void fields(V& v) {
-        v("id", id)("save", save);
+        v("id", id);
+        v("save", save);
     }
 };
 
@@ -54,9 +55,13 @@ struct SystemConfigPageSaveResponseData : ILPCData {
     KOVREL_RECORD(SystemConfigPageSaveResponseData)
     template <class V>
     void fields(V& v) {
-        v("result", result)("needReboot", needReboot)("needGetStream ", needGetStream)(
-            "needSearchRecord", needSearchRecord)("needSearchEvent", needSearchEvent)(
-            "needSearchVca", needSearchVca)("playPerformanceChanged", playPerformanceChanged);
+        v("result", result);
+        v("needReboot", needReboot);
+        v("needGetStream ", needGetStream);
+        v("needSearchRecord", needSearchRecord);
+        v("needSearchEvent", needSearchEvent);
+        v("needSearchVca", needSearchVca);
+        v("playPerformanceChanged", playPerformanceChanged);
     }
 };
 

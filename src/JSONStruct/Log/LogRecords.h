@@ -28,11 +28,20 @@ struct Log : IInboundData {
     KOVREL_RECORD(Log)
     template <class V>
     void fields(V& v) {
-        v("mainType", mainType)("logType", logType)("time", time)("userName", userName)(
-            "userGUID", userGUID)("deviceName", deviceName)("deviceCategory", deviceCategory)(
-            "groupName", groupName)("elementName", elementName)("elementType", elementType)(
-            "elementGUID", elementGUID)("detailInfo", detailInfo)("videoFileGUID", videoFileGUID)(
-            "pictureFileGUID", pictureFileGUID);
+        v("mainType", mainType);
+        v("logType", logType);
+        v("time", time);
+        v("userName", userName);
+        v("userGUID", userGUID);
+        v("deviceName", deviceName);
+        v("deviceCategory", deviceCategory);
+        v("groupName", groupName);
+        v("elementName", elementName);
+        v("elementType", elementType);
+        v("elementGUID", elementGUID);
+        v("detailInfo", detailInfo);
+        v("videoFileGUID", videoFileGUID);
+        v("pictureFileGUID", pictureFileGUID);
     }
 };
 
@@ -46,8 +55,10 @@ struct LogQueryCondition : IInboundData {
     KOVREL_RECORD(LogQueryCondition)
     template <class V>
     void fields(V& v) {
-        v("userGUIDList", userGUIDList)("beginTime", beginTime)("endTime", endTime)("logType",
-                                                                                    logType);
+        v("userGUIDList", userGUIDList);
+        v("beginTime", beginTime);
+        v("endTime", endTime);
+        v("logType", logType);
     }
 };
 
@@ -74,14 +85,23 @@ struct LogFilterCondition : IInboundData {
     KOVREL_RECORD(LogFilterCondition)
     template <class V>
     void fields(V& v) {
-        v("pageSize", pageSize)("pageNo", pageNo)("pageChangeOnly", pageChangeOnly)(
-            "filterKeyWord", filterKeyWord)("sortRole", sortRole)("descending", descending)(
-            "mainTypeList", mainTypeList)("logTypeList", logTypeList)(
-            "operateBeginTime", operateBeginTime)("operateEndTime", operateEndTime)(
-            "userNameList", userNameList)("deviceNameList", deviceNameList)(
-            "deviceCategoryList", deviceCategoryList)("groupNameList", groupNameList)(
-            "elementNameList", elementNameList)("elementTypeList", elementTypeList)("detailList",
-                                                                                    detailList);
+        v("pageSize", pageSize);
+        v("pageNo", pageNo);
+        v("pageChangeOnly", pageChangeOnly);
+        v("filterKeyWord", filterKeyWord);
+        v("sortRole", sortRole);
+        v("descending", descending);
+        v("mainTypeList", mainTypeList);
+        v("logTypeList", logTypeList);
+        v("operateBeginTime", operateBeginTime);
+        v("operateEndTime", operateEndTime);
+        v("userNameList", userNameList);
+        v("deviceNameList", deviceNameList);
+        v("deviceCategoryList", deviceCategoryList);
+        v("groupNameList", groupNameList);
+        v("elementNameList", elementNameList);
+        v("elementTypeList", elementTypeList);
+        v("detailList", detailList);
     }
 };
 
@@ -95,8 +115,9 @@ struct LogCodition : IInboundData {
     KOVREL_RECORD(LogCodition)
     template <class V>
     void fields(V& v) {
-        v("isQuery", isQuery)("logQueryCondition", logQueryCondition)("logFilterCondition",
-                                                                      logFilterCondition);
+        v("isQuery", isQuery);
+        v("logQueryCondition", logQueryCondition);
+        v("logFilterCondition", logFilterCondition);
     }
 };
 
@@ -114,10 +135,15 @@ struct LogFilterConditionSupported : IReturnData {
     KOVREL_RECORD(LogFilterConditionSupported)
     template <class V>
     void fields(V& v) {
-        v("mainTypeList", mainTypeList)("logTypeList", logTypeList)("userNameList", userNameList)(
-            "deviceNameList", deviceNameList)("deviceCategoryList", deviceCategoryList)(
-            "groupNameList", groupNameList)("elementNameList", elementNameList)(
-            "elementTypeList", elementTypeList)("detailList", detailList);
+        v("mainTypeList", mainTypeList);
+        v("logTypeList", logTypeList);
+        v("userNameList", userNameList);
+        v("deviceNameList", deviceNameList);
+        v("deviceCategoryList", deviceCategoryList);
+        v("groupNameList", groupNameList);
+        v("elementNameList", elementNameList);
+        v("elementTypeList", elementTypeList);
+        v("detailList", detailList);
     }
 };
 
@@ -139,10 +165,18 @@ struct LogData : IReturnData {
     KOVREL_RECORD(LogData)
     template <class V>
     void fields(V& v) {
-        v("time", time)("userName", userName)("mainType", mainType)("logType", logType)(
-            "deviceName", deviceName)("deviceCategory", deviceCategory)("groupName", groupName)(
-            "elementName", elementName)("elementType", elementType)("detailInfo", detailInfo)(
-            "videoFileGUID", videoFileGUID)("pictureFileGUID", pictureFileGUID);
+        v("time", time);
+        v("userName", userName);
+        v("mainType", mainType);
+        v("logType", logType);
+        v("deviceName", deviceName);
+        v("deviceCategory", deviceCategory);
+        v("groupName", groupName);
+        v("elementName", elementName);
+        v("elementType", elementType);
+        v("detailInfo", detailInfo);
+        v("videoFileGUID", videoFileGUID);
+        v("pictureFileGUID", pictureFileGUID);
     }
 };
 
@@ -157,8 +191,11 @@ struct LogFilterConditionSupportedData : IReturnData {
     KOVREL_RECORD(LogFilterConditionSupportedData)
     template <class V>
     void fields(V& v) {
-        v("logFilterConditionSupported", logFilterConditionSupported)("total", total)(
-            "pageSize", pageSize)("pageNo", pageNo)("logDataList", logDataList);
+        v("logFilterConditionSupported", logFilterConditionSupported);
+        v("total", total);
+        v("pageSize", pageSize);
+        v("pageNo", pageNo);
+        v("logDataList", logDataList);
     }
 };
 

@@ -24,10 +24,15 @@ struct NetsdkPassThroughReq : IInboundData {
     KOVREL_RECORD(NetsdkPassThroughReq)
     template <class V>
     void fields(V& v) {
-        v("func", func)("command", command)("resourceNo", resourceNo)("count", count)(
-            "outBufferLen", outBufferLen)("condBuffer", condBuffer)(
-            "condBufferEncoding", condBufferEncoding)("inBuffer", inBuffer)("inBufferEncoding",
-                                                                            inBufferEncoding);
+        v("func", func);
+        v("command", command);
+        v("resourceNo", resourceNo);
+        v("count", count);
+        v("outBufferLen", outBufferLen);
+        v("condBuffer", condBuffer);
+        v("condBufferEncoding", condBufferEncoding);
+        v("inBuffer", inBuffer);
+        v("inBufferEncoding", inBufferEncoding);
     }
 };
 
@@ -40,8 +45,10 @@ struct NetsdkPassThroughRsp : IReturnData {
     KOVREL_RECORD(NetsdkPassThroughRsp)
     template <class V>
     void fields(V& v) {
-        v("outBuffer", outBuffer)("outBufferEncoding", outBufferEncoding)(
-            "statusBuffer", statusBuffer)("statusBufferEncoding", statusBufferEncoding);
+        v("outBuffer", outBuffer);
+        v("outBufferEncoding", outBufferEncoding);
+        v("statusBuffer", statusBuffer);
+        v("statusBufferEncoding", statusBufferEncoding);
     }
 };
 
@@ -65,20 +72,36 @@ struct DorixPassThroughReq : IInboundData {
     KOVREL_RECORD(DorixPassThroughReq)
     template <class V>
     void fields(V& v) {
-        v("operateType", operateType)("requestUrl", requestUrl)("inBuffer", inBuffer)(
-            "inBufferEncoding", inBufferEncoding)("outBufferEncoding", outBufferEncoding)(
-            "picBuffer", picBuffer)("jsonBuffer", jsonBuffer)("recvTimeOut", recvTimeOut)(
-            "numOfMultiPart", numOfMultiPart)("forceEncrypt", forceEncrypt)("FileName", FileName)(
-            "FilePath", FilePath)("contentType", contentType);
+        v("operateType", operateType);
+        v("requestUrl", requestUrl);
+        v("inBuffer", inBuffer);
+        v("inBufferEncoding", inBufferEncoding);
+        v("outBufferEncoding", outBufferEncoding);
+        v("picBuffer", picBuffer);
+        v("jsonBuffer", jsonBuffer);
+        v("recvTimeOut", recvTimeOut);
+        v("numOfMultiPart", numOfMultiPart);
+        v("forceEncrypt", forceEncrypt);
+        v("FileName", FileName);
+        v("FilePath", FilePath);
+        v("contentType", contentType);
     }
     // Written with the request line first and the operation type near the end.
     template <class V>
     void writeFields(V& v) {
-        v("requestUrl", requestUrl)("FileName", FileName)("FilePath", FilePath)(
-            "inBuffer", inBuffer)("picBuffer", picBuffer)("jsonBuffer", jsonBuffer)(
-            "inBufferEncoding", inBufferEncoding)("outBufferEncoding", outBufferEncoding)(
-            "recvTimeOut", recvTimeOut)("numOfMultiPart", numOfMultiPart)(
-            "forceEncrypt", forceEncrypt)("operateType", operateType)("contentType", contentType);
+        v("requestUrl", requestUrl);
+        v("FileName", FileName);
+        v("FilePath", FilePath);
+        v("inBuffer", inBuffer);
+        v("picBuffer", picBuffer);
+        v("jsonBuffer", jsonBuffer);
+        v("inBufferEncoding", inBufferEncoding);
+        v("outBufferEncoding", outBufferEncoding);
+        v("recvTimeOut", recvTimeOut);
+        v("numOfMultiPart", numOfMultiPart);
+        v("forceEncrypt", forceEncrypt);
+        v("operateType", operateType);
+        v("contentType", contentType);
     }
 };
 
@@ -89,7 +112,8 @@ struct DorixPassThroughRsp : IReturnData {
     KOVREL_RECORD(DorixPassThroughRsp)
     template <class V>
     void fields(V& v) {
-        v("outBuffer", outBuffer)("statusBuffer", statusBuffer);
+        v("outBuffer", outBuffer);
+        v("statusBuffer", statusBuffer);
     }
 };
 
@@ -103,7 +127,9 @@ struct QuelmPassThroughReq : IInboundData {
     KOVREL_RECORD(QuelmPassThroughReq)
     template <class V>
     void fields(V& v) {
-        v("command", command)("condBuffer", condBuffer)("inBuffer", inBuffer);
+        v("command", command);
+        v("condBuffer", condBuffer);
+        v("inBuffer", inBuffer);
     }
 };
 
@@ -114,7 +140,8 @@ struct QuelmPassThroughRsp : IReturnData {
     KOVREL_RECORD(QuelmPassThroughRsp)
     template <class V>
     void fields(V& v) {
-        v("outBuffer", outBuffer)("statusBuffer", statusBuffer);
+        v("outBuffer", outBuffer);
+        v("statusBuffer", statusBuffer);
     }
 };
 
@@ -137,9 +164,15 @@ struct TembraPassThroughReq : IInboundData {
     KOVREL_RECORD(TembraPassThroughReq)
     template <class V>
     void fields(V& v) {
-        v("requestUrl", requestUrl)("inBuffer", inBuffer)("recvTimeOut", recvTimeOut)(
-            "operType", operType)("childID", childID)("localIndex", localIndex)("resType", resType)(
-            "domain", domain)("identifier", identifier);
+        v("requestUrl", requestUrl);
+        v("inBuffer", inBuffer);
+        v("recvTimeOut", recvTimeOut);
+        v("operType", operType);
+        v("childID", childID);
+        v("localIndex", localIndex);
+        v("resType", resType);
+        v("domain", domain);
+        v("identifier", identifier);
     }
 };
 
@@ -209,7 +242,9 @@ struct BatchSendData : IInboundData {
     KOVREL_RECORD(BatchSendData)
     template <class V>
     void fields(V& v) {
-        v("id", id)("inBuffer", inBuffer)("inBufferEncoding", inBufferEncoding);
+        v("id", id);
+        v("inBuffer", inBuffer);
+        v("inBufferEncoding", inBufferEncoding);
     }
 };
 
@@ -230,10 +265,16 @@ struct BatchPassThroughReq : IInboundData {
     KOVREL_RECORD(BatchPassThroughReq)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("flagGuid", flagGuid)("cancel", cancel)("getPreviousData", getPreviousData)(
-            "command", command)("hasNext", hasNext)("condBuffer", condBuffer)(
-            "condBufferEncoding", condBufferEncoding)("maxResultNum", maxResultNum)(
-            "batchSendDataList", batchSendDataList);
+        v("guid", guid);
+        v("flagGuid", flagGuid);
+        v("cancel", cancel);
+        v("getPreviousData", getPreviousData);
+        v("command", command);
+        v("hasNext", hasNext);
+        v("condBuffer", condBuffer);
+        v("condBufferEncoding", condBufferEncoding);
+        v("maxResultNum", maxResultNum);
+        v("batchSendDataList", batchSendDataList);
     }
 };
 
@@ -246,7 +287,8 @@ struct CredCfgCond : IInboundData {
     KOVREL_RECORD(CredCfgCond)
     template <class V>
     void fields(V& v) {
-        v("totalNum", totalNum)("enableCardReader", enableCardReader);
+        v("totalNum", totalNum);
+        v("enableCardReader", enableCardReader);
     }
 };
 
@@ -261,8 +303,12 @@ struct BatchReturnData : IReturnData {
     KOVREL_RECORD(BatchReturnData)
     template <class V>
     void fields(V& v) {
-        v("id", id)("code", code)("outBuffer", outBuffer)("outBufferEncoding", outBufferEncoding)(
-            "statusBuffer", statusBuffer)("statusBufferEncoding", statusBufferEncoding);
+        v("id", id);
+        v("code", code);
+        v("outBuffer", outBuffer);
+        v("outBufferEncoding", outBufferEncoding);
+        v("statusBuffer", statusBuffer);
+        v("statusBufferEncoding", statusBufferEncoding);
     }
 };
 
@@ -274,7 +320,9 @@ struct BatchPassThroughRsp : IReturnData {
     KOVREL_RECORD(BatchPassThroughRsp)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("isFinish", isFinish)("batchReturnDataList", batchReturnDataList);
+        v("guid", guid);
+        v("isFinish", isFinish);
+        v("batchReturnDataList", batchReturnDataList);
     }
 };
 

@@ -16,7 +16,8 @@ struct FingerData : IReturnData {
     KOVREL_RECORD(FingerData)
     template <class V>
     void fields(V& v) {
-        v("size", size)("fingerData", fingerData, sensitiveText);
+        v("size", size);
+        v("fingerData", fingerData, sensitiveText);
     }
 };
 
@@ -27,7 +28,8 @@ struct FaceReturn : IReturnData {
     KOVREL_RECORD(FaceReturn)
     template <class V>
     void fields(V& v) {
-        v("size", size)("data", data, sensitiveText);
+        v("size", size);
+        v("data", data, sensitiveText);
     }
 };
 
@@ -39,7 +41,9 @@ struct IrisReturn : IReturnData {
     KOVREL_RECORD(IrisReturn)
     template <class V>
     void fields(V& v) {
-        v("id", id)("type", type)("data", data, sensitiveText);
+        v("id", id);
+        v("type", type);
+        v("data", data, sensitiveText);
     }
 };
 
@@ -51,7 +55,9 @@ struct VoiceprintReturn : IReturnData {
     KOVREL_RECORD(VoiceprintReturn)
     template <class V>
     void fields(V& v) {
-        v("id", id)("type", type)("data", data, sensitiveText);
+        v("id", id);
+        v("type", type);
+        v("data", data, sensitiveText);
     }
 };
 
@@ -67,9 +73,13 @@ struct PPReturn : IReturnData {
     KOVREL_RECORD(PPReturn)
     template <class V>
     void fields(V& v) {
-        v("id", id)("type", type)("guid", guid, sensitiveText)(
-            "ppPicData", ppPicData, sensitiveText)("pvPicData", pvPicData, sensitiveText)(
-            "ppData", ppData, sensitiveText)("pvData", pvData, sensitiveText);
+        v("id", id);
+        v("type", type);
+        v("guid", guid, sensitiveText);
+        v("ppPicData", ppPicData, sensitiveText);
+        v("pvPicData", pvPicData, sensitiveText);
+        v("ppData", ppData, sensitiveText);
+        v("pvData", pvData, sensitiveText);
     }
 };
 

@@ -30,7 +30,11 @@ struct FingerDataResp : IReturnData {
     KOVREL_RECORD(FingerDataResp)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("index", index)("guid", guid)("code", code)("msg", msg);
+        v("personnelGuid", personnelGuid);
+        v("index", index);
+        v("guid", guid);
+        v("code", code);
+        v("msg", msg);
     }
 };
 
@@ -67,7 +71,11 @@ struct IrisDataResp : IReturnData {
     KOVREL_RECORD(IrisDataResp)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("index", index)("guid", guid)("code", code)("msg", msg);
+        v("personnelGuid", personnelGuid);
+        v("index", index);
+        v("guid", guid);
+        v("code", code);
+        v("msg", msg);
     }
 };
 
@@ -104,7 +112,11 @@ struct VoiceprintDataResp : IReturnData {
     KOVREL_RECORD(VoiceprintDataResp)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("index", index)("guid", guid)("code", code)("msg", msg);
+        v("personnelGuid", personnelGuid);
+        v("index", index);
+        v("guid", guid);
+        v("code", code);
+        v("msg", msg);
     }
 };
 
@@ -141,7 +153,11 @@ struct PPAndPVDataResp : IReturnData {
     KOVREL_RECORD(PPAndPVDataResp)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("index", index)("guid", guid)("code", code)("msg", msg);
+        v("personnelGuid", personnelGuid);
+        v("index", index);
+        v("guid", guid);
+        v("code", code);
+        v("msg", msg);
     }
 };
 

@@ -21,14 +21,24 @@ struct Charge : IInboundData {
     KOVREL_RECORD(Charge)
     template <class V>
     void fields(V& v) {
-        v("index", index)("guid", guid)("employeeNo", employeeNo)("amount", amount)("times", times)(
-            "chargeType", chargeType)("online", online);
+        v("index", index);
+        v("guid", guid);
+        v("employeeNo", employeeNo);
+        v("amount", amount);
+        v("times", times);
+        v("chargeType", chargeType);
+        v("online", online);
     }
     // Written in the service's order, the index near the end.
     template <class V>
     void writeFields(V& v) {
-        v("guid", guid)("employeeNo", employeeNo)("amount", amount)("chargeType", chargeType)(
-            "times", times)("index", index)("online", online);
+        v("guid", guid);
+        v("employeeNo", employeeNo);
+        v("amount", amount);
+        v("chargeType", chargeType);
+        v("times", times);
+        v("index", index);
+        v("online", online);
     }
 };
 
@@ -56,20 +66,35 @@ struct ChargeResult : IReturnData {
     KOVREL_RECORD(ChargeResult)
     template <class V>
     void fields(V& v) {
-        v("index", index)("guid", guid)("name", name)("no", no)("SpareAmount", SpareAmount)(
-            "remainingTimes", remainingTimes)("code", code);
+        v("index", index);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("SpareAmount", SpareAmount);
+        v("remainingTimes", remainingTimes);
+        v("code", code);
     }
     // Read with the code before the amount.
     template <class V>
     void readFields(V& v) {
-        v("index", index)("guid", guid)("name", name)("no", no)("code", code)(
-            "SpareAmount", SpareAmount)("remainingTimes", remainingTimes);
+        v("index", index);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("code", code);
+        v("SpareAmount", SpareAmount);
+        v("remainingTimes", remainingTimes);
     }
     // Written with the code and index before the amount.
     template <class V>
     void writeFields(V& v) {
-        v("guid", guid)("name", name)("no", no)("code", code)("index", index)(
-            "SpareAmount", SpareAmount)("remainingTimes", remainingTimes);
+        v("guid", guid);
+        v("name", name);
+        v("no", no);
+        v("code", code);
+        v("index", index);
+        v("SpareAmount", SpareAmount);
+        v("remainingTimes", remainingTimes);
     }
 };
 
@@ -107,9 +132,12 @@ struct ConsumptionCheck : IInboundData {
     KOVREL_RECORD(ConsumptionCheck)
     template <class V>
     void fields(V& v) {
-        v("employeeNo", employeeNo)("consumptionAmount", consumptionAmount)(
-            "consumptionTimes", consumptionTimes)("refundPayment", refundPayment)(
-            "checkType", checkType)("mode", mode);
+        v("employeeNo", employeeNo);
+        v("consumptionAmount", consumptionAmount);
+        v("consumptionTimes", consumptionTimes);
+        v("refundPayment", refundPayment);
+        v("checkType", checkType);
+        v("mode", mode);
     }
 };
 
@@ -122,8 +150,10 @@ struct ConsumptionCheckResponse : IReturnData {
     KOVREL_RECORD(ConsumptionCheckResponse)
     template <class V>
     void fields(V& v) {
-        v("isCheck", isCheck)("result", result)("balance", balance)("remainingTimes",
-                                                                    remainingTimes);
+        v("isCheck", isCheck);
+        v("result", result);
+        v("balance", balance);
+        v("remainingTimes", remainingTimes);
     }
 };
 

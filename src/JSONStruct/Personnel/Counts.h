@@ -78,12 +78,14 @@ struct PPCount : IInboundData {
     KOVREL_RECORD(PPCount)
     template <class V>
     void fields(V& v) {
-        v("maxPPAndPVNum", maxPPAndPVNum)("PPAndPVNum", PPAndPVNum);
+        v("maxPPAndPVNum", maxPPAndPVNum);
+        v("PPAndPVNum", PPAndPVNum);
     }
     // Written count first, maximum second.
     template <class V>
     void writeFields(V& v) {
-        v("PPAndPVNum", PPAndPVNum)("maxPPAndPVNum", maxPPAndPVNum);
+        v("PPAndPVNum", PPAndPVNum);
+        v("maxPPAndPVNum", maxPPAndPVNum);
     }
 };
 
@@ -117,7 +119,8 @@ struct CardNoRes : IReturnData {
     KOVREL_RECORD(CardNoRes)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("cardNoState", cardNoState);
+        v("cardNo", cardNo);
+        v("cardNoState", cardNoState);
     }
 };
 
@@ -162,7 +165,8 @@ struct CardInfo : IInboundData {
     KOVREL_RECORD(CardInfo)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("ext", ext);
+        v("cardNo", cardNo);
+        v("ext", ext);
     }
 };
 

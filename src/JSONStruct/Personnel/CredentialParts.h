@@ -24,8 +24,13 @@ struct Card : IInboundData {
     KOVREL_RECORD(Card)
     template <class V>
     void fields(V& v) {
-        v("no", no)("type", type)("lostStatus", lostStatus)("virtualCard", virtualCard)(
-            "bindCard", bindCard)("smartCard", smartCard)("ext", ext);
+        v("no", no);
+        v("type", type);
+        v("lostStatus", lostStatus);
+        v("virtualCard", virtualCard);
+        v("bindCard", bindCard);
+        v("smartCard", smartCard);
+        v("ext", ext);
     }
 };
 
@@ -42,8 +47,12 @@ struct Fingerprint : IInboundData {
     KOVREL_RECORD(Fingerprint)
     template <class V>
     void fields(V& v) {
-        v("index", index)("nickname", nickname)("fingerGuid", fingerGuid)("quality", quality)(
-            "type", type)("ext", ext);
+        v("index", index);
+        v("nickname", nickname);
+        v("fingerGuid", fingerGuid);
+        v("quality", quality);
+        v("type", type);
+        v("ext", ext);
     }
 };
 
@@ -59,8 +68,11 @@ struct Face : IInboundData {
     KOVREL_RECORD(Face)
     template <class V>
     void fields(V& v) {
-        v("index", index)("faceGuid", faceGuid)("imageSize", imageSize)("ModelVersion",
-                                                                        ModelVersion)("ext", ext);
+        v("index", index);
+        v("faceGuid", faceGuid);
+        v("imageSize", imageSize);
+        v("ModelVersion", ModelVersion);
+        v("ext", ext);
     }
 };
 
@@ -76,8 +88,11 @@ struct Iris : IInboundData {
     KOVREL_RECORD(Iris)
     template <class V>
     void fields(V& v) {
-        v("index", index)("irisGuid", irisGuid)("imageSize", imageSize)("dataType", dataType)("ext",
-                                                                                              ext);
+        v("index", index);
+        v("irisGuid", irisGuid);
+        v("imageSize", imageSize);
+        v("dataType", dataType);
+        v("ext", ext);
     }
 };
 
@@ -93,8 +108,11 @@ struct Voiceprint : IInboundData {
     KOVREL_RECORD(Voiceprint)
     template <class V>
     void fields(V& v) {
-        v("index", index)("voiceprintGuid", voiceprintGuid)("imageSize", imageSize)(
-            "dataType", dataType)("ext", ext);
+        v("index", index);
+        v("voiceprintGuid", voiceprintGuid);
+        v("imageSize", imageSize);
+        v("dataType", dataType);
+        v("ext", ext);
     }
 };
 
@@ -118,10 +136,19 @@ struct PPAndPV : IInboundData {
     KOVREL_RECORD(PPAndPV)
     template <class V>
     void fields(V& v) {
-        v("index", index)("ppGuid", ppGuid)("ppType", ppType)("dataType", dataType)(
-            "ppSize", ppSize)("ppData", ppData)("pvSize", pvSize)("pvData", pvData)(
-            "ppPicSize", ppPicSize)("ppPicData", ppPicData)("pvPicSize", pvPicSize)(
-            "pvPicData", pvPicData)("ext", ext);
+        v("index", index);
+        v("ppGuid", ppGuid);
+        v("ppType", ppType);
+        v("dataType", dataType);
+        v("ppSize", ppSize);
+        v("ppData", ppData);
+        v("pvSize", pvSize);
+        v("pvData", pvData);
+        v("ppPicSize", ppPicSize);
+        v("ppPicData", ppPicData);
+        v("pvPicSize", pvPicSize);
+        v("pvPicData", pvPicData);
+        v("ext", ext);
     }
 };
 
@@ -136,7 +163,10 @@ struct FingerprintData : IInboundData {
     KOVREL_RECORD(FingerprintData)
     template <class V>
     void fields(V& v) {
-        v("personnelGuid", personnelGuid)("index", index)("size", size)("fingerData", fingerData);
+        v("personnelGuid", personnelGuid);
+        v("index", index);
+        v("size", size);
+        v("fingerData", fingerData);
     }
 };
 
@@ -151,8 +181,10 @@ struct FaceData : IInboundData {
     KOVREL_RECORD(FaceData)
     template <class V>
     void fields(V& v) {
-        v("FaceSize", FaceSize)("FaceData", faceData)("InfraredFaceSize", InfraredFaceSize)(
-            "InfraredFaceData", InfraredFaceData);
+        v("FaceSize", FaceSize);
+        v("FaceData", faceData);
+        v("InfraredFaceSize", InfraredFaceSize);
+        v("InfraredFaceData", InfraredFaceData);
     }
 };
 
@@ -167,8 +199,10 @@ struct IrisData : IInboundData {
     KOVREL_RECORD(IrisData)
     template <class V>
     void fields(V& v) {
-        v("index", index)("IrisData", irisData)("personnelGuid", personnelGuid)("dataType",
-                                                                                dataType);
+        v("index", index);
+        v("IrisData", irisData);
+        v("personnelGuid", personnelGuid);
+        v("dataType", dataType);
     }
 };
 
@@ -183,8 +217,10 @@ struct VoiceprintData : IInboundData {
     KOVREL_RECORD(VoiceprintData)
     template <class V>
     void fields(V& v) {
-        v("index", index)("voiceprintData", voiceprintData)("personnelGuid", personnelGuid)(
-            "dataType", dataType);
+        v("index", index);
+        v("voiceprintData", voiceprintData);
+        v("personnelGuid", personnelGuid);
+        v("dataType", dataType);
     }
 };
 
@@ -203,8 +239,14 @@ struct PPAndPVData : IInboundData {
     KOVREL_RECORD(PPAndPVData)
     template <class V>
     void fields(V& v) {
-        v("index", index)("ppPicData", ppPicData)("pvPicData", pvPicData)("ppData", ppData)(
-            "pvData", pvData)("personnelGuid", personnelGuid)("type", type)("dataType", dataType);
+        v("index", index);
+        v("ppPicData", ppPicData);
+        v("pvPicData", pvPicData);
+        v("ppData", ppData);
+        v("pvData", pvData);
+        v("personnelGuid", personnelGuid);
+        v("type", type);
+        v("dataType", dataType);
     }
 };
 

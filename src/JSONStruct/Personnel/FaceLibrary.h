@@ -20,9 +20,12 @@ struct FDCapacity : IReturnData {
     KOVREL_RECORD(FDCapacity)
     template <class V>
     void fields(V& v) {
-        v("total", total)("use", use)("remain", remain)("maxRecordDataNumber", maxRecordDataNumber)(
-            "useRecordDataNumber", useRecordDataNumber)("remainRecordDataNumber",
-                                                        remainRecordDataNumber);
+        v("total", total);
+        v("use", use);
+        v("remain", remain);
+        v("maxRecordDataNumber", maxRecordDataNumber);
+        v("useRecordDataNumber", useRecordDataNumber);
+        v("remainRecordDataNumber", remainRecordDataNumber);
     }
 };
 
@@ -39,9 +42,13 @@ struct FDRecordData : IReturnData {
     KOVREL_RECORD(FDRecordData)
     template <class V>
     void fields(V& v) {
-        v("FDID", FDID)("faceLibType", faceLibType)("name", name)(
-            "recordDataNumber", recordDataNumber)("libArmingType", libArmingType)(
-            "libAttribute", libAttribute)("personnelFileEnabled", personnelFileEnabled);
+        v("FDID", FDID);
+        v("faceLibType", faceLibType);
+        v("name", name);
+        v("recordDataNumber", recordDataNumber);
+        v("libArmingType", libArmingType);
+        v("libAttribute", libAttribute);
+        v("personnelFileEnabled", personnelFileEnabled);
     }
 };
 
@@ -59,10 +66,15 @@ struct FaceStoreInfo : IReturnData {
     KOVREL_RECORD(FaceStoreInfo)
     template <class V>
     void fields(V& v) {
-        v("requestURL", requestURL)("statusCode", statusCode)("statusString", statusString)(
-            "subStatusCode", subStatusCode)("errorCode", errorCode)("errorMsg", errorMsg)(
-            "FDRecordDataInfo", FDRecordDataInfo)("totalRecordDataNumber", totalRecordDataNumber)(
-            "FDCapacity", FDCapacity);
+        v("requestURL", requestURL);
+        v("statusCode", statusCode);
+        v("statusString", statusString);
+        v("subStatusCode", subStatusCode);
+        v("errorCode", errorCode);
+        v("errorMsg", errorMsg);
+        v("FDRecordDataInfo", FDRecordDataInfo);
+        v("totalRecordDataNumber", totalRecordDataNumber);
+        v("FDCapacity", FDCapacity);
     }
 };
 
@@ -96,7 +108,8 @@ struct FaceDataResult : IReturnData {
     KOVREL_RECORD(FaceDataResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code);
+        v("guid", guid);
+        v("code", code);
     }
 };
 
@@ -119,7 +132,8 @@ struct SyncFaceModeInfo : IInboundData {
     KOVREL_RECORD(SyncFaceModeInfo)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("employNo", employNo);
+        v("personGuid", personGuid);
+        v("employNo", employNo);
     }
 };
 
@@ -134,8 +148,10 @@ struct SyncFaceModelData : IInboundData {
     KOVREL_RECORD(SyncFaceModelData)
     template <class V>
     void fields(V& v) {
-        v("modelVersion", modelVersion)("deviceGuid", deviceGuid)("serialNo", serialNo)(
-            "syncFaceModeInfoList", syncFaceModeInfoList);
+        v("modelVersion", modelVersion);
+        v("deviceGuid", deviceGuid);
+        v("serialNo", serialNo);
+        v("syncFaceModeInfoList", syncFaceModeInfoList);
     }
 };
 
@@ -146,7 +162,8 @@ struct SyncFaceModelResult : IReturnData {
     KOVREL_RECORD(SyncFaceModelResult)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("code", code);
+        v("personGuid", personGuid);
+        v("code", code);
     }
 };
 
@@ -158,7 +175,8 @@ struct SyncFaceModelResultListData : IReturnData {
     KOVREL_RECORD(SyncFaceModelResultListData)
     template <class V>
     void fields(V& v) {
-        v("isFinish", isFinish)("syncFaceModelResultList", syncFaceModelResultList);
+        v("isFinish", isFinish);
+        v("syncFaceModelResultList", syncFaceModelResultList);
     }
 };
 

@@ -17,7 +17,8 @@ struct Organization : IInboundData {
     KOVREL_RECORD(Organization)
     template <class V>
     void fields(V& v) {
-        v("name", name)("orgParentGUID", orgParentGUID);
+        v("name", name);
+        v("orgParentGUID", orgParentGUID);
     }
 };
 
@@ -58,8 +59,13 @@ struct OrganizationInfo : IReturnData {
     KOVREL_RECORD(OrganizationInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("orgParentGUID", orgParentGUID)("name", name)("orgLevel", orgLevel)(
-            "orgIndex", orgIndex)("code", code)("msg", msg);
+        v("guid", guid);
+        v("orgParentGUID", orgParentGUID);
+        v("name", name);
+        v("orgLevel", orgLevel);
+        v("orgIndex", orgIndex);
+        v("code", code);
+        v("msg", msg);
     }
 };
 

@@ -20,7 +20,10 @@ struct IDReaderConfig : IInboundData {
     KOVREL_RECORD(IDReaderConfig)
     template <class V>
     void fields(V& v) {
-        v("type", type)("checkFinger", checkFinger)("level", level)("overTime", overTime);
+        v("type", type);
+        v("checkFinger", checkFinger);
+        v("level", level);
+        v("overTime", overTime);
     }
 };
 
@@ -39,9 +42,14 @@ struct NormalCard : IInboundData {
     KOVREL_RECORD(NormalCard)
     template <class V>
     void fields(V& v) {
-        v("mode", mode)("cardSenderType", cardSenderType)("beep", beep)("cardNoType", cardNoType)(
-            "sectorNum", sectorNum)("sectorIDs", sectorIDs)("commPort", commPort)("baudRate",
-                                                                                  baudRate);
+        v("mode", mode);
+        v("cardSenderType", cardSenderType);
+        v("beep", beep);
+        v("cardNoType", cardNoType);
+        v("sectorNum", sectorNum);
+        v("sectorIDs", sectorIDs);
+        v("commPort", commPort);
+        v("baudRate", baudRate);
     }
 };
 
@@ -56,8 +64,10 @@ struct SmartCard : IInboundData {
     KOVREL_RECORD(SmartCard)
     template <class V>
     void fields(V& v) {
-        v("mode", mode)("cardSenderType", cardSenderType)("fingerprintType", fingerprintType)(
-            "IDReaderType", IDReaderType);
+        v("mode", mode);
+        v("cardSenderType", cardSenderType);
+        v("fingerprintType", fingerprintType);
+        v("IDReaderType", IDReaderType);
     }
 };
 
@@ -70,7 +80,8 @@ struct IssueCardConfig : IInboundData {
     KOVREL_RECORD(IssueCardConfig)
     template <class V>
     void fields(V& v) {
-        v("normalCard", normalCard)("smartCard", smartCard);
+        v("normalCard", normalCard);
+        v("smartCard", smartCard);
     }
 };
 
@@ -85,8 +96,10 @@ struct FingerprintConfig : IInboundData {
     KOVREL_RECORD(FingerprintConfig)
     template <class V>
     void fields(V& v) {
-        v("mode", mode)("fingerprintRecorderType", fingerprintRecorderType)("commPort", commPort)(
-            "baudRate", baudRate);
+        v("mode", mode);
+        v("fingerprintRecorderType", fingerprintRecorderType);
+        v("commPort", commPort);
+        v("baudRate", baudRate);
     }
 };
 
@@ -99,7 +112,8 @@ struct FaceConfig : IInboundData {
     KOVREL_RECORD(FaceConfig)
     template <class V>
     void fields(V& v) {
-        v("mode", mode)("faceCheck", faceCheck);
+        v("mode", mode);
+        v("faceCheck", faceCheck);
     }
 };
 
@@ -114,8 +128,10 @@ struct ParamContent : IInboundData {
     KOVREL_RECORD(ParamContent)
     template <class V>
     void fields(V& v) {
-        v("IDReaderConfig", IDReaderConfig)("issueCardConfig", issueCardConfig)(
-            "fingerprintConfig", fingerprintConfig)("faceConfig", faceConfig);
+        v("IDReaderConfig", IDReaderConfig);
+        v("issueCardConfig", issueCardConfig);
+        v("fingerprintConfig", fingerprintConfig);
+        v("faceConfig", faceConfig);
     }
 };
 
@@ -129,7 +145,9 @@ struct ParamConfig : IInboundData {
     KOVREL_RECORD(ParamConfig)
     template <class V>
     void fields(V& v) {
-        v("paramType", paramType)("paramMode", paramMode)("paramContent", paramContent);
+        v("paramType", paramType);
+        v("paramMode", paramMode);
+        v("paramContent", paramContent);
     }
 };
 

@@ -33,12 +33,20 @@ struct Basic : IInboundData {
     KOVREL_RECORD(Basic)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("orgGUID", orgGUID)("name", name)("gender", gender)("sn", sn)(
-            "email", email, sensitiveText | json::omitEmpty)(
-            "phone", phone, sensitiveText | json::omitEmpty)("effectiveTime", effectiveTime)(
-            "expireTime", expireTime)("amount", amount, json::omitEmpty)(
-            "recharge", recharge, json::omitEmpty)("remainingTimes", remainingTimes)(
-            "times", times)("remark", remark, json::omitEmpty);
+        v("guid", guid);
+        v("orgGUID", orgGUID);
+        v("name", name);
+        v("gender", gender);
+        v("sn", sn);
+        v("email", email, sensitiveText | json::omitEmpty);
+        v("phone", phone, sensitiveText | json::omitEmpty);
+        v("effectiveTime", effectiveTime);
+        v("expireTime", expireTime);
+        v("amount", amount, json::omitEmpty);
+        v("recharge", recharge, json::omitEmpty);
+        v("remainingTimes", remainingTimes);
+        v("times", times);
+        v("remark", remark, json::omitEmpty);
     }
 };
 
@@ -60,11 +68,17 @@ struct Accesscontrol : IInboundData {
     KOVREL_RECORD(Accesscontrol)
     template <class V>
     void fields(V& v) {
-        v("password", password, sensitiveText)("visitor", visitor)("visitTimes", visitTimes)(
-            "superUser", superUser)("closeDoorDelay", closeDoorDelay)(
-            "devOperatePremession", devOperatePremession)("blackList", blackList)(
-            "customType", customType)("customTypeID", customTypeID)("onlyVerify", onlyVerify)(
-            "onlyVerifyDeviceGuid", onlyVerifyDeviceGuid);
+        v("password", password, sensitiveText);
+        v("visitor", visitor);
+        v("visitTimes", visitTimes);
+        v("superUser", superUser);
+        v("closeDoorDelay", closeDoorDelay);
+        v("devOperatePremession", devOperatePremession);
+        v("blackList", blackList);
+        v("customType", customType);
+        v("customTypeID", customTypeID);
+        v("onlyVerify", onlyVerify);
+        v("onlyVerifyDeviceGuid", onlyVerifyDeviceGuid);
     }
 };
 
@@ -80,8 +94,10 @@ struct Resident : IInboundData {
     // Read and written room first, although the floor is declared first.
     template <class V>
     void fields(V& v) {
-        v("roomNo", roomNo)("floorNo", floorNo)("bindDevType", bindDevType)("bindDevGUID",
-                                                                            bindDevGUID);
+        v("roomNo", roomNo);
+        v("floorNo", floorNo);
+        v("bindDevType", bindDevType);
+        v("bindDevGUID", bindDevGUID);
     }
 };
 
@@ -99,9 +115,13 @@ struct Addition : IInboundData {
     KOVREL_RECORD(Addition)
     template <class V>
     void fields(V& v) {
-        v("birthDate", birthDate)("address", address, sensitiveText)("credentials", credentials)(
-            "credentialsNo", credentialsNo, sensitiveText)("post", post)("hireDate", hireDate)(
-            "hireDuration", hireDuration);
+        v("birthDate", birthDate);
+        v("address", address, sensitiveText);
+        v("credentials", credentials);
+        v("credentialsNo", credentialsNo, sensitiveText);
+        v("post", post);
+        v("hireDate", hireDate);
+        v("hireDuration", hireDuration);
     }
 };
 
@@ -115,7 +135,8 @@ struct PrivateData : IInboundData {
     KOVREL_RECORD(PrivateData)
     template <class V>
     void fields(V& v) {
-        v("privateGUID", privateGUID)("content", content);
+        v("privateGUID", privateGUID);
+        v("content", content);
     }
 };
 

@@ -17,7 +17,8 @@ struct PersonPwdInfo : IInboundData {
     KOVREL_RECORD(PersonPwdInfo)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("oldPassword", oldPassword);
+        v("personGuid", personGuid);
+        v("oldPassword", oldPassword);
     }
 };
 
@@ -41,7 +42,9 @@ struct PersonPwdResult : IReturnData {
     KOVREL_RECORD(PersonPwdResult)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("oldPassword", oldPassword)("newPassword", newPassword);
+        v("personGuid", personGuid);
+        v("oldPassword", oldPassword);
+        v("newPassword", newPassword);
     }
 };
 
@@ -64,7 +67,9 @@ struct PersonPasswordRepeat : IReturnData {
     KOVREL_RECORD(PersonPasswordRepeat)
     template <class V>
     void fields(V& v) {
-        v("personName", personName)("personGuid", personGuid)("repeatPassword", repeatPassword);
+        v("personName", personName);
+        v("personGuid", personGuid);
+        v("repeatPassword", repeatPassword);
     }
 };
 
@@ -99,7 +104,8 @@ struct PersonPwdRes : IReturnData {
     KOVREL_RECORD(PersonPwdRes)
     template <class V>
     void fields(V& v) {
-        v("PersonPassword", PersonPassword)("PersonPwdDumpState", PersonPwdDumpState);
+        v("PersonPassword", PersonPassword);
+        v("PersonPwdDumpState", PersonPwdDumpState);
     }
 };
 
@@ -134,11 +140,20 @@ struct NumberPersonnel : IReturnData {
     KOVREL_RECORD(NumberPersonnel)
     template <class V>
     void fields(V& v) {
-        v("NumPerson", NumPerson)("NumFace", NumFace)("NumCard", NumCard)("NumFinger", NumFinger)(
-            "NumIris", NumIris)("NumVoiceprint", NumVoiceprint)("NumPP", NumPP)(
-            "MaxNumPerson", MaxNumPerson)("MaxNumFace", MaxNumFace)("MaxNumCard", MaxNumCard)(
-            "MaxNumFinger", MaxNumFinger)("MaxNumIris", MaxNumIris)(
-            "MaxNumVoiceprint", MaxNumVoiceprint)("MaxNumPP", MaxNumPP);
+        v("NumPerson", NumPerson);
+        v("NumFace", NumFace);
+        v("NumCard", NumCard);
+        v("NumFinger", NumFinger);
+        v("NumIris", NumIris);
+        v("NumVoiceprint", NumVoiceprint);
+        v("NumPP", NumPP);
+        v("MaxNumPerson", MaxNumPerson);
+        v("MaxNumFace", MaxNumFace);
+        v("MaxNumCard", MaxNumCard);
+        v("MaxNumFinger", MaxNumFinger);
+        v("MaxNumIris", MaxNumIris);
+        v("MaxNumVoiceprint", MaxNumVoiceprint);
+        v("MaxNumPP", MaxNumPP);
     }
 };
 
@@ -164,7 +179,10 @@ struct PersonnelSNRule : IInboundData {
     KOVREL_RECORD(PersonnelSNRule)
     template <class V>
     void fields(V& v) {
-        v("prefix", prefix)("length", length)("random", random)("ruleInited", ruleInited);
+        v("prefix", prefix);
+        v("length", length);
+        v("random", random);
+        v("ruleInited", ruleInited);
     }
 };
 

@@ -24,8 +24,12 @@ struct QueryCondition : IInboundData {
     KOVREL_RECORD(QueryCondition)
     template <class V>
     void fields(V& v) {
-        v("personnelInfo", personnelInfo)("orgType", orgType)("queryType", queryType)("name", name)(
-            "componentId", componentId)("parOrgGuid", parOrgGuid);
+        v("personnelInfo", personnelInfo);
+        v("orgType", orgType);
+        v("queryType", queryType);
+        v("name", name);
+        v("componentId", componentId);
+        v("parOrgGuid", parOrgGuid);
     }
 };
 
@@ -38,7 +42,8 @@ struct QueryOrg : IInboundData {
     KOVREL_RECORD(QueryOrg)
     template <class V>
     void fields(V& v) {
-        v("queryType", queryType)("orgType", orgType);
+        v("queryType", queryType);
+        v("orgType", orgType);
     }
 };
 
@@ -56,8 +61,12 @@ struct QueryPerson : IInboundData {
     // Read and written with "sensitive" fifth, although it is declared first.
     template <class V>
     void fields(V& v) {
-        v("queryType", queryType)("sn", sn)("bindDeviceGuid", bindDeviceGuid)("name", name)(
-            "sensitive", sensitive)("personnelList", personnelList);
+        v("queryType", queryType);
+        v("sn", sn);
+        v("bindDeviceGuid", bindDeviceGuid);
+        v("name", name);
+        v("sensitive", sensitive);
+        v("personnelList", personnelList);
     }
 };
 
@@ -73,8 +82,11 @@ struct FuzzySearch : IInboundData {
     KOVREL_RECORD(FuzzySearch)
     template <class V>
     void fields(V& v) {
-        v("sn", sn)("name", name)("cardNo", cardNo)("validDate", validDate)("privateDataList",
-                                                                            privateDataList);
+        v("sn", sn);
+        v("name", name);
+        v("cardNo", cardNo);
+        v("validDate", validDate);
+        v("privateDataList", privateDataList);
     }
 };
 
@@ -93,9 +105,14 @@ struct QueryMultiPersons : IInboundData {
     KOVREL_RECORD(QueryMultiPersons)
     template <class V>
     void fields(V& v) {
-        v("queryType", queryType)("pageNo", pageNo)("pageSize", pageSize)("sortby", sortby)(
-            "order", order)("recursion", recursion)("sensitive", sensitive)("fuzzySearch",
-                                                                            fuzzySearch);
+        v("queryType", queryType);
+        v("pageNo", pageNo);
+        v("pageSize", pageSize);
+        v("sortby", sortby);
+        v("order", order);
+        v("recursion", recursion);
+        v("sensitive", sensitive);
+        v("fuzzySearch", fuzzySearch);
     }
 };
 
@@ -108,8 +125,9 @@ struct CardBinding : IReturnData {
     KOVREL_RECORD(CardBinding)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("fingerprintIndexList", fingerprintIndexList)("faceIndexList",
-                                                                          faceIndexList);
+        v("cardNo", cardNo);
+        v("fingerprintIndexList", fingerprintIndexList);
+        v("faceIndexList", faceIndexList);
     }
 };
 
@@ -135,11 +153,20 @@ struct PersonnelResp : IReturnData {
     KOVREL_RECORD(PersonnelResp)
     template <class V>
     void fields(V& v) {
-        v("basic", basic)("accesscontrol", accesscontrol)("resident", resident)(
-            "cardList", cardList)("fingerprintList", fingerprintList)("faceList", faceList)(
-            "irisList", irisList)("voiceprintList", voiceprintList)("pPAndPVList", pPAndPVList)(
-            "addition", addition)("privateDataList", privateDataList)(
-            "personnelOrgInfo", personnelOrgInfo)("cardBindingList", cardBindingList)("ext", ext);
+        v("basic", basic);
+        v("accesscontrol", accesscontrol);
+        v("resident", resident);
+        v("cardList", cardList);
+        v("fingerprintList", fingerprintList);
+        v("faceList", faceList);
+        v("irisList", irisList);
+        v("voiceprintList", voiceprintList);
+        v("pPAndPVList", pPAndPVList);
+        v("addition", addition);
+        v("privateDataList", privateDataList);
+        v("personnelOrgInfo", personnelOrgInfo);
+        v("cardBindingList", cardBindingList);
+        v("ext", ext);
     }
 };
 
@@ -153,8 +180,10 @@ struct TotalData : IReturnData {
     KOVREL_RECORD(TotalData)
     template <class V>
     void fields(V& v) {
-        v("total", total)("pageNo", pageNo)("pageSize", pageSize)("personnelResponse",
-                                                                  personnelResponse);
+        v("total", total);
+        v("pageNo", pageNo);
+        v("pageSize", pageSize);
+        v("personnelResponse", personnelResponse);
     }
 };
 
@@ -168,7 +197,9 @@ struct BasicInfo : IInboundData {
     KOVREL_RECORD(BasicInfo)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("sn", sn);
+        v("guid", guid);
+        v("name", name);
+        v("sn", sn);
     }
 };
 
@@ -193,7 +224,9 @@ struct CardQueryCondition : IInboundData {
     KOVREL_RECORD(CardQueryCondition)
     template <class V>
     void fields(V& v) {
-        v("personnelInfo", personnelInfo)("queryType", queryType)("cardNo", cardNo);
+        v("personnelInfo", personnelInfo);
+        v("queryType", queryType);
+        v("cardNo", cardNo);
     }
 };
 
@@ -204,7 +237,8 @@ struct CardInfowithPguid : IReturnData {
     KOVREL_RECORD(CardInfowithPguid)
     template <class V>
     void fields(V& v) {
-        v("personnelGUID", personnelGUID)("card", card);
+        v("personnelGUID", personnelGUID);
+        v("card", card);
     }
 };
 
@@ -216,7 +250,8 @@ struct CardInfowithPguidData : IReturnData {
     KOVREL_RECORD(CardInfowithPguidData)
     template <class V>
     void fields(V& v) {
-        v("cardInfowithPguid", cardInfowithPguid)("personnelResp", personnelResp);
+        v("cardInfowithPguid", cardInfowithPguid);
+        v("personnelResp", personnelResp);
     }
 };
 

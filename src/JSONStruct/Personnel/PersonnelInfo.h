@@ -30,10 +30,18 @@ struct PersonnelInfo : IInboundData {
     KOVREL_RECORD(PersonnelInfo)
     template <class V>
     void fields(V& v) {
-        v("basic", basic)("accesscontrol", accesscontrol)("resident", resident)(
-            "cardList", cardList)("fingerprintList", fingerprintList)("faceList", faceList)(
-            "irisList", irisList)("voiceprintList", voiceprintList)("pPAndPVList", pPAndPVList)(
-            "addition", addition)("privateDataList", privateDataList)("ext", ext);
+        v("basic", basic);
+        v("accesscontrol", accesscontrol);
+        v("resident", resident);
+        v("cardList", cardList);
+        v("fingerprintList", fingerprintList);
+        v("faceList", faceList);
+        v("irisList", irisList);
+        v("voiceprintList", voiceprintList);
+        v("pPAndPVList", pPAndPVList);
+        v("addition", addition);
+        v("privateDataList", privateDataList);
+        v("ext", ext);
     }
 };
 
@@ -65,9 +73,14 @@ struct PersonnelModification : IInboundData {
     KOVREL_RECORD(PersonnelModification)
     template <class V>
     void fields(V& v) {
-        v("basic", basic)("accesscontrol", accesscontrol)("resident", resident)(
-            "cardList", cardList)("fingerprintList", fingerprintList)("faceList", faceList)(
-            "addition", addition)("privateDataList", privateDataList);
+        v("basic", basic);
+        v("accesscontrol", accesscontrol);
+        v("resident", resident);
+        v("cardList", cardList);
+        v("fingerprintList", fingerprintList);
+        v("faceList", faceList);
+        v("addition", addition);
+        v("privateDataList", privateDataList);
     }
 };
 
@@ -92,7 +105,10 @@ struct PersonnelResult : IReturnData {
     KOVREL_RECORD(PersonnelResult)
     template <class V>
     void fields(V& v) {
-        v("name", name)("guid", guid)("code", code)("msg", msg);
+        v("name", name);
+        v("guid", guid);
+        v("code", code);
+        v("msg", msg);
     }
 };
 

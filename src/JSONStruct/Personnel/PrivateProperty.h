@@ -53,7 +53,9 @@ struct PrivatePropertyResult : IReturnData {
     KOVREL_RECORD(PrivatePropertyResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("code", code);
+        v("guid", guid);
+        v("name", name);
+        v("code", code);
     }
 };
 
@@ -100,7 +102,8 @@ struct CustomType : IReturnData {
     KOVREL_RECORD(CustomType)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name);
+        v("guid", guid);
+        v("name", name);
     }
 };
 
@@ -124,7 +127,8 @@ struct ParentModification : IInboundData {
     KOVREL_RECORD(ParentModification)
     template <class V>
     void fields(V& v) {
-        v("guidList", guidList)("orgParentGUID", orgParentGUID);
+        v("guidList", guidList);
+        v("orgParentGUID", orgParentGUID);
     }
 };
 

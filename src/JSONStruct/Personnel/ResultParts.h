@@ -31,7 +31,9 @@ struct Certificate : IInboundData {
     KOVREL_RECORD(Certificate)
     template <class V>
     void fields(V& v) {
-        v("personnelGUID", personnelGUID)("cardNo", cardNo)("index", index);
+        v("personnelGUID", personnelGUID);
+        v("cardNo", cardNo);
+        v("index", index);
     }
 };
 
@@ -56,7 +58,9 @@ struct FailureRecord : IInboundData {
     KOVREL_RECORD(FailureRecord)
     template <class V>
     void fields(V& v) {
-        v("index", index)("code", code)("msg", msg);
+        v("index", index);
+        v("code", code);
+        v("msg", msg);
     }
 };
 
@@ -80,7 +84,8 @@ struct PercentData : IReturnData {
     KOVREL_RECORD(PercentData)
     template <class V>
     void fields(V& v) {
-        v("percent", percent)("failureRecordList", failureRecordList);
+        v("percent", percent);
+        v("failureRecordList", failureRecordList);
     }
 };
 

@@ -20,8 +20,10 @@ struct SynchronousQuery : IInboundData {
     KOVREL_RECORD(SynchronousQuery)
     template <class V>
     void fields(V& v) {
-        v("isCancel", isCancel)("offlineCapture", offlineCapture)("orgGUID", orgGUID)(
-            "employNumbers", employNumbers, json::notRecorded);
+        v("isCancel", isCancel);
+        v("offlineCapture", offlineCapture);
+        v("orgGUID", orgGUID);
+        v("employNumbers", employNumbers, json::notRecorded);
     }
 };
 
@@ -46,7 +48,10 @@ struct MessageContent : IReturnData {
     KOVREL_RECORD(MessageContent)
     template <class V>
     void fields(V& v) {
-        v("module", module)("errorCode", errorCode)("no", no)("index", index);
+        v("module", module);
+        v("errorCode", errorCode);
+        v("no", no);
+        v("index", index);
     }
 };
 
@@ -57,7 +62,8 @@ struct Message : IReturnData {
     KOVREL_RECORD(Message)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("contentList", contentList, json::notRecorded);
+        v("guid", guid);
+        v("contentList", contentList, json::notRecorded);
     }
 };
 
@@ -71,8 +77,11 @@ struct SynchronouProgress : IReturnData {
     KOVREL_RECORD(SynchronouProgress)
     template <class V>
     void fields(V& v) {
-        v("isCancel", isCancel)("totalCnt", totalCnt)("processCnt", processCnt)("percent", percent)(
-            "messageList", messageList, json::notRecorded);
+        v("isCancel", isCancel);
+        v("totalCnt", totalCnt);
+        v("processCnt", processCnt);
+        v("percent", percent);
+        v("messageList", messageList, json::notRecorded);
     }
 };
 
@@ -110,8 +119,11 @@ struct ExportDevProgressData : IReturnData {
     KOVREL_RECORD(ExportDevProgressData)
     template <class V>
     void fields(V& v) {
-        v("isCancel", isCancel)("totalCnt", totalCnt)("processCnt", processCnt)("percent", percent)(
-            "data", data);
+        v("isCancel", isCancel);
+        v("totalCnt", totalCnt);
+        v("processCnt", processCnt);
+        v("percent", percent);
+        v("data", data);
     }
 };
 
@@ -150,8 +162,10 @@ struct PersonnelDataFile : IInboundData {
     KOVREL_RECORD(PersonnelDataFile)
     template <class V>
     void fields(V& v) {
-        v("fileType", fileType)("fileName", fileName)("exportFaceKey", exportFaceKey)("fieldList",
-                                                                                      fieldList);
+        v("fileType", fileType);
+        v("fileName", fileName);
+        v("exportFaceKey", exportFaceKey);
+        v("fieldList", fieldList);
     }
 };
 
@@ -163,7 +177,8 @@ struct ProgressData : IReturnData {
     KOVREL_RECORD(ProgressData)
     template <class V>
     void fields(V& v) {
-        v("percent", percent)("failureRecordList", failureRecordList);
+        v("percent", percent);
+        v("failureRecordList", failureRecordList);
     }
 };
 

@@ -16,7 +16,9 @@ struct ReturnDetail : IWebsocketData {
     KOVREL_RECORD(ReturnDetail)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("card", card)("state", state);
+        v("personGuid", personGuid);
+        v("card", card);
+        v("state", state);
     }
 };
 
@@ -29,7 +31,8 @@ struct AccessPersonRemoved : IWebsocketData {
     KOVREL_RECORD(AccessPersonRemoved)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("personGuid", personGuid);
+        v("deviceGuid", deviceGuid);
+        v("personGuid", personGuid);
     }
 };
 
@@ -43,7 +46,9 @@ struct AccessCardRemoved : IWebsocketData {
     KOVREL_RECORD(AccessCardRemoved)
     template <class V>
     void fields(V& v) {
-        v("deviceGuid", deviceGuid)("cardNo", cardNo)("personGuid", personGuid);
+        v("deviceGuid", deviceGuid);
+        v("cardNo", cardNo);
+        v("personGuid", personGuid);
     }
 };
 

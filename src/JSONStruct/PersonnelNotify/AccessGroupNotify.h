@@ -18,7 +18,9 @@ struct TolvaneAccessGroupAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(TolvaneAccessGroupAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("accessGroupName", accessGroupName)("result", result);
+        v("accessGroupGuid", accessGroupGuid);
+        v("accessGroupName", accessGroupName);
+        v("result", result);
     }
 };
 
@@ -32,7 +34,9 @@ struct TolvaneAccessGroupModifyNotifyData : IWebsocketData {
     KOVREL_RECORD(TolvaneAccessGroupModifyNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("accessGroupName", accessGroupName)("result", result);
+        v("accessGroupGuid", accessGroupGuid);
+        v("accessGroupName", accessGroupName);
+        v("result", result);
     }
 };
 
@@ -45,7 +49,8 @@ struct AccessGroupAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(AccessGroupAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("accessGroupName", accessGroupName);
+        v("accessGroupGuid", accessGroupGuid);
+        v("accessGroupName", accessGroupName);
     }
 };
 
@@ -59,7 +64,8 @@ struct AccessGroupModifyNotifyData : IWebsocketData {
     KOVREL_RECORD(AccessGroupModifyNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("accessGroupName", accessGroupName);
+        v("accessGroupGuid", accessGroupGuid);
+        v("accessGroupName", accessGroupName);
     }
 };
 
@@ -72,7 +78,8 @@ struct TolvaneAccessGroupRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(TolvaneAccessGroupRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("removed", removed);
+        v("accessGroupGuid", accessGroupGuid);
+        v("removed", removed);
     }
 };
 
@@ -85,7 +92,8 @@ struct AccessGroupRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(AccessGroupRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("removed", removed);
+        v("accessGroupGuid", accessGroupGuid);
+        v("removed", removed);
     }
 };
 
@@ -100,7 +108,9 @@ struct TolvaneDownloadPermissionNotifyData : IWebsocketData {
     KOVREL_RECORD(TolvaneDownloadPermissionNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("accessgroup", accessgroup)("result", result);
+        v("guid", guid);
+        v("accessgroup", accessgroup);
+        v("result", result);
     }
 };
 
@@ -114,8 +124,10 @@ struct AccessGroupSchedule : IWebsocketData {
     KOVREL_RECORD(AccessGroupSchedule)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("scheduleGuid", scheduleGuid)(
-            "scheduleIndex", scheduleIndex)("scheduleName", scheduleName);
+        v("accessGroupGuid", accessGroupGuid);
+        v("scheduleGuid", scheduleGuid);
+        v("scheduleIndex", scheduleIndex);
+        v("scheduleName", scheduleName);
     }
 };
 
@@ -130,8 +142,9 @@ struct AccessGroupScheduleAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(AccessGroupScheduleAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("scheduleGuid", scheduleGuid)("scheduleName", scheduleName)("scheduleIndex",
-                                                                      scheduleIndex);
+        v("scheduleGuid", scheduleGuid);
+        v("scheduleName", scheduleName);
+        v("scheduleIndex", scheduleIndex);
     }
 };
 
@@ -155,7 +168,8 @@ struct AccessGroupScheduleRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(AccessGroupScheduleRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuidList", accessGroupGuidList)("scheduleGuid", scheduleGuid);
+        v("accessGroupGuidList", accessGroupGuidList);
+        v("scheduleGuid", scheduleGuid);
     }
 };
 
@@ -167,7 +181,8 @@ struct ObjectGuid : IWebsocketData {
     KOVREL_RECORD(ObjectGuid)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("objectGuid", objectGuid);
+        v("accessGroupGuid", accessGroupGuid);
+        v("objectGuid", objectGuid);
     }
 };
 
@@ -182,8 +197,10 @@ struct AccessGroupObject : IWebsocketData {
     KOVREL_RECORD(AccessGroupObject)
     template <class V>
     void fields(V& v) {
-        v("accessGroupObjectGuid", accessGroupObjectGuid)("objectGuid", objectGuid)(
-            "accessObjectChanged", accessObjectChanged)("objectName", objectName);
+        v("accessGroupObjectGuid", accessGroupObjectGuid);
+        v("objectGuid", objectGuid);
+        v("accessObjectChanged", accessObjectChanged);
+        v("objectName", objectName);
     }
 };
 
@@ -199,9 +216,11 @@ struct AccessGroupState : IWebsocketData {
     KOVREL_RECORD(AccessGroupState)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("personChanged", personChanged)(
-            "objectChanged", objectChanged)("accessGroupState", accessGroupState)(
-            "showStateOnFrame", showStateOnFrame, json::writeNumber);
+        v("accessGroupGuid", accessGroupGuid);
+        v("personChanged", personChanged);
+        v("objectChanged", objectChanged);
+        v("accessGroupState", accessGroupState);
+        v("showStateOnFrame", showStateOnFrame, json::writeNumber);
     }
 };
 
@@ -214,7 +233,9 @@ struct AccessGroupPersonName : IWebsocketData {
     KOVREL_RECORD(AccessGroupPersonName)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("personGuid", personGuid)("personName", personName);
+        v("accessGroupGuid", accessGroupGuid);
+        v("personGuid", personGuid);
+        v("personName", personName);
     }
 };
 

@@ -19,7 +19,10 @@ struct CalculateStateChangeNotifyData : IWebsocketData {
     KOVREL_RECORD(CalculateStateChangeNotifyData)
     template <class V>
     void fields(V& v) {
-        v("occurTime", occurTime)("type", type)("state", state)("detailCount", detailCount);
+        v("occurTime", occurTime);
+        v("type", type);
+        v("state", state);
+        v("detailCount", detailCount);
     }
 };
 
@@ -34,8 +37,10 @@ struct MailSendingNotifyData : IWebsocketData {
     KOVREL_RECORD(MailSendingNotifyData)
     template <class V>
     void fields(V& v) {
-        v("customReportGuid", customReportGuid)("reportType", reportType)(
-            "mailAddress", mailAddress)("reportName", reportName);
+        v("customReportGuid", customReportGuid);
+        v("reportType", reportType);
+        v("mailAddress", mailAddress);
+        v("reportName", reportName);
     }
 };
 
@@ -49,7 +54,9 @@ struct GeneralNotifyData : IWebsocketData {
     KOVREL_RECORD(GeneralNotifyData)
     template <class V>
     void fields(V& v) {
-        v("iErrorCode", iErrorCode)("strErrorCode", strErrorCode)("strDescription", strDescription);
+        v("iErrorCode", iErrorCode);
+        v("strErrorCode", strErrorCode);
+        v("strDescription", strDescription);
     }
 };
 

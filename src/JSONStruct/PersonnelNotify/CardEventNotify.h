@@ -19,8 +19,9 @@ struct CardLossNotifyData : IWebsocketData {
     KOVREL_RECORD(CardLossNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("cardNoList",
-                                                                                cardNoList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("cardNoList", cardNoList);
     }
 };
 
@@ -34,8 +35,9 @@ struct CardRegainNotifyData : IWebsocketData {
     KOVREL_RECORD(CardRegainNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("cardList",
-                                                                                cardList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("cardList", cardList);
     }
 };
 
@@ -60,7 +62,8 @@ struct EndImportCSVNotifyData : IWebsocketData {
     KOVREL_RECORD(EndImportCSVNotifyData)
     template <class V>
     void fields(V& v) {
-        v("successRows", successRows)("failedRows", failedRows);
+        v("successRows", successRows);
+        v("failedRows", failedRows);
     }
 };
 
@@ -99,8 +102,9 @@ struct PreviousCardBinding : IWebsocketData {
     KOVREL_RECORD(PreviousCardBinding)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("fingerprintIndexList", fingerprintIndexList)("faceIndexList",
-                                                                          faceIndexList);
+        v("cardNo", cardNo);
+        v("fingerprintIndexList", fingerprintIndexList);
+        v("faceIndexList", faceIndexList);
     }
 };
 
@@ -114,8 +118,9 @@ struct CurrentCardBinding : IWebsocketData {
     KOVREL_RECORD(CurrentCardBinding)
     template <class V>
     void fields(V& v) {
-        v("cardNo", cardNo)("fingerprintIndexList", fingerprintIndexList)("faceIndexList",
-                                                                          faceIndexList);
+        v("cardNo", cardNo);
+        v("fingerprintIndexList", fingerprintIndexList);
+        v("faceIndexList", faceIndexList);
     }
 };
 
@@ -131,9 +136,10 @@ struct CardBindingChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(CardBindingChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("personnelGUID", personnelGUID)("clearCapture", clearCapture)(
-            "previousCardBindingList", previousCardBindingList)("currentCardBindingList",
-                                                                currentCardBindingList);
+        v("personnelGUID", personnelGUID);
+        v("clearCapture", clearCapture);
+        v("previousCardBindingList", previousCardBindingList);
+        v("currentCardBindingList", currentCardBindingList);
     }
 };
 

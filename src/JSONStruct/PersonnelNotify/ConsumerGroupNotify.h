@@ -16,7 +16,8 @@ struct ConsumerGroupAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(ConsumerGroupAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("accessGroupName", accessGroupName);
+        v("accessGroupGuid", accessGroupGuid);
+        v("accessGroupName", accessGroupName);
     }
 };
 
@@ -29,7 +30,8 @@ struct ConsumerGroupModifyNotifyData : IWebsocketData {
     KOVREL_RECORD(ConsumerGroupModifyNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("accessGroupName", accessGroupName);
+        v("accessGroupGuid", accessGroupGuid);
+        v("accessGroupName", accessGroupName);
     }
 };
 
@@ -42,7 +44,8 @@ struct ConsumerGroupRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(ConsumerGroupRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("removed", removed);
+        v("accessGroupGuid", accessGroupGuid);
+        v("removed", removed);
     }
 };
 
@@ -56,8 +59,10 @@ struct ConsumerGroupState : IWebsocketData {
     KOVREL_RECORD(ConsumerGroupState)
     template <class V>
     void fields(V& v) {
-        v("accessGroupGuid", accessGroupGuid)("personChanged", personChanged)(
-            "objectChanged", objectChanged)("accessGroupState", accessGroupState);
+        v("accessGroupGuid", accessGroupGuid);
+        v("personChanged", personChanged);
+        v("objectChanged", objectChanged);
+        v("accessGroupState", accessGroupState);
     }
 };
 
@@ -101,9 +106,14 @@ struct ConsumerRechargeConfirmNotifyData : IWebsocketData {
     KOVREL_RECORD(ConsumerRechargeConfirmNotifyData)
     template <class V>
     void fields(V& v) {
-        v("serialNo", serialNo)("confirmStatus", confirmStatus)("employeeNo", employeeNo)(
-            "topUpPayment", topUpPayment)("topUpBalance", topUpBalance)("reason", reason)(
-            "deviceGuid", deviceGuid)("diveceID", diveceID, json::omitEmpty);
+        v("serialNo", serialNo);
+        v("confirmStatus", confirmStatus);
+        v("employeeNo", employeeNo);
+        v("topUpPayment", topUpPayment);
+        v("topUpBalance", topUpBalance);
+        v("reason", reason);
+        v("deviceGuid", deviceGuid);
+        v("diveceID", diveceID, json::omitEmpty);
     }
 };
 

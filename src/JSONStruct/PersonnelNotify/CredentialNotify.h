@@ -20,8 +20,9 @@ struct CardAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(CardAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("cardList",
-                                                                                cardList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("cardList", cardList);
     }
 };
 
@@ -35,7 +36,9 @@ struct CardModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(CardModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("card", card);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("card", card);
     }
 };
 
@@ -49,8 +52,9 @@ struct CardRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(CardRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("cardNoList",
-                                                                                cardNoList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("cardNoList", cardNoList);
     }
 };
 
@@ -64,8 +68,9 @@ struct FingerAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(FingerAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("fingerprintList",
-                                                                                fingerprintList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("fingerprintList", fingerprintList);
     }
 };
 
@@ -79,8 +84,9 @@ struct FingerModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(FingerModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("fingerprint",
-                                                                                fingerprint);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("fingerprint", fingerprint);
     }
 };
 
@@ -94,8 +100,9 @@ struct FingerRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(FingerRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("indexList",
-                                                                                indexList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("indexList", indexList);
     }
 };
 
@@ -109,8 +116,9 @@ struct FaceAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(FaceAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("faceList",
-                                                                                faceList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("faceList", faceList);
     }
 };
 
@@ -124,7 +132,9 @@ struct FaceModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(FaceModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("face", face);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("face", face);
     }
 };
 
@@ -139,8 +149,9 @@ struct FaceRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(FaceRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("faceList",
-                                                                                faceList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("faceList", faceList);
     }
 };
 
@@ -154,8 +165,9 @@ struct IrisAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(IrisAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("irisList",
-                                                                                irisList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("irisList", irisList);
     }
 };
 
@@ -169,7 +181,9 @@ struct IrisModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(IrisModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("iris", iris);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("iris", iris);
     }
 };
 
@@ -183,8 +197,9 @@ struct IrisRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(IrisRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("indexList",
-                                                                                indexList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("indexList", indexList);
     }
 };
 
@@ -198,8 +213,9 @@ struct VoiceprintAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(VoiceprintAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("voiceprintList",
-                                                                                voiceprintList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("voiceprintList", voiceprintList);
     }
 };
 
@@ -213,8 +229,9 @@ struct VoiceprintModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(VoiceprintModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("voiceprint",
-                                                                                voiceprint);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("voiceprint", voiceprint);
     }
 };
 
@@ -228,8 +245,9 @@ struct VoiceprintRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(VoiceprintRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("indexList",
-                                                                                indexList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("indexList", indexList);
     }
 };
 
@@ -243,8 +261,9 @@ struct PPAndPVAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(PPAndPVAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("PPAndPVList",
-                                                                                PPAndPVList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("PPAndPVList", PPAndPVList);
     }
 };
 
@@ -258,7 +277,9 @@ struct PPAndPVModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(PPAndPVModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("PPAndPV", PPAndPV);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("PPAndPV", PPAndPV);
     }
 };
 
@@ -272,8 +293,9 @@ struct PPAndPVRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(PPAndPVRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("organizationGUID", organizationGUID)("personnelGUID", personnelGUID)("indexList",
-                                                                                indexList);
+        v("organizationGUID", organizationGUID);
+        v("personnelGUID", personnelGUID);
+        v("indexList", indexList);
     }
 };
 

@@ -17,7 +17,9 @@ struct MoneyChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(MoneyChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("amount", amount)("times", times);
+        v("personGuid", personGuid);
+        v("amount", amount);
+        v("times", times);
     }
 };
 
@@ -39,10 +41,17 @@ struct MoneyOperationNotifyData : IWebsocketData {
     KOVREL_RECORD(MoneyOperationNotifyData)
     template <class V>
     void fields(V& v) {
-        v("personGuid", personGuid)("personName", personName)("EmployeeNo", EmployeeNo)(
-            "OrgnizationGuid", OrgnizationGuid)("operationTime", operationTime)("amount", amount)(
-            "SpareAmount", SpareAmount)("times", times)("remainingTimes", remainingTimes)(
-            "type", type)("online", online);
+        v("personGuid", personGuid);
+        v("personName", personName);
+        v("EmployeeNo", EmployeeNo);
+        v("OrgnizationGuid", OrgnizationGuid);
+        v("operationTime", operationTime);
+        v("amount", amount);
+        v("SpareAmount", SpareAmount);
+        v("times", times);
+        v("remainingTimes", remainingTimes);
+        v("type", type);
+        v("online", online);
     }
 };
 

@@ -19,8 +19,11 @@ struct OrganizationContent : IWebsocketData {
     KOVREL_RECORD(OrganizationContent)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("orgParentGUID", orgParentGUID)("name", name)("orgLevel", orgLevel)(
-            "orgIndex", orgIndex);
+        v("guid", guid);
+        v("orgParentGUID", orgParentGUID);
+        v("name", name);
+        v("orgLevel", orgLevel);
+        v("orgIndex", orgIndex);
     }
 };
 

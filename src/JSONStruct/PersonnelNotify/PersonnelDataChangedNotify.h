@@ -26,13 +26,19 @@ struct BasicInfoNotifyData : IWebsocketData {
     KOVREL_RECORD(BasicInfoNotifyData)
     template <class V>
     void fields(V& v) {
-        v("name", name)("sn", sn)("gender", gender)("effectiveTime", effectiveTime)("expireTime",
-                                                                                    expireTime);
+        v("name", name);
+        v("sn", sn);
+        v("gender", gender);
+        v("effectiveTime", effectiveTime);
+        v("expireTime", expireTime);
     }
     template <class V>
     void writeFields(V& v) {
-        v("name", name)("sn", sn)("effectiveTime", effectiveTime)("expireTime", expireTime)(
-            "gender", gender);
+        v("name", name);
+        v("sn", sn);
+        v("effectiveTime", effectiveTime);
+        v("expireTime", expireTime);
+        v("gender", gender);
     }
 };
 
@@ -45,7 +51,9 @@ struct CardModifyExtend : IWebsocketData {
     KOVREL_RECORD(CardModifyExtend)
     template <class V>
     void fields(V& v) {
-        v("cardList", cardList)("cardLossed", cardLossed)("cardRegained", cardRegained);
+        v("cardList", cardList);
+        v("cardLossed", cardLossed);
+        v("cardRegained", cardRegained);
     }
 };
 
@@ -130,17 +138,34 @@ struct PersonnelDataChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(PersonnelDataChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("notifyType", notifyType)("guid", guid)("orgGUID", orgGUID)("basicInfo", basicInfo)(
-            "cardAdded", cardAdded)("cardModified", cardModified)("cardRemoved", cardRemoved)(
-            "fingerprintAdded", fingerprintAdded)("fingerprintModified", fingerprintModified)(
-            "fingerRemoved", fingerRemoved)("faceAdded", faceAdded)("faceModified", faceModified)(
-            "faceRemoved", faceRemoved)("irisAdded", irisAdded)("irisModified", irisModified)(
-            "irisRemoved", irisRemoved)("voiceprintAdded", voiceprintAdded)(
-            "voiceprintModified", voiceprintModified)("voiceprintRemoved", voiceprintRemoved)(
-            "PPAndPVAdded", PPAndPVAdded)("PPAndPVModified", PPAndPVModified)(
-            "PPAndPVRemoved", PPAndPVRemoved)("PersonPrivateData", PersonPrivateData)(
-            "addition", addition)("resident", resident)("accessControlNotify", accessControlNotify)(
-            "cardBindingNotify", cardBindingNotify)("moneyChanged", moneyChanged);
+        v("notifyType", notifyType);
+        v("guid", guid);
+        v("orgGUID", orgGUID);
+        v("basicInfo", basicInfo);
+        v("cardAdded", cardAdded);
+        v("cardModified", cardModified);
+        v("cardRemoved", cardRemoved);
+        v("fingerprintAdded", fingerprintAdded);
+        v("fingerprintModified", fingerprintModified);
+        v("fingerRemoved", fingerRemoved);
+        v("faceAdded", faceAdded);
+        v("faceModified", faceModified);
+        v("faceRemoved", faceRemoved);
+        v("irisAdded", irisAdded);
+        v("irisModified", irisModified);
+        v("irisRemoved", irisRemoved);
+        v("voiceprintAdded", voiceprintAdded);
+        v("voiceprintModified", voiceprintModified);
+        v("voiceprintRemoved", voiceprintRemoved);
+        v("PPAndPVAdded", PPAndPVAdded);
+        v("PPAndPVModified", PPAndPVModified);
+        v("PPAndPVRemoved", PPAndPVRemoved);
+        v("PersonPrivateData", PersonPrivateData);
+        v("addition", addition);
+        v("resident", resident);
+        v("accessControlNotify", accessControlNotify);
+        v("cardBindingNotify", cardBindingNotify);
+        v("moneyChanged", moneyChanged);
     }
 };
 

@@ -20,7 +20,8 @@ struct AdditionModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(AdditionModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("addition", addition);
+        v("guid", guid);
+        v("addition", addition);
     }
 };
 
@@ -34,7 +35,9 @@ struct AccessControlModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(AccessControlModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("accesscontrol", accesscontrol)("changeSuperuser", changeSuperuser);
+        v("guid", guid);
+        v("accesscontrol", accesscontrol);
+        v("changeSuperuser", changeSuperuser);
     }
 };
 
@@ -47,7 +50,8 @@ struct ResidentModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(ResidentModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("resident", resident);
+        v("guid", guid);
+        v("resident", resident);
     }
 };
 
@@ -59,7 +63,8 @@ struct PersonPrivateData : IWebsocketData {
     KOVREL_RECORD(PersonPrivateData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("privateDataList", privateDataList);
+        v("guid", guid);
+        v("privateDataList", privateDataList);
     }
 };
 
@@ -83,7 +88,8 @@ struct PersonSimple : IWebsocketData {
     KOVREL_RECORD(PersonSimple)
     template <class V>
     void fields(V& v) {
-        v("pGuid", pGuid)("oldOrguid", oldOrguid);
+        v("pGuid", pGuid);
+        v("oldOrguid", oldOrguid);
     }
 };
 
@@ -97,7 +103,8 @@ struct ParentModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(ParentModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("personSimple", personSimple)("newParentGuid", newParentGuid);
+        v("personSimple", personSimple);
+        v("newParentGuid", newParentGuid);
     }
 };
 

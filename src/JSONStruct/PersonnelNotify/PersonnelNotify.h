@@ -20,8 +20,12 @@ struct PersonnelContent : IWebsocketData {
     KOVREL_RECORD(PersonnelContent)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("orgGUID", orgGUID)("name", name)("sn", sn)("effectiveTime", effectiveTime)(
-            "expireTime", expireTime);
+        v("guid", guid);
+        v("orgGUID", orgGUID);
+        v("name", name);
+        v("sn", sn);
+        v("effectiveTime", effectiveTime);
+        v("expireTime", expireTime);
     }
 };
 
@@ -46,7 +50,8 @@ struct PersonnelRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(PersonnelRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("orgGUID", orgGUID);
+        v("guid", guid);
+        v("orgGUID", orgGUID);
     }
 };
 
@@ -59,7 +64,8 @@ struct PersonnelNameModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(PersonnelNameModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name);
+        v("guid", guid);
+        v("name", name);
     }
 };
 
@@ -72,7 +78,8 @@ struct PersonnelGenderModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(PersonnelGenderModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("gender", gender);
+        v("guid", guid);
+        v("gender", gender);
     }
 };
 
@@ -85,7 +92,8 @@ struct PersonnelSnModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(PersonnelSnModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("sn", sn);
+        v("guid", guid);
+        v("sn", sn);
     }
 };
 
@@ -99,7 +107,9 @@ struct PersonnelValidityModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(PersonnelValidityModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("effectiveTime", effectiveTime)("expireTime", expireTime);
+        v("guid", guid);
+        v("effectiveTime", effectiveTime);
+        v("expireTime", expireTime);
     }
 };
 

@@ -26,8 +26,11 @@ struct DeviceDataChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceDataChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("ip", ip)("bridgeWorkType", bridgeWorkType)("wifiStrength",
-                                                                                  wifiStrength);
+        v("guid", guid);
+        v("name", name);
+        v("ip", ip);
+        v("bridgeWorkType", bridgeWorkType);
+        v("wifiStrength", wifiStrength);
     }
 };
 
@@ -40,7 +43,8 @@ struct LineStateChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(LineStateChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("lineGuid", lineGuid)("stateLevel", stateLevel);
+        v("lineGuid", lineGuid);
+        v("stateLevel", stateLevel);
     }
 };
 
@@ -53,7 +57,8 @@ struct OnlineStateChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(OnlineStateChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("online", online);
+        v("guid", guid);
+        v("online", online);
     }
 };
 

@@ -16,7 +16,8 @@ struct CardReaderAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(CardReaderAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -29,7 +30,8 @@ struct CardReaderRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(CardReaderRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -43,7 +45,9 @@ struct CardReaderOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(CardReaderOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -56,7 +60,8 @@ struct LaneControllerAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(LaneControllerAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -69,7 +74,8 @@ struct LaneControllerRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(LaneControllerRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -83,7 +89,9 @@ struct LaneControllerOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(LaneControllerOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -96,7 +104,8 @@ struct RelayAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(RelayAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -109,7 +118,8 @@ struct RelayRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(RelayRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -123,7 +133,9 @@ struct RelayOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(RelayOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -136,7 +148,8 @@ struct PartitionAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(PartitionAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -149,7 +162,8 @@ struct PartitionRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(PartitionRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -163,7 +177,9 @@ struct PartitionOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(PartitionOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -176,7 +192,8 @@ struct ZoneAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(ZoneAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -189,7 +206,8 @@ struct ZoneRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(ZoneRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -203,7 +221,9 @@ struct ZoneOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(ZoneOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -217,7 +237,9 @@ struct ZoneNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ZoneNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 

@@ -15,7 +15,8 @@ struct AlarmInputAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmInputAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -28,7 +29,8 @@ struct AlarmInputRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmInputRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -42,7 +44,9 @@ struct AlarmInputOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmInputOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -58,8 +62,11 @@ struct AlarmInputNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmInputNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name)("nameWithDevice", nameWithDevice)(
-            "oldNameWithDevice", oldNameWithDevice);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
+        v("nameWithDevice", nameWithDevice);
+        v("oldNameWithDevice", oldNameWithDevice);
     }
 };
 
@@ -73,7 +80,9 @@ struct AlarmInputNoChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmInputNoChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("alarmInputNo", alarmInputNo);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("alarmInputNo", alarmInputNo);
     }
 };
 
@@ -86,7 +95,8 @@ struct AlarmOutputAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmOutputAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -99,7 +109,8 @@ struct AlarmOutputRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmOutputRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -112,7 +123,8 @@ struct RadarAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(RadarAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -125,7 +137,8 @@ struct RadarRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(RadarRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -139,7 +152,9 @@ struct RadarOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(RadarOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -153,7 +168,9 @@ struct RadarNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(RadarNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 
@@ -166,7 +183,8 @@ struct DoorAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(DoorAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -179,7 +197,8 @@ struct DoorRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(DoorRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -193,7 +212,9 @@ struct DoorOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(DoorOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 

@@ -30,7 +30,9 @@ struct TerminalScreenshotFinishedNotifyData : IWebsocketData {
     KOVREL_RECORD(TerminalScreenshotFinishedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("filePath", filePath)("state", state);
+        v("guid", guid);
+        v("filePath", filePath);
+        v("state", state);
     }
 };
 
@@ -45,8 +47,10 @@ struct AppDownloadNotifyData : IWebsocketData {
     KOVREL_RECORD(AppDownloadNotifyData)
     template <class V>
     void fields(V& v) {
-        v("isDownloadSuccess", isDownloadSuccess)("errorCode", errorCode)(
-            "uploadState", uploadState)("deviceGUID", deviceGUID);
+        v("isDownloadSuccess", isDownloadSuccess);
+        v("errorCode", errorCode);
+        v("uploadState", uploadState);
+        v("deviceGUID", deviceGUID);
     }
 };
 
@@ -59,7 +63,8 @@ struct AudioInputAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(AudioInputAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -72,7 +77,8 @@ struct AudioInputRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(AudioInputRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -86,7 +92,9 @@ struct AudioInputOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(AudioInputOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -100,7 +108,9 @@ struct AudioInputNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(AudioInputNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 
@@ -113,7 +123,8 @@ struct BroadcastAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(BroadcastAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -126,7 +137,8 @@ struct BroadcastRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(BroadcastRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -140,7 +152,9 @@ struct BroadcastOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(BroadcastOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -154,7 +168,9 @@ struct BroadcastNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(BroadcastNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 

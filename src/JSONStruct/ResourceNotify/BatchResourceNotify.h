@@ -16,7 +16,8 @@ struct DeviceAudioComplianceNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceAudioComplianceNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("Authorized", Authorized);
+        v("guid", guid);
+        v("Authorized", Authorized);
     }
 };
 
@@ -32,8 +33,11 @@ struct DeviceLoginAbnormalInfoNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceLoginAbnormalInfoNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("loginAbnormalEnable", loginAbnormalEnable)("loginTime", loginTime)(
-            "ipAddress", ipAddress)("failTimes", failTimes);
+        v("guid", guid);
+        v("loginAbnormalEnable", loginAbnormalEnable);
+        v("loginTime", loginTime);
+        v("ipAddress", ipAddress);
+        v("failTimes", failTimes);
     }
 };
 
@@ -51,8 +55,13 @@ struct AnalyzeChannelAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(AnalyzeChannelAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("taskGuid", taskGuid)("name", name)(
-            "channelNo", channelNo)("type", type)("componentID", componentID);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("taskGuid", taskGuid);
+        v("name", name);
+        v("channelNo", channelNo);
+        v("type", type);
+        v("componentID", componentID);
     }
 };
 
@@ -66,7 +75,9 @@ struct AnalyzeChannelRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(AnalyzeChannelRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("taskGuid", taskGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("taskGuid", taskGuid);
     }
 };
 
@@ -80,7 +91,9 @@ struct ChannelStorageServerNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelStorageServerNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("relateServer", relateServer);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("relateServer", relateServer);
     }
 };
 
@@ -94,7 +107,9 @@ struct ResourceBatchOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(ResourceBatchOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guids", guids)("deviceGuid", deviceGuid)("online", online);
+        v("guids", guids);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -109,7 +124,10 @@ struct ResourceBatchEnableStateNotifyData : IWebsocketData {
     KOVREL_RECORD(ResourceBatchEnableStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guids", guids)("deviceGuid", deviceGuid)("enable", enable)("resourceType", resourceType);
+        v("guids", guids);
+        v("deviceGuid", deviceGuid);
+        v("enable", enable);
+        v("resourceType", resourceType);
     }
 };
 
@@ -123,7 +141,9 @@ struct ResourceBatchRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(ResourceBatchRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guids", guids)("deviceGuid", deviceGuid)("resourceType", resourceType);
+        v("guids", guids);
+        v("deviceGuid", deviceGuid);
+        v("resourceType", resourceType);
     }
 };
 

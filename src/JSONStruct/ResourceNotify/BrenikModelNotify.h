@@ -16,7 +16,8 @@ struct BrenikDescriptionLabelChange : IWebsocketData {
     KOVREL_RECORD(BrenikDescriptionLabelChange)
     template <class V>
     void fields(V& v) {
-        v("strKey", strKey)("strValue", strValue);
+        v("strKey", strKey);
+        v("strValue", strValue);
     }
 };
 
@@ -29,7 +30,8 @@ struct BrenikDescriptionChildLabelChange : IWebsocketData {
     KOVREL_RECORD(BrenikDescriptionChildLabelChange)
     template <class V>
     void fields(V& v) {
-        v("strKey", strKey)("mapValueChild", mapValueChild, json::pairKeys("strKey", "strValue"));
+        v("strKey", strKey);
+        v("mapValueChild", mapValueChild, json::pairKeys("strKey", "strValue"));
     }
 };
 
@@ -46,8 +48,10 @@ struct BrenikDescriptionChange : IWebsocketData {
     KOVREL_RECORD(BrenikDescriptionChange)
     template <class V>
     void fields(V& v) {
-        v("model", model)("type", type)("mutiProOld", mutiProOld)(
-            "mapLabel", mapLabel, json::pairKeys("strKey", "strValue"));
+        v("model", model);
+        v("type", type);
+        v("mutiProOld", mutiProOld);
+        v("mapLabel", mapLabel, json::pairKeys("strKey", "strValue"));
     }
 };
 
@@ -75,12 +79,23 @@ struct BrenikModelParamChange : IWebsocketData {
     KOVREL_RECORD(BrenikModelParamChange)
     template <class V>
     void fields(V& v) {
-        v("changeType", changeType)("deviceGuid", deviceGuid)("MPID", MPID)("MPName", MPName)(
-            "status", status)("engineList", engineList)("descriptionList", descriptionList)(
-            "algorithmID", algorithmID)("name", name)("targetType", targetType)(
-            "descriptionUrl", descriptionUrl)("modelType", modelType)(
-            "analysisSourceType", analysisSourceType)("packageType", packageType)(
-            "version", version)("enumType", enumType)("algSorting", algSorting);
+        v("changeType", changeType);
+        v("deviceGuid", deviceGuid);
+        v("MPID", MPID);
+        v("MPName", MPName);
+        v("status", status);
+        v("engineList", engineList);
+        v("descriptionList", descriptionList);
+        v("algorithmID", algorithmID);
+        v("name", name);
+        v("targetType", targetType);
+        v("descriptionUrl", descriptionUrl);
+        v("modelType", modelType);
+        v("analysisSourceType", analysisSourceType);
+        v("packageType", packageType);
+        v("version", version);
+        v("enumType", enumType);
+        v("algSorting", algSorting);
     }
 };
 

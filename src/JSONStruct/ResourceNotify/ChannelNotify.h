@@ -16,7 +16,8 @@ struct ChannelAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -29,7 +30,8 @@ struct ChannelRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -45,8 +47,11 @@ struct ChannelNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name)("nameWithDevice", nameWithDevice)(
-            "oldNameWithDevice", oldNameWithDevice);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
+        v("nameWithDevice", nameWithDevice);
+        v("oldNameWithDevice", oldNameWithDevice);
     }
 };
 
@@ -60,7 +65,9 @@ struct ChannelOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -75,7 +82,9 @@ struct ChannelBatteryNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelBatteryNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("battery", battery);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("battery", battery);
     }
 };
 
@@ -89,7 +98,9 @@ struct ChannelCapNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelCapNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("supportTextSearch", supportTextSearch);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("supportTextSearch", supportTextSearch);
     }
 };
 
@@ -104,7 +115,9 @@ struct ChannelEnableStateNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelEnableStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid ", deviceGuid)("enable", enable);
+        v("guid", guid);
+        v("deviceGuid ", deviceGuid);
+        v("enable", enable);
     }
 };
 
@@ -118,7 +131,9 @@ struct ChannelNoChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ChannelNoChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("no", no);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("no", no);
     }
 };
 
@@ -135,8 +150,12 @@ struct ResourceFWAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(ResourceFWAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("parentGuid", parentGuid)("deviceGuid", deviceGuid)(
-            "resourceType", resourceType)("componentId", componentId)("resourceInfo", resourceInfo);
+        v("guid", guid);
+        v("parentGuid", parentGuid);
+        v("deviceGuid", deviceGuid);
+        v("resourceType", resourceType);
+        v("componentId", componentId);
+        v("resourceInfo", resourceInfo);
     }
 };
 
@@ -151,8 +170,10 @@ struct ResourceFWRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(ResourceFWRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("parentGuid", parentGuid)("deviceGuid", deviceGuid)("resourceType",
-                                                                            resourceType);
+        v("guid", guid);
+        v("parentGuid", parentGuid);
+        v("deviceGuid", deviceGuid);
+        v("resourceType", resourceType);
     }
 };
 

@@ -41,11 +41,19 @@ struct DeviceAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("alias", alias)("addMode", addMode)("deviceMode", deviceMode)(
-            "address", address)("port", port)("deviceInfo", deviceInfo)("username", username)(
-            "password", password)("shortSerialNo", shortSerialNo)(
-            "verificationCode", verificationCode)("enableDDNS", enableDDNS)("upnpMappingMode",
-                                                                            upnpMappingMode);
+        v("guid", guid);
+        v("alias", alias);
+        v("addMode", addMode);
+        v("deviceMode", deviceMode);
+        v("address", address);
+        v("port", port);
+        v("deviceInfo", deviceInfo);
+        v("username", username);
+        v("password", password);
+        v("shortSerialNo", shortSerialNo);
+        v("verificationCode", verificationCode);
+        v("enableDDNS", enableDDNS);
+        v("upnpMappingMode", upnpMappingMode);
     }
 };
 
@@ -69,10 +77,19 @@ struct DeviceModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("alias", alias)("addMode", addMode)("deviceMode", deviceMode)(
-            "address", address)("port", port)("deviceInfo", deviceInfo)("username", username)(
-            "password", password)("enableDDNS", enableDDNS)("upnpMappingMode", upnpMappingMode)(
-            "encryptLevel", encryptLevel)("connectParamChanged", connectParamChanged);
+        v("guid", guid);
+        v("alias", alias);
+        v("addMode", addMode);
+        v("deviceMode", deviceMode);
+        v("address", address);
+        v("port", port);
+        v("deviceInfo", deviceInfo);
+        v("username", username);
+        v("password", password);
+        v("enableDDNS", enableDDNS);
+        v("upnpMappingMode", upnpMappingMode);
+        v("encryptLevel", encryptLevel);
+        v("connectParamChanged", connectParamChanged);
     }
 };
 
@@ -97,11 +114,19 @@ struct DeviceLoginNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceLoginNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceCategory", deviceCategory)("serailNo", serailNo)("loginIp", loginIp)(
-            "softwareVersion", softwareVersion)("loginPort", loginPort)(
-            "encryptLevel", encryptLevel)("loginID", loginID)("supportVEXO", supportVEXO)(
-            "deviceClass", deviceClass)("analyzeSupportNewTask", analyzeSupportNewTask)(
-            "supportTextSearch", supportTextSearch)("textSearchMaxNum", textSearchMaxNum);
+        v("guid", guid);
+        v("deviceCategory", deviceCategory);
+        v("serailNo", serailNo);
+        v("loginIp", loginIp);
+        v("softwareVersion", softwareVersion);
+        v("loginPort", loginPort);
+        v("encryptLevel", encryptLevel);
+        v("loginID", loginID);
+        v("supportVEXO", supportVEXO);
+        v("deviceClass", deviceClass);
+        v("analyzeSupportNewTask", analyzeSupportNewTask);
+        v("supportTextSearch", supportTextSearch);
+        v("textSearchMaxNum", textSearchMaxNum);
     }
 };
 
@@ -120,8 +145,14 @@ struct DeviceLoginFailedNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceLoginFailedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("code", code)("loginIp", loginIp)("lock", lock)("retryTimes", retryTimes)(
-            "lockTime", lockTime)("bAbnormal", bAbnormal)("abnormalStatus", abnormalStatus);
+        v("guid", guid);
+        v("code", code);
+        v("loginIp", loginIp);
+        v("lock", lock);
+        v("retryTimes", retryTimes);
+        v("lockTime", lockTime);
+        v("bAbnormal", bAbnormal);
+        v("abnormalStatus", abnormalStatus);
     }
 };
 
@@ -158,7 +189,8 @@ struct DeviceStreamKeyChangeNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceStreamKeyChangeNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("streamkey", streamkey);
+        v("guid", guid);
+        v("streamkey", streamkey);
     }
 };
 
@@ -171,7 +203,8 @@ struct ElementRefreshNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementRefreshNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("securityHasSet", securityHasSet);
+        v("guid", guid);
+        v("securityHasSet", securityHasSet);
     }
 };
 
@@ -184,7 +217,8 @@ struct ElementRefreshFailedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementRefreshFailedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("error", error);
+        v("guid", guid);
+        v("error", error);
     }
 };
 

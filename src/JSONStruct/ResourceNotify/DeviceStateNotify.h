@@ -16,7 +16,8 @@ struct DeviceModeChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceModeChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceMode", deviceMode);
+        v("guid", guid);
+        v("deviceMode", deviceMode);
     }
 };
 
@@ -34,8 +35,13 @@ struct DeviceUpgradeStateNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceUpgradeStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("state", state)("progress", progress)("code", code)("version", version)(
-            "newVersion", newVersion)("upgradeContent", upgradeContent);
+        v("guid", guid);
+        v("state", state);
+        v("progress", progress);
+        v("code", code);
+        v("version", version);
+        v("newVersion", newVersion);
+        v("upgradeContent", upgradeContent);
     }
 };
 
@@ -61,7 +67,9 @@ struct DiskStateNotifyData : IWebsocketData {
     KOVREL_RECORD(DiskStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("disk", disk)("total", total)("free", free);
+        v("disk", disk);
+        v("total", total);
+        v("free", free);
     }
 };
 
@@ -76,7 +84,10 @@ struct UpgradeResult : IWebsocketData {
     KOVREL_RECORD(UpgradeResult)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("success", success)("code", code);
+        v("guid", guid);
+        v("name", name);
+        v("success", success);
+        v("code", code);
     }
 };
 
@@ -102,7 +113,9 @@ struct DeviceSynchronous : IWebsocketData {
     KOVREL_RECORD(DeviceSynchronous)
     template <class V>
     void fields(V& v) {
-        v("state", state)("deviceGuid", deviceGuid)("error", error);
+        v("state", state);
+        v("deviceGuid", deviceGuid);
+        v("error", error);
     }
 };
 
@@ -118,8 +131,11 @@ struct SynchronousDeviceEventNotifyData : IWebsocketData {
     KOVREL_RECORD(SynchronousDeviceEventNotifyData)
     template <class V>
     void fields(V& v) {
-        v("strMsgGuid", strMsgGuid)("startTime", startTime)("endTime", endTime)(
-            "syncState", syncState)("deviceSynchronousList", deviceSynchronousList);
+        v("strMsgGuid", strMsgGuid);
+        v("startTime", startTime);
+        v("endTime", endTime);
+        v("syncState", syncState);
+        v("deviceSynchronousList", deviceSynchronousList);
     }
 };
 
@@ -132,7 +148,8 @@ struct PurePwdVerifyEnableDeviceNotifyData : IWebsocketData {
     KOVREL_RECORD(PurePwdVerifyEnableDeviceNotifyData)
     template <class V>
     void fields(V& v) {
-        v("deviceName", deviceName)("deviceAddress", deviceAddress);
+        v("deviceName", deviceName);
+        v("deviceAddress", deviceAddress);
     }
 };
 

@@ -24,9 +24,16 @@ struct DownloadTaskAddNotifyData : IWebsocketData {
     KOVREL_RECORD(DownloadTaskAddNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("component", component)("name", name)("taskType", taskType)(
-            "progress", progress)("status", status)("filepath", filepath)("filesize", filesize)(
-            "firstErrorCode", firstErrorCode)("secondErrorCode", secondErrorCode);
+        v("guid", guid);
+        v("component", component);
+        v("name", name);
+        v("taskType", taskType);
+        v("progress", progress);
+        v("status", status);
+        v("filepath", filepath);
+        v("filesize", filesize);
+        v("firstErrorCode", firstErrorCode);
+        v("secondErrorCode", secondErrorCode);
     }
 };
 
@@ -57,9 +64,14 @@ struct DownloadTaskUpdateNotifyData : IWebsocketData {
     KOVREL_RECORD(DownloadTaskUpdateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("notifyIndex", notifyIndex)("guid", guid)("progress", progress)("status", status)(
-            "filepath", filepath)("filesize", filesize)("firstErrorCode", firstErrorCode)(
-            "secondErrorCode", secondErrorCode);
+        v("notifyIndex", notifyIndex);
+        v("guid", guid);
+        v("progress", progress);
+        v("status", status);
+        v("filepath", filepath);
+        v("filesize", filesize);
+        v("firstErrorCode", firstErrorCode);
+        v("secondErrorCode", secondErrorCode);
     }
 };
 

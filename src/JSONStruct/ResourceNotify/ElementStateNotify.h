@@ -18,7 +18,10 @@ struct ElementOnlineChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementOnlineChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("type", type)("online", online);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("type", type);
+        v("online", online);
     }
 };
 
@@ -33,7 +36,10 @@ struct ElementEnableChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementEnableChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("type", type)("enable", enable);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("type", type);
+        v("enable", enable);
     }
 };
 
@@ -48,7 +54,10 @@ struct ElementBatchOnlineChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementBatchOnlineChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guids", guids)("groupGuid", groupGuid)("type", type)("online", online);
+        v("guids", guids);
+        v("groupGuid", groupGuid);
+        v("type", type);
+        v("online", online);
     }
 };
 
@@ -63,7 +72,10 @@ struct ElementBatchEnableChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementBatchEnableChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guids", guids)("groupGuid", groupGuid)("type", type)("enable", enable);
+        v("guids", guids);
+        v("groupGuid", groupGuid);
+        v("type", type);
+        v("enable", enable);
     }
 };
 
@@ -78,7 +90,9 @@ struct ElementBatteryChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementBatteryChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("battery", battery);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("battery", battery);
     }
 };
 
@@ -92,7 +106,9 @@ struct ElementCapChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementCapChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("supportTextSearch", supportTextSearch);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("supportTextSearch", supportTextSearch);
     }
 };
 
@@ -106,7 +122,9 @@ struct ElementExtInfoChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementExtInfoChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("extInfo", extInfo);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("extInfo", extInfo);
     }
 };
 
@@ -120,7 +138,9 @@ struct ElementResourceNoChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementResourceNoChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("resourceNo", resourceNo);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("resourceNo", resourceNo);
     }
 };
 
@@ -134,7 +154,9 @@ struct ElementResourceIDChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementResourceIDChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("resourceID", resourceID);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("resourceID", resourceID);
     }
 };
 
@@ -149,7 +171,9 @@ struct ElementSmartRuleChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementSmartRuleChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("smartRuleEnable", smartRuleEnable);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("smartRuleEnable", smartRuleEnable);
     }
 };
 
@@ -162,7 +186,8 @@ struct ElementStorageServerChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementStorageServerChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
     }
 };
 

@@ -17,7 +17,10 @@ struct GroupAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(GroupAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("sequence", sequence)("byDevice", byDevice);
+        v("guid", guid);
+        v("name", name);
+        v("sequence", sequence);
+        v("byDevice", byDevice);
     }
 };
 
@@ -42,7 +45,8 @@ struct GroupNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(GroupNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name);
+        v("guid", guid);
+        v("name", name);
     }
 };
 
@@ -55,7 +59,8 @@ struct GroupOrderChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(GroupOrderChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("sequence", sequence);
+        v("guid", guid);
+        v("sequence", sequence);
     }
 };
 
@@ -72,8 +77,12 @@ struct ElementAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("name", name)("sequence", sequence)("type", type)(
-            "byDevice", byDevice);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("name", name);
+        v("sequence", sequence);
+        v("type", type);
+        v("byDevice", byDevice);
     }
 };
 
@@ -92,8 +101,14 @@ struct ElementFWAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementFWAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("name", name)("groupName", groupName)(
-            "elementInfo", elementInfo)("sequence", sequence)("type", type)("byDevice", byDevice);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("name", name);
+        v("groupName", groupName);
+        v("elementInfo", elementInfo);
+        v("sequence", sequence);
+        v("type", type);
+        v("byDevice", byDevice);
     }
 };
 
@@ -108,7 +123,10 @@ struct ElementNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("name", name)("type", type);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("name", name);
+        v("type", type);
     }
 };
 
@@ -122,7 +140,9 @@ struct ElementRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("type", type);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("type", type);
     }
 };
 
@@ -136,7 +156,9 @@ struct ElementFWRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementFWRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("type", type);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("type", type);
     }
 };
 
@@ -150,7 +172,9 @@ struct ElementOrderChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementOrderChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("sequence", sequence);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("sequence", sequence);
     }
 };
 
@@ -164,7 +188,9 @@ struct ElementBatchRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(ElementBatchRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guids", guids)("groupGuid", groupGuid)("type", type);
+        v("guids", guids);
+        v("groupGuid", groupGuid);
+        v("type", type);
     }
 };
 

@@ -16,7 +16,9 @@ struct MediaGroupAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(MediaGroupAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name)("sequence", sequence);
+        v("guid", guid);
+        v("name", name);
+        v("sequence", sequence);
     }
 };
 
@@ -41,7 +43,8 @@ struct MediaGroupNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(MediaGroupNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("name", name);
+        v("guid", guid);
+        v("name", name);
     }
 };
 
@@ -60,8 +63,14 @@ struct MediaElementAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(MediaElementAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("name", name)("sequence", sequence)("type", type)(
-            "filePath", filePath)("fileSize", fileSize)("duration", duration);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("name", name);
+        v("sequence", sequence);
+        v("type", type);
+        v("filePath", filePath);
+        v("fileSize", fileSize);
+        v("duration", duration);
     }
 };
 
@@ -76,7 +85,10 @@ struct MediaElementNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(MediaElementNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("name", name)("type", type);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("name", name);
+        v("type", type);
     }
 };
 
@@ -90,7 +102,9 @@ struct MediaElementRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(MediaElementRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("groupGuid", groupGuid)("type", type);
+        v("guid", guid);
+        v("groupGuid", groupGuid);
+        v("type", type);
     }
 };
 

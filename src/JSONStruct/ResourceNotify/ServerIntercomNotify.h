@@ -18,7 +18,10 @@ struct SmsAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(SmsAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("alias", alias)("address", address)("port", port);
+        v("guid", guid);
+        v("alias", alias);
+        v("address", address);
+        v("port", port);
     }
 };
 
@@ -33,7 +36,10 @@ struct SmsModifiedNotifyData : IWebsocketData {
     KOVREL_RECORD(SmsModifiedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("alias", alias)("address", address)("port", port);
+        v("guid", guid);
+        v("alias", alias);
+        v("address", address);
+        v("port", port);
     }
 };
 
@@ -59,7 +65,9 @@ struct AlarmOutputOnlineStateNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmOutputOnlineStateNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("online", online);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("online", online);
     }
 };
 
@@ -73,7 +81,9 @@ struct AlarmOutputNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(AlarmOutputNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 
@@ -87,7 +97,9 @@ struct CardReaderNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(CardReaderNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 
@@ -101,7 +113,9 @@ struct DoorNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(DoorNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 
@@ -115,7 +129,9 @@ struct PartitionNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(PartitionNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 
@@ -135,9 +151,15 @@ struct VideoIntercomNotifyData : IWebsocketData {
     KOVREL_RECORD(VideoIntercomNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("userID", userID)("handle", handle)("cmdType", cmdType)(
-            "periodNo", periodNo)("buildNo", buildNo)("unitNo", unitNo)("floorNo", floorNo)(
-            "roomNo", roomNo);
+        v("guid", guid);
+        v("userID", userID);
+        v("handle", handle);
+        v("cmdType", cmdType);
+        v("periodNo", periodNo);
+        v("buildNo", buildNo);
+        v("unitNo", unitNo);
+        v("floorNo", floorNo);
+        v("roomNo", roomNo);
     }
 };
 
@@ -152,7 +174,9 @@ struct CloudP2PLoginNotifyData : IWebsocketData {
     KOVREL_RECORD(CloudP2PLoginNotifyData)
     template <class V>
     void fields(V& v) {
-        v("name", name)("accessToken", accessToken)("areaDomain", areaDomain);
+        v("name", name);
+        v("accessToken", accessToken);
+        v("areaDomain", areaDomain);
     }
 };
 

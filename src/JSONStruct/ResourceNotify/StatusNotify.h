@@ -17,7 +17,9 @@ struct CenterStatus : IWebsocketData {
     KOVREL_RECORD(CenterStatus)
     template <class V>
     void fields(V& v) {
-        v("id", id)("type", type)("status", status);
+        v("id", id);
+        v("type", type);
+        v("status", status);
     }
 };
 
@@ -41,13 +43,18 @@ struct RunningStatusNotifyData : IWebsocketData {
     KOVREL_RECORD(RunningStatusNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceStatus", deviceStatus)("alarm", alarm)(
-            "mainPowerStatus", mainPowerStatus)("backUpPowerStatus", backUpPowerStatus)(
-            "backUpPowerVoltage", backUpPowerVoltage)("tamperStatus", tamperStatus)(
-            "RS232Status", RS232Status)("RS485Status", RS485Status)("CenterStatus", CenterStatus,
-                                                                    json::appendOnRead)(
-            "wirelessCommunicationStatus", wirelessCommunicationStatus)("SIMCardStatus",
-                                                                        SIMCardStatus);
+        v("guid", guid);
+        v("deviceStatus", deviceStatus);
+        v("alarm", alarm);
+        v("mainPowerStatus", mainPowerStatus);
+        v("backUpPowerStatus", backUpPowerStatus);
+        v("backUpPowerVoltage", backUpPowerVoltage);
+        v("tamperStatus", tamperStatus);
+        v("RS232Status", RS232Status);
+        v("RS485Status", RS485Status);
+        v("CenterStatus", CenterStatus, json::appendOnRead);
+        v("wirelessCommunicationStatus", wirelessCommunicationStatus);
+        v("SIMCardStatus", SIMCardStatus);
     }
 };
 
@@ -61,7 +68,9 @@ struct AnalogInfoList : IWebsocketData {
     KOVREL_RECORD(AnalogInfoList)
     template <class V>
     void fields(V& v) {
-        v("analogID", analogID)("analogType", analogType)("analogValue", analogValue);
+        v("analogID", analogID);
+        v("analogType", analogType);
+        v("analogValue", analogValue);
     }
 };
 
@@ -103,18 +112,35 @@ struct DetectorStatusNotifyData : IWebsocketData {
     KOVREL_RECORD(DetectorStatusNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("id", id)("detectorSerialNumber", detectorSerialNumber)(
-            "detectorType", detectorType)("zoneName", zoneName)("mode", mode)("alarm", alarm)(
-            "detectorStatus", detectorStatus)("sensorStatus", sensorStatus)(
-            "powerStatus", powerStatus)("mainCharge", mainCharge)("tamperStatus", tamperStatus)(
-            "mazeStatus", mazeStatus)("temperatureAlarmStatus", temperatureAlarmStatus)(
-            "smokeAlarmStatus", smokeAlarmStatus)("manualAlarmStatus", manualAlarmStatus)(
-            "combustibleGasAlarmStatus", combustibleGasAlarmStatus)("electricity", electricity)(
-            "registerStatus", registerStatus)("preheatStatus", preheatStatus)(
-            "userfulLifeStatus", userfulLifeStatus)("signalStrength", signalStrength)("snr", snr)(
-            "AnalogInfoList", AnalogInfoList, json::appendOnRead)("totalCount", totalCount)(
-            "armAndDisarmStatus", armAndDisarmStatus)("SDCardStatus", SDCardStatus)(
-            "PIRStatus", PIRStatus)("cameraStatus", cameraStatus);
+        v("guid", guid);
+        v("id", id);
+        v("detectorSerialNumber", detectorSerialNumber);
+        v("detectorType", detectorType);
+        v("zoneName", zoneName);
+        v("mode", mode);
+        v("alarm", alarm);
+        v("detectorStatus", detectorStatus);
+        v("sensorStatus", sensorStatus);
+        v("powerStatus", powerStatus);
+        v("mainCharge", mainCharge);
+        v("tamperStatus", tamperStatus);
+        v("mazeStatus", mazeStatus);
+        v("temperatureAlarmStatus", temperatureAlarmStatus);
+        v("smokeAlarmStatus", smokeAlarmStatus);
+        v("manualAlarmStatus", manualAlarmStatus);
+        v("combustibleGasAlarmStatus", combustibleGasAlarmStatus);
+        v("electricity", electricity);
+        v("registerStatus", registerStatus);
+        v("preheatStatus", preheatStatus);
+        v("userfulLifeStatus", userfulLifeStatus);
+        v("signalStrength", signalStrength);
+        v("snr", snr);
+        v("AnalogInfoList", AnalogInfoList, json::appendOnRead);
+        v("totalCount", totalCount);
+        v("armAndDisarmStatus", armAndDisarmStatus);
+        v("SDCardStatus", SDCardStatus);
+        v("PIRStatus", PIRStatus);
+        v("cameraStatus", cameraStatus);
     }
 };
 
@@ -129,7 +155,9 @@ struct OskelConnectLoginNotifyData : IWebsocketData {
     KOVREL_RECORD(OskelConnectLoginNotifyData)
     template <class V>
     void fields(V& v) {
-        v("name", name)("accessToken", accessToken)("userToken", userToken);
+        v("name", name);
+        v("accessToken", accessToken);
+        v("userToken", userToken);
     }
 };
 
@@ -142,7 +170,8 @@ struct OskelConnectLogoutNotifyData : IWebsocketData {
     KOVREL_RECORD(OskelConnectLogoutNotifyData)
     template <class V>
     void fields(V& v) {
-        v("accessToken", accessToken)("userToken", userToken);
+        v("accessToken", accessToken);
+        v("userToken", userToken);
     }
 };
 

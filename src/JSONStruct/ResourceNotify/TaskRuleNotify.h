@@ -24,9 +24,16 @@ struct TaskAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(TaskAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name)("type", type)("online", online)(
-            "enable", enable)("channalNo", channalNo)("taskID", taskID)("componentID", componentID)(
-            "extInfo", extInfo);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
+        v("type", type);
+        v("online", online);
+        v("enable", enable);
+        v("channalNo", channalNo);
+        v("taskID", taskID);
+        v("componentID", componentID);
+        v("extInfo", extInfo);
     }
 };
 
@@ -39,7 +46,8 @@ struct TaskRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(TaskRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
     }
 };
 
@@ -53,7 +61,9 @@ struct TaskNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(TaskNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("name", name);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("name", name);
     }
 };
 
@@ -68,7 +78,10 @@ struct TaskIDChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(TaskIDChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("id", id)("No", No);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("id", id);
+        v("No", No);
     }
 };
 
@@ -84,7 +97,10 @@ struct TaskStateChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(TaskStateChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("deviceGuid", deviceGuid)("oline", oline)("enable", enable);
+        v("guid", guid);
+        v("deviceGuid", deviceGuid);
+        v("oline", oline);
+        v("enable", enable);
     }
 };
 
@@ -98,7 +114,9 @@ struct RuleAddedNotifyData : IWebsocketData {
     KOVREL_RECORD(RuleAddedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("analyzeChannelGuid", analyzeChannelGuid)("taskGuid", taskGuid);
+        v("guid", guid);
+        v("analyzeChannelGuid", analyzeChannelGuid);
+        v("taskGuid", taskGuid);
     }
 };
 
@@ -112,7 +130,9 @@ struct RuleRemovedNotifyData : IWebsocketData {
     KOVREL_RECORD(RuleRemovedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("analyzeChannelGuid", analyzeChannelGuid)("taskGuid", taskGuid);
+        v("guid", guid);
+        v("analyzeChannelGuid", analyzeChannelGuid);
+        v("taskGuid", taskGuid);
     }
 };
 
@@ -127,7 +147,10 @@ struct RuleIDChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(RuleIDChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("analyzeChannelGuid", analyzeChannelGuid)("taskGuid", taskGuid)("id", id);
+        v("guid", guid);
+        v("analyzeChannelGuid", analyzeChannelGuid);
+        v("taskGuid", taskGuid);
+        v("id", id);
     }
 };
 
@@ -142,8 +165,10 @@ struct RuleNameChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(RuleNameChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("analyzeChannelGuid", analyzeChannelGuid)("taskGuid", taskGuid)("name",
-                                                                                        name);
+        v("guid", guid);
+        v("analyzeChannelGuid", analyzeChannelGuid);
+        v("taskGuid", taskGuid);
+        v("name", name);
     }
 };
 
@@ -158,8 +183,10 @@ struct RuleEventTypeChangedNotifyData : IWebsocketData {
     KOVREL_RECORD(RuleEventTypeChangedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("guid", guid)("analyzeChannelGuid", analyzeChannelGuid)("taskGuid", taskGuid)("eventType",
-                                                                                        eventType);
+        v("guid", guid);
+        v("analyzeChannelGuid", analyzeChannelGuid);
+        v("taskGuid", taskGuid);
+        v("eventType", eventType);
     }
 };
 

@@ -18,8 +18,9 @@ struct PermissionInfo : IWebsocketData {
     KOVREL_RECORD(PermissionInfo)
     template <class V>
     void fields(V& v) {
-        v("permissionCode", permissionCode)("mainResource", mainResource)("subResource",
-                                                                          subResource);
+        v("permissionCode", permissionCode);
+        v("mainResource", mainResource);
+        v("subResource", subResource);
     }
 };
 
@@ -50,9 +51,12 @@ struct UserInfoNotifyData : IWebsocketData {
     KOVREL_RECORD(UserInfoNotifyData)
     template <class V>
     void fields(V& v) {
-        v("notifyType", notifyType)("userRole", userRole)("userName", userName)(
-            "userIdList", userIdList)("addedPermissionInfoList", addedPermissionInfoList)(
-            "deletedPermissionInfoList", deletedPermissionInfoList);
+        v("notifyType", notifyType);
+        v("userRole", userRole);
+        v("userName", userName);
+        v("userIdList", userIdList);
+        v("addedPermissionInfoList", addedPermissionInfoList);
+        v("deletedPermissionInfoList", deletedPermissionInfoList);
     }
 };
 
@@ -66,7 +70,9 @@ struct DeviceToGroupFailedNotifyData : IWebsocketData {
     KOVREL_RECORD(DeviceToGroupFailedNotifyData)
     template <class V>
     void fields(V& v) {
-        v("name", name)("code", code)("failedResourceList", failedResourceList);
+        v("name", name);
+        v("code", code);
+        v("failedResourceList", failedResourceList);
     }
 };
 
@@ -80,7 +86,9 @@ struct SynchronizationOperationNotifyData : IWebsocketData {
     KOVREL_RECORD(SynchronizationOperationNotifyData)
     template <class V>
     void fields(V& v) {
-        v("time", time)("type", type)("deviceName", deviceName);
+        v("time", time);
+        v("type", type);
+        v("deviceName", deviceName);
     }
 };
 

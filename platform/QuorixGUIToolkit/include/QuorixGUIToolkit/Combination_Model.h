@@ -124,13 +124,10 @@ private:
     bool rootChangeMovesAnchor(const QModelIndex& parent, int first, bool removal) const;
     void onDataChanged(Entry* entry, const QModelIndex& topLeft, const QModelIndex& bottomRight,
                        const QVector<int>& roles);
-    void onRowsAboutToBeInserted(Entry* entry, const QModelIndex& parent, int first, int last);
-    void onRowsInserted(Entry* entry);
-    void onRowsAboutToBeRemoved(Entry* entry, const QModelIndex& parent, int first, int last);
-    void onRowsRemoved(Entry* entry);
+    void beginRowChange(Entry* entry, const QModelIndex& parent, int first, int last, bool removal);
+    void endRowChange(Entry* entry);
     void onRowsAboutToBeMoved(Entry* entry, const QModelIndex& sourceParent, int first, int last,
                               const QModelIndex& destinationParent, int destinationRow);
-    void onRowsMoved(Entry* entry);
     void onLayoutAboutToBeChanged(Entry* entry, const QList<QPersistentModelIndex>& parents,
                                   QAbstractItemModel::LayoutChangeHint hint);
     void onLayoutChanged(Entry* entry);

@@ -1,0 +1,93 @@
+#pragma once
+
+// Console output plus, once every benchmark has run, the ratios between pairs of results that a
+// goal is stated in ("the tree costs at most 1.2 times the plain model"), so that both sides of a
+// ratio come from the same run. With --benchmark_repetitions each side is the median of its runs.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace KovrelBench {
+
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    // What a ratio compares: the CPU time per iteration of two runs, or one counter of each.
+    struct Ratio {
+        std::string label;
+        std::string numerator;  // the run's name, e.g. "BM_Data/2000"
+        std::string denominator;
+        std::string counter;  // empty: CPU time per iteration
+        double goal = 0;      // at most
+    };
+
+    explicit CRatioReporter(std::vector<Ratio> ratios)
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular),
+          m_ratios(std::move(ratios)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            // Iterations, or their median when only the aggregates are reported.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
+            const std::string name = run.run_name.function_name +
+                                     (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            m_values[name][""].push_back(
+                run.cpu_accumulated_time /
+                static_cast<double>(std::max<benchmark::IterationCount>(run.iterations, 1)));
+            for (const auto& [key, counter] : run.counters) {
+                m_values[name][key].push_back(counter.value);
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (m_ratios.empty()) return;
+        std::printf("\n%-48s %10s %8s\n", "Ratio", "value", "goal");
+        for (const Ratio& ratio : m_ratios) {
+            const double top = median(ratio.numerator, ratio.counter);
+            const double bottom = median(ratio.denominator, ratio.counter);
+            if (top < 0 || bottom <= 0) {
+                std::printf("%-48s %10s %8s\n", ratio.label.c_str(), "not run", "");
+                continue;
+            }
+            const double value = top / bottom;
+            std::printf("%-48s %10.2f %8.2f %s\n", ratio.label.c_str(), value, ratio.goal,
+                        value <= ratio.goal ? "met" : "NOT MET");
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    double median(const std::string& name, const std::string& counter) const {
+        const auto run = m_values.find(name);
+        if (run == m_values.end()) return -1;
+        const auto values = run->second.find(counter);
+        if (values == run->second.end() || values->second.empty()) return -1;
+        std::vector<double> sorted = values->second;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t mid = sorted.size() / 2;
+        return sorted.size() % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+    }
+
+    std::vector<Ratio> m_ratios;
+    std::map<std::string, std::map<std::string, std::vector<double>>> m_values;
+};
+
+// Runs the registered benchmarks with the reporter; the body of a benchmark program's main.
+inline int RunWithRatios(int* argc, char** argv, std::vector<CRatioReporter::Ratio> ratios) {
+    benchmark::Initialize(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(*argc, argv)) return 1;
+    CRatioReporter reporter(std::move(ratios));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace KovrelBench
