@@ -102,8 +102,10 @@ struct DoorCap : IInboundData {
     }
     template <class V>
     void passwordsAndDelay(V& v) {
-        v("stressPassword", stressPassword)("superPassword", superPassword)(
-            "unlockPassword", unlockPassword)("ladderControlDelayTime", ladderControlDelayTime);
+        v("stressPassword", stressPassword);
+        v("superPassword", superPassword);
+        v("unlockPassword", unlockPassword);
+        v("ladderControlDelayTime", ladderControlDelayTime);
     }
     template <class V>
     void rest(V& v) {

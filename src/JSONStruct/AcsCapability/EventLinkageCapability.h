@@ -133,13 +133,16 @@ struct EventLinkage : IInboundData {
     }
     template <class V>
     void head(V& v) {
-        v("maxEventNum", maxEventNum)("supportMode", supportMode);
+        v("maxEventNum", maxEventNum);
+        v("supportMode", supportMode);
     }
     template <class V>
     void buzzerToDoor(V& v) {
-        v("isSupportMainDevBuzzer", isSupportMainDevBuzzer)(
-            "isSupportReaderBuzzer", isSupportReaderBuzzer)("isSupportCapture", isSupportCapture)(
-            "isSupportAlarmOut", isSupportAlarmOut)("isSupportDoor", isSupportDoor);
+        v("isSupportMainDevBuzzer", isSupportMainDevBuzzer);
+        v("isSupportReaderBuzzer", isSupportReaderBuzzer);
+        v("isSupportCapture", isSupportCapture);
+        v("isSupportAlarmOut", isSupportAlarmOut);
+        v("isSupportDoor", isSupportDoor);
     }
     template <class V>
     void rest(V& v) {

@@ -60,8 +60,10 @@ struct WeekPlan : IInboundData {
     }
     template <class V>
     void head(V& v) {
-        v("weekPlanNo", weekPlanNo)("maxDaySegment", maxDaySegment)("status", status)("verifyType",
-                                                                                      verifyType);
+        v("weekPlanNo", weekPlanNo);
+        v("maxDaySegment", maxDaySegment);
+        v("status", status);
+        v("verifyType", verifyType);
     }
 };
 

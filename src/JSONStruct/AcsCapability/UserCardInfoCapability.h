@@ -140,11 +140,13 @@ struct UserInfoCapPer : IInboundData {
     }
     template <class V>
     void groups(V& v) {
-        v("maxBelongGroup", maxBelongGroup)("belongGroup", belongGroup);
+        v("maxBelongGroup", maxBelongGroup);
+        v("belongGroup", belongGroup);
     }
     template <class V>
     void tail(V& v) {
-        v("onlyVerify", onlyVerify)("callNumbers", callNumbers, json::presenceFlag);
+        v("onlyVerify", onlyVerify);
+        v("callNumbers", callNumbers, json::presenceFlag);
     }
 };
 

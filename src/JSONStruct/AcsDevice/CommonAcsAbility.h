@@ -124,30 +124,46 @@ struct CommonAcsAbility : IInboundData {
 private:
     template <class V>
     void plans(V& v) {
-        v("DoorStatusPlan", DoorStatusPlan)("CardReaderVerifyTypePlan", CardReaderVerifyTypePlan)(
-            "CardRightPlan", CardRightPlan)("Door", Door)("Group", Group);
+        v("DoorStatusPlan", DoorStatusPlan);
+        v("CardReaderVerifyTypePlan", CardReaderVerifyTypePlan);
+        v("CardRightPlan", CardRightPlan);
+        v("Door", Door);
+        v("Group", Group);
     }
     template <class V>
     void rest(V& v) {
-        v("AntiSneak", AntiSneak)("MultiDoorInterlock", MultiDoorInterlock)(
-            "AcsWorkStatus", AcsWorkStatus)("CaseSensor", CaseSensor)(
-            "CardReaderCfg", CardReaderCfg)("AcsUpgrade", AcsUpgrade)(
-            "clearAcsParam", clearAcsParam)("MultiHostAntiSneak", MultiHostAntiSneak)(
-            "AcsHostCfg", AcsHostCfg)("EventLinkage", EventLinkage)("FingerPrint", FingerPrint)(
-            "DelFingerPrint", DelFingerPrint)("SMS", SMS)("RealteUserInfo", RealteUserInfo)(
-            "ContinuousShootCfg", ContinuousShootCfg)("sequenceNo", sequenceNo)(
-            "CaptureFingerPrint", CaptureFingerPrint)("showDeviceType", showDeviceType)(
-            "FaceParam", FaceParam)("CaptureFace", CaptureFace)(
-            "isSupportGetRegisterInfo", isSupportGetRegisterInfo)("isSupportGetDeviceEvent",
-                                                                  isSupportGetDeviceEvent)(
-            "BlackListPictureParam", BlackListPictureParam)("SupportedFunc", SupportedFunc)(
-            "CheckFacePicture", CheckFacePicture)("ExternalDevCfg", ExternalDevCfg);
+        v("AntiSneak", AntiSneak);
+        v("MultiDoorInterlock", MultiDoorInterlock);
+        v("AcsWorkStatus", AcsWorkStatus);
+        v("CaseSensor", CaseSensor);
+        v("CardReaderCfg", CardReaderCfg);
+        v("AcsUpgrade", AcsUpgrade);
+        v("clearAcsParam", clearAcsParam);
+        v("MultiHostAntiSneak", MultiHostAntiSneak);
+        v("AcsHostCfg", AcsHostCfg);
+        v("EventLinkage", EventLinkage);
+        v("FingerPrint", FingerPrint);
+        v("DelFingerPrint", DelFingerPrint);
+        v("SMS", SMS);
+        v("RealteUserInfo", RealteUserInfo);
+        v("ContinuousShootCfg", ContinuousShootCfg);
+        v("sequenceNo", sequenceNo);
+        v("CaptureFingerPrint", CaptureFingerPrint);
+        v("showDeviceType", showDeviceType);
+        v("FaceParam", FaceParam);
+        v("CaptureFace", CaptureFace);
+        v("isSupportGetRegisterInfo", isSupportGetRegisterInfo);
+        v("isSupportGetDeviceEvent", isSupportGetDeviceEvent);
+        v("BlackListPictureParam", BlackListPictureParam);
+        v("SupportedFunc", SupportedFunc);
+        v("CheckFacePicture", CheckFacePicture);
+        v("ExternalDevCfg", ExternalDevCfg);
     }
     template <class V>
     void flagsAfterTheFirst(V& v) {
-        v("isSupportChannelControllerCfg", isSupportChannelControllerCfg)(
-            "isSupportCustomPersonnelType", isSupportCustomPersonnelType)(
-            "isSupportDoorSecurityModule", isSupportDoorSecurityModule);
+        v("isSupportChannelControllerCfg", isSupportChannelControllerCfg);
+        v("isSupportCustomPersonnelType", isSupportCustomPersonnelType);
+        v("isSupportDoorSecurityModule", isSupportDoorSecurityModule);
     }
 };
 

@@ -86,13 +86,23 @@ struct UserInfoCfg : IInboundData {
 private:
     template <class V>
     void head(V& v) {
-        v("employeeNo", employeeNo)("name", name)("userType", userType)(
-            "closeDelayEnabled", closeDelayEnabled)("Valid", Valid)("belongGroup", belongGroup)(
-            "password", password)("doorRight", doorRight)("RightPlan", RightPlan)(
-            "maxOpenDoorTime", maxOpenDoorTime)("openDoorTime", openDoorTime)(
-            "roomNumber", roomNumber)("floorNumber", floorNumber)(
-            "doubleLockRight", doubleLockRight)("localUIRight", localUIRight)(
-            "userVerifyMode", userVerifyMode)("checkUser", checkUser);
+        v("employeeNo", employeeNo);
+        v("name", name);
+        v("userType", userType);
+        v("closeDelayEnabled", closeDelayEnabled);
+        v("Valid", Valid);
+        v("belongGroup", belongGroup);
+        v("password", password);
+        v("doorRight", doorRight);
+        v("RightPlan", RightPlan);
+        v("maxOpenDoorTime", maxOpenDoorTime);
+        v("openDoorTime", openDoorTime);
+        v("roomNumber", roomNumber);
+        v("floorNumber", floorNumber);
+        v("doubleLockRight", doubleLockRight);
+        v("localUIRight", localUIRight);
+        v("userVerifyMode", userVerifyMode);
+        v("checkUser", checkUser);
     }
 };
 

@@ -173,9 +173,12 @@ struct BrenikCoordinationModelParam : IReturnData {
     }
     template <class V>
     void members(V& v, const char* superPrecisionKey) {
-        v("MPID", MPID)("MPName", MPName)("MPVersion", MPVersion)(
-            "PerformanceMPID", PerformanceMPID)(superPrecisionKey, SuperPrecisionMPID)(
-            "ApplicationMode", ApplicationMode);
+        v("MPID", MPID);
+        v("MPName", MPName);
+        v("MPVersion", MPVersion);
+        v("PerformanceMPID", PerformanceMPID);
+        v(superPrecisionKey, SuperPrecisionMPID);
+        v("ApplicationMode", ApplicationMode);
     }
 };
 

@@ -47,12 +47,16 @@ struct SoftHardwareCapabilities : IReturnData {
     }
     template <class V>
     void members(V& v, const char* videoInKey) {
-        v("supportIEBrowser", supportIEBrowser)("supportClientProxyWeb", supportClientProxyWeb)(
-            "webLocation", webLocation)("deviceId", deviceId)("supportClientProxyInsert",
-                                                              supportClientProxyInsert)(
-            "supportGetFigure", supportGetFigure)(videoInKey, iVideoInNum)(
-            "videoOutNum", videoOutNum)("showClientRemote", showClientRemote)(
-            "analyzeSupportNewTask", analyzeSupportNewTask);
+        v("supportIEBrowser", supportIEBrowser);
+        v("supportClientProxyWeb", supportClientProxyWeb);
+        v("webLocation", webLocation);
+        v("deviceId", deviceId);
+        v("supportClientProxyInsert", supportClientProxyInsert);
+        v("supportGetFigure", supportGetFigure);
+        v(videoInKey, iVideoInNum);
+        v("videoOutNum", videoOutNum);
+        v("showClientRemote", showClientRemote);
+        v("analyzeSupportNewTask", analyzeSupportNewTask);
     }
 };
 
@@ -139,19 +143,26 @@ struct VideoCapabilities : IReturnData {
     }
     template <class V>
     void head(V& v) {
-        v("clickToThermometry", clickToThermometry)("SensorCapabilities", SensorCapabilities)(
-            "BrenikPlatform", BrenikPlatform)("Skelvo", Skelvo)(
-            "BrenikPictureTask", BrenikPictureTask)("BrenikPictureUpload", BrenikPictureUpload)(
-            "AnalysisFace", AnalysisFace)("FalseAlarmLibMgr", FalseAlarmLibMgr)(
-            "SmartSearch", SmartSearch)("TelqoSearch", TelqoSearch)("Is2DP", Is2DP);
+        v("clickToThermometry", clickToThermometry);
+        v("SensorCapabilities", SensorCapabilities);
+        v("BrenikPlatform", BrenikPlatform);
+        v("Skelvo", Skelvo);
+        v("BrenikPictureTask", BrenikPictureTask);
+        v("BrenikPictureUpload", BrenikPictureUpload);
+        v("AnalysisFace", AnalysisFace);
+        v("FalseAlarmLibMgr", FalseAlarmLibMgr);
+        v("SmartSearch", SmartSearch);
+        v("TelqoSearch", TelqoSearch);
+        v("Is2DP", Is2DP);
     }
     template <class V>
     void tail(V& v) {
-        v("IsSkelvoPTZChannel", IsSkelvoPTZChannel, json::appendOnRead)("TextSearch", TextSearch)(
-            "TextSearchTextLength", TextSearchTextLength)("TelqoDevReleaseDate",
-                                                          TelqoDevReleaseDate)(
-            "SupportSearchExampleKeyword", SupportSearchExampleKeyword)("IsSupportDevDeclaration",
-                                                                        IsSupportDevDeclaration);
+        v("IsSkelvoPTZChannel", IsSkelvoPTZChannel, json::appendOnRead);
+        v("TextSearch", TextSearch);
+        v("TextSearchTextLength", TextSearchTextLength);
+        v("TelqoDevReleaseDate", TelqoDevReleaseDate);
+        v("SupportSearchExampleKeyword", SupportSearchExampleKeyword);
+        v("IsSupportDevDeclaration", IsSupportDevDeclaration);
     }
 };
 

@@ -54,7 +54,9 @@ struct DeviceList : IInboundData {
     }
     template <class V>
     void members(V& v, const char* passwordKey) {
-        v("guidList", guidList)(passwordKey, password)("filepath", filepath);
+        v("guidList", guidList);
+        v(passwordKey, password);
+        v("filepath", filepath);
     }
 };
 

@@ -134,39 +134,84 @@ struct DeviceResponse : IReturnData {
     }
     template <class V>
     void members(V& v, bool writing) {
-        v("guid", guid)("alias", alias)("deviceCategory", deviceCategory)("deviceType", deviceType)(
-            "deviceClass", deviceClass)("addMode", addMode)("address", address)("port", port)(
-            "deviceInfo", deviceInfo)("username", username)("password", password)(
-            "serialNo", serialNo)("remark", remark, json::readOnly)("loginMode", loginMode)(
-            "enableDDNS", enableDDNS);
+        v("guid", guid);
+        v("alias", alias);
+        v("deviceCategory", deviceCategory);
+        v("deviceType", deviceType);
+        v("deviceClass", deviceClass);
+        v("addMode", addMode);
+        v("address", address);
+        v("port", port);
+        v("deviceInfo", deviceInfo);
+        v("username", username);
+        v("password", password);
+        v("serialNo", serialNo);
+        v("remark", remark, json::readOnly);
+        v("loginMode", loginMode);
+        v("enableDDNS", enableDDNS);
         if (writing) {
-            v("useTls", useTls)("upnpMappingMode", upnpMappingMode);
+            v("useTls", useTls);
+            v("upnpMappingMode", upnpMappingMode);
         } else {
-            v("upnpMappingMode", upnpMappingMode)("useTls", useTls);
+            v("upnpMappingMode", upnpMappingMode);
+            v("useTls", useTls);
         }
-        v("deviceMode", deviceMode)("encrypt", encrypt)("streamKey", streamKey)(
-            "isOnline", isOnline)("isAuthenticationSuccess", isAuthenticationSuccess,
-                                  json::readOnly)("code", code)("loginIp", loginIp)(
-            "loginPort", loginPort)("httpPort", httpPort)("loginFailParam", loginFailParam)(
-            "startChanNo", startChanNo)("startDChanNo", startDChanNo)(
-            "startTalkDChan", startTalkDChan)("audioChanNum", audioChanNum)(
-            "encodeType", encodeType)("softwareVersion", softwareVersion);
+        v("deviceMode", deviceMode);
+        v("encrypt", encrypt);
+        v("streamKey", streamKey);
+        v("isOnline", isOnline);
+        v("isAuthenticationSuccess", isAuthenticationSuccess, json::readOnly);
+        v("code", code);
+        v("loginIp", loginIp);
+        v("loginPort", loginPort);
+        v("httpPort", httpPort);
+        v("loginFailParam", loginFailParam);
+        v("startChanNo", startChanNo);
+        v("startDChanNo", startDChanNo);
+        v("startTalkDChan", startTalkDChan);
+        v("audioChanNum", audioChanNum);
+        v("encodeType", encodeType);
+        v("softwareVersion", softwareVersion);
         localiseSoftwareVersion(v);
-        v("supportWeb", supportWeb)("supportWebInsert", supportWebInsert)(
-            "showClientRemote", showClientRemote)("supportClientVCAConfig", supportClientVCAConfig)(
-            "securityHasSet", securityHasSet)("support", support)("support1", support1)(
-            "support2", support2)("support4", support4)("multiStreamProto", multiStreamProto)(
-            "componentId", componentId)("encryptLevel", encryptLevel)("sdkLoginMode", sdkLoginMode)(
-            "supportVEXO", supportVEXO)("loginAbnormalEnable", loginAbnormalEnable)(
-            "loginTime", loginTime)("ipAddress", ipAddress)("failTimes", failTimes)(
-            "deviceUpgrade", deviceUpgrade)("access_key", access_key)("secret_key", secret_key)(
-            "channelList", channelList)("taskList", taskList)("alarmInputList", alarmInputList)(
-            "alarmOutputList", alarmOutputList)("radarList", radarList)("doorList", doorList)(
-            "cardReaderList", cardReaderList)("laneControllerList", laneControllerList)(
-            "relayList", relayList)("partitionList", partitionList)("zoneList", zoneList)(
-            "portList", portList)("audioInputList", audioInputList)("broadcastList", broadcastList)(
-            "AudioCompliance", AudioCompliance)("analyzeSupportNewTask", analyzeSupportNewTask)(
-            "supportTextSearch", supportTextSearch)("textSearchMaxNum", textSearchMaxNum);
+        v("supportWeb", supportWeb);
+        v("supportWebInsert", supportWebInsert);
+        v("showClientRemote", showClientRemote);
+        v("supportClientVCAConfig", supportClientVCAConfig);
+        v("securityHasSet", securityHasSet);
+        v("support", support);
+        v("support1", support1);
+        v("support2", support2);
+        v("support4", support4);
+        v("multiStreamProto", multiStreamProto);
+        v("componentId", componentId);
+        v("encryptLevel", encryptLevel);
+        v("sdkLoginMode", sdkLoginMode);
+        v("supportVEXO", supportVEXO);
+        v("loginAbnormalEnable", loginAbnormalEnable);
+        v("loginTime", loginTime);
+        v("ipAddress", ipAddress);
+        v("failTimes", failTimes);
+        v("deviceUpgrade", deviceUpgrade);
+        v("access_key", access_key);
+        v("secret_key", secret_key);
+        v("channelList", channelList);
+        v("taskList", taskList);
+        v("alarmInputList", alarmInputList);
+        v("alarmOutputList", alarmOutputList);
+        v("radarList", radarList);
+        v("doorList", doorList);
+        v("cardReaderList", cardReaderList);
+        v("laneControllerList", laneControllerList);
+        v("relayList", relayList);
+        v("partitionList", partitionList);
+        v("zoneList", zoneList);
+        v("portList", portList);
+        v("audioInputList", audioInputList);
+        v("broadcastList", broadcastList);
+        v("AudioCompliance", AudioCompliance);
+        v("analyzeSupportNewTask", analyzeSupportNewTask);
+        v("supportTextSearch", supportTextSearch);
+        v("textSearchMaxNum", textSearchMaxNum);
     }
     // A device whose encoding is 6 reports its software version in UTF-8; it is kept in the local
     // code page. Writing sends the text as held.
