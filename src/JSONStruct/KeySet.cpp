@@ -1,6 +1,7 @@
 #include "JSONStruct/KeySet.h"
 
 #include <cstring>
+#include <mutex>
 
 namespace protocol {
 
@@ -31,6 +32,11 @@ KeySet::KeySet(std::initializer_list<std::string_view> keys) {
 }
 
 const std::string& KeySet::keyAt(size_t i) const {
+    // Several threads may iterate one const set at once (a record shared for reading): the first
+    // of them after a change builds the strings, under a lock all sets share, since iteration is
+    // rare next to reading and a lock per set would cost every record its size.
+    static std::mutex building;
+    std::lock_guard<std::mutex> lock(building);
     if (strings_.size() != spans_.size()) {
         strings_.clear();
         strings_.reserve(spans_.size());

@@ -1,10 +1,13 @@
 // The reading and writing rules that every declared record shares.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include "JsonTestUtil.h"
 
@@ -671,6 +674,27 @@ TEST(PresentKeys, ManyKeysStayFindableThroughErasures) {
     for (int i = 0; i < 220; ++i) {
         const std::string k = "memberKeyName" + std::to_string(i);
         EXPECT_EQ(keys.count(k), model.count(k)) << k;
+    }
+}
+
+// Readers of one shared, unchanged record may iterate its keys at the same time: the strings
+// iteration hands out are built once, not by each reader over the others.
+TEST(PresentKeys, ReadersOnSeveralThreadsIterateOneSetTogether) {
+    for (int round = 0; round < 50; ++round) {
+        KeySet keys;
+        for (int k = 0; k < 40; ++k) keys.insert("key" + std::to_string(k));
+        const KeySet& shared = keys;
+        std::atomic<int> seen{0};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 4; ++t) {
+            readers.emplace_back([&shared, &seen] {
+                size_t length = 0;
+                for (const std::string& key : shared) length += key.size();
+                if (length == 10 * 4 + 30 * 5) ++seen;
+            });
+        }
+        for (std::thread& reader : readers) reader.join();
+        ASSERT_EQ(seen.load(), 4) << "round " << round;
     }
 }
 
