@@ -26,5 +26,9 @@ for project in tests/host:build/host examples:build/example; do
   cmake --build "${project##*:}" -j "$(nproc)"
 done
 ctest --test-dir build/host -j "$(nproc)" --output-on-failure
+# The same package through pkg-config alone.
+c++ -std=c++17 -fPIC tests/host/PkgConfigHost.cpp -o build/host/pkgconfig_host \
+  $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs kovrel)
+build/host/pkgconfig_host
 QT_QPA_PLATFORM=offscreen build/example/kovrel_example_host >/dev/null
 echo "The example host ran against the installed package."
