@@ -20,7 +20,8 @@ CISMSManagerModel::CISMSManagerModel(std::shared_ptr<corvane::IAbstractSMSManage
     connect(this, &CISMSManagerModel::signalSMSManagerEvent, this,
             &CISMSManagerModel::onSMSManagerEvent, Qt::AutoConnection);
     if (m_pManager) {
-        m_pManager->registerObserver(this);
+        // The class is complete by now; a derived model's part is not read by the layer's call.
+        m_link.Attach(m_pManager, this);
         std::vector<corvane::StreamMediaServerStruct> servers;
         m_pManager->getAllStreamMediaServerStructs(servers);
         for (const corvane::StreamMediaServerStruct& server : servers) {
@@ -31,11 +32,8 @@ CISMSManagerModel::CISMSManagerModel(std::shared_ptr<corvane::IAbstractSMSManage
 
 CISMSManagerModel::~CISMSManagerModel() {
     // First of all: the manager's thread must not reach a model that is coming apart.
-    m_stopped.store(true, std::memory_order_release);
-    if (m_pManager) {
-        m_pManager->syncUnregisterObserver(this);
-        m_pManager.reset();
-    }
+    m_link.Detach();
+    m_pManager.reset();
 }
 
 bool CISMSManagerModel::getAllSMSModels(QVector<CISMSModel*>& models) const {
@@ -84,7 +82,7 @@ void CISMSManagerModel::deleteSMSModel(std::string serverGUID) {
 }
 
 void CISMSManagerModel::updateSMSManagerState(const IAbstractSMSManagerObserver::Param& struParam) {
-    if (m_stopped.load(std::memory_order_acquire)) return;
+    if (!m_link.IsOpen()) return;
     emit signalSMSManagerEvent(struParam);
     emit signalUpdateSMSManager();
 }

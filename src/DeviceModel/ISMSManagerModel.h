@@ -2,11 +2,11 @@
 
 #include <QObject>
 #include <QVector>
-#include <atomic>
 #include <memory>
 #include <string>
 
 #include "KovrelExport.h"
+#include "LogicModel/ObserverLink.h"
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -51,7 +51,7 @@ private slots:
 
 private:
     std::shared_ptr<corvane::IAbstractSMSManager> m_pManager;
-    std::atomic<bool> m_stopped{false};
+    CObserverLink<corvane::IAbstractSMSManager, corvane::IAbstractSMSManagerObserver> m_link;
 };
 
 }  // namespace Kovrel

@@ -186,6 +186,36 @@ TEST_F(ElementListTest, AnElementIsListedOncePerGUID) {
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"a"}));
 }
 
+// A list filled after a GUID left and came back, with the removal and the return still queued
+// behind the fill: the returning element keeps its place among the area's elements, even though
+// another one joined after it.
+TEST_F(ElementListTest, AReturnQueuedBehindTheFillKeepsTheAreasOrder) {
+    add("a", E::Zone);
+    add("b", E::Zone);
+    deliver();
+    m_layer.groupManager()->removeElement("area", "a");
+    add("a", E::Zone);
+    add("c", E::Zone);
+    deliver();
+    LogicNodeParam p;
+    p.loadZones = true;
+    auto model = list(T::ZoneList, p);
+    ASSERT_EQ(rows(*model), (std::vector<std::string>{"b", "a", "c"}));
+
+    corvane::IGroupObserver::Param removed;
+    removed.strGroupGUID = "area";
+    removed.state = corvane::IGroupObserver::ElementRemoved;
+    removed.strElementGUID = "a";
+    removed.elementType = E::Zone;
+    corvane::IGroupObserver::Param back = removed;
+    back.state = corvane::IGroupObserver::ElementAddedWithInfo;
+    back.uiChangeOrderIndex = 0xFFFFFFFF;
+    m_area->fire(removed);
+    m_area->fire(back);
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "a", "c"}));
+}
+
 TEST_F(ElementListTest, ResourceEntriesHangUnderEveryElementRow) {
     add("a", E::EncodingChannel);
     add("b", E::EncodingChannel);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <new>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "DeviceModel/ItemDataRole.h"
@@ -212,13 +213,40 @@ void CElementListModel::AddElement(const std::string& elementGUID, unsigned int 
     if (!m_groupManager || !m_area) return;
     auto element = m_groupManager->createElementCopy(m_area->getGUID(), m_area->getName(),
                                                      elementGUID, elementInfo);
-    if (element) AddElements({element}, position);
+    if (element) AddElements({element}, RowInLayerOrder(elementGUID, position));
 }
 
 void CElementListModel::AddElement(const std::string& elementGUID, unsigned int position) {
     if (!m_groupManager || !m_area) return;
     auto element = m_groupManager->createElementCopy(m_area->getGUID(), elementGUID);
-    if (element) AddElements({element}, position);
+    if (element) AddElements({element}, RowInLayerOrder(elementGUID, position));
+}
+
+unsigned int CElementListModel::RowInLayerOrder(const std::string& elementGUID,
+                                                unsigned int position) const {
+    // The event's position is the area's order when the element joined it. An add queued
+    // behind a removal of the same GUID may meet a list filled after later joins, so the row
+    // follows the element's current neighbours instead: right after the nearest element before
+    // it in the area that has a row.
+    std::vector<std::shared_ptr<corvane::IElement>> elements;
+    if (!m_groupManager->getElementsOfGroup(elements, m_area, getElementType(),
+                                            m_listParam.groupQueryFlag)) {
+        return position;
+    }
+    std::unordered_map<std::string, int> rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QVariant guid = index(row, 0).data(ElementGUIDRole);
+        if (guid.isValid()) rows.emplace(ToUtf8(guid.toString()), row);
+    }
+    int after = -1;
+    for (const auto& element : elements) {
+        if (!element) continue;
+        const std::string guid = element->getGUID();
+        if (guid == elementGUID) return static_cast<unsigned int>(after + 1);
+        const auto found = rows.find(guid);
+        if (found != rows.end()) after = found->second;
+    }
+    return position;
 }
 
 void CElementListModel::RemoveElement(const std::string& elementGUID) {

@@ -95,6 +95,8 @@ private:
     void RemoveElement(const std::string& elementGUID) override;
     void AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,
                      unsigned int position);
+    // The row at which an element joining the area goes, by the area's current order.
+    unsigned int RowInLayerOrder(const std::string& elementGUID, unsigned int position) const;
     corvane::IElement::ElementType getElementType() const;
     bool ingoreAllElements() const;
     bool ingoreElement(corvane::IElement::ElementType type) const;
