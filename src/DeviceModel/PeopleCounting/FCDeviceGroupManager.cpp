@@ -5,7 +5,14 @@
 #include <Fundra/Log.h>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QRunnable>
 #include <QThreadPool>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 
 #include "Abilex/PCDeviceGroup.h"
 #include "DeviceModel/IDeviceManagerModel.h"
@@ -53,6 +60,82 @@ QThreadPool& requestPool() {
     (void)sized;
     return pool;
 }
+
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KOVREL_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define KOVREL_THREAD_SANITIZER 1
+#endif
+
+#if defined(KOVREL_THREAD_SANITIZER)
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+
+// One device's requests as the pool runs them. The pool's own queue hands the task over inside
+// Qt, where the thread checker cannot see it; the task says itself that everything written
+// before it was queued is there when it runs.
+class CRequestTask : public QRunnable {
+public:
+    explicit CRequestTask(std::function<void()> work) : m_work(std::move(work)) {
+#if defined(KOVREL_THREAD_SANITIZER)
+        __tsan_release(this);
+#endif
+    }
+    void run() override {
+#if defined(KOVREL_THREAD_SANITIZER)
+        __tsan_acquire(this);
+#endif
+        m_work();
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+// Where the pool's results wait for the GUI thread. They are handed over under a standard mutex
+// and announced by a posted event, rather than carried in a queued functor that the pool thread
+// builds and the GUI thread reads: the hand-over is then one the thread checker sees, not one
+// hidden inside Qt's event queue. Lives on the GUI thread as a child of the application.
+class CResultMailbox : public QObject {
+public:
+    // Made on the GUI thread by the first refresh, again after the application changed.
+    static CResultMailbox* forApplication(QCoreApplication* application) {
+        static QPointer<CResultMailbox> mailbox;
+        if (mailbox.isNull()) mailbox = new CResultMailbox(application);
+        return mailbox.data();
+    }
+
+    // From any thread.
+    void post(std::function<void()> task) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        std::deque<std::function<void()>> tasks;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            tasks.swap(m_tasks);
+        }
+        for (std::function<void()>& task : tasks) task();
+        return true;
+    }
+
+private:
+    explicit CResultMailbox(QObject* parent) : QObject(parent) {}
+
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_tasks;
+};
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -233,22 +316,22 @@ void CFCDeviceGroupManager::refreshSingleDevice(std::string deviceGUID,
     known.port = static_cast<int>(device->getPort());
     const bool convertChannels = !m_pLogicModel.isNull();
     const QPointer<CFCDeviceGroupManager> manager(this);
-    requestPool().start([manager, refresh, place, known, convertChannels, application]() {
-        DeviceGroups groups;
-        if (isSupportPCDeviceGroupCap(known.deviceGUID)) {
-            groups = updateGroupDeviceItem(known.deviceGUID, convertChannels);
-        }
-        groups.deviceGUID = known.deviceGUID;
-        groups.deviceName = known.deviceName;
-        groups.address = known.address;
-        groups.port = known.port;
-        QMetaObject::invokeMethod(
-            application,
-            [manager, refresh, place, groups = std::move(groups)]() mutable {
-                if (manager) manager->onDeviceGroupsRead(refresh, place, std::move(groups));
-            },
-            Qt::QueuedConnection);
-    });
+    CResultMailbox* mailbox = CResultMailbox::forApplication(application);
+    requestPool().start(
+        new CRequestTask([manager, refresh, place, known, convertChannels, mailbox]() {
+            DeviceGroups groups;
+            if (isSupportPCDeviceGroupCap(known.deviceGUID)) {
+                groups = updateGroupDeviceItem(known.deviceGUID, convertChannels);
+            }
+            groups.deviceGUID = known.deviceGUID;
+            groups.deviceName = known.deviceName;
+            groups.address = known.address;
+            groups.port = known.port;
+            auto read = std::make_shared<DeviceGroups>(std::move(groups));
+            mailbox->post([manager, refresh, place, read]() {
+                if (manager) manager->onDeviceGroupsRead(refresh, place, std::move(*read));
+            });
+        }));
 }
 
 CFCDeviceGroupManager::DeviceGroups CFCDeviceGroupManager::updateGroupDeviceItem(
