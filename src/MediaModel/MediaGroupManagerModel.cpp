@@ -11,24 +11,32 @@ namespace Kovrel {
 
 CMediaGroupManagerModel::CMediaGroupManagerModel(
     MediaGroupParam param, std::shared_ptr<corvane::IMediaGroupManager> manager, QObject*)
+    : CMediaGroupManagerModel(std::move(param), std::move(manager), Unattached()) {
+    attachAndFill();
+}
+
+CMediaGroupManagerModel::CMediaGroupManagerModel(
+    MediaGroupParam param, std::shared_ptr<corvane::IMediaGroupManager> manager, Unattached)
     : CCombination_Model(nullptr), m_manager(std::move(manager)), m_param(std::move(param)) {
     SetColumnCount(1);
     // Connected before the manager is observed, so that no early event is lost.
     registerEventRecord<IMediaGroupManagerObserver::Param>("IMediaGroupManagerObserver::Param");
     connect(this, &CMediaGroupManagerModel::signalUpdateMediaGroupMgr, this,
             &CMediaGroupManagerModel::onUpdateMediaGroupMgr);
+}
+
+void CMediaGroupManagerModel::attachAndFill() {
     if (!m_manager) return;
-    m_manager->registerObserver(this);
+    // Observed before it is listed: a group added or deleted meanwhile arrives as an event queued
+    // behind the fill.
+    m_link.Attach(m_manager, this);
     std::vector<corvane::MediaGroupStruct> groups;
     if (m_manager->getAllMediaGroups(groups)) addMediaGroup(groups);
 }
 
 CMediaGroupManagerModel::~CMediaGroupManagerModel() {
-    m_gate.close();
-    if (m_manager) {
-        m_manager->syncUnregisterObserver(this);
-        m_manager.reset();
-    }
+    detach();
+    m_manager.reset();
 }
 
 std::shared_ptr<corvane::IMediaGroupManager> CMediaGroupManagerModel::getManager() {
@@ -37,7 +45,7 @@ std::shared_ptr<corvane::IMediaGroupManager> CMediaGroupManagerModel::getManager
 
 void CMediaGroupManagerModel::MediaGroupManagerStateChanged(
     const IMediaGroupManagerObserver::Param& param) {
-    if (m_gate.isOpen()) emit signalUpdateMediaGroupMgr(param);
+    if (m_link.IsOpen()) emit signalUpdateMediaGroupMgr(param);
 }
 
 void CMediaGroupManagerModel::onUpdateMediaGroupMgr(
@@ -50,7 +58,11 @@ void CMediaGroupManagerModel::onUpdateMediaGroupMgr(
 }
 
 void CMediaGroupManagerModel::addMediaGroup(const std::string& guid, const std::string& name) {
-    if (isExistMediaGroup(guid)) return;
+    if (CMediaGroupModel* shown = findModelByMediaGroupGUID(guid)) {
+        // A GUID that came back as a new group, its deletion unseen, takes the new one.
+        if (shown->getMediaGroup() == m_manager->createMediaGroupCopy(guid)) return;
+        DeleteModel(shown);
+    }
     auto* model = new (std::nothrow) CMediaGroupModel(m_param, m_manager, guid, name, this);
     if (model != nullptr) AddModel(model);
 }
@@ -143,8 +155,14 @@ bool CMediaGroupManagerModel::needFilter(CMediaGroupModel*) {
 CCheckedMediaGroupManagerModel::CCheckedMediaGroupManagerModel(
     const MediaGroupParam& param, std::shared_ptr<corvane::IMediaGroupManager> manager,
     QObject* parent)
-    : CCheckedTreeModel(param, std::move(manager), parent) {
+    : CCheckedTreeModel(param, std::move(manager), Unattached()) {
+    (void)parent;
     SetCheckedHeader(tr("All"));
+    attachAndFill();
+}
+
+CCheckedMediaGroupManagerModel::~CCheckedMediaGroupManagerModel() {
+    detach();
 }
 
 namespace {

@@ -45,6 +45,17 @@ public:
     bool isNameExistInMediaGroup(const std::string& name);
     bool needFilter(CMediaGroupModel* model);
 
+protected:
+    // For subclasses: builds nothing and observes nothing; the subclass calls attachAndFill as
+    // the last step of its constructor, once the layer's thread can call it whole.
+    struct Unattached {};
+    CMediaGroupManagerModel(MediaGroupParam param,
+                            std::shared_ptr<corvane::IMediaGroupManager> manager, Unattached);
+    // Observes the manager, then lists the groups.
+    void attachAndFill();
+    // Stops the manager's calls; each class's destructor calls it first.
+    void detach() { m_link.Detach(); }
+
 signals:
     void signalUpdateMediaGroupMgr(IMediaGroupManagerObserver::Param struParam);
 
@@ -61,7 +72,7 @@ private:
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     MediaGroupParam m_param;
-    CObserverGate m_gate;
+    CObserverLink<corvane::IMediaGroupManager, corvane::IMediaGroupManagerObserver> m_link;
 };
 
 // Every row is checkable; the check state lives under CheckedRole.
@@ -73,6 +84,7 @@ public:
     CCheckedMediaGroupManagerModel(const MediaGroupParam& param,
                                    std::shared_ptr<corvane::IMediaGroupManager> manager,
                                    QObject* parent = nullptr);
+    ~CCheckedMediaGroupManagerModel() override;
 
     // Clears every top-level row, and the element rows of every group row.
     void ResetCheckedStatus();

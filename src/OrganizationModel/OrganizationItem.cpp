@@ -10,7 +10,9 @@ namespace Kovrel {
 OrganizationItem::OrganizationItem(std::shared_ptr<corvane::IOrganization> organization)
     : QObject(nullptr), m_organization(std::move(organization)) {
     if (!m_organization) return;
-    m_organization->registerObserver(this);
+    // Observed before it is read: a change made while the row fills arrives as a call queued
+    // behind the fill.
+    m_link.Attach(m_organization, this);
     corvane::IOrganization& org = *m_organization;
     setData(0, CheckedRole);
     setEditable(false);
@@ -28,11 +30,8 @@ OrganizationItem::OrganizationItem(std::shared_ptr<corvane::IOrganization> organ
 }
 
 OrganizationItem::~OrganizationItem() {
-    m_gate.close();
-    if (m_organization) {
-        m_organization->syncUnregisterObserver(this);
-        m_organization.reset();
-    }
+    m_link.Detach();
+    m_organization.reset();
 }
 
 std::shared_ptr<corvane::IOrganization> OrganizationItem::getOrganizationDeletePtr() {
@@ -41,7 +40,7 @@ std::shared_ptr<corvane::IOrganization> OrganizationItem::getOrganizationDeleteP
 
 void OrganizationItem::updateOrganizationState(const IOrganizationObserver::Param& param) {
     const int type = param.type;
-    if ((type != 0 && type != 1) || !m_gate.isOpen()) return;
+    if ((type != 0 && type != 1) || !m_link.IsOpen()) return;
     if (QThread::currentThread() == thread()) {
         apply(type);
         return;

@@ -35,7 +35,7 @@ private:
     void setLevelData(QStandardItem* item, int level);
 
     std::shared_ptr<corvane::IOrganization> m_organization;
-    CObserverGate m_gate;
+    CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };
 
 }  // namespace Kovrel

@@ -10,14 +10,25 @@ namespace Kovrel {
 
 OrganizationManagerModel::OrganizationManagerModel(
     OrganizationParam param, std::shared_ptr<corvane::IOrganizationManager> manager, QObject*)
+    : OrganizationManagerModel(std::move(param), std::move(manager), Unattached()) {
+    attachAndFill();
+}
+
+OrganizationManagerModel::OrganizationManagerModel(
+    OrganizationParam param, std::shared_ptr<corvane::IOrganizationManager> manager, Unattached)
     : CCombination_Model(nullptr), m_manager(std::move(manager)), m_param(std::move(param)) {
     SetColumnCount(1);
     // Connected before the manager is observed, so that no early event is lost.
     registerEventRecord<IOrganizationManagerObserver::Param>("IOrganizationManagerObserver::Param");
     connect(this, &OrganizationManagerModel::signalUpdateOrganizationMgr, this,
             &OrganizationManagerModel::onUpdateOrganizationMgr);
+}
+
+void OrganizationManagerModel::attachAndFill() {
     if (!m_manager) return;
-    m_manager->registerObserver(this);
+    // Observed before the root is read: an organization added or deleted meanwhile arrives as an
+    // event queued behind the fill.
+    m_link.Attach(m_manager, this);
     m_manager->setSID(m_param.sid);
     corvane::OrganizationPropety root;
     root.iLevel = 0;
@@ -26,11 +37,8 @@ OrganizationManagerModel::OrganizationManagerModel(
 }
 
 OrganizationManagerModel::~OrganizationManagerModel() {
-    m_gate.close();
-    if (m_manager) {
-        m_manager->syncUnregisterObserver(this);
-        m_manager.reset();
-    }
+    detach();
+    m_manager.reset();
 }
 
 std::shared_ptr<corvane::IOrganizationManager> OrganizationManagerModel::getManager() {
@@ -39,18 +47,26 @@ std::shared_ptr<corvane::IOrganizationManager> OrganizationManagerModel::getMana
 
 void OrganizationManagerModel::UpdateOrganizationManagerState(
     const IOrganizationManagerObserver::Param& param) {
-    if (m_gate.isOpen()) emit signalUpdateOrganizationMgr(param);
+    if (m_link.IsOpen()) emit signalUpdateOrganizationMgr(param);
 }
 
 void OrganizationManagerModel::onUpdateOrganizationMgr(
     const IOrganizationManagerObserver::Param& struParam) {
     switch (struParam.type) {
-        case 0:
+        case 0: {
+            // A top-level GUID that came back as a new organization, its deletion unseen, takes
+            // the new one.
+            OrganizationModel* shown = findModelByOrganizationGUID(struParam.strGUID);
+            if (shown != nullptr &&
+                shown->getOrganization() != m_manager->createOrganizationCopy(struParam.strGUID)) {
+                DeleteModel(shown);
+            }
             // Shown once per GUID: also an organization shown below another one is not added.
             if (findModelByOrganizationGUIDCycle(struParam.strGUID) == nullptr) {
                 addOrganization(struParam.strGUID);
             }
             break;
+        }
         case 1:
             deleteOrganization(struParam.strGUID);
             break;
@@ -261,8 +277,14 @@ void OrganizationManagerModel::UpdataCheckStatus() {
 CheckedOrgnizationManagerModel::CheckedOrgnizationManagerModel(
     const OrganizationParam& param, std::shared_ptr<corvane::IOrganizationManager> manager,
     QObject* parent)
-    : CCheckedTreeModel(param, std::move(manager), parent) {
+    : CCheckedTreeModel(param, std::move(manager), Unattached()) {
+    (void)parent;
     SetCheckedHeader(tr("All"));
+    attachAndFill();
+}
+
+CheckedOrgnizationManagerModel::~CheckedOrgnizationManagerModel() {
+    detach();
 }
 
 }  // namespace Kovrel

@@ -64,6 +64,17 @@ public:
     // Writes the tree's aggregate check state to the first top-level row.
     void UpdataCheckStatus();
 
+protected:
+    // For subclasses: builds nothing and observes nothing; the subclass calls attachAndFill as
+    // the last step of its constructor, once the layer's thread can call it whole.
+    struct Unattached {};
+    OrganizationManagerModel(OrganizationParam param,
+                             std::shared_ptr<corvane::IOrganizationManager> manager, Unattached);
+    // Observes the manager, then reads the root organization and builds the tree below it.
+    void attachAndFill();
+    // Stops the manager's calls; each class's destructor calls it first.
+    void detach() { m_link.Detach(); }
+
 signals:
     void signalUpdateOrganizationMgr(IOrganizationManagerObserver::Param struParam);
     void signalGetPersonFinished(bool bRet);
@@ -84,7 +95,7 @@ private:
     std::shared_ptr<corvane::IOrganizationManager> m_manager;
     OrganizationParam m_param;
     bool m_personsFetched = false;
-    CObserverGate m_gate;
+    CObserverLink<corvane::IOrganizationManager, corvane::IOrganizationManagerObserver> m_link;
 };
 
 // Every row is checkable; the check state lives under CheckedRole.
@@ -96,6 +107,7 @@ public:
     CheckedOrgnizationManagerModel(const OrganizationParam& param,
                                    std::shared_ptr<corvane::IOrganizationManager> manager,
                                    QObject* parent = nullptr);
+    ~CheckedOrgnizationManagerModel() override;
 };
 
 }  // namespace Kovrel

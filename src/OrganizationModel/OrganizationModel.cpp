@@ -57,11 +57,13 @@ void OrganizationModel::build(Source source, const std::string& guid, const std:
         if (logs) FUNDRA_LOG_INFO("AddModel failed nullptr == m_pOrganization");
         return;
     }
-    // Connected before the organization is observed, so that no early event is lost.
+    // Connected before the organization is observed, so that no early event is lost; observed
+    // before its children are listed, so a child added or removed meanwhile arrives as an event
+    // queued behind the fill. This class is built to its last part here.
     registerEventRecord<IOrganizationObserver::Param>("IOrganizationObserver::Param");
     connect(this, &OrganizationModel::signalOrganizationEvent, this,
             &OrganizationModel::onOrganizationEvent);
-    m_organization->registerObserver(this);
+    m_link.Attach(m_organization, this);
 
     if (m_param.showOrganizationRow) {
         auto* root = qobject_cast<QStandardItemModel*>(GetRootModel());
@@ -105,11 +107,8 @@ PersonnelModdel* OrganizationModel::createPersonModel(const std::string& guid, b
 }
 
 OrganizationModel::~OrganizationModel() {
-    m_gate.close();
-    if (m_organization) {
-        m_organization->syncUnregisterObserver(this);
-        m_organization.reset();
-    }
+    m_link.Detach();
+    m_organization.reset();
     m_manager.reset();
     // Child organizations and person models go with the combined model or as Qt children.
 }
@@ -130,6 +129,13 @@ void OrganizationModel::getData() {
 OrganizationModel* OrganizationModel::addChild(const corvane::OrganizationPropety& record) {
     auto* child = new (std::nothrow) OrganizationModel(m_param, m_manager, record, this);
     if (child == nullptr) return nullptr;
+    // Gone from the layer before it could be copied: its removal has been reported already (or
+    // is queued), so a model without an organization would stay for good and its persons-fetched
+    // report, which never comes, would hold up the parent's.
+    if (!child->getOrganization()) {
+        delete child;
+        return nullptr;
+    }
     child->getData();
     AddModel(child);
     connect(child, &OrganizationModel::signalGetPersonFinished, this,
@@ -146,7 +152,7 @@ std::shared_ptr<corvane::IOrganization> OrganizationModel::getOrganization() {
 }
 
 void OrganizationModel::updateOrganizationState(const IOrganizationObserver::Param& param) {
-    if (m_gate.isOpen()) emit signalOrganizationEvent(param);
+    if (m_link.IsOpen()) emit signalOrganizationEvent(param);
 }
 
 void OrganizationModel::onGetPersonFinished(bool, QString strOrgGuid) {
@@ -195,9 +201,7 @@ void OrganizationModel::onOrganizationEvent(const IOrganizationObserver::Param& 
             changeOrganizationName(struParam.strName);
             break;
         case 2:
-            if (!isExistOrgnization(struParam.strGUID) && m_param.showOrganizationRow) {
-                addSubOrganization(struParam);
-            }
+            if (m_param.showOrganizationRow) addSubOrganization(struParam);
             break;
         case 3:
             removeSubOrganization(struParam.strGUID);
@@ -248,7 +252,17 @@ void OrganizationModel::onOrganizationEvent(const IOrganizationObserver::Param& 
 void OrganizationModel::addSubOrganization(const IOrganizationObserver::Param& param) {
     {
         boost::unique_lock<boost::shared_mutex> lock(m_mutex);
-        if (isExistOrgnization(param.strGUID)) return;
+        OrganizationModel* shown = findModelByOrganizationGUID(param.strGUID);
+        // A GUID that came back as a new organization, its removal unseen, takes the new one:
+        // the old model would follow an organization that has left the layer.
+        if (shown != nullptr && m_manager &&
+            shown->getOrganization() == m_manager->createOrganizationCopy(param.strGUID)) {
+            return;
+        }
+        if (shown != nullptr) {
+            lock.unlock();
+            removeSubOrganization(param.strGUID);
+        }
     }
     corvane::OrganizationPropety record;
     record.strGUID = param.strGUID;

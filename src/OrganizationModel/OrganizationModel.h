@@ -110,7 +110,7 @@ private:
     OrganizationInit m_struOrganizationInit;
     PersonnelModdel* m_personModel = nullptr;
     boost::shared_mutex m_mutex;
-    CObserverGate m_gate;
+    CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };
 
 }  // namespace Kovrel

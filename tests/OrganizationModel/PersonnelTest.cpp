@@ -328,9 +328,33 @@ TEST_F(PersonnelModdelTest, APersonIsShownOnceThoughAnEventAndTheFetchBothBringI
     list->reGetPersonsInfo();
     addPerson("p-4", "Di", "o-1");  // reaches the list before the fetch delivers
     deliver();
-    EXPECT_EQ(texts(*list), QStringList{"Di"});
+    EXPECT_EQ(texts(*list), QStringList{}) << "held until the fetched persons are in";
     ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }));
-    EXPECT_EQ(texts(*list), (QStringList{"Di", "Ann", "Bo", "Cy"}));
+    EXPECT_EQ(texts(*list), (QStringList{"Ann", "Bo", "Cy", "Di"})) << "in the layer's order";
+}
+
+// The fetch copies the list, then the layer changes before the copy reaches the rows: the
+// events that tell of it arrive first and must still win.
+TEST_F(PersonnelModdelTest, ChangesBetweenTheFetchedListAndItsRowsAreKept) {
+    auto list = makeList();
+    QSignalSpy finished(list.get(), &PersonnelModdel::signalGetPersonFinished);
+    bool changed = false;
+    orgs->setAfterPersonsListed([&] {
+        if (changed) return;
+        changed = true;
+        orgs->deletePerson("p-1");
+        orgs->deletePerson("p-2");
+        addPerson("p-2", "Bo again", "o-1");  // the GUID back, as a new person
+        layer.waitIdle();                     // the events are queued before the rows
+    });
+    list->reGetPersonsInfo();
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }));
+    deliver();
+    EXPECT_EQ(texts(*list), (QStringList{"Cy", "Bo again"}));
+    orgs->person("p-2")->update([](KovrelTest::PersonSpec& spec) { spec.name = "Bo 3"; }, 8);
+    deliver();
+    EXPECT_EQ(texts(*list), (QStringList{"Cy", "Bo 3"})) << "the row follows the new person";
+    orgs->setAfterPersonsListed(nullptr);
 }
 
 TEST_F(PersonnelModdelTest, OrganizationEventsChangeTheList) {

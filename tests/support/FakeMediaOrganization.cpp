@@ -665,13 +665,25 @@ bool CFakeOrganizationManager::getPersonsOfOrganization(
     std::vector<std::shared_ptr<corvane::IPersonel>>& persons, const std::string& organizationGUID,
     int) {
     persons.clear();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& person : m_persons) {
-        if (person->getOrganizationGUID() == organizationGUID) {
-            persons.push_back(person);
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& person : m_persons) {
+            if (person->getOrganizationGUID() == organizationGUID) {
+                persons.push_back(person);
+            }
         }
+        hook = m_afterPersonsListed;
+    }
+    if (hook) {
+        hook();
     }
     return true;
+}
+
+void CFakeOrganizationManager::setAfterPersonsListed(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_afterPersonsListed = std::move(hook);
 }
 
 std::shared_ptr<corvane::IPersonel> CFakeOrganizationManager::createPersonCopy(

@@ -228,6 +228,9 @@ public:
     std::shared_ptr<CFakePerson> person(const std::string& guid) const;
     std::string sid() const;
     corvane::PersonelQueryParam lastPersonQuery() const;
+    // Runs on the asking thread each time the persons of an organization have been listed, before
+    // the list is handed back: lets a test change the layer between a fetch's copy and its use.
+    void setAfterPersonsListed(std::function<void()> hook);
     void fire(const corvane::IOrganizationManagerObserver::Param& param);
 
     bool getSubOrganizations(std::vector<corvane::OrganizationPropety>& organizations,
@@ -255,6 +258,7 @@ private:
     std::vector<std::shared_ptr<CFakePerson>> m_persons;
     std::string m_sid;
     corvane::PersonelQueryParam m_lastQuery;
+    std::function<void()> m_afterPersonsListed;
     ObserverSetPtr<corvane::IOrganizationManagerObserver> m_observers;
 };
 

@@ -30,7 +30,9 @@ CMediaElementItem::CMediaElementItem(std::shared_ptr<corvane::IMediaElement> ele
     connect(this, &CMediaElementItem::signalMediaElementEvent, this,
             &CMediaElementItem::onMediaElementEvent);
     if (!m_element) return;
-    m_element->registerObserver(this);
+    // Observed before it is read: a rename made while the row fills arrives as an event queued
+    // behind the fill.
+    m_link.Attach(Subject::wrap(m_element), this);
 
     corvane::IMediaElement& media = *m_element;
     setData(0, CheckedRole);
@@ -58,11 +60,8 @@ CMediaElementItem::CMediaElementItem(std::shared_ptr<corvane::IMediaElement> ele
 }
 
 CMediaElementItem::~CMediaElementItem() {
-    m_gate.close();
-    if (m_element) {
-        m_element->unregisterObserver(this);
-        m_element.reset();
-    }
+    m_link.Detach();
+    m_element.reset();
 }
 
 corvane::IMediaElement* CMediaElementItem::GetElement() const {
@@ -74,7 +73,7 @@ std::shared_ptr<corvane::IMediaElement> CMediaElementItem::getMediaElementPtr() 
 }
 
 void CMediaElementItem::UpdateMediaElementState(const IMediaElementObserver::Param& param) {
-    if (m_gate.isOpen()) emit signalMediaElementEvent(param);
+    if (m_link.IsOpen()) emit signalMediaElementEvent(param);
 }
 
 void CMediaElementItem::onMediaElementEvent(const IMediaElementObserver::Param& struParam) {
@@ -138,30 +137,37 @@ void CMediaElementListModel::build() {
     connect(this, &CMediaElementListModel::signalMediaGroupEvent, this,
             &CMediaElementListModel::onMediaGroupEvent);
     if (!m_group || !m_manager) return;
-    m_group->registerObserver(this);
+    // Observed before it is listed: an element added or removed while the list fills arrives as
+    // an event queued behind the fill.
+    m_link.Attach(m_group, this);
     std::vector<std::shared_ptr<corvane::IMediaElement>> elements;
     m_manager->getMediaElementsOfGroup(elements, m_group);
     for (auto& element : elements) addMediaElement(std::move(element));
 }
 
 CMediaElementListModel::~CMediaElementListModel() {
-    m_gate.close();
-    if (m_group) {
-        m_group->syncUnregisterObserver(this);
-        m_group.reset();
-    }
+    m_link.Detach();
+    m_group.reset();
     m_manager.reset();
 }
 
 void CMediaElementListModel::UpdateMediaGroupState(const IMediaGroupObserver::Param& param) {
-    if (m_gate.isOpen()) emit signalMediaGroupEvent(param);
+    if (m_link.IsOpen()) emit signalMediaGroupEvent(param);
 }
 
 void CMediaElementListModel::onMediaGroupEvent(const IMediaGroupObserver::Param& struParam) {
     if (struParam.type == 3) {
-        if (isExistMediaElement(struParam.strElementGUID) || !m_manager) return;
-        addMediaElement(
-            m_manager->createMediaElementCopy(struParam.strGroupGUID, struParam.strElementGUID));
+        if (!m_manager) return;
+        auto element =
+            m_manager->createMediaElementCopy(struParam.strGroupGUID, struParam.strElementGUID);
+        const int shown = findRow(MediaElementGUIDRole, struParam.strElementGUID);
+        if (shown >= 0) {
+            // A GUID that came back as a new element, its removal unseen, takes the new one.
+            auto* row = dynamic_cast<CMediaElementItem*>(item(shown));
+            if (!element || (row != nullptr && row->GetElement() == element.get())) return;
+            removeRow(shown);
+        }
+        addMediaElement(std::move(element));
     } else if (struParam.type == 4) {
         removeMediaElement(struParam.strElementGUID);
     }

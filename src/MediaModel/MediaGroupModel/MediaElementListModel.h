@@ -17,6 +17,7 @@
 
 #include "DeviceModel/ResourceItem.h"
 #include "KovrelExport.h"
+#include "MediaModel/PlainUnregisterSubject.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"
@@ -51,8 +52,10 @@ private slots:
     void onMediaElementEvent(const IMediaElementObserver::Param& struParam);
 
 private:
+    using Subject = CPlainUnregisterSubject<corvane::IMediaElement, corvane::IMediaElementObserver>;
+
     std::shared_ptr<corvane::IMediaElement> m_element;
-    CObserverGate m_gate;
+    CObserverLink<Subject, corvane::IMediaElementObserver> m_link;
 };
 
 class KOVREL_EXPORT CMediaElementListModel : public QuorixGUIToolkit::CStandardItemModel,
@@ -101,7 +104,7 @@ private:
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     std::shared_ptr<corvane::IMediaGroup> m_group;
-    CObserverGate m_gate;
+    CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };
 
 }  // namespace Kovrel

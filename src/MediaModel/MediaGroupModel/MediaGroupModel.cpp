@@ -19,7 +19,9 @@ namespace Kovrel {
 CMediaGroupItem::CMediaGroupItem(std::shared_ptr<corvane::IMediaGroup> group)
     : QObject(nullptr), m_group(std::move(group)) {
     if (!m_group) return;
-    m_group->registerObserver(this);
+    // Observed before it is read: a rename made while the row fills arrives as a call queued
+    // behind the fill.
+    m_link.Attach(m_group, this);
     setData(0, CheckedRole);
     setEditable(false);
     const QString name = QString::fromStdString(m_group->getName());
@@ -32,11 +34,8 @@ CMediaGroupItem::CMediaGroupItem(std::shared_ptr<corvane::IMediaGroup> group)
 }
 
 CMediaGroupItem::~CMediaGroupItem() {
-    m_gate.close();
-    if (m_group) {
-        m_group->syncUnregisterObserver(this);
-        m_group.reset();
-    }
+    m_link.Detach();
+    m_group.reset();
 }
 
 std::shared_ptr<corvane::IMediaGroup> CMediaGroupItem::getMediaGroupDeletePtr() {
@@ -44,7 +43,7 @@ std::shared_ptr<corvane::IMediaGroup> CMediaGroupItem::getMediaGroupDeletePtr() 
 }
 
 void CMediaGroupItem::UpdateMediaGroupState(const IMediaGroupObserver::Param& param) {
-    if (param.type != 2 || !m_gate.isOpen()) return;
+    if (param.type != 2 || !m_link.IsOpen()) return;
     if (QThread::currentThread() == thread()) {
         showCurrentName();
         return;
@@ -104,7 +103,7 @@ void CMediaGroupModel::build(Source source, const std::string& groupGUID,
     registerEventRecord<IMediaGroupObserver::Param>("IMediaGroupObserver::Param");
     connect(this, &CMediaGroupModel::signalMediaGroupEvent, this,
             &CMediaGroupModel::onMediaGroupEvent);
-    m_group->registerObserver(this);
+    m_link.Attach(m_group, this);
 
     if (m_param.showGroupRow) {
         auto* root = qobject_cast<QStandardItemModel*>(GetRootModel());
@@ -132,17 +131,14 @@ void CMediaGroupModel::build(Source source, const std::string& groupGUID,
 }
 
 CMediaGroupModel::~CMediaGroupModel() {
-    m_gate.close();
-    if (m_group) {
-        m_group->syncUnregisterObserver(this);
-        m_group.reset();
-    }
+    m_link.Detach();
+    m_group.reset();
     m_manager.reset();
     // The element list goes with the combined model, which holds it.
 }
 
 void CMediaGroupModel::UpdateMediaGroupState(const IMediaGroupObserver::Param& param) {
-    if (m_gate.isOpen()) emit signalMediaGroupEvent(param);
+    if (m_link.IsOpen()) emit signalMediaGroupEvent(param);
 }
 
 void CMediaGroupModel::onMediaGroupEvent(const IMediaGroupObserver::Param& struParam) {

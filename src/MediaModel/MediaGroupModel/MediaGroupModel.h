@@ -40,7 +40,7 @@ private:
     void showCurrentName();
 
     std::shared_ptr<corvane::IMediaGroup> m_group;
-    CObserverGate m_gate;
+    CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };
 
 class KOVREL_EXPORT CMediaGroupModel : public QuorixGUIToolkit::CCombination_Model,
@@ -82,7 +82,7 @@ private:
     std::shared_ptr<corvane::IMediaGroup> m_group;
     MediaGroupParam m_param;
     CMediaElementListModel* m_elementModel = nullptr;  // held by the combined model
-    CObserverGate m_gate;
+    CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };
 
 }  // namespace Kovrel

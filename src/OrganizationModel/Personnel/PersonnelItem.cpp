@@ -26,16 +26,15 @@ PersonnelItem::PersonnelItem(std::shared_ptr<corvane::IPersonel> person)
     registerEventRecord<IPersonelObserver::Param>("IPersonelObserver::Param");
     connect(this, &PersonnelItem::signalPersonelEvent, this, &PersonnelItem::onPersonelEvent);
     if (!m_person) return;
-    m_person->registerObserver(this);
+    // Observed before it is read: a change made while the row fills arrives as an event queued
+    // behind the fill.
+    m_link.Attach(Subject::wrap(m_person), this);
     fill();
 }
 
 PersonnelItem::~PersonnelItem() {
-    m_gate.close();
-    if (m_person) {
-        m_person->unregisterObserver(this);
-        m_person.reset();
-    }
+    m_link.Detach();
+    m_person.reset();
 }
 
 void PersonnelItem::fill() {
@@ -81,7 +80,7 @@ std::shared_ptr<corvane::IPersonel> PersonnelItem::getPersonPtr() {
 }
 
 void PersonnelItem::updatePersonelState(const IPersonelObserver::Param& param) {
-    if (m_gate.isOpen()) emit signalPersonelEvent(param);
+    if (m_link.IsOpen()) emit signalPersonelEvent(param);
 }
 
 QString PersonnelItem::amountText(const std::string& hundredths) {

@@ -10,6 +10,7 @@
 
 #include "DeviceModel/ResourceItem.h"
 #include "KovrelExport.h"
+#include "MediaModel/PlainUnregisterSubject.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 
@@ -48,8 +49,10 @@ private:
     void setInfoTexts(const corvane::PersonelInfo& info);
     void setGenderText();
 
+    using Subject = CPlainUnregisterSubject<corvane::IPersonel, corvane::IPersonelObserver>;
+
     std::shared_ptr<corvane::IPersonel> m_person;
-    CObserverGate m_gate;
+    CObserverLink<Subject, corvane::IPersonelObserver> m_link;
 };
 
 }  // namespace Kovrel

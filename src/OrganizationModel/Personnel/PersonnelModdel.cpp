@@ -75,25 +75,23 @@ void PersonnelModdel::build() {
     registerEventRecord<IOrganizationObserver::Param>("IOrganizationObserver::Param");
     connect(this, &PersonnelModdel::signalOrganizationEvent, this,
             &PersonnelModdel::onOrganizationEvent);
-    // Observed last, once every connection stands, so that no early event is lost.
-    if (m_organization) m_organization->registerObserver(this);
+    // Observed last, once every connection stands, so that no early event is lost; the class is
+    // built to its last part here.
+    m_link.Attach(m_organization, this);
 }
 
 PersonnelModdel::~PersonnelModdel() {
+    m_link.Detach();
     {
         std::lock_guard<std::mutex> lock(m_token->mutex);
         m_token->model = nullptr;
     }
-    m_gate.close();
-    if (m_organization) {
-        m_organization->syncUnregisterObserver(this);
-        m_organization.reset();
-    }
+    m_organization.reset();
     m_manager.reset();
 }
 
 void PersonnelModdel::updateOrganizationState(const IOrganizationObserver::Param& param) {
-    if (m_gate.isOpen()) emit signalOrganizationEvent(param);
+    if (m_link.IsOpen()) emit signalOrganizationEvent(param);
 }
 
 void PersonnelModdel::reGetPersonsInfo() {
@@ -104,6 +102,7 @@ void PersonnelModdel::reGetPersonsInfo() {
         return;
     }
     OnRemoveAllRows();
+    m_heldEvents.clear();
     m_finishReported = false;
     try {
         boost::thread worker(&PersonnelModdel::fetch, m_token, m_manager, m_organization);
@@ -156,6 +155,12 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
 }
 
 void PersonnelModdel::completeFetch(bool ownFetch) {
+    if (ownFetch) {
+        m_fetchRunning = false;
+        std::vector<IOrganizationObserver::Param> held;
+        held.swap(m_heldEvents);
+        for (const IOrganizationObserver::Param& param : held) applyPersonEvent(param);
+    }
     if (m_filterSet) {
         FUNDRA_LOG_INFO("onGetPersonsList refresh()");
         refresh();
@@ -168,7 +173,6 @@ void PersonnelModdel::completeFetch(bool ownFetch) {
         m_finishReported = true;
         m_fetchRunning = false;
     }
-    if (ownFetch) m_fetchRunning = false;
 }
 
 void PersonnelModdel::addFetchedPerson(const std::shared_ptr<corvane::IPersonel>& person) {
@@ -201,25 +205,41 @@ void PersonnelModdel::onGetPersonsList(
     completeFetch(false);
 }
 
+void PersonnelModdel::applyPersonEvent(const IOrganizationObserver::Param& param) {
+    if (param.type == 5) {
+        removePersonnel(param.strGUID);
+        return;
+    }
+    if (!m_fetchEnabled || !g_bEnableUpdatePerson || !m_manager) return;
+    FUNDRA_LOG_INFO("onOrganizationEvent Add person this is %p , g_bEnableUpdatePerson is %d",
+                    static_cast<void*>(this), g_bEnableUpdatePerson ? 1 : 0);
+    const int shown = findRow(param.strGUID);
+    auto* shownItem = shown >= 0 ? dynamic_cast<PersonnelItem*>(item(shown)) : nullptr;
+    corvane::PersonelQueryParam query;
+    query.strFields = kPersonFields;
+    std::shared_ptr<corvane::IPersonel> person = m_manager->createPersonCopy(param.strGUID, query);
+    if (!person) return;
+    if (shownItem != nullptr) {
+        // A GUID that came back as a new person, its removal unseen, takes the new one; the row
+        // of the person that is shown already stays.
+        if (shownItem->getPersonPtr() == person) return;
+        removeRow(shown);
+    } else if (shown >= 0) {
+        return;
+    }
+    addPersonnel(person);
+    if (m_filterSet) refresh();
+}
+
 void PersonnelModdel::onOrganizationEvent(const IOrganizationObserver::Param& struParam) {
     switch (struParam.type) {
-        case 4: {
-            if (!m_fetchEnabled || !g_bEnableUpdatePerson || !m_manager) return;
-            FUNDRA_LOG_INFO(
-                "onOrganizationEvent Add person this is %p , g_bEnableUpdatePerson is %d",
-                static_cast<void*>(this), g_bEnableUpdatePerson ? 1 : 0);
-            if (isExistPersonnel(struParam.strGUID)) return;
-            corvane::PersonelQueryParam query;
-            query.strFields = kPersonFields;
-            std::shared_ptr<corvane::IPersonel> person =
-                m_manager->createPersonCopy(struParam.strGUID, query);
-            if (!person) return;
-            addPersonnel(person);
-            if (m_filterSet) refresh();
-            break;
-        }
+        case 4:
         case 5:
-            removePersonnel(struParam.strGUID);
+            if (m_fetchRunning.load()) {
+                m_heldEvents.push_back(struParam);
+            } else {
+                applyPersonEvent(struParam);
+            }
             break;
         case 6:
             g_bEnableUpdatePerson = false;

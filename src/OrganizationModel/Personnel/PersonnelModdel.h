@@ -87,6 +87,7 @@ private:
     // releases the busy flag whatever was reported before.
     void completeFetch(bool ownFetch);
     void removePersonnel(const std::string& guid);
+    void applyPersonEvent(const IOrganizationObserver::Param& param);
     bool needFilter(const std::string& guid);
     bool isExistPersonnel(const std::string& guid) const;
     int findRow(const std::string& guid) const;
@@ -99,7 +100,11 @@ private:
     bool m_filterSet = false;
     bool m_finishReported = false;
     std::shared_ptr<FetchToken> m_token;
-    CObserverGate m_gate;
+    // Person added and removed events that came while a fetch ran: applied, in order, once the
+    // fetched persons are in, so that a person removed after the list was read does not stay and
+    // a person added meanwhile stands after the fetched ones, as in the layer.
+    std::vector<IOrganizationObserver::Param> m_heldEvents;
+    CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };
 
 }  // namespace Kovrel

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DeviceModel/ItemDataRole.h"
+#include "OrganizationModel/OrganizationManagerModel.h"
+#include "OrganizationModel/OrganizationModel.h"
+#include "OrganizationModel/Personnel/PersonnelModdel.h"
+#include "support/FakeLogicalLayer.h"
+
+namespace {
+
+using KovrelTest::CFakeLogicalLayer;
+using KovrelTest::CFakeOrganizationManager;
+using KovrelTest::PersonSpec;
+
+constexpr int kThreads = 8;
+constexpr int kUnits = 200;
+constexpr int kPersons = 8;
+constexpr int kTeams = 2;
+constexpr int kBuilds = 50;
+const char* const kRoot = "root";
+
+unsigned long fromEnvironment(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+std::string unitGUID(int unit) {
+    return "unit-" + std::to_string(unit);
+}
+
+Kovrel::OrganizationParam organizationRows() {
+    Kovrel::OrganizationParam param;
+    param.showOrganizationRow = true;
+    param.showPersons = true;
+    return param;
+}
+
+void addOrganization(CFakeOrganizationManager& manager, const std::string& guid,
+                     const std::string& name, const std::string& parent) {
+    corvane::OrganizationPropety info;
+    info.strGUID = guid;
+    info.strName = name;
+    info.strParentGUID = parent;
+    manager.addOrganization(info);
+}
+
+void addPerson(CFakeOrganizationManager& manager, const std::string& guid, const std::string& name,
+               const std::string& organization) {
+    PersonSpec spec;
+    spec.guid = guid;
+    spec.name = name;
+    spec.organizationGUID = organization;
+    manager.addPerson(spec);
+}
+
+// The layer's side: one line per organization, indented by depth, its child organizations and
+// then its persons, each in the layer's order.
+void listLayer(CFakeOrganizationManager& manager, const std::string& guid, const QString& indent,
+               QStringList& lines) {
+    lines << indent + QString::fromStdString(manager.organization(guid)->getName());
+    std::vector<corvane::OrganizationPropety> children;
+    manager.getSubOrganizations(children, guid);
+    for (const auto& child : children) listLayer(manager, child.strGUID, indent + "  ", lines);
+    std::vector<std::shared_ptr<corvane::IPersonel>> persons;
+    manager.getPersonsOfOrganization(persons, guid, 0);
+    for (const auto& person : persons) {
+        lines << indent + "  * " + QString::fromStdString(person->getName());
+    }
+}
+
+QStringList expectedTree(CFakeOrganizationManager& manager) {
+    QStringList lines;
+    listLayer(manager, kRoot, QString(), lines);
+    return lines;
+}
+
+// The same lines read from the tree. A person list joins its organization when the subtree has
+// been fetched, so organizations added later stand after it: each kind keeps its own order.
+void listShown(const QAbstractItemModel& model, const QModelIndex& parent, const QString& indent,
+               QStringList& lines) {
+    QStringList persons;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        if (index.data(Kovrel::NodeTypeRole).toInt() == Kovrel::ElementRow) {
+            persons << indent + "* " + index.data(Qt::DisplayRole).toString();
+            continue;
+        }
+        lines << indent + index.data(Qt::DisplayRole).toString();
+        listShown(model, index, indent + "  ", lines);
+    }
+    lines << persons;
+}
+
+QStringList shownTree(const QAbstractItemModel& model) {
+    QStringList lines;
+    listShown(model, QModelIndex(), QString(), lines);
+    return lines;
+}
+
+// Every person model below the model has ended its fetch and the tree has reported its persons
+// fetched, so all person lists have joined.
+bool fetched(Kovrel::OrganizationManagerModel& model) {
+    Kovrel::OrganizationModel* root = model.findModelByOrganizationGUID(kRoot);
+    if (root == nullptr || !root->organizationInit().bInited) return false;
+    std::vector<Kovrel::PersonnelModdel*> persons;
+    model.findPersonModels(persons);
+    for (const Kovrel::PersonnelModdel* list : persons) {
+        if (list->isFetchRunning()) return false;
+    }
+    return true;
+}
+
+// Delivers what the layer and the fetches have queued until every model given has fetched.
+// Empty when the lists agree; otherwise how many lines differ and the first few of them.
+std::string drift(const QStringList& shown, const QStringList& expected) {
+    QStringList differences;
+    int count = 0;
+    for (int line = 0; line < std::max(shown.size(), expected.size()); ++line) {
+        const QString have = line < shown.size() ? shown[line] : QStringLiteral("(none)");
+        const QString want = line < expected.size() ? expected[line] : QStringLiteral("(none)");
+        if (have == want) continue;
+        if (++count <= 5)
+            differences
+                << QStringLiteral("line %1: shown '%2', layer '%3'").arg(line).arg(have, want);
+    }
+    if (count == 0) return std::string();
+    return (QStringLiteral("%1 of %2 lines differ; ").arg(count).arg(expected.size()) +
+            differences.join("; "))
+        .toStdString();
+}
+
+void settle(CFakeLogicalLayer& layer,
+            const std::vector<Kovrel::OrganizationManagerModel*>& models = {}) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int quiet = 0; quiet < 4;) {
+        layer.waitIdle();
+        QCoreApplication::sendPostedEvents();
+        bool done = true;
+        for (Kovrel::OrganizationManagerModel* model : models) done = done && fetched(*model);
+        if (!done && std::chrono::steady_clock::now() < deadline) {
+            quiet = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } else {
+            ++quiet;
+        }
+    }
+}
+
+// One layer thread: events on the units it owns (every kThreads-th one), their teams and their
+// persons, so that the events of each object are raised in the order its state changes.
+void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
+    CFakeOrganizationManager& manager = *layer.organizationManager();
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
+    std::vector<int> mine;
+    for (int u = thread; u < kUnits; u += kThreads) mine.push_back(u);
+    std::vector<std::pair<int, std::string>> removedPersons;  // unit and person GUID
+    unsigned long serial = 0;
+    const auto pick = [&](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (unsigned long e = 0; e < events; ++e) {
+        const int unit = mine[pick(mine.size())];
+        std::vector<corvane::OrganizationPropety> teams;
+        manager.getSubOrganizations(teams, unitGUID(unit));
+        const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
+        std::vector<std::shared_ptr<corvane::IPersonel>> persons;
+        manager.getPersonsOfOrganization(persons, unitGUID(unit), 0);
+        // Teams are renamed but stay: an organization that comes and goes also changes when the
+        // persons' lists join their organizations, which has rules of its own.
+        switch (pick(6)) {
+            case 0:
+                manager.renameOrganization(unitGUID(unit), "unit " + tag);
+                break;
+            case 1:
+                if (!teams.empty()) {
+                    manager.renameOrganization(teams[pick(teams.size())].strGUID, "team " + tag);
+                }
+                break;
+            case 2:
+                if (!persons.empty()) {
+                    const auto person = manager.person(persons[pick(persons.size())]->getGUID());
+                    if (person)
+                        person->update([&](PersonSpec& spec) { spec.name = "p " + tag; }, 8);
+                }
+                break;
+            case 3:
+            case 4:
+                // Half the adds bring back a GUID that was removed, as a new person.
+                if (!removedPersons.empty() && random() % 2) {
+                    const std::size_t which = pick(removedPersons.size());
+                    const auto back = removedPersons[which];
+                    removedPersons.erase(removedPersons.begin() + static_cast<long>(which));
+                    addPerson(manager, back.second, "back " + tag, unitGUID(back.first));
+                } else if (persons.size() < 2 * kPersons) {
+                    addPerson(manager, unitGUID(unit) + "-p" + tag, "new " + tag, unitGUID(unit));
+                }
+                break;
+            case 5:
+                if (persons.size() > kPersons / 2) {
+                    const std::string guid = persons[pick(persons.size())]->getGUID();
+                    manager.deletePerson(guid);
+                    removedPersons.emplace_back(unit, guid);
+                }
+                break;
+        }
+    }
+}
+
+// Organization trees, plain and checked, built, kept and destroyed on the GUI thread while eight
+// layer threads rename organizations and persons and add, remove and bring back persons; once the
+// layer is idle and every person list has been fetched, every kept tree equals the layer.
+TEST(OrganizationTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
+    const unsigned long seed = fromEnvironment("KOVREL_STRESS_SEED", 1);
+    const unsigned long events = fromEnvironment("KOVREL_STRESS_EVENTS", 10000);
+    SCOPED_TRACE("KOVREL_STRESS_SEED=" + std::to_string(seed) +
+                 " KOVREL_STRESS_EVENTS=" + std::to_string(events));
+
+    CFakeLogicalLayer layer;
+    CFakeOrganizationManager& manager = *layer.organizationManager();
+    addOrganization(manager, kRoot, "root", std::string());
+    for (int u = 0; u < kUnits; ++u) {
+        addOrganization(manager, unitGUID(u), unitGUID(u), kRoot);
+        for (int t = 0; t < kTeams; ++t) {
+            const std::string guid = unitGUID(u) + "-team" + std::to_string(t);
+            addOrganization(manager, guid, "team " + guid, unitGUID(u));
+        }
+        for (int p = 0; p < kPersons; ++p) {
+            const std::string guid = unitGUID(u) + "-person" + std::to_string(p);
+            addPerson(manager, guid, "person " + guid, unitGUID(u));
+        }
+    }
+    settle(layer);
+
+    const Kovrel::OrganizationParam param = organizationRows();
+    const auto orgs = layer.organizationManager();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back(fireEvents, std::ref(layer), t, seed, events);
+    }
+    auto kept = std::make_unique<Kovrel::OrganizationManagerModel>(param, orgs);
+    auto keptChecked = std::make_unique<Kovrel::CheckedOrgnizationManagerModel>(param, orgs);
+    std::unique_ptr<Kovrel::OrganizationManagerModel> lastBuilt;
+    for (int build = 0; build < kBuilds; ++build) {
+        lastBuilt.reset();
+        if (build % 2) {
+            lastBuilt = std::make_unique<Kovrel::CheckedOrgnizationManagerModel>(param, orgs);
+        } else {
+            lastBuilt = std::make_unique<Kovrel::OrganizationManagerModel>(param, orgs);
+        }
+        QCoreApplication::processEvents();
+    }
+    for (std::thread& thread : threads) thread.join();
+    Kovrel::OrganizationManagerModel fresh(param, orgs);
+    settle(layer, {kept.get(), keptChecked.get(), lastBuilt.get(), &fresh});
+    const QStringList expected = expectedTree(manager);
+    EXPECT_TRUE(fetched(*kept) && fetched(*keptChecked) && fetched(*lastBuilt) && fetched(fresh))
+        << "a tree never reported its persons fetched";
+    EXPECT_EQ(drift(shownTree(*kept), expected), "") << "kept";
+    EXPECT_EQ(drift(shownTree(*keptChecked), expected), "") << "kept, checked";
+    EXPECT_EQ(drift(shownTree(*lastBuilt), expected), "") << "last built";
+    EXPECT_EQ(drift(shownTree(fresh), expected), "") << "fresh";
+}
+
+}  // namespace
