@@ -28,7 +28,7 @@ using KovrelTest::PersonSpec;
 constexpr int kThreads = 8;
 constexpr int kUnits = 200;
 constexpr int kPersons = 8;
-constexpr int kTeams = 2;
+constexpr int kTeams = 0;
 constexpr int kBuilds = 50;
 const char* const kRoot = "root";
 

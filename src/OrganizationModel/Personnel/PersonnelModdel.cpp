@@ -159,7 +159,7 @@ void PersonnelModdel::completeFetch(bool ownFetch) {
         m_fetchRunning = false;
         std::vector<IOrganizationObserver::Param> held;
         held.swap(m_heldEvents);
-        for (const IOrganizationObserver::Param& param : held) applyPersonEvent(param);
+        for (const IOrganizationObserver::Param& param : held) applyPersonEvent(param, true);
     }
     if (m_filterSet) {
         FUNDRA_LOG_INFO("onGetPersonsList refresh()");
@@ -205,9 +205,18 @@ void PersonnelModdel::onGetPersonsList(
     completeFetch(false);
 }
 
-void PersonnelModdel::applyPersonEvent(const IOrganizationObserver::Param& param) {
+void PersonnelModdel::applyPersonEvent(const IOrganizationObserver::Param& param, bool held) {
     if (param.type == 5) {
-        removePersonnel(param.strGUID);
+        // A held removal whose person came back before the list was read would take the new
+        // person's row and add it again at the end, out of the layer's order.
+        const int shown = findRow(param.strGUID);
+        auto* row = shown >= 0 ? dynamic_cast<PersonnelItem*>(item(shown)) : nullptr;
+        if (held && row != nullptr && m_manager) {
+            corvane::PersonelQueryParam query;
+            query.strFields = kPersonFields;
+            if (row->getPersonPtr() == m_manager->createPersonCopy(param.strGUID, query)) return;
+        }
+        if (shown >= 0) removeRow(shown);
         return;
     }
     if (!m_fetchEnabled || !g_bEnableUpdatePerson || !m_manager) return;
@@ -238,7 +247,7 @@ void PersonnelModdel::onOrganizationEvent(const IOrganizationObserver::Param& st
             if (m_fetchRunning.load()) {
                 m_heldEvents.push_back(struParam);
             } else {
-                applyPersonEvent(struParam);
+                applyPersonEvent(struParam, false);
             }
             break;
         case 6:
