@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "KovrelExport.h"
+#include "LogicModel/CheckedTreeModel.h"
 #include "LogicModel/LogicModel.h"
-#include "MediaModel/CheckedTreeModel.h"
 
 namespace Kovrel {
 

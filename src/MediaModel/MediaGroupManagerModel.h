@@ -11,8 +11,8 @@
 
 #include "DeviceModel/ResourceItem.h"
 #include "KovrelExport.h"
+#include "LogicModel/CheckedTreeModel.h"
 #include "LogicModel/LogicModelDefine.h"
-#include "MediaModel/CheckedTreeModel.h"
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

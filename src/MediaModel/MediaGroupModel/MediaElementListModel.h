@@ -17,7 +17,7 @@
 
 #include "DeviceModel/ResourceItem.h"
 #include "KovrelExport.h"
-#include "MediaModel/PlainUnregisterSubject.h"
+#include "LogicModel/PlainUnregisterSubject.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"

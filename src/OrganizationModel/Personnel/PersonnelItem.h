@@ -10,7 +10,7 @@
 
 #include "DeviceModel/ResourceItem.h"
 #include "KovrelExport.h"
-#include "MediaModel/PlainUnregisterSubject.h"
+#include "LogicModel/PlainUnregisterSubject.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 
