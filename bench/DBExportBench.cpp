@@ -7,18 +7,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "DBOperation/DBParser.h"
 #include "Lumstore/SQLite3Conn.h"
+#include "RatioReporter.h"
 
 namespace {
-
-std::map<std::string, double>& results() {
-    static std::map<std::string, double> r;
-    return r;
-}
 
 // A plain database of about 50 MB, made once per run in the working folder.
 const std::string& Source() {
@@ -116,38 +111,20 @@ BENCHMARK(BM_sqlcipher_export_keyed)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_CopyAndEncryptDB)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ChangeDbPasswd)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration ||
-                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
-                results()[run.run_name.str()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // Wall-clock time: the flushes the library adds are waits, not processor work. Re-keying reads
+    // an encrypted file, so its measure is the export of that same keyed file.
+    using Reporter = KovrelBench::CRatioReporter;
+    Reporter reporter({
+        {"CopyAndEncryptDB / sqlcipher_export", "BM_CopyAndEncryptDB", "BM_sqlcipher_export",
+         Reporter::kRealTime, 1.2},
+        {"ChangeDbPasswd / sqlcipher_export of the keyed file", "BM_ChangeDbPasswd",
+         "BM_sqlcipher_export_keyed", Reporter::kRealTime, 1.2},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& r = results();
-    const double baseline = r["BM_sqlcipher_export/iterations:5"];
-    if (baseline > 0) {
-        std::printf("\nCopyAndEncryptDB / sqlcipher_export: %.2f\n",
-                    r["BM_CopyAndEncryptDB/iterations:5"] / baseline);
-        std::printf("ChangeDbPasswd / sqlcipher_export:   %.2f\n",
-                    r["BM_ChangeDbPasswd/iterations:5"] / baseline);
-    }
-    const double keyedBaseline = r["BM_sqlcipher_export_keyed/iterations:5"];
-    if (keyedBaseline > 0) {
-        std::printf("ChangeDbPasswd / sqlcipher_export of the keyed file: %.2f\n",
-                    r["BM_ChangeDbPasswd/iterations:5"] / keyedBaseline);
-    }
     std::remove(kTarget);
     std::remove(Source().c_str());
     benchmark::Shutdown();

@@ -16,12 +16,16 @@ namespace KovrelBench {
 
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
+    // The counter name under which a run's wall-clock time per iteration is kept: for work
+    // whose cost is waiting on the disk (a flush), which CPU time does not see.
+    static constexpr const char* kRealTime = "<real time>";
+
     // What a ratio compares: the CPU time per iteration of two runs, or one counter of each.
     struct Ratio {
         std::string label;
         std::string numerator;  // the run's name, e.g. "BM_Data/2000"
         std::string denominator;
-        std::string counter;  // empty: CPU time per iteration
+        std::string counter;  // empty: CPU time per iteration; kRealTime: wall-clock time
         double goal = 0;      // at most
     };
 
@@ -37,9 +41,10 @@ public:
             if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
             const std::string name = run.run_name.function_name +
                                      (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
-            m_values[name][""].push_back(
-                run.cpu_accumulated_time /
-                static_cast<double>(std::max<benchmark::IterationCount>(run.iterations, 1)));
+            const double iterations =
+                static_cast<double>(std::max<benchmark::IterationCount>(run.iterations, 1));
+            m_values[name][""].push_back(run.cpu_accumulated_time / iterations);
+            m_values[name][kRealTime].push_back(run.real_accumulated_time / iterations);
             for (const auto& [key, counter] : run.counters) {
                 m_values[name][key].push_back(counter.value);
             }
