@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
+rm -rf build/install  # the example sees only this build's package
 ./scripts/package.sh "$PWD/build/install"
 cmake -S examples -B build/example -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_PREFIX_PATH="$PWD/build/install"
