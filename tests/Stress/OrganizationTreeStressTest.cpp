@@ -28,7 +28,6 @@ using KovrelTest::PersonSpec;
 constexpr int kThreads = 8;
 constexpr int kUnits = 200;
 constexpr int kPersons = 8;
-constexpr int kTeams = 0;
 constexpr int kBuilds = 50;
 const char* const kRoot = "root";
 
@@ -159,8 +158,10 @@ void settle(CFakeLogicalLayer& layer,
     }
 }
 
-// One layer thread: events on the units it owns (every kThreads-th one), their teams and their
-// persons, so that the events of each object are raised in the order its state changes.
+// One layer thread: events on the units it owns (every kThreads-th one) and their persons, so
+// that the events of each object are raised in the order its state changes. Units only change
+// their names: an organization that comes and goes also changes when the persons' lists join
+// their organizations, which has rules of its own.
 void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
     CFakeOrganizationManager& manager = *layer.organizationManager();
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
@@ -173,31 +174,22 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
     };
     for (unsigned long e = 0; e < events; ++e) {
         const int unit = mine[pick(mine.size())];
-        std::vector<corvane::OrganizationPropety> teams;
-        manager.getSubOrganizations(teams, unitGUID(unit));
         const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
         std::vector<std::shared_ptr<corvane::IPersonel>> persons;
         manager.getPersonsOfOrganization(persons, unitGUID(unit), 0);
-        // Teams are renamed but stay: an organization that comes and goes also changes when the
-        // persons' lists join their organizations, which has rules of its own.
-        switch (pick(6)) {
+        switch (pick(5)) {
             case 0:
                 manager.renameOrganization(unitGUID(unit), "unit " + tag);
                 break;
             case 1:
-                if (!teams.empty()) {
-                    manager.renameOrganization(teams[pick(teams.size())].strGUID, "team " + tag);
-                }
-                break;
-            case 2:
                 if (!persons.empty()) {
                     const auto person = manager.person(persons[pick(persons.size())]->getGUID());
                     if (person)
                         person->update([&](PersonSpec& spec) { spec.name = "p " + tag; }, 8);
                 }
                 break;
+            case 2:
             case 3:
-            case 4:
                 // Half the adds bring back a GUID that was removed, as a new person.
                 if (!removedPersons.empty() && random() % 2) {
                     const std::size_t which = pick(removedPersons.size());
@@ -208,7 +200,7 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
                     addPerson(manager, unitGUID(unit) + "-p" + tag, "new " + tag, unitGUID(unit));
                 }
                 break;
-            case 5:
+            case 4:
                 if (persons.size() > kPersons / 2) {
                     const std::string guid = persons[pick(persons.size())]->getGUID();
                     manager.deletePerson(guid);
@@ -233,10 +225,6 @@ TEST(OrganizationTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
     addOrganization(manager, kRoot, "root", std::string());
     for (int u = 0; u < kUnits; ++u) {
         addOrganization(manager, unitGUID(u), unitGUID(u), kRoot);
-        for (int t = 0; t < kTeams; ++t) {
-            const std::string guid = unitGUID(u) + "-team" + std::to_string(t);
-            addOrganization(manager, guid, "team " + guid, unitGUID(u));
-        }
         for (int p = 0; p < kPersons; ++p) {
             const std::string guid = unitGUID(u) + "-person" + std::to_string(p);
             addPerson(manager, guid, "person " + guid, unitGUID(u));
