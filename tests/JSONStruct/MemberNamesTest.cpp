@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MemberNames.h"
+
 #include "JSONStruct/AccessGroup/AccessConfig.h"
 #include "JSONStruct/AccessGroup/AccessGroupAdd.h"
 #include "JSONStruct/AccessGroup/AccessGroupModify.h"
@@ -143,8 +145,6 @@
 #include "JSONStruct/ResourceNotify/UserClientNotify.h"
 
 namespace {
-
-#define KOVREL_MEMBER(Record, Member) static_cast<void>(&Record::Member);
 
 // Every key-named member of every record, by record.
 TEST(MemberNames, EveryRecordNamesItsMembersAfterTheirKeys) {
