@@ -72,24 +72,24 @@ struct CurrentUserInforRsp : IReturnData {
 };
 
 struct EnableGDPRData : IReturnData {
-    EnableGDPR enableGDPR;
+    EnableGDPR GdprCfg;
 
     explicit EnableGDPRData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(EnableGDPRData)
     template <class V>
     void fields(V& v) {
-        v("GdprCfg", enableGDPR);
+        v("GdprCfg", GdprCfg);
     }
 };
 
 struct EnableUpLoadSystemData : IReturnData {
-    EnableUpLoadSystemInfo enableUpLoadSystemInfo;
+    EnableUpLoadSystemInfo UpLoadSystemDataCfg;
 
     explicit EnableUpLoadSystemData(const cJSON* node = nullptr) { FromJSON(node); }
     KOVREL_RECORD(EnableUpLoadSystemData)
     template <class V>
     void fields(V& v) {
-        v("UpLoadSystemDataCfg", enableUpLoadSystemInfo);
+        v("UpLoadSystemDataCfg", UpLoadSystemDataCfg);
     }
 };
 

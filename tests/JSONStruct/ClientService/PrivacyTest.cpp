@@ -10,10 +10,10 @@ using kovrel_test::readText;
 
 TEST(Privacy, SwitchWrappersUseTheirOwnKeys) {
     EnableGDPRData gdpr(parse(R"({"gdprcfg": {"ENABLEGDPR": 1}})").get());
-    EXPECT_TRUE(gdpr.enableGDPR.enableGdpr);
+    EXPECT_TRUE(gdpr.GdprCfg.enableGdpr);
     EXPECT_EQ(compact(gdpr), R"({"GdprCfg":{"enableGdpr":true}})");
-    readText(gdpr.enableGDPR, R"({"enableGdpr": 2})");
-    EXPECT_FALSE(gdpr.enableGDPR.enableGdpr);
+    readText(gdpr.GdprCfg, R"({"enableGdpr": 2})");
+    EXPECT_FALSE(gdpr.GdprCfg.enableGdpr);
 
     EXPECT_EQ(compact(EnableUpLoadSystemData(parse("{}").get())),
               R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":false}})");
