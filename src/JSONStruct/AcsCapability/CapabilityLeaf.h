@@ -6,9 +6,8 @@
 //
 //     struct MaxResultsCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("maxResults") };
 //
-// The JSON name of a leaf is also the key under which its holders keep it; the list wrapper uses
-// it (kName) as the key of its element. The form's own reader and writer are instantiated once
-// per form, not once per leaf.
+// The JSON name of a leaf is also the key under which its holders keep it. The form's own reader
+// and writer are instantiated once per form, not once per leaf.
 
 #include <cstdint>
 #include <string>
@@ -83,21 +82,37 @@ struct Option : IInboundData {
     }
 };
 
-// List wrapper: the most elements a list parameter may hold, and the capability of one element,
-// held under the element's own JSON name. Each use is instantiated once, in the source that
+// List wrappers: the most elements a list parameter may hold, and the capability of one element.
+// The element member is named after its key, so there is one form per element key; the element
+// type picks the attribute or the plain range. Each use is instantiated once, in the source that
 // declares the wrapper class (with an extern template in its header).
-template <class Element>
-struct ListWrapper : IInboundData {
-    using Form = ListWrapper;
+template <class EmployeeNo>
+struct EmployeeNoListWrapper : IInboundData {
+    using Form = EmployeeNoListWrapper;
     int32_t maxSize = 0;
-    Element element;
+    EmployeeNo employeeNo;
 
-    explicit ListWrapper(const cJSON* node = nullptr) { FromJSON(node); }
-    KOVREL_RECORD(ListWrapper)
+    explicit EmployeeNoListWrapper(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(EmployeeNoListWrapper)
     template <class V>
     void fields(V& v) {
         v("maxSize", maxSize);
-        v(Element::kName, element);
+        v("employeeNo", employeeNo);
+    }
+};
+
+template <class CardNo>
+struct CardNoListWrapper : IInboundData {
+    using Form = CardNoListWrapper;
+    int32_t maxSize = 0;
+    CardNo cardNo;
+
+    explicit CardNoListWrapper(const cJSON* node = nullptr) { FromJSON(node); }
+    KOVREL_RECORD(CardNoListWrapper)
+    template <class V>
+    void fields(V& v) {
+        v("maxSize", maxSize);
+        v("cardNo", cardNo);
     }
 };
 
@@ -122,12 +137,20 @@ struct PairedListWrapper : IInboundData {
 };
 
 // Not inline, so that the extern template declarations keep them out of other sources.
-template <class Element>
-void ListWrapper<Element>::FromJSON(const cJSON* node) {
+template <class EmployeeNo>
+void EmployeeNoListWrapper<EmployeeNo>::FromJSON(const cJSON* node) {
     json::readRecord(*this, node);
 }
-template <class Element>
-cJSON* ListWrapper<Element>::ToJSON() const {
+template <class EmployeeNo>
+cJSON* EmployeeNoListWrapper<EmployeeNo>::ToJSON() const {
+    return json::writeRecord(*this);
+}
+template <class CardNo>
+void CardNoListWrapper<CardNo>::FromJSON(const cJSON* node) {
+    json::readRecord(*this, node);
+}
+template <class CardNo>
+cJSON* CardNoListWrapper<CardNo>::ToJSON() const {
     return json::writeRecord(*this);
 }
 template <class DoorNo, class PlanTemplateNo>

@@ -107,11 +107,11 @@ struct EventLinkage : IInboundData {
     std::string isNotSupportMainDevBuzzer;
     std::string isNotSupportReaderBuzzer;
     std::string purePwdVerifyEnable;
-    std::vector<Event> eventList;
+    std::vector<Event> EventList;
     ReaderCapturePicCapJson readerCapturePic;
     ReaderCapturePic readerCapturePicOpt;
     ReaderAlarmOutIDCap readerAlarmout;
-    std::vector<ReaderAlarmOutCapJson> readerAlarmoutList;
+    std::vector<ReaderAlarmOutCapJson> ReaderAlarmoutList;
 
     explicit EventLinkage(const cJSON* node = nullptr) { FromJSON(node); }
     const char* GetName() const override { return "EventLinkage"; }
@@ -165,8 +165,8 @@ struct EventLinkage : IInboundData {
         v("readerCapturePic", readerCapturePic);
         v("readerCapturePicOpt", readerCapturePicOpt);
         v("readerAlarmout", readerAlarmout);
-        v("ReaderAlarmoutList", readerAlarmoutList);
-        v("EventList", eventList);
+        v("ReaderAlarmoutList", ReaderAlarmoutList);
+        v("EventList", EventList);
     }
 };
 

@@ -3,8 +3,8 @@
 namespace protocol {
 
 namespace capability {
-template struct ListWrapper<EmployeeNoCap>;
-template struct ListWrapper<CardNo>;
+template struct EmployeeNoListWrapper<EmployeeNoCap>;
+template struct CardNoListWrapper<CardNo>;
 template struct PairedListWrapper<DoorNoCapPer, PlanTemplateNoCapPer>;
 }  // namespace capability
 

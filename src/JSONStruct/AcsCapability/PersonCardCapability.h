@@ -26,16 +26,16 @@ struct PasswordCapPer : capability::AttrRange { KOVREL_CAPABILITY_NAME("password
 // clang-format on
 
 namespace capability {
-extern template struct ListWrapper<EmployeeNoCap>;
-extern template struct ListWrapper<CardNo>;
+extern template struct EmployeeNoListWrapper<EmployeeNoCap>;
+extern template struct CardNoListWrapper<CardNo>;
 extern template struct PairedListWrapper<DoorNoCapPer, PlanTemplateNoCapPer>;
 }  // namespace capability
 
 // Plain ranges inside, unlike EmployeeNoListCapPer and CardNoListCapPer.
-struct EmployeeNoList : capability::ListWrapper<EmployeeNoCap> {
+struct EmployeeNoList : capability::EmployeeNoListWrapper<EmployeeNoCap> {
     KOVREL_CAPABILITY_NAME("EmployeeNoList")
 };
-struct CardNoList : capability::ListWrapper<CardNo> {
+struct CardNoList : capability::CardNoListWrapper<CardNo> {
     KOVREL_CAPABILITY_NAME("CardNoList")
 };
 

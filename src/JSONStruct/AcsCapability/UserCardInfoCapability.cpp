@@ -3,8 +3,8 @@
 namespace protocol {
 
 namespace capability {
-template struct ListWrapper<EmployeeNoCapPer>;
-template struct ListWrapper<CardNoCapPer>;
+template struct EmployeeNoListWrapper<EmployeeNoCapPer>;
+template struct CardNoListWrapper<CardNoCapPer>;
 }  // namespace capability
 
 KOVREL_DEFINE_RECORD(OnlyVerify)

@@ -40,14 +40,14 @@ struct OnlyVerify : IInboundData {
 };
 
 namespace capability {
-extern template struct ListWrapper<EmployeeNoCapPer>;
-extern template struct ListWrapper<CardNoCapPer>;
+extern template struct EmployeeNoListWrapper<EmployeeNoCapPer>;
+extern template struct CardNoListWrapper<CardNoCapPer>;
 }  // namespace capability
 
-struct EmployeeNoListCapPer : capability::ListWrapper<EmployeeNoCapPer> {
+struct EmployeeNoListCapPer : capability::EmployeeNoListWrapper<EmployeeNoCapPer> {
     KOVREL_CAPABILITY_NAME("EmployeeNoList")
 };
-struct CardNoListCapPer : capability::ListWrapper<CardNoCapPer> {
+struct CardNoListCapPer : capability::CardNoListWrapper<CardNoCapPer> {
     KOVREL_CAPABILITY_NAME("CardNoList")
 };
 
@@ -79,13 +79,13 @@ struct UserInfoDelCondCapPer : IInboundData {
 
 struct UserInfoCapPer : IInboundData {
     SupportFunctionCapPer supportFunction;
-    UserInfoSearchCondCapPer userInfoSearchCond;
-    UserInfoDelCondCapPer userInfoDelCond;
+    UserInfoSearchCondCapPer UserInfoSearchCond;
+    UserInfoDelCondCapPer UserInfoDelCond;
     EmployeeNoCapPer employeeNo;
     NameCapPer name;
     UserTypeCapPer userType;
     std::string closeDelayEnabled;
-    Valid valid;
+    protocol::Valid Valid;
     // The validity keys of the document itself, beside (not inside) "Valid".
     std::string enable;
     BeginTimeCapPer beginTime;
@@ -120,8 +120,8 @@ struct UserInfoCapPer : IInboundData {
     template <class V>
     void head(V& v) {
         v("supportFunction", supportFunction);
-        v("UserInfoSearchCond", userInfoSearchCond);
-        v("UserInfoDelCond", userInfoDelCond);
+        v("UserInfoSearchCond", UserInfoSearchCond);
+        v("UserInfoDelCond", UserInfoDelCond);
         v("employeeNo", employeeNo);
         v("name", name);
         v("userType", userType);
@@ -129,7 +129,7 @@ struct UserInfoCapPer : IInboundData {
     }
     template <class V>
     void validity(V& v) {
-        v("Valid", valid);
+        v("Valid", Valid);
         v("enable", enable);
         v("beginTime", beginTime);
         v("endTime", endTime);

@@ -26,10 +26,10 @@ TEST(UserInfoCapability, EmptyDocumentWritesEveryKeyInTableOrder) {
                      "name", "userType", "closeDelayEnabled", "Valid", "enable", "beginTime",
                      "endTime", "timeRangeBegin", "timeRangeEnd", "timeType", "userVerifyMode",
                      "maxBelongGroup", "belongGroup", "onlyVerify", "callNumbers"}));
-    EXPECT_EQ(compact(doc.userInfoSearchCond),
+    EXPECT_EQ(compact(doc.UserInfoSearchCond),
               R"({"maxResults":{"@min":0,"@max":0},)"
               R"("EmployeeNoList":{"maxSize":0,"employeeNo":{"@min":0,"@max":0}}})");
-    EXPECT_EQ(compact(doc.valid),
+    EXPECT_EQ(compact(doc.Valid),
               R"({"enable":"","beginTime":{"@min":0,"@max":0},"endTime":{"@min":0,"@max":0},)"
               R"("timeRangeBegin":"","timeRangeEnd":"","timeType":{"@opt":""}})");
 }
@@ -39,14 +39,14 @@ TEST(UserInfoCapability, ValidityInsideAndBesideValidNeverMix) {
     readText(doc, R"({"Valid": {"enable": "true", "beginTime": {"@min": 0, "@max": 23}},)"
                   R"( "endTime": {"@max": 9}})");
     EXPECT_EQ(doc.enable, "");
-    EXPECT_EQ(doc.valid.enable, "true");
-    EXPECT_EQ(doc.valid.beginTime.max, 23);
+    EXPECT_EQ(doc.Valid.enable, "true");
+    EXPECT_EQ(doc.Valid.beginTime.max, 23);
     EXPECT_EQ(doc.beginTime.max, 0);
     EXPECT_EQ(doc.endTime.max, 9);
-    EXPECT_EQ(doc.valid.endTime.max, 0);
+    EXPECT_EQ(doc.Valid.endTime.max, 0);
 
     readText(doc, R"({"Valid": {"enable": {"@opt": "true"}}})");
-    EXPECT_EQ(doc.valid.enable, "");
+    EXPECT_EQ(doc.Valid.enable, "");
 }
 
 TEST(UserInfoCapability, CallNumbersIsSetByPresenceAndOnlyVerifyByItsLeaf) {
@@ -85,8 +85,8 @@ TEST(UserInfoDetail, EmployeeNumbersUseThePlainRange) {
                   R"( "employeeNo": {"@min": 1, "@max": 32}}})");
     EXPECT_EQ(doc.mode.opt, "a");
     EXPECT_EQ(doc.EmployeeNoList.maxSize, 5);
-    EXPECT_EQ(compact(doc.EmployeeNoList.element), R"({"min":0,"max":0})");
-    EXPECT_TRUE(doc.EmployeeNoList.element.presentKeys.empty());
+    EXPECT_EQ(compact(doc.EmployeeNoList.employeeNo), R"({"min":0,"max":0})");
+    EXPECT_TRUE(doc.EmployeeNoList.employeeNo.presentKeys.empty());
     EXPECT_EQ(keysOf(doc.EmployeeNoList), (Keys{"maxSize", "employeeNo"}));
 }
 
@@ -270,12 +270,12 @@ TEST(EventLinkage, ListsReadTheirElementsAndTextsStayTexts) {
     EXPECT_EQ(linkage.maxEventNum, "");
     EXPECT_EQ(linkage.isNotSupportOpenDoor, "");
     EXPECT_EQ(linkage.purePwdVerifyEnable, "true");
-    ASSERT_EQ(linkage.eventList.size(), 2u);
-    EXPECT_EQ(linkage.eventList[0].SubEventNameList, (Order{"a", "", "", "b"}));
-    EXPECT_EQ(compact(linkage.eventList[1]),
+    ASSERT_EQ(linkage.EventList.size(), 2u);
+    EXPECT_EQ(linkage.EventList[0].SubEventNameList, (Order{"a", "", "", "b"}));
+    EXPECT_EQ(compact(linkage.EventList[1]),
               R"({"Index":"","mainEventName":"","SubEventNameList":[]})");
-    ASSERT_EQ(linkage.readerAlarmoutList.size(), 1u);
-    const ReaderAlarmOutCapJson& reader = linkage.readerAlarmoutList[0];
+    ASSERT_EQ(linkage.ReaderAlarmoutList.size(), 1u);
+    const ReaderAlarmOutCapJson& reader = linkage.ReaderAlarmoutList[0];
     EXPECT_EQ(reader.readerID, "2");
     EXPECT_EQ(reader.alarmOut.max, 4);
     EXPECT_EQ(keysOf(reader), (Keys{"readerID", "alarmOut"}));
@@ -284,8 +284,8 @@ TEST(EventLinkage, ListsReadTheirElementsAndTextsStayTexts) {
 
     readText(linkage, R"({"maxEventNum": "32"})");
     EXPECT_EQ(linkage.maxEventNum, "32");
-    EXPECT_TRUE(linkage.eventList.empty());
-    EXPECT_TRUE(linkage.readerAlarmoutList.empty());
+    EXPECT_TRUE(linkage.EventList.empty());
+    EXPECT_TRUE(linkage.ReaderAlarmoutList.empty());
 }
 
 TEST(SmsCapability, RightsKeepTheirMixedCapitals) {
