@@ -28,6 +28,8 @@
 #include "JSONStruct/DeviceManagement/TalvoAccess.h"
 #include "JSONStruct/DeviceManagement/TaskRules.h"
 #include "JSONStruct/HTTP/HTTPCommon.h"
+#include "JSONStruct/HTTP/RJReturnData.h"
+#include "JSONStruct/HTTP/ReturnData.h"
 #include "JSONStruct/PassThrough/PassThrough.h"
 #include "MemberNames.h"
 
@@ -401,6 +403,12 @@ TEST(MemberNames, DeviceManagementRecordsNameTheirMembersAfterTheirKeys) {
     KOVREL_MEMBER(protocol::VexoDevice, deviceSerial)
     KOVREL_MEMBER(protocol::CommodityIdData, commodityId)
     KOVREL_MEMBER(protocol::CommodityIdData, deviceList)
+    KOVREL_MEMBER(protocol::RJReturnData, code)
+    KOVREL_MEMBER(protocol::RJReturnData, msg)
+    KOVREL_MEMBER(protocol::RJReturnData, data)
+    KOVREL_MEMBER(protocol::ReturnData, code)
+    KOVREL_MEMBER(protocol::ReturnData, msg)
+    KOVREL_MEMBER(protocol::ReturnData, data)
     KOVREL_MEMBER(protocol::NetsdkPassThroughReq, func)
     KOVREL_MEMBER(protocol::NetsdkPassThroughReq, command)
     KOVREL_MEMBER(protocol::NetsdkPassThroughReq, resourceNo)
