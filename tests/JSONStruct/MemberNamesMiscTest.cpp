@@ -23,6 +23,7 @@
 #include "JSONStruct/LPC/ComponentMessages.h"
 #include "JSONStruct/LPC/ControlMessages.h"
 #include "JSONStruct/LPC/DeviceInfoMessages.h"
+#include "JSONStruct/LPC/LPCEnvelope.h"
 #include "JSONStruct/LPC/DownloadProgressMessages.h"
 #include "JSONStruct/LPC/FrameMessages.h"
 #include "JSONStruct/LPC/GroupStatusMessages.h"
@@ -588,6 +589,16 @@ TEST(MemberNames, MiscRecordsNameTheirMembersAfterTheirKeys) {
     KOVREL_MEMBER(protocol::RuleRemovedNotifyData, guid)
     KOVREL_MEMBER(protocol::RuleRemovedNotifyData, analyzeChannelGuid)
     KOVREL_MEMBER(protocol::RuleRemovedNotifyData, taskGuid)
+}
+
+// The envelopes are plain structures rather than records, but callers fill them by these names.
+TEST(MemberNames, LocalCallEnvelopesNameTheirMembersAfterTheirKeys) {
+    KOVREL_MEMBER(protocol::LPCRequestData, method)
+    KOVREL_MEMBER(protocol::LPCRequestData, data)
+    KOVREL_MEMBER(protocol::LPCResponseData, errorCode)
+    KOVREL_MEMBER(protocol::LPCResponseData, errorModule)
+    KOVREL_MEMBER(protocol::LPCResponseData, method)
+    KOVREL_MEMBER(protocol::LPCResponseData, data)
 }
 
 }  // namespace
