@@ -5,9 +5,17 @@
 // and the same roles, the floor that the tree is measured against. Both report the heap bytes
 // per row that the built model holds (mallinfo2 before and after the build, the model alive).
 // The ratios of the two, CPU time and bytes per row, are printed at the end of the run (goals:
-// 1.2 and 1.3). The plain model's values are copies of a snapshot's, so it shares every text and
-// colour with the snapshot and its bytes are those of the items alone; the tree's bytes include
-// its own texts and what the layer keeps for every observer that the tree registers.
+// 1.2 and 1.3).
+//
+// What the bytes count, so that both sides pay for the same data:
+// - The plain model's rows take every role that the tree's rows store, read from the tree's own
+//   items (the composite's itemData asks only the roles below Qt::UserRole).
+// - Both hold their own texts. The plain model makes one copy of each distinct text of the
+//   snapshot, so its rows share a text exactly where the tree's rows share one; icons, pixmaps
+//   and colours are implicitly shared values and stay shared with the snapshot, as the tree's
+//   stay shared with the icon manager.
+// - The layer's own bookkeeping of the observers that the tree registers is not the tree's: one
+//   tree is built and dropped before the measure, so the layer's observer lists already have room.
 //
 // BM_DeviceOnlineOffline is the cost of one device event, from the layer's call to the applied
 // row. Every event must touch only its own row: the counters report the dataChanged signals per
@@ -24,6 +32,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QStandardItemModel>
 #include <algorithm>
 #include <chrono>
@@ -35,6 +44,7 @@
 
 #include "DeviceModel/IDeviceManagerModel.h"
 #include "DeviceModel/ItemDataRole.h"
+#include "QuorixGUIToolkit/Combination_Model.h"
 #include "RatioReporter.h"
 #include "support/FakeLogicalLayer.h"
 
@@ -127,6 +137,22 @@ struct RowData {
     std::vector<QMap<int, QVariant>> children;
 };
 
+// The roles that the row's item stores, its flags included, read from the item itself: the
+// composite maps the index down to the standard model that holds the row.
+QMap<int, QVariant> storedRoles(QModelIndex index) {
+    while (const auto* composite =
+               qobject_cast<const QuorixGUIToolkit::CCombination_Model*>(index.model())) {
+        index = composite->MapToSource(index);
+    }
+    const auto* model = qobject_cast<const QStandardItemModel*>(index.model());
+    const QStandardItem* item = model ? model->itemFromIndex(index) : nullptr;
+    if (!item) return {};
+    QMap<int, QVariant> roles = model->itemData(index);
+    const QVariant flags = item->data(Qt::UserRole - 1);
+    if (flags.isValid()) roles.insert(Qt::UserRole - 1, flags);
+    return roles;
+}
+
 std::vector<RowData> snapshot(int devices) {
     auto& layer = layerOf(devices);
     CIDeviceManagerModel model(treeParam(), layer.deviceManager());
@@ -134,27 +160,49 @@ std::vector<RowData> snapshot(int devices) {
     for (int r = 0; r < model.rowCount(); ++r) {
         const QModelIndex index = model.index(r, 0);
         RowData row;
-        row.roles = model.itemData(index);
+        row.roles = storedRoles(index);
         for (int c = 0; c < model.rowCount(index); ++c) {
-            row.children.push_back(model.itemData(model.index(c, 0, index)));
+            row.children.push_back(storedRoles(model.index(c, 0, index)));
         }
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::unique_ptr<QStandardItemModel> fillPlainModel(const std::vector<RowData>& rows) {
+// One copy of each distinct text of the snapshot, by the snapshot text's storage.
+class CTextCopies {
+public:
+    QVariant own(const QVariant& value) {
+        if (value.userType() != QMetaType::QString) return value;
+        const QString text = value.toString();
+        auto it = m_copies.find(text.constData());
+        if (it == m_copies.end()) {
+            it = m_copies.insert(text.constData(), QString(text.constData(), text.size()));
+        }
+        return it.value();
+    }
+
+private:
+    QHash<const QChar*, QString> m_copies;
+};
+
+// Sets the roles, with the values as they are or, given copies, with texts of the plain model's
+// own.
+void setRoles(QStandardItem& item, const QMap<int, QVariant>& roles, CTextCopies* texts) {
+    for (auto it = roles.begin(); it != roles.end(); ++it) {
+        item.setData(texts ? texts->own(it.value()) : it.value(), it.key());
+    }
+}
+
+std::unique_ptr<QStandardItemModel> fillPlainModel(const std::vector<RowData>& rows,
+                                                   CTextCopies* texts) {
     auto model = std::make_unique<QStandardItemModel>();
     for (const RowData& row : rows) {
         auto* item = new QStandardItem;
-        for (auto it = row.roles.begin(); it != row.roles.end(); ++it) {
-            item->setData(it.value(), it.key());
-        }
+        setRoles(*item, row.roles, texts);
         for (const auto& childRoles : row.children) {
             auto* child = new QStandardItem;
-            for (auto it = childRoles.begin(); it != childRoles.end(); ++it) {
-                child->setData(it.value(), it.key());
-            }
+            setRoles(*child, childRoles, texts);
             item->appendRow(child);
         }
         model->appendRow(item);
@@ -165,6 +213,11 @@ std::unique_ptr<QStandardItemModel> fillPlainModel(const std::vector<RowData>& r
 void BM_BuildDeviceTree(benchmark::State& state) {
     const int devices = static_cast<int>(state.range(0));
     auto& layer = layerOf(devices);
+    {
+        // Gives the layer's observer lists their room (see the opening comment).
+        CIDeviceManagerModel warmUp(treeParam(), layer.deviceManager());
+    }
+    pump(layer);
     double bytes = 0;
     for (auto _ : state) {
         const double before = heapInUse();
@@ -180,21 +233,30 @@ void BM_BuildDeviceTree(benchmark::State& state) {
     state.counters["bytes/row"] = bytes / static_cast<double>(state.iterations()) / rowsOf(devices);
 }
 
+// The time is that of filling from the snapshot's values; the bytes are those of a fill that owns
+// its texts (measured once, outside the timing: looking the copies up is not the fill's work).
 void BM_BuildPlainModel(benchmark::State& state) {
     const int devices = static_cast<int>(state.range(0));
     const std::vector<RowData> rows = snapshot(devices);
     double bytes = 0;
-    for (auto _ : state) {
+    {
         const double before = heapInUse();
-        auto model = fillPlainModel(rows);
+        std::unique_ptr<QStandardItemModel> model;
+        {
+            CTextCopies texts;
+            model = fillPlainModel(rows, &texts);
+        }
+        bytes = heapInUse() - before;
+    }
+    for (auto _ : state) {
+        auto model = fillPlainModel(rows, nullptr);
         benchmark::DoNotOptimize(model->rowCount());
         state.PauseTiming();
-        bytes += heapInUse() - before;
         model.reset();
         state.ResumeTiming();
     }
     state.counters["rows"] = rowsOf(devices);
-    state.counters["bytes/row"] = bytes / static_cast<double>(state.iterations()) / rowsOf(devices);
+    state.counters["bytes/row"] = bytes / rowsOf(devices);
 }
 
 void BM_DeviceOnlineOffline(benchmark::State& state) {

@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreAlarmInputItem::CZoreAlarmInputItem() {
     registerEventRecord<IAbstractAlarmInputObserver::Param>("IAbstractAlarmInputObserver::Param");
-    connect(this, &CZoreAlarmInputItem::signalAlarmInputEvent, this,
-            &CZoreAlarmInputItem::onAlarmInputEvent, Qt::AutoConnection);
+    connectRowEvent(this, &CZoreAlarmInputItem::signalAlarmInputEvent,
+                    "onAlarmInputEvent(IAbstractAlarmInputObserver::Param)");
 }
 
 CZoreAlarmInputItem::~CZoreAlarmInputItem() = default;

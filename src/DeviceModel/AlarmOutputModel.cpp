@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreAlarmOutputItem::CZoreAlarmOutputItem() {
     registerEventRecord<IAbstractAlarmOutputObserver::Param>("IAbstractAlarmOutputObserver::Param");
-    connect(this, &CZoreAlarmOutputItem::signalAlarmOutputEvent, this,
-            &CZoreAlarmOutputItem::onAlarmOutputEvent, Qt::AutoConnection);
+    connectRowEvent(this, &CZoreAlarmOutputItem::signalAlarmOutputEvent,
+                    "onAlarmOutputEvent(IAbstractAlarmOutputObserver::Param)");
 }
 
 CZoreAlarmOutputItem::~CZoreAlarmOutputItem() = default;

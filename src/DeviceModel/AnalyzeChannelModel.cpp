@@ -7,8 +7,8 @@ namespace Kovrel {
 CZoreAnalyzeChannelItem::CZoreAnalyzeChannelItem() {
     registerEventRecord<IAbstractAnalyzeChannelObserver::Param>(
         "IAbstractAnalyzeChannelObserver::Param");
-    connect(this, &CZoreAnalyzeChannelItem::signalAnalyzeChannelEvent, this,
-            &CZoreAnalyzeChannelItem::onAnalyzeChannelEvent, Qt::AutoConnection);
+    connectRowEvent(this, &CZoreAnalyzeChannelItem::signalAnalyzeChannelEvent,
+                    "onAnalyzeChannelEvent(IAbstractAnalyzeChannelObserver::Param)");
 }
 
 CZoreAnalyzeChannelItem::~CZoreAnalyzeChannelItem() = default;

@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreAudioInputItem::CZoreAudioInputItem() {
     registerEventRecord<IAbstractAudioInputObserver::Param>("IAbstractAudioInputObserver::Param");
-    connect(this, &CZoreAudioInputItem::signalAudioInputEvent, this,
-            &CZoreAudioInputItem::onAudioInputEvent, Qt::AutoConnection);
+    connectRowEvent(this, &CZoreAudioInputItem::signalAudioInputEvent,
+                    "onAudioInputEvent(IAbstractAudioInputObserver::Param)");
 }
 
 CZoreAudioInputItem::~CZoreAudioInputItem() = default;

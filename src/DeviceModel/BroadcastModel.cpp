@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreBroadcastItem::CZoreBroadcastItem() {
     registerEventRecord<IAbstractBroadcastObserver::Param>("IAbstractBroadcastObserver::Param");
-    connect(this, &CZoreBroadcastItem::signalBroadcastEvent, this,
-            &CZoreBroadcastItem::onBroadcastEvent, Qt::AutoConnection);
+    connectRowEvent(this, &CZoreBroadcastItem::signalBroadcastEvent,
+                    "onBroadcastEvent(IAbstractBroadcastObserver::Param)");
 }
 
 CZoreBroadcastItem::~CZoreBroadcastItem() = default;

@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreCardReaderItem::CZoreCardReaderItem() {
     registerEventRecord<IAbstractCardReaderObserver::Param>("IAbstractCardReaderObserver::Param");
-    connect(this, &CZoreCardReaderItem::signalCardReaderEvent, this,
-            &CZoreCardReaderItem::onCardReaderEvent, Qt::AutoConnection);
+    connectRowEvent(this, &CZoreCardReaderItem::signalCardReaderEvent,
+                    "onCardReaderEvent(IAbstractCardReaderObserver::Param)");
 }
 
 CZoreCardReaderItem::~CZoreCardReaderItem() = default;

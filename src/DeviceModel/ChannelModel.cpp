@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreChannelItem::CZoreChannelItem() {
     registerEventRecord<IAbstractChannelObserver::Param>("IAbstractChannelObserver::Param");
-    connect(this, &CZoreChannelItem::signalChannelEvent, this, &CZoreChannelItem::onChannelEvent,
-            Qt::AutoConnection);
+    connectRowEvent(this, &CZoreChannelItem::signalChannelEvent,
+                    "onChannelEvent(IAbstractChannelObserver::Param)");
 }
 
 CZoreChannelItem::~CZoreChannelItem() = default;

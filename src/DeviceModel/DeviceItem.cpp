@@ -10,6 +10,7 @@
 #include "DeviceModel/DeviceIconManager.h"
 #include "DeviceModel/DevicePixmaps.h"
 #include "DeviceModel/ItemDataRole.h"
+#include "DeviceModel/ResourceItem.h"
 #include "ErrorInfoMgr.h"
 #include "InformationMgr.h"
 #include "JSONStruct/HTTP/ErrorCodeText.h"
@@ -42,8 +43,8 @@ CInformationMgr& information() {
 
 CZoreDeviceItem::CZoreDeviceItem() {
     qRegisterMetaType<corvane::IAbstractDeviceObserver::Param>("IAbstractDeviceObserver::Param");
-    connect(this, &CZoreDeviceItem::signalVideoDeviceEvent, this, &CZoreDeviceItem::onDeviceEvent,
-            Qt::AutoConnection);
+    connectRowEvent(this, &CZoreDeviceItem::signalVideoDeviceEvent,
+                    "onDeviceEvent(IAbstractDeviceObserver::Param)");
 }
 
 CZoreDeviceItem::~CZoreDeviceItem() = default;
@@ -153,10 +154,10 @@ template <class Device>
 void CDeviceNickNameItem<Device>::setOnline() {
     this->setData(icons().GetOnlinePixmap(), StatusPixmapRole);
     this->setData(QObject::tr("Online"), StatusTextRole);
-    this->setData(icons().GetOnlineColor(), Qt::ForegroundRole);
-    this->setData(kOnlineStatusColor, StatusColorRole);
+    this->setData(sharedColorValue(icons().GetOnlineColor()), Qt::ForegroundRole);
+    this->setData(sharedColorValue(kOnlineStatusColor), StatusColorRole);
     if (this->m_pDevice->getUpgradeInfo().iState == 0) {
-        this->setData(QColor(QStringLiteral("#CCCCCC")), UpgradeColorRole);
+        this->setData(sharedColorValue(QColor(QStringLiteral("#CCCCCC"))), UpgradeColorRole);
     }
     this->setData(QString(), StatusDetailRole);
     this->setData(icons().GetIcon(DeviceIconType::Device), DeviceStatusIconRole);
@@ -167,10 +168,10 @@ template <class Device>
 void CDeviceNickNameItem<Device>::setOffline() {
     this->setData(icons().GetOfflinePixmap(), StatusPixmapRole);
     this->setData(QObject::tr("Offline"), StatusTextRole);
-    this->setData(icons().GetOfflineColor(), Qt::ForegroundRole);
-    this->setData(kOfflineGrey, StatusColorRole);
+    this->setData(sharedColorValue(icons().GetOfflineColor()), Qt::ForegroundRole);
+    this->setData(sharedColorValue(kOfflineGrey), StatusColorRole);
     if (this->m_pDevice->getUpgradeInfo().iState == 0) {
-        this->setData(kOfflineGrey, UpgradeColorRole);
+        this->setData(sharedColorValue(kOfflineGrey), UpgradeColorRole);
     }
     this->setData(icons().GetIcon(DeviceIconType::DeviceOffline), DeviceStatusIconRole);
 }
@@ -182,8 +183,8 @@ void CDeviceNickNameItem<Device>::setFault(const QString& text, const QString& d
         StatusPixmapRole);
     this->setData(text, StatusTextRole);
     this->setData(detail, StatusDetailRole);
-    this->setData(icons().GetOfflineColor(), Qt::ForegroundRole);
-    this->setData(kOfflineGrey, StatusColorRole);
+    this->setData(sharedColorValue(icons().GetOfflineColor()), Qt::ForegroundRole);
+    this->setData(sharedColorValue(kOfflineGrey), StatusColorRole);
     this->setData(icons().GetIcon(DeviceIconType::DeviceOffline), DeviceStatusIconRole);
 }
 

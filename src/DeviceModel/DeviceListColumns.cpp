@@ -13,6 +13,7 @@
 #include "DeviceModel/DeviceItem.h"
 #include "DeviceModel/DevicePixmaps.h"
 #include "DeviceModel/ItemDataRole.h"
+#include "DeviceModel/ResourceItem.h"
 #include "ErrorInfoMgr.h"
 #include "JSONStruct/DeviceManagement/Capabilities.h"
 #include "JSONStruct/HTTP/ErrorCodeText.h"
@@ -366,7 +367,7 @@ void CZoreDeviceItem::setUpgrade(std::shared_ptr<corvane::IAbstractDevice> devic
     }
     if (!device->isOnline()) color = QColor(blackRed ? "#666666" : "#CCCCCC");
 
-    setData(color, UpgradeColorRole);
+    setData(sharedColorValue(color), UpgradeColorRole);
     setData(pixmap, UpgradePixmapRole);
     setData(value, UpgradeValueRole);
     setData(stateText, UpgradeStateTextRole);

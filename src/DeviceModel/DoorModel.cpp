@@ -7,8 +7,8 @@ namespace Kovrel {
 
 CZoreDoorItem::CZoreDoorItem() {
     registerEventRecord<IAbstractDoorObserver::Param>("IAbstractDoorObserver::Param");
-    connect(this, &CZoreDoorItem::signalDoorEvent, this, &CZoreDoorItem::onDoorEvent,
-            Qt::AutoConnection);
+    connectRowEvent(this, &CZoreDoorItem::signalDoorEvent,
+                    "onDoorEvent(IAbstractDoorObserver::Param)");
 }
 
 CZoreDoorItem::~CZoreDoorItem() = default;

@@ -5,8 +5,8 @@ namespace Kovrel {
 CZoreLaneControllerItem::CZoreLaneControllerItem() {
     registerEventRecord<IAbstractLaneControllerObserver::Param>(
         "IAbstractLaneControllerObserver::Param");
-    connect(this, &CZoreLaneControllerItem::signalLaneControllerEvent, this,
-            &CZoreLaneControllerItem::onLaneControllerEvent, Qt::AutoConnection);
+    connectRowEvent(this, &CZoreLaneControllerItem::signalLaneControllerEvent,
+                    "onLaneControllerEvent(IAbstractLaneControllerObserver::Param)");
 }
 
 CZoreLaneControllerItem::~CZoreLaneControllerItem() = default;

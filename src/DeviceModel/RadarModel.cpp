@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreRadarItem::CZoreRadarItem() {
     registerEventRecord<IAbstractRadarObserver::Param>("IAbstractRadarObserver::Param");
-    connect(this, &CZoreRadarItem::signalRadarEvent, this, &CZoreRadarItem::onRadarEvent,
-            Qt::AutoConnection);
+    connectRowEvent(this, &CZoreRadarItem::signalRadarEvent,
+                    "onRadarEvent(IAbstractRadarObserver::Param)");
 }
 
 CZoreRadarItem::~CZoreRadarItem() = default;

@@ -1,5 +1,8 @@
 #include "DeviceModel/ResourceItem.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace Kovrel {
 
 QString sharedResourceText(SharedText kind, const std::string& text) {
@@ -19,6 +22,18 @@ QString sharedResourceText(SharedText kind, const std::string& text) {
 
 QIcon resourceRowIcon(DeviceIconType type) {
     return CDeviceIconManager::Instance().GetIcon(type);
+}
+
+QVariant sharedColorValue(const QColor& color) {
+    // The tree uses a handful of colours; past that many, values are simply not shared.
+    constexpr std::size_t kColours = 8;
+    thread_local std::vector<QVariant> values;
+    for (const QVariant& value : values) {
+        if (value.value<QColor>() == color) return value;
+    }
+    QVariant value(color);
+    if (values.size() < kColours) values.push_back(value);
+    return value;
 }
 
 QColor resourceRowColor(bool online) {

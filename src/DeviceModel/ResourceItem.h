@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QMetaMethod>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -50,9 +51,27 @@ void registerEventRecord(const char* name) {
     (void)id;
 }
 
+// Connects a row's event signal to its own slot (automatic connection type) through the two
+// methods of the row's meta-object, looked up once per row class. A connection by member pointers
+// would put a slot object on the heap for every row of the tree; this one costs the connection
+// alone. A queued delivery finds the record's type by the name that the slot's signature spells,
+// which registerEventRecord gives it.
+template <class Row, class Signal>
+void connectRowEvent(Row* row, Signal signal, const char* slotSignature) {
+    static const QMetaMethod signalMethod = QMetaMethod::fromSignal(signal);
+    static const QMetaMethod slotMethod =
+        Row::staticMetaObject.method(Row::staticMetaObject.indexOfSlot(slotSignature));
+    Q_ASSERT(signalMethod.isValid() && slotMethod.isValid());
+    QObject::connect(row, signalMethod, row, slotMethod, Qt::AutoConnection);
+}
+
 // What the rows ask of the device icon manager, each time they set an icon or a colour.
 KOVREL_EXPORT QIcon resourceRowIcon(DeviceIconType type);
 KOVREL_EXPORT QColor resourceRowColor(bool online);
+
+// A colour as a row value: a QVariant holds a colour on the heap, so the rows take one shared
+// value per colour rather than a copy each. Per thread, and only a cache: any value is right.
+KOVREL_EXPORT QVariant sharedColorValue(const QColor& color);
 
 // The device's and the owner's GUIDs repeat on every row of a device's lists: a row takes the text
 // of the row built before it when the GUID is the same, so that the rows share one copy of it
@@ -181,7 +200,7 @@ private:
 
     void showOnline(bool online) {
         this->setIcon(resourceRowIcon(online ? Kind::onlineIcon : Kind::offlineIcon));
-        this->setData(resourceRowColor(online), Qt::ForegroundRole);
+        this->setData(sharedColorValue(resourceRowColor(online)), Qt::ForegroundRole);
     }
 };
 

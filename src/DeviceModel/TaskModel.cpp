@@ -8,8 +8,8 @@ namespace Kovrel {
 
 CZoreTaskItem::CZoreTaskItem() {
     registerEventRecord<IAbstractTaskObserver::Param>("IAbstractTaskObserver::Param");
-    connect(this, &CZoreTaskItem::signalTaskEvent, this, &CZoreTaskItem::onTaskEvent,
-            Qt::AutoConnection);
+    connectRowEvent(this, &CZoreTaskItem::signalTaskEvent,
+                    "onTaskEvent(IAbstractTaskObserver::Param)");
 }
 
 CZoreTaskItem::~CZoreTaskItem() = default;

@@ -4,8 +4,8 @@ namespace Kovrel {
 
 CZoreZoneItem::CZoreZoneItem() {
     registerEventRecord<IAbstractZoneObserver::Param>("IAbstractZoneObserver::Param");
-    connect(this, &CZoreZoneItem::signalZoneEvent, this, &CZoreZoneItem::onZoneEvent,
-            Qt::AutoConnection);
+    connectRowEvent(this, &CZoreZoneItem::signalZoneEvent,
+                    "onZoneEvent(IAbstractZoneObserver::Param)");
 }
 
 CZoreZoneItem::~CZoreZoneItem() = default;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <cstddef>
 
 #include "QuorixGUIToolkit/StandardItemModel.h"
 
@@ -323,6 +324,9 @@ void CCombination_Model::connectEntry(Entry* entry) {
     QAbstractItemModel* model = entry->model;
     auto& c = entry->connections;
     using M = QAbstractItemModel;
+    // Exactly the connections below: every node of a large tree holds a few entries.
+    constexpr std::size_t kConnections = 18;
+    c.reserve(kConnections);
     c.push_back(
         connect(model, &M::dataChanged, this,
                 [this, entry](const QModelIndex& tl, const QModelIndex& br,
@@ -368,6 +372,7 @@ void CCombination_Model::connectEntry(Entry* entry) {
         c.push_back(
             connect(model, &QObject::destroyed, this, [this, entry] { onSubDestroyed(entry); }));
     }
+    Q_ASSERT(c.size() == kConnections);
 }
 
 void CCombination_Model::disconnectEntry(Entry* entry) {
