@@ -93,7 +93,9 @@ void addChannels(CFakeDevice& device) {
 }
 
 // One layer thread: events on the devices it owns (every kThreads-th one), so that the events of
-// each object are raised in the order its state changes. A device is removed now and then and
+// each object are raised in the order its state changes: a device of the in-memory layer raises
+// its own events once it has let go of its lock, so two threads changing one device could have
+// them delivered in the other order. A device is removed now and then and
 // comes back, with its channels, as a new object of the same GUID, sometimes under a new name.
 void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
     KovrelTest::CFakeDeviceManager& manager = *layer.deviceManager();
