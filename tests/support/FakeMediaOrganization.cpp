@@ -198,12 +198,14 @@ std::shared_ptr<CFakeMediaGroup> CFakeMediaGroupManager::addMediaGroup(const std
         }
         group = std::make_shared<CFakeMediaGroup>(m_thread, guid, name);
         m_groups.push_back(group);
+        // Raised under the lock, so that the events tell the changes in the order the list took
+        // them also when several threads add and delete groups at once.
+        IMediaGroupManagerObserver::Param param;
+        param.type = 0;
+        param.strGroupGUID = guid;
+        param.strGroupName = name;
+        m_observers->fire(param);
     }
-    IMediaGroupManagerObserver::Param param;
-    param.type = 0;
-    param.strGroupGUID = guid;
-    param.strGroupName = name;
-    m_observers->fire(param);
     return group;
 }
 
@@ -217,12 +219,12 @@ bool CFakeMediaGroupManager::deleteMediaGroup(const std::string& guid) {
         }
         name = (*it)->getName();
         m_groups.erase(it);
+        IMediaGroupManagerObserver::Param param;
+        param.type = 1;
+        param.strGroupGUID = guid;
+        param.strGroupName = name;
+        m_observers->fire(param);
     }
-    IMediaGroupManagerObserver::Param param;
-    param.type = 1;
-    param.strGroupGUID = guid;
-    param.strGroupName = name;
-    m_observers->fire(param);
     return true;
 }
 
