@@ -2,6 +2,7 @@
 // driven by the in-memory layer from its own thread.
 
 #include <QSignalSpy>
+#include <future>
 #include <map>
 #include <set>
 
@@ -355,6 +356,82 @@ TEST_F(PersonnelModdelTest, ChangesBetweenTheFetchedListAndItsRowsAreKept) {
     deliver();
     EXPECT_EQ(texts(*list), (QStringList{"Cy", "Bo 3"})) << "the row follows the new person";
     orgs->setAfterPersonsListed(nullptr);
+}
+
+// The layer's events lag behind its state, so the fetched rows may already show what an event
+// tells when it arrives, during the fetch or after it. Replayed in order, each added person goes
+// to the end, where the layer puts it, whether or not its row is there already.
+TEST_F(PersonnelModdelTest, EventsTheFetchedListAlreadyShowsKeepTheLayersOrder) {
+    const struct {
+        const char* what;
+        std::function<void()> beforeRead;  // already in the list the fetch reads
+        std::function<void()> afterRead;
+        bool deliveredLate;  // the events of beforeRead arrive only once the fetch has ended
+    } cases[] = {
+        {"a person added before the read, then back as a new one behind another",
+         [&] { addPerson("p-4", "Di", "o-1"); },
+         [&] {
+             orgs->deletePerson("p-4");
+             addPerson("p-5", "Ed", "o-1");
+             addPerson("p-4", "Di again", "o-1");
+         },
+         false},
+        {"the first person back before the read, then another added",
+         [&] {
+             orgs->deletePerson("p-1");
+             addPerson("p-1", "Ann again", "o-1");
+         },
+         [&] { addPerson("p-5", "Ed", "o-1"); }, false},
+        {"the first person back with another behind it, told after the fetch",
+         [&] {
+             orgs->deletePerson("p-1");
+             addPerson("p-1", "Ann again", "o-1");
+             addPerson("p-5", "Ed", "o-1");
+         },
+         [] {}, true},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        for (const char* guid : {"p-1", "p-2", "p-3", "p-4", "p-5"}) orgs->deletePerson(guid);
+        addPerson("p-1", "Ann", "o-1");
+        addPerson("p-2", "Bo", "o-1");
+        addPerson("p-3", "Cy", "o-1");
+        deliver();
+        auto list = makeList();
+        fetch(*list);
+
+        // Holds the layer's thread, so that the events wait behind it.
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        if (step.deliveredLate) layer.thread().post([released] { released.wait(); });
+        step.beforeRead();
+        if (!step.deliveredLate) layer.waitIdle();  // queued for the GUI thread, not delivered
+        bool done = false;
+        orgs->setAfterPersonsListed([&] {
+            if (done) return;
+            done = true;
+            step.afterRead();
+            if (!step.deliveredLate) layer.waitIdle();
+        });
+        QSignalSpy finished(list.get(), &PersonnelModdel::signalGetPersonFinished);
+        list->reGetPersonsInfo();
+        // Not waiting for the layer, which may be held: the fetch reports without it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (finished.count() == 0 && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        orgs->setAfterPersonsListed(nullptr);
+        release.set_value();
+        ASSERT_EQ(finished.count(), 1);
+        deliver();
+
+        QStringList layerOrder;
+        std::vector<std::shared_ptr<corvane::IPersonel>> persons;
+        orgs->getPersonsOfOrganization(persons, "o-1", 0);
+        for (const auto& person : persons) layerOrder << QString::fromStdString(person->getName());
+        EXPECT_EQ(texts(*list).join(", ").toStdString(), layerOrder.join(", ").toStdString());
+    }
 }
 
 TEST_F(PersonnelModdelTest, OrganizationEventsChangeTheList) {

@@ -4,6 +4,7 @@
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -76,65 +77,102 @@ void settle(CFakeLogicalLayer& layer) {
     }
 }
 
-// One layer thread: events on the devices it owns (every kThreads-th one), so that the events of
-// each object are raised in the order its state changes.
-void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
-    std::vector<std::shared_ptr<CFakeDevice>> mine;
-    for (int d = thread; d < kDevices; d += kThreads) {
-        mine.push_back(layer.deviceManager()->device("dev-" + std::to_string(d)));
+DeviceSpec deviceSpec(const std::string& guid, const std::string& name) {
+    DeviceSpec spec;
+    spec.guid = guid;
+    spec.ownerGUID = "owner";
+    spec.name = name;
+    return spec;
+}
+
+void addChannels(CFakeDevice& device) {
+    for (int c = 0; c < kChannels; ++c) {
+        device.addChannel(ResourceSpec{device.getGUID() + "-ch" + std::to_string(c),
+                                       "ch " + std::to_string(c), 0, true, 0});
     }
-    std::vector<std::pair<std::shared_ptr<CFakeDevice>, std::string>> removed;
+}
+
+// One layer thread: events on the devices it owns (every kThreads-th one), so that the events of
+// each object are raised in the order its state changes: a device of the in-memory layer raises
+// its own events once it has let go of its lock, so two threads changing one device could have
+// them delivered in the other order. A device is removed now and then and
+// comes back, with its channels, as a new object of the same GUID, sometimes under a new name.
+void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
+    KovrelTest::CFakeDeviceManager& manager = *layer.deviceManager();
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
+    std::vector<std::string> mine;
+    for (int d = thread; d < kDevices; d += kThreads) mine.push_back("dev-" + std::to_string(d));
+    std::vector<std::pair<std::string, std::string>> removed;  // device and channel GUID
     unsigned long serial = 0;
     const auto pick = [&](std::size_t size) {
         return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
     };
     for (unsigned long e = 0; e < events; ++e) {
-        const auto& device = mine[pick(mine.size())];
-        const auto channels = device->all<KovrelTest::CFakeChannel>();
+        const std::string& guid = mine[pick(mine.size())];
         const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
-        switch (pick(6)) {
+        const auto device = manager.device(guid);
+        if (!device) {
+            auto back = manager.addDevice(deviceSpec(guid, random() % 2 ? guid : guid + " " + tag));
+            addChannels(*back);
+            continue;
+        }
+        const auto channels = device->all<KovrelTest::CFakeChannel>();
+        switch (pick(13)) {
             case 0:
+            case 1:
                 if (random() % 2) {
                     device->goOnline();
                 } else {
                     device->goOffline();
                 }
                 break;
-            case 1:
-                device->rename(device->getGUID() + " " + tag);
-                break;
             case 2:
-                if (!channels.empty()) channels[pick(channels.size())]->setOnline(random() % 2);
-                break;
             case 3:
-                if (!channels.empty()) channels[pick(channels.size())]->rename("ch " + tag);
+                device->rename(guid + " " + tag);
                 break;
             case 4:
-                // Half the adds bring back a GUID that was removed, as a new object.
-                if (!removed.empty() && random() % 2) {
-                    const std::size_t which = pick(removed.size());
-                    removed[which].first->addChannel(
-                        ResourceSpec{removed[which].second, "back " + tag, 0, true, 0});
-                    removed.erase(removed.begin() + static_cast<long>(which));
+            case 5:
+                if (!channels.empty()) channels[pick(channels.size())]->setOnline(random() % 2);
+                break;
+            case 6:
+            case 7:
+                if (!channels.empty()) channels[pick(channels.size())]->rename("ch " + tag);
+                break;
+            case 8:
+            case 9: {
+                // Half the adds bring back a channel GUID that was removed, as a new object.
+                const auto gone = std::find_if(removed.begin(), removed.end(),
+                                               [&](const auto& r) { return r.first == guid; });
+                if (gone != removed.end() && random() % 2) {
+                    device->addChannel(ResourceSpec{gone->second, "back " + tag, 0, true, 0});
+                    removed.erase(gone);
                 } else if (channels.size() < 2 * kChannels) {
-                    device->addChannel(
-                        ResourceSpec{device->getGUID() + "-ch-" + tag, "new " + tag, 0, true, 0});
+                    device->addChannel(ResourceSpec{guid + "-ch-" + tag, "new " + tag, 0, true, 0});
+                }
+                break;
+            }
+            case 10:
+            case 11:
+                if (channels.size() > kChannels / 2) {
+                    const std::string channel = channels[pick(channels.size())]->getGUID();
+                    device->removeResource(ResourceKind::Channel, channel);
+                    removed.emplace_back(guid, channel);
                 }
                 break;
             default:
-                if (channels.size() > kChannels / 2) {
-                    const std::string guid = channels[pick(channels.size())]->getGUID();
-                    device->removeResource(ResourceKind::Channel, guid);
-                    removed.emplace_back(device, guid);
-                }
+                // The device's channels go with it; a device brought back has channels anew.
+                manager.deleteDevice(guid);
+                removed.erase(std::remove_if(removed.begin(), removed.end(),
+                                             [&](const auto& r) { return r.first == guid; }),
+                              removed.end());
                 break;
         }
     }
 }
 
 // Device models built, kept and destroyed on the GUI thread while eight layer threads change the
-// devices and their channels; once the layer is idle every kept model equals the layer.
+// devices and their channels and remove and bring back devices; once the layer is idle every kept
+// model equals the layer.
 TEST(DeviceTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
     const unsigned long seed = fromEnvironment("KOVREL_STRESS_SEED", 1);
     const unsigned long events = fromEnvironment("KOVREL_STRESS_EVENTS", 10000);
@@ -145,15 +183,8 @@ TEST(DeviceTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
     vastrel::CDeviceManagerDelegate::installManager(layer.deviceManager());
     auto manager = std::make_shared<vastrel::CDeviceManagerDelegate>();
     for (int d = 0; d < kDevices; ++d) {
-        DeviceSpec spec;
-        spec.guid = "dev-" + std::to_string(d);
-        spec.ownerGUID = "owner";
-        spec.name = spec.guid;
-        auto device = layer.deviceManager()->addDevice(spec);
-        for (int c = 0; c < kChannels; ++c) {
-            device->addChannel(ResourceSpec{spec.guid + "-ch" + std::to_string(c),
-                                            "ch " + std::to_string(c), 0, true, 0});
-        }
+        const std::string guid = "dev-" + std::to_string(d);
+        addChannels(*layer.deviceManager()->addDevice(deviceSpec(guid, guid)));
     }
     settle(layer);
 

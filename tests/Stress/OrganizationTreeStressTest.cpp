@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -161,31 +162,45 @@ void settle(CFakeLogicalLayer& layer,
 // One layer thread: events on the units it owns (every kThreads-th one) and their persons, so
 // that the events of each object are raised in the order its state changes. Units only change
 // their names: an organization that comes and goes also changes when the persons' lists join
-// their organizations, which has rules of its own.
+// their organizations, which has rules of its own. The thread keeps its own list of the persons
+// of its units: asking the layer for them at each event would make the run a scan of the layer.
 void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
     CFakeOrganizationManager& manager = *layer.organizationManager();
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
     std::vector<int> mine;
-    for (int u = thread; u < kUnits; u += kThreads) mine.push_back(u);
+    std::map<int, std::vector<std::shared_ptr<KovrelTest::CFakePerson>>> personsOf;
+    for (int u = thread; u < kUnits; u += kThreads) {
+        mine.push_back(u);
+        std::vector<std::shared_ptr<corvane::IPersonel>> persons;
+        manager.getPersonsOfOrganization(persons, unitGUID(u), 0);
+        for (const auto& person : persons) {
+            personsOf[u].push_back(manager.person(person->getGUID()));
+        }
+    }
     std::vector<std::pair<int, std::string>> removedPersons;  // unit and person GUID
     unsigned long serial = 0;
     const auto pick = [&](std::size_t size) {
         return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
     };
+    const auto add = [&](int unit, const std::string& guid, const std::string& name) {
+        PersonSpec spec;
+        spec.guid = guid;
+        spec.name = name;
+        spec.organizationGUID = unitGUID(unit);
+        if (auto person = manager.addPerson(spec)) personsOf[unit].push_back(std::move(person));
+    };
     for (unsigned long e = 0; e < events; ++e) {
         const int unit = mine[pick(mine.size())];
         const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
-        std::vector<std::shared_ptr<corvane::IPersonel>> persons;
-        manager.getPersonsOfOrganization(persons, unitGUID(unit), 0);
+        auto& persons = personsOf[unit];
         switch (pick(5)) {
             case 0:
                 manager.renameOrganization(unitGUID(unit), "unit " + tag);
                 break;
             case 1:
                 if (!persons.empty()) {
-                    const auto person = manager.person(persons[pick(persons.size())]->getGUID());
-                    if (person)
-                        person->update([&](PersonSpec& spec) { spec.name = "p " + tag; }, 8);
+                    persons[pick(persons.size())]->update(
+                        [&](PersonSpec& spec) { spec.name = "p " + tag; }, 8);
                 }
                 break;
             case 2:
@@ -195,14 +210,16 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
                     const std::size_t which = pick(removedPersons.size());
                     const auto back = removedPersons[which];
                     removedPersons.erase(removedPersons.begin() + static_cast<long>(which));
-                    addPerson(manager, back.second, "back " + tag, unitGUID(back.first));
+                    add(back.first, back.second, "back " + tag);
                 } else if (persons.size() < 2 * kPersons) {
-                    addPerson(manager, unitGUID(unit) + "-p" + tag, "new " + tag, unitGUID(unit));
+                    add(unit, unitGUID(unit) + "-p" + tag, "new " + tag);
                 }
                 break;
             case 4:
                 if (persons.size() > kPersons / 2) {
-                    const std::string guid = persons[pick(persons.size())]->getGUID();
+                    const std::size_t which = pick(persons.size());
+                    const std::string guid = persons[which]->getGUID();
+                    persons.erase(persons.begin() + static_cast<long>(which));
                     manager.deletePerson(guid);
                     removedPersons.emplace_back(unit, guid);
                 }

@@ -465,11 +465,13 @@ std::shared_ptr<CFakeDevice> CFakeDeviceManager::addDevice(DeviceSpec spec) {
         }
         device = std::make_shared<CFakeDevice>(m_thread, spec);
         m_devices.push_back(device);
+        // Raised under the lock, so that the events tell the changes in the order the list took
+        // them also when several threads add and delete devices at once.
+        IAbstractDeviceManagerObserver::Param param;
+        param.type = 0;
+        param.strDeviceGUID = spec.guid;
+        m_observers->fire(param);
     }
-    IAbstractDeviceManagerObserver::Param param;
-    param.type = 0;
-    param.strDeviceGUID = spec.guid;
-    m_observers->fire(param);
     return device;
 }
 
@@ -482,11 +484,11 @@ bool CFakeDeviceManager::deleteDevice(const std::string& guid) {
             return false;
         }
         m_devices.erase(it);
+        IAbstractDeviceManagerObserver::Param param;
+        param.type = 1;
+        param.strDeviceGUID = guid;
+        m_observers->fire(param);
     }
-    IAbstractDeviceManagerObserver::Param param;
-    param.type = 1;
-    param.strDeviceGUID = guid;
-    m_observers->fire(param);
     return true;
 }
 

@@ -198,12 +198,14 @@ std::shared_ptr<CFakeMediaGroup> CFakeMediaGroupManager::addMediaGroup(const std
         }
         group = std::make_shared<CFakeMediaGroup>(m_thread, guid, name);
         m_groups.push_back(group);
+        // Raised under the lock, so that the events tell the changes in the order the list took
+        // them also when several threads add and delete groups at once.
+        IMediaGroupManagerObserver::Param param;
+        param.type = 0;
+        param.strGroupGUID = guid;
+        param.strGroupName = name;
+        m_observers->fire(param);
     }
-    IMediaGroupManagerObserver::Param param;
-    param.type = 0;
-    param.strGroupGUID = guid;
-    param.strGroupName = name;
-    m_observers->fire(param);
     return group;
 }
 
@@ -217,12 +219,12 @@ bool CFakeMediaGroupManager::deleteMediaGroup(const std::string& guid) {
         }
         name = (*it)->getName();
         m_groups.erase(it);
+        IMediaGroupManagerObserver::Param param;
+        param.type = 1;
+        param.strGroupGUID = guid;
+        param.strGroupName = name;
+        m_observers->fire(param);
     }
-    IMediaGroupManagerObserver::Param param;
-    param.type = 1;
-    param.strGroupGUID = guid;
-    param.strGroupName = name;
-    m_observers->fire(param);
     return true;
 }
 
@@ -291,6 +293,7 @@ bool CFakeMediaGroupManager::syncUnregisterObserver(IMediaGroupManagerObserver* 
 
 CFakePerson::CFakePerson(std::weak_ptr<CEventThread> thread, PersonSpec spec)
     : m_guid(spec.guid),
+      m_organizationGUID(spec.organizationGUID),
       m_spec(std::move(spec)),
       m_observers(CObserverSet<IPersonelObserver>::create(std::move(thread))) {}
 
@@ -304,7 +307,7 @@ unsigned int CFakePerson::getProperty3() {
     return read(&PersonSpec::number);
 }
 std::string CFakePerson::getOrganizationGUID() {
-    return read(&PersonSpec::organizationGUID);
+    return m_organizationGUID;
 }
 std::string CFakePerson::getProperty6() {
     return read(&PersonSpec::property6);
@@ -366,6 +369,7 @@ void CFakePerson::update(const std::function<void(PersonSpec&)>& change, int typ
         std::lock_guard<std::mutex> lock(m_mutex);
         change(m_spec);
         m_spec.guid = m_guid;
+        m_spec.organizationGUID = m_organizationGUID;
     }
     IPersonelObserver::Param param;
     param.type = type;
@@ -555,11 +559,12 @@ std::shared_ptr<CFakePerson> CFakeOrganizationManager::addPerson(PersonSpec spec
     std::shared_ptr<CFakePerson> person;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (findIn(m_persons, spec.guid, [](auto& p) { return p.getGUID(); }) != m_persons.end()) {
+        if (m_personsByGUID.count(spec.guid) != 0) {
             return nullptr;
         }
         person = std::make_shared<CFakePerson>(m_thread, spec);
-        m_persons.push_back(person);
+        m_personsByGUID.emplace(spec.guid, person);
+        m_personsByOrganization[spec.organizationGUID].push_back(person);
     }
     IOrganizationObserver::Param param;
     param.type = 4;
@@ -574,12 +579,14 @@ bool CFakeOrganizationManager::deletePerson(const std::string& guid) {
     std::string organizationGUID;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = findIn(m_persons, guid, [](auto& p) { return p.getGUID(); });
-        if (it == m_persons.end()) {
+        auto found = m_personsByGUID.find(guid);
+        if (found == m_personsByGUID.end()) {
             return false;
         }
-        organizationGUID = (*it)->getOrganizationGUID();
-        m_persons.erase(it);
+        organizationGUID = found->second->getOrganizationGUID();
+        auto& persons = m_personsByOrganization[organizationGUID];
+        persons.erase(std::find(persons.begin(), persons.end(), found->second));
+        m_personsByGUID.erase(found);
     }
     if (auto owner = organization(organizationGUID)) {
         IOrganizationObserver::Param param;
@@ -608,8 +615,8 @@ std::shared_ptr<CFakeOrganization> CFakeOrganizationManager::organization(
 
 std::shared_ptr<CFakePerson> CFakeOrganizationManager::person(const std::string& guid) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = findIn(m_persons, guid, [](auto& p) { return p.getGUID(); });
-    return it == m_persons.end() ? nullptr : *it;
+    auto it = m_personsByGUID.find(guid);
+    return it == m_personsByGUID.end() ? nullptr : it->second;
 }
 
 std::string CFakeOrganizationManager::sid() const {
@@ -668,10 +675,9 @@ bool CFakeOrganizationManager::getPersonsOfOrganization(
     std::function<void()> hook;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (const auto& person : m_persons) {
-            if (person->getOrganizationGUID() == organizationGUID) {
-                persons.push_back(person);
-            }
+        auto found = m_personsByOrganization.find(organizationGUID);
+        if (found != m_personsByOrganization.end()) {
+            persons.assign(found->second.begin(), found->second.end());
         }
         hook = m_afterPersonsListed;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "corvane/MediaOrganizationInterfaces.h"
@@ -159,7 +160,8 @@ public:
     bool unregisterObserver(corvane::IPersonelObserver* observer) override;
 
     PersonSpec spec() const;
-    // Changes the PersonSpec (never the GUID) and raises the person event of the given type, which
+    // Changes the PersonSpec (never the GUID nor the organization: a person changes organization
+    // by being deleted and added) and raises the person event of the given type, which
     // names the field that changed (such as 8 for the name).
     void update(const std::function<void(PersonSpec&)>& change, int type);
     void fire(const corvane::IPersonelObserver::Param& param);
@@ -172,6 +174,7 @@ private:
     }
 
     const std::string m_guid;
+    const std::string m_organizationGUID;  // read without the lock when persons are listed
     mutable std::mutex m_mutex;
     PersonSpec m_spec;
     ObserverSetPtr<corvane::IPersonelObserver> m_observers;
@@ -255,7 +258,11 @@ private:
     std::weak_ptr<CEventThread> m_thread;
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<CFakeOrganization>> m_organizations;
-    std::vector<std::shared_ptr<CFakePerson>> m_persons;
+    // The persons by GUID, and by organization in the order they were added: the stress tests
+    // look persons up and list them thousands of times a second.
+    std::unordered_map<std::string, std::shared_ptr<CFakePerson>> m_personsByGUID;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<CFakePerson>>>
+        m_personsByOrganization;
     std::string m_sid;
     corvane::PersonelQueryParam m_lastQuery;
     std::function<void()> m_afterPersonsListed;

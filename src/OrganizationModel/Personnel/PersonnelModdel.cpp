@@ -159,7 +159,7 @@ void PersonnelModdel::completeFetch(bool ownFetch) {
         m_fetchRunning = false;
         std::vector<IOrganizationObserver::Param> held;
         held.swap(m_heldEvents);
-        for (const IOrganizationObserver::Param& param : held) applyPersonEvent(param, true);
+        for (const IOrganizationObserver::Param& param : held) applyPersonEvent(param);
     }
     if (m_filterSet) {
         FUNDRA_LOG_INFO("onGetPersonsList refresh()");
@@ -205,36 +205,32 @@ void PersonnelModdel::onGetPersonsList(
     completeFetch(false);
 }
 
-void PersonnelModdel::applyPersonEvent(const IOrganizationObserver::Param& param, bool held) {
+void PersonnelModdel::applyPersonEvent(const IOrganizationObserver::Param& param) {
+    // The layer's events lag behind its state: the rows may already show what an event tells,
+    // when it was raised before the list was read. Applied in order, a removal takes the row out
+    // and an addition puts the person at the end, as the layer does, whether or not its row is
+    // there already; once the events stop the rows are in the layer's order either way.
     if (param.type == 5) {
-        // A held removal whose person came back before the list was read would take the new
-        // person's row and add it again at the end, out of the layer's order.
-        const int shown = findRow(param.strGUID);
-        auto* row = shown >= 0 ? dynamic_cast<PersonnelItem*>(item(shown)) : nullptr;
-        if (held && row != nullptr && m_manager) {
-            corvane::PersonelQueryParam query;
-            query.strFields = kPersonFields;
-            if (row->getPersonPtr() == m_manager->createPersonCopy(param.strGUID, query)) return;
-        }
-        if (shown >= 0) removeRow(shown);
+        removePersonnel(param.strGUID);
         return;
     }
     if (!m_fetchEnabled || !g_bEnableUpdatePerson || !m_manager) return;
     FUNDRA_LOG_INFO("onOrganizationEvent Add person this is %p , g_bEnableUpdatePerson is %d",
                     static_cast<void*>(this), g_bEnableUpdatePerson ? 1 : 0);
-    const int shown = findRow(param.strGUID);
-    auto* shownItem = shown >= 0 ? dynamic_cast<PersonnelItem*>(item(shown)) : nullptr;
     corvane::PersonelQueryParam query;
     query.strFields = kPersonFields;
     std::shared_ptr<corvane::IPersonel> person = m_manager->createPersonCopy(param.strGUID, query);
     if (!person) return;
-    if (shownItem != nullptr) {
-        // A GUID that came back as a new person, its removal unseen, takes the new one; the row
-        // of the person that is shown already stays.
-        if (shownItem->getPersonPtr() == person) return;
+    const int shown = findRow(param.strGUID);
+    if (shown >= 0) {
+        // The row of the person shown already moves with what it holds (its check state); a
+        // GUID that came back as a new person, its removal unseen, gets a row of its own.
+        auto* shownItem = dynamic_cast<PersonnelItem*>(item(shown));
+        if (shownItem != nullptr && shownItem->getPersonPtr() == person) {
+            if (shown + 1 < rowCount()) appendRow(takeRow(shown));
+            return;
+        }
         removeRow(shown);
-    } else if (shown >= 0) {
-        return;
     }
     addPersonnel(person);
     if (m_filterSet) refresh();
@@ -247,7 +243,7 @@ void PersonnelModdel::onOrganizationEvent(const IOrganizationObserver::Param& st
             if (m_fetchRunning.load()) {
                 m_heldEvents.push_back(struParam);
             } else {
-                applyPersonEvent(struParam, false);
+                applyPersonEvent(struParam);
             }
             break;
         case 6:

@@ -87,8 +87,7 @@ private:
     // releases the busy flag whatever was reported before.
     void completeFetch(bool ownFetch);
     void removePersonnel(const std::string& guid);
-    // held: the event came while a fetch ran, so the fetched list may show its outcome already.
-    void applyPersonEvent(const IOrganizationObserver::Param& param, bool held);
+    void applyPersonEvent(const IOrganizationObserver::Param& param);
     bool needFilter(const std::string& guid);
     bool isExistPersonnel(const std::string& guid) const;
     int findRow(const std::string& guid) const;
