@@ -51,18 +51,29 @@ void registerEventRecord(const char* name) {
     (void)id;
 }
 
-// Connects a row's event signal to its own slot (automatic connection type) through the two
-// methods of the row's meta-object, looked up once per row class. A connection by member pointers
-// would put a slot object on the heap for every row of the tree; this one costs the connection
-// alone. A queued delivery finds the record's type by the name that the slot's signature spells,
+// Connects a row's event signal to its own slot (automatic connection type) by the indices of the
+// two methods in the row's meta-object, looked up and checked once per row class. A connection by
+// member pointers would put a slot object on the heap for every row of the tree, and one by
+// QMetaMethod would check the two signatures again for every row; this one costs the connection
+// alone. A queued delivery finds the record's type by the name that the signal's signature spells,
 // which registerEventRecord gives it.
 template <class Row, class Signal>
 void connectRowEvent(Row* row, Signal signal, const char* slotSignature) {
-    static const QMetaMethod signalMethod = QMetaMethod::fromSignal(signal);
-    static const QMetaMethod slotMethod =
-        Row::staticMetaObject.method(Row::staticMetaObject.indexOfSlot(slotSignature));
-    Q_ASSERT(signalMethod.isValid() && slotMethod.isValid());
-    QObject::connect(row, signalMethod, row, slotMethod, Qt::AutoConnection);
+    struct Methods {
+        int signal = -1;
+        int slot = -1;
+    };
+    static const Methods methods = [&] {
+        const QMetaMethod signalMethod = QMetaMethod::fromSignal(signal);
+        const QMetaObject& meta = Row::staticMetaObject;
+        Methods found;
+        found.signal = signalMethod.methodIndex();
+        found.slot = meta.indexOfSlot(slotSignature);
+        Q_ASSERT(signalMethod.isValid() && found.slot >= 0);
+        Q_ASSERT(QMetaObject::checkConnectArgs(signalMethod, meta.method(found.slot)));
+        return found;
+    }();
+    QMetaObject::connect(row, methods.signal, row, methods.slot, Qt::AutoConnection);
 }
 
 // What the rows ask of the device icon manager, each time they set an icon or a colour.

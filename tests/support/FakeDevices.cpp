@@ -458,13 +458,12 @@ std::shared_ptr<CFakeDevice> CFakeDeviceManager::addDevice(DeviceSpec spec) {
     std::shared_ptr<CFakeDevice> device;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (const auto& existing : m_devices) {
-            if (existing->getGUID() == spec.guid) {
-                return nullptr;
-            }
+        if (m_byGUID.count(spec.guid) != 0) {
+            return nullptr;
         }
         device = std::make_shared<CFakeDevice>(m_thread, spec);
         m_devices.push_back(device);
+        m_byGUID.emplace(spec.guid, device);
     }
     IAbstractDeviceManagerObserver::Param param;
     param.type = 0;
@@ -482,6 +481,7 @@ bool CFakeDeviceManager::deleteDevice(const std::string& guid) {
             return false;
         }
         m_devices.erase(it);
+        m_byGUID.erase(guid);
     }
     IAbstractDeviceManagerObserver::Param param;
     param.type = 1;
@@ -492,12 +492,8 @@ bool CFakeDeviceManager::deleteDevice(const std::string& guid) {
 
 std::shared_ptr<CFakeDevice> CFakeDeviceManager::device(const std::string& guid) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& device : m_devices) {
-        if (device->getGUID() == guid) {
-            return device;
-        }
-    }
-    return nullptr;
+    const auto it = m_byGUID.find(guid);
+    return it == m_byGUID.end() ? nullptr : it->second;
 }
 
 std::vector<std::shared_ptr<CFakeDevice>> CFakeDeviceManager::devices() const {
