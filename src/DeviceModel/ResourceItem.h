@@ -148,7 +148,8 @@ public:
     void rebind(Pointer resource) {
         this->detach();
         this->m_resource = std::move(resource);
-        attachAndFill();
+        this->attach();
+        fill(false);
     }
 
 protected:
@@ -158,7 +159,7 @@ protected:
     // a change made while the row fills still arrives as an event, queued behind the fill.
     void attachAndFill() {
         this->attach();
-        fill();
+        fill(true);
     }
 
     // Applies one row event of the object, by the kind's codes. The new state comes from the code;
@@ -174,7 +175,8 @@ protected:
     }
 
 private:
-    void fill() {
+    // A fresh row holds no roles yet; a rebound one keeps those that others set on it.
+    void fill(bool fresh) {
         if (!this->m_resource) {
             if (Kind::checkedWithoutResource) {
                 this->setData(0, CheckedRole);
@@ -182,6 +184,10 @@ private:
             return;
         }
         auto& resource = *this->m_resource;
+        if (fresh) {
+            // Start from the kind's role list: each role below then replaces a value in place.
+            QStandardItem::operator=(roleLayout());
+        }
         this->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
         this->setText(decodeResourceName(resource.getName(), Kind::nameEndsAtZero));
         this->setData(sharedResourceText(SharedText::DeviceGUID, resource.getDeviceGUID()),
@@ -207,6 +213,35 @@ private:
         if (!Kind::checkable) {
             this->setCheckable(false);
         }
+    }
+
+    // The roles that fill sets, in its order, holding placeholders. A row that takes a copy of
+    // this list (shared until the row's first change) gets its room in one allocation, where
+    // setting one role after the other onto an empty item would grow the list several times over.
+    static const QStandardItem& roleLayout() {
+        static const std::unique_ptr<const QStandardItem> layout([] {
+            auto item = std::make_unique<QStandardItem>();
+            const QVariant placeholder(0);
+            item->setData(placeholder, NodeTypeRole);
+            item->setData(placeholder, Qt::DisplayRole);
+            item->setData(placeholder, DeviceGUIDRole);
+            item->setData(placeholder, Kind::guidRole);
+            if (Kind::ownerRole) {
+                item->setData(placeholder, OwnerGUIDRole);
+            }
+            if constexpr (Kind::numberRole != 0) {
+                item->setData(placeholder, Kind::numberRole);
+            }
+            item->setData(placeholder, Qt::DecorationRole);
+            item->setData(placeholder, Qt::ForegroundRole);
+            item->setData(placeholder, CheckedRole);
+            if (!Kind::editable || !Kind::checkable) {
+                // The flags start as an item's defaults, which setEditable and setCheckable edit.
+                item->setFlags(item->flags());
+            }
+            return item.release();
+        }());
+        return *layout;
     }
 
     void showOnline(bool online) {
