@@ -185,10 +185,12 @@ private:
         }
         auto& resource = *this->m_resource;
         if (fresh) {
-            // Start from the kind's role list: each role below then replaces a value in place.
+            // Start from the kind's role list, which holds the kind's constant roles already:
+            // each role below then replaces a value in place.
             QStandardItem::operator=(roleLayout());
+        } else {
+            this->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
         }
-        this->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
         this->setText(decodeResourceName(resource.getName(), Kind::nameEndsAtZero));
         this->setData(sharedResourceText(SharedText::DeviceGUID, resource.getDeviceGUID()),
                       DeviceGUIDRole);
@@ -206,23 +208,30 @@ private:
         } else {
             showOnline(true);
         }
-        this->setData(0, CheckedRole);
-        if (!Kind::editable) {
-            this->setEditable(false);
-        }
-        if (!Kind::checkable) {
-            this->setCheckable(false);
+        if (!fresh) {
+            this->setData(0, CheckedRole);
+            applyKindFlags(*this);
         }
     }
 
-    // The roles that fill sets, in its order, holding placeholders. A row that takes a copy of
-    // this list (shared until the row's first change) gets its room in one allocation, where
-    // setting one role after the other onto an empty item would grow the list several times over.
+    static void applyKindFlags(QStandardItem& item) {
+        if (!Kind::editable) {
+            item.setEditable(false);
+        }
+        if (!Kind::checkable) {
+            item.setCheckable(false);
+        }
+    }
+
+    // The roles that fill sets, in its order: the kind's constant ones (node type, checked state,
+    // flags) with their values, the others holding placeholders. A row that takes a copy of this
+    // list (shared until the row's first change) gets its room in one allocation, where setting
+    // one role after the other onto an empty item would grow the list several times over.
     static const QStandardItem& roleLayout() {
         static const std::unique_ptr<const QStandardItem> layout([] {
             auto item = std::make_unique<QStandardItem>();
             const QVariant placeholder(0);
-            item->setData(placeholder, NodeTypeRole);
+            item->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
             item->setData(placeholder, Qt::DisplayRole);
             item->setData(placeholder, DeviceGUIDRole);
             item->setData(placeholder, Kind::guidRole);
@@ -234,11 +243,8 @@ private:
             }
             item->setData(placeholder, Qt::DecorationRole);
             item->setData(placeholder, Qt::ForegroundRole);
-            item->setData(placeholder, CheckedRole);
-            if (!Kind::editable || !Kind::checkable) {
-                // The flags start as an item's defaults, which setEditable and setCheckable edit.
-                item->setFlags(item->flags());
-            }
+            item->setData(0, CheckedRole);
+            applyKindFlags(*item);
             return item.release();
         }());
         return *layout;
