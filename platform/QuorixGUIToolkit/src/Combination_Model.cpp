@@ -1,10 +1,8 @@
 #include "QuorixGUIToolkit/Combination_Model.h"
 
-#include <QMetaMethod>
 #include <QPointer>
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 
 #include "QuorixGUIToolkit/StandardItemModel.h"
 
@@ -322,64 +320,52 @@ void CCombination_Model::setRows(Entry* entry, int rows) {
     entry->rows = rows;
 }
 
-namespace {
-
-// One forwarded signal of a held model: the signal's index in QAbstractItemModel and the index of
-// the composite's slot that forwards it.
-struct Forward {
-    int signal;
-    int slot;
-};
-
-template <class Signal>
-Forward forward(Signal signal, const char* slot) {
-    const QMetaObject& meta = CCombination_Model::staticMetaObject;
-    const Forward found{QMetaMethod::fromSignal(signal).methodIndex(),
-                        meta.indexOfSlot(QMetaObject::normalizedSignature(slot).constData())};
-    Q_ASSERT(found.signal >= 0 && found.slot >= 0);
-    return found;
-}
-
-}  // namespace
-
 void CCombination_Model::connectEntry(Entry* entry) {
     QAbstractItemModel* model = entry->model;
     auto& c = entry->connections;
     using M = QAbstractItemModel;
-    // The held model's signals reach the composite's own slots by method index, which finds the
-    // entry by the sender: a composite holds two or three entries per node of a large tree, and
-    // this costs each of their connections the connection alone, no functor and no signature
-    // check. Looked up once.
-    static const Forward forwards[] = {
-        forward(&M::dataChanged, "forwardDataChanged(QModelIndex,QModelIndex,QVector<int>)"),
-        forward(&M::rowsAboutToBeInserted, "forwardRowsAboutToBeInserted(QModelIndex,int,int)"),
-        forward(&M::rowsInserted, "forwardRowsDone()"),
-        forward(&M::rowsAboutToBeRemoved, "forwardRowsAboutToBeRemoved(QModelIndex,int,int)"),
-        forward(&M::rowsRemoved, "forwardRowsDone()"),
-        forward(&M::rowsAboutToBeMoved,
-                "forwardRowsAboutToBeMoved(QModelIndex,int,int,QModelIndex,int)"),
-        forward(&M::rowsMoved, "forwardRowsDone()"),
-        forward(&M::layoutAboutToBeChanged,
-                "forwardLayoutAboutToBeChanged(QList<QPersistentModelIndex>,"
-                "QAbstractItemModel::LayoutChangeHint)"),
-        forward(&M::layoutChanged, "forwardLayoutChanged()"),
-        forward(&M::modelAboutToBeReset, "forwardModelAboutToBeReset()"),
-        forward(&M::modelReset, "forwardModelReset()"),
-        // Column changes move source persistent indexes; treat them as a layout change of ours.
-        forward(&M::columnsAboutToBeInserted, "forwardColumnsAboutToChange()"),
-        forward(&M::columnsInserted, "forwardLayoutChanged()"),
-        forward(&M::columnsAboutToBeRemoved, "forwardColumnsAboutToChange()"),
-        forward(&M::columnsRemoved, "forwardLayoutChanged()"),
-        forward(&M::columnsAboutToBeMoved, "forwardColumnsAboutToChange()"),
-        forward(&M::columnsMoved, "forwardLayoutChanged()"),
-    };
     // Exactly the connections below: every node of a large tree holds a few entries.
-    constexpr std::size_t kConnections = std::size(forwards) + 1;
+    constexpr std::size_t kConnections = 18;
     c.reserve(kConnections);
-    for (const Forward& f : forwards) {
-        c.push_back(QMetaObject::connect(model, f.signal, this, f.slot, Qt::AutoConnection));
-    }
-    // A model being destroyed is no QAbstractItemModel any more, so this one keeps its entry.
+    c.push_back(
+        connect(model, &M::dataChanged, this,
+                [this, entry](const QModelIndex& tl, const QModelIndex& br,
+                              const QVector<int>& roles) { onDataChanged(entry, tl, br, roles); }));
+    c.push_back(connect(model, &M::rowsAboutToBeInserted, this,
+                        [this, entry](const QModelIndex& p, int first, int last) {
+                            beginRowChange(entry, p, first, last, false);
+                        }));
+    c.push_back(connect(model, &M::rowsInserted, this, [this, entry] { endRowChange(entry); }));
+    c.push_back(connect(model, &M::rowsAboutToBeRemoved, this,
+                        [this, entry](const QModelIndex& p, int first, int last) {
+                            beginRowChange(entry, p, first, last, true);
+                        }));
+    c.push_back(connect(model, &M::rowsRemoved, this, [this, entry] { endRowChange(entry); }));
+    c.push_back(
+        connect(model, &M::rowsAboutToBeMoved, this,
+                [this, entry](const QModelIndex& sp, int first, int last, const QModelIndex& dp,
+                              int row) { onRowsAboutToBeMoved(entry, sp, first, last, dp, row); }));
+    c.push_back(connect(model, &M::rowsMoved, this, [this, entry] { endRowChange(entry); }));
+    c.push_back(connect(
+        model, &M::layoutAboutToBeChanged, this,
+        [this, entry](const QList<QPersistentModelIndex>& parents, M::LayoutChangeHint hint) {
+            onLayoutAboutToBeChanged(entry, parents, hint);
+        }));
+    c.push_back(connect(model, &M::layoutChanged, this, [this, entry] { onLayoutChanged(entry); }));
+    c.push_back(connect(model, &M::modelAboutToBeReset, this,
+                        [this, entry] { onModelAboutToBeReset(entry); }));
+    c.push_back(connect(model, &M::modelReset, this, [this, entry] { onModelReset(entry); }));
+    // Column changes move source persistent indexes; treat them as a layout change of ours.
+    auto aboutColumns = [this, entry] {
+        onLayoutAboutToBeChanged(entry, {}, M::NoLayoutChangeHint);
+    };
+    auto doneColumns = [this, entry] { onLayoutChanged(entry); };
+    c.push_back(connect(model, &M::columnsAboutToBeInserted, this, aboutColumns));
+    c.push_back(connect(model, &M::columnsInserted, this, doneColumns));
+    c.push_back(connect(model, &M::columnsAboutToBeRemoved, this, aboutColumns));
+    c.push_back(connect(model, &M::columnsRemoved, this, doneColumns));
+    c.push_back(connect(model, &M::columnsAboutToBeMoved, this, aboutColumns));
+    c.push_back(connect(model, &M::columnsMoved, this, doneColumns));
     if (entry->isRoot) {
         c.push_back(connect(model, &QObject::destroyed, this, [this] { onRootDestroyed(); }));
     } else {
@@ -387,62 +373,6 @@ void CCombination_Model::connectEntry(Entry* entry) {
             connect(model, &QObject::destroyed, this, [this, entry] { onSubDestroyed(entry); }));
     }
     Q_ASSERT(c.size() == kConnections);
-}
-
-CCombination_Model::Entry* CCombination_Model::senderEntry() const {
-    const auto* model = qobject_cast<const QAbstractItemModel*>(sender());
-    return model ? m_entries.value(model, nullptr) : nullptr;
-}
-
-void CCombination_Model::forwardDataChanged(const QModelIndex& topLeft,
-                                            const QModelIndex& bottomRight,
-                                            const QVector<int>& roles) {
-    if (Entry* entry = senderEntry()) onDataChanged(entry, topLeft, bottomRight, roles);
-}
-
-void CCombination_Model::forwardRowsAboutToBeInserted(const QModelIndex& parent, int first,
-                                                      int last) {
-    if (Entry* entry = senderEntry()) beginRowChange(entry, parent, first, last, false);
-}
-
-void CCombination_Model::forwardRowsAboutToBeRemoved(const QModelIndex& parent, int first,
-                                                     int last) {
-    if (Entry* entry = senderEntry()) beginRowChange(entry, parent, first, last, true);
-}
-
-void CCombination_Model::forwardRowsAboutToBeMoved(const QModelIndex& sourceParent, int first,
-                                                   int last, const QModelIndex& destinationParent,
-                                                   int destinationRow) {
-    if (Entry* entry = senderEntry()) {
-        onRowsAboutToBeMoved(entry, sourceParent, first, last, destinationParent, destinationRow);
-    }
-}
-
-void CCombination_Model::forwardRowsDone() {
-    if (Entry* entry = senderEntry()) endRowChange(entry);
-}
-
-void CCombination_Model::forwardLayoutAboutToBeChanged(const QList<QPersistentModelIndex>& parents,
-                                                       QAbstractItemModel::LayoutChangeHint hint) {
-    if (Entry* entry = senderEntry()) onLayoutAboutToBeChanged(entry, parents, hint);
-}
-
-void CCombination_Model::forwardColumnsAboutToChange() {
-    if (Entry* entry = senderEntry()) {
-        onLayoutAboutToBeChanged(entry, {}, QAbstractItemModel::NoLayoutChangeHint);
-    }
-}
-
-void CCombination_Model::forwardLayoutChanged() {
-    if (Entry* entry = senderEntry()) onLayoutChanged(entry);
-}
-
-void CCombination_Model::forwardModelAboutToBeReset() {
-    if (Entry* entry = senderEntry()) onModelAboutToBeReset(entry);
-}
-
-void CCombination_Model::forwardModelReset() {
-    if (Entry* entry = senderEntry()) onModelReset(entry);
 }
 
 void CCombination_Model::disconnectEntry(Entry* entry) {

@@ -83,22 +83,6 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-private Q_SLOTS:
-    // What the held models' signals reach; each finds the sender's entry and forwards.
-    void forwardDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                            const QVector<int>& roles);
-    void forwardRowsAboutToBeInserted(const QModelIndex& parent, int first, int last);
-    void forwardRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    void forwardRowsAboutToBeMoved(const QModelIndex& sourceParent, int first, int last,
-                                   const QModelIndex& destinationParent, int destinationRow);
-    void forwardRowsDone();
-    void forwardLayoutAboutToBeChanged(const QList<QPersistentModelIndex>& parents,
-                                       QAbstractItemModel::LayoutChangeHint hint);
-    void forwardColumnsAboutToChange();
-    void forwardLayoutChanged();
-    void forwardModelAboutToBeReset();
-    void forwardModelReset();
-
 private:
     struct Entry;
     struct Node;
@@ -131,7 +115,6 @@ private:
     bool attach(int position, QAbstractItemModel* model);
     bool detach(QAbstractItemModel* model);
     void connectEntry(Entry* entry);
-    Entry* senderEntry() const;
     void disconnectEntry(Entry* entry);
     void createRoot();
     void onRootDestroyed();
