@@ -42,7 +42,7 @@ CInformationMgr& information() {
 // CZoreDeviceItem
 
 CZoreDeviceItem::CZoreDeviceItem() {
-    qRegisterMetaType<corvane::IAbstractDeviceObserver::Param>("IAbstractDeviceObserver::Param");
+    registerEventRecord<corvane::IAbstractDeviceObserver::Param>("IAbstractDeviceObserver::Param");
     connectRowEvent(this, &CZoreDeviceItem::signalVideoDeviceEvent,
                     "onDeviceEvent(IAbstractDeviceObserver::Param)");
 }

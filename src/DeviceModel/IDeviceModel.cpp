@@ -146,9 +146,7 @@ void CIDeviceModel::buildLists() {
     if (p.eChannelParam != VideoDeviceNodeParam::NoChannel) {
         add(new (std::nothrow)
                 CIDeviceChannelModel(p.eChannelParam, {}, device, manager, guid, this),
-            [](CIDeviceChannelModel& m, const Copy& c) {
-                for (const auto& channel : c.channels) m.AddChannel(channel);
-            });
+            [](CIDeviceChannelModel& m, const Copy& c) { m.addResources(c.channels); });
     }
     if (p.bTask) {
         add(new (std::nothrow)
@@ -159,27 +157,19 @@ void CIDeviceModel::buildLists() {
     }
     if (p.bAlarmInput) {
         add(new (std::nothrow) CIAlarmInputModel(device, {}, manager, guid, this),
-            [](CIAlarmInputModel& m, const Copy& c) {
-                for (const auto& input : c.alarmInputs) m.addAlarmInput(input);
-            });
+            [](CIAlarmInputModel& m, const Copy& c) { m.addResources(c.alarmInputs); });
     }
     if (p.bAudioInput) {
         add(new (std::nothrow) CIAudioInputModel(device, {}, manager, guid, this),
-            [](CIAudioInputModel& m, const Copy& c) {
-                for (const auto& input : c.audioInputs) m.addAudioInput(input);
-            });
+            [](CIAudioInputModel& m, const Copy& c) { m.addResources(c.audioInputs); });
     }
     if (p.bBroadcast) {
         add(new (std::nothrow) CIBroadcastModel(device, {}, manager, guid, this),
-            [](CIBroadcastModel& m, const Copy& c) {
-                for (const auto& broadcast : c.broadcasts) m.addBroadcast(broadcast);
-            });
+            [](CIBroadcastModel& m, const Copy& c) { m.addResources(c.broadcasts); });
     }
     if (p.bAlarmOutput) {
         add(new (std::nothrow) CIAlarmOutputModel(device, {}, manager, guid, this),
-            [](CIAlarmOutputModel& m, const Copy& c) {
-                for (const auto& output : c.alarmOutputs) m.addAlarmOutput(output);
-            });
+            [](CIAlarmOutputModel& m, const Copy& c) { m.addResources(c.alarmOutputs); });
     }
     if (p.bZone) {
         const int category = device ? static_cast<int>(device->getDeviceCategory()) : -1;
@@ -195,15 +185,11 @@ void CIDeviceModel::buildLists() {
     }
     if (p.bRadar) {
         add(new (std::nothrow) CIRadarModel(device, {}, manager, guid, this),
-            [](CIRadarModel& m, const Copy& c) {
-                for (const auto& radar : c.radars) m.addRadar(radar);
-            });
+            [](CIRadarModel& m, const Copy& c) { m.addResources(c.radars); });
     }
     if (p.bLaneController) {
         add(new (std::nothrow) CILaneControllerModel(device, {}, manager, guid, this),
-            [](CILaneControllerModel& m, const Copy& c) {
-                for (const auto& controller : c.laneControllers) m.addLaneController(controller);
-            });
+            [](CILaneControllerModel& m, const Copy& c) { m.addResources(c.laneControllers); });
     }
 }
 

@@ -51,18 +51,29 @@ void registerEventRecord(const char* name) {
     (void)id;
 }
 
-// Connects a row's event signal to its own slot (automatic connection type) through the two
-// methods of the row's meta-object, looked up once per row class. A connection by member pointers
-// would put a slot object on the heap for every row of the tree; this one costs the connection
-// alone. A queued delivery finds the record's type by the name that the slot's signature spells,
+// Connects a row's event signal to its own slot (automatic connection type) by the indices of the
+// two methods in the row's meta-object, looked up and checked once per row class. A connection by
+// member pointers would put a slot object on the heap for every row of the tree, and one by
+// QMetaMethod would check the two signatures again for every row; this one costs the connection
+// alone. A queued delivery finds the record's type by the name that the signal's signature spells,
 // which registerEventRecord gives it.
 template <class Row, class Signal>
 void connectRowEvent(Row* row, Signal signal, const char* slotSignature) {
-    static const QMetaMethod signalMethod = QMetaMethod::fromSignal(signal);
-    static const QMetaMethod slotMethod =
-        Row::staticMetaObject.method(Row::staticMetaObject.indexOfSlot(slotSignature));
-    Q_ASSERT(signalMethod.isValid() && slotMethod.isValid());
-    QObject::connect(row, signalMethod, row, slotMethod, Qt::AutoConnection);
+    struct Methods {
+        int signal = -1;
+        int slot = -1;
+    };
+    static const Methods methods = [&] {
+        const QMetaMethod signalMethod = QMetaMethod::fromSignal(signal);
+        const QMetaObject& meta = Row::staticMetaObject;
+        Methods found;
+        found.signal = signalMethod.methodIndex();
+        found.slot = meta.indexOfSlot(slotSignature);
+        Q_ASSERT(signalMethod.isValid() && found.slot >= 0);
+        Q_ASSERT(QMetaObject::checkConnectArgs(signalMethod, meta.method(found.slot)));
+        return found;
+    }();
+    QMetaObject::connect(row, methods.signal, row, methods.slot, Qt::AutoConnection);
 }
 
 // What the rows ask of the device icon manager, each time they set an icon or a colour.
@@ -137,7 +148,8 @@ public:
     void rebind(Pointer resource) {
         this->detach();
         this->m_resource = std::move(resource);
-        attachAndFill();
+        this->attach();
+        fill(false);
     }
 
 protected:
@@ -147,7 +159,7 @@ protected:
     // a change made while the row fills still arrives as an event, queued behind the fill.
     void attachAndFill() {
         this->attach();
-        fill();
+        fill(true);
     }
 
     // Applies one row event of the object, by the kind's codes. The new state comes from the code;
@@ -163,7 +175,8 @@ protected:
     }
 
 private:
-    void fill() {
+    // A fresh row holds no roles yet; a rebound one keeps those that others set on it.
+    void fill(bool fresh) {
         if (!this->m_resource) {
             if (Kind::checkedWithoutResource) {
                 this->setData(0, CheckedRole);
@@ -171,7 +184,13 @@ private:
             return;
         }
         auto& resource = *this->m_resource;
-        this->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
+        if (fresh) {
+            // Start from the kind's role list, which holds the kind's constant roles already:
+            // each role below then replaces a value in place.
+            QStandardItem::operator=(roleLayout());
+        } else {
+            this->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
+        }
         this->setText(decodeResourceName(resource.getName(), Kind::nameEndsAtZero));
         this->setData(sharedResourceText(SharedText::DeviceGUID, resource.getDeviceGUID()),
                       DeviceGUIDRole);
@@ -189,13 +208,46 @@ private:
         } else {
             showOnline(true);
         }
-        this->setData(0, CheckedRole);
+        if (!fresh) {
+            this->setData(0, CheckedRole);
+            applyKindFlags(*this);
+        }
+    }
+
+    static void applyKindFlags(QStandardItem& item) {
         if (!Kind::editable) {
-            this->setEditable(false);
+            item.setEditable(false);
         }
         if (!Kind::checkable) {
-            this->setCheckable(false);
+            item.setCheckable(false);
         }
+    }
+
+    // The roles that fill sets, in its order: the kind's constant ones (node type, checked state,
+    // flags) with their values, the others holding placeholders. A row that takes a copy of this
+    // list (shared until the row's first change) gets its room in one allocation, where setting
+    // one role after the other onto an empty item would grow the list several times over.
+    static const QStandardItem& roleLayout() {
+        static const std::unique_ptr<const QStandardItem> layout([] {
+            auto item = std::make_unique<QStandardItem>();
+            const QVariant placeholder(0);
+            item->setData(static_cast<int>(Kind::nodeType), NodeTypeRole);
+            item->setData(placeholder, Qt::DisplayRole);
+            item->setData(placeholder, DeviceGUIDRole);
+            item->setData(placeholder, Kind::guidRole);
+            if (Kind::ownerRole) {
+                item->setData(placeholder, OwnerGUIDRole);
+            }
+            if constexpr (Kind::numberRole != 0) {
+                item->setData(placeholder, Kind::numberRole);
+            }
+            item->setData(placeholder, Qt::DecorationRole);
+            item->setData(placeholder, Qt::ForegroundRole);
+            item->setData(0, CheckedRole);
+            applyKindFlags(*item);
+            return item.release();
+        }());
+        return *layout;
     }
 
     void showOnline(bool online) {

@@ -174,6 +174,46 @@ public:
     using Holder = CResourceHolder<typename Kind::Zore, Pointer>;
     using Row = typename Kind::template Row<Pointer>;
 
+    // Appends the rows of the objects in their order, each as addResource would, announced as
+    // one insertion: a list of a device's objects joins its model, and every composite above it,
+    // in one step rather than one per row.
+    void addResources(const std::vector<Pointer>& resources) {
+        QList<QStandardItem*> rows;
+        rows.reserve(static_cast<int>(resources.size()));
+        m_guids.reserve(m_guids.size() + static_cast<int>(resources.size()));
+        const auto flush = [&] {
+            if (rows.isEmpty()) {
+                return;
+            }
+            // An empty model gains its column first, as appendRow does: inserted within the
+            // rows' insertion it would be a layout change nested in it.
+            if (columnCount() == 0) {
+                setColumnCount(1);
+            }
+            invisibleRootItem()->appendRows(rows);
+            rows.clear();
+        };
+        for (const Pointer& resource : resources) {
+            if (!resource) {
+                continue;
+            }
+            const std::string rawGUID = resource->getGUID();
+            const QString guid = sharedResourceText(SharedText::ResourceGUID, rawGUID);
+            if (m_guids.contains(guid)) {
+                flush();  // the row that shows the GUID may be one still waiting
+                rebindShown(rawGUID, resource);
+                continue;
+            }
+            Row* item = new (std::nothrow) Row(resource);
+            if (!item) {
+                continue;
+            }
+            rows.append(item);
+            m_guids.insert(guid, true);
+        }
+        flush();
+    }
+
 protected:
     CResourceListModel(QObject* parent, DevicePtr device, ManagerPtr manager,
                        const std::string& deviceGUID)

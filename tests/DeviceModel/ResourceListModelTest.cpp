@@ -233,6 +233,44 @@ TYPED_TEST(ResourceListModelTest, AnObjectIsShownOnceHoweverOftenItArrives) {
     EXPECT_TRUE(Case::shows(*model, "r-c"));
 }
 
+// A batch joins the model in one announced insertion (the column first, never inside it) and
+// keeps the once-only rule within itself and against the rows already shown.
+TYPED_TEST(ResourceListModelTest, ABatchJoinsInOneInsertionAndShowsEachObjectOnce) {
+    using Case = TypeParam;
+    auto a = this->addFake("r-a", "A");
+    auto b = this->addFake("r-b", "B");
+    auto c = this->addFake("r-c", "C");
+    auto model = this->makeModel(Case::list({}));
+    QStringList log;
+    QObject::connect(model.get(), &QAbstractItemModel::columnsInserted, [&] { log << "column"; });
+    QObject::connect(model.get(), &QAbstractItemModel::rowsAboutToBeInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                         log << QString("about %1-%2").arg(first).arg(last);
+                     });
+    QObject::connect(model.get(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                         log << QString("inserted %1-%2").arg(first).arg(last);
+                     });
+
+    model->addResources(Case::list({a, b, nullptr, a}));
+    EXPECT_EQ(rowTexts(*model), QStringList({"A", "B"}));
+    EXPECT_EQ(log, QStringList({"column", "about 0-1", "inserted 0-1"}));
+
+    log.clear();
+    model->addResources(Case::list({c, b}));
+    model->addResources(Case::list({}));
+    EXPECT_EQ(rowTexts(*model), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(log, QStringList({"about 2-2", "inserted 2-2"}));
+    EXPECT_TRUE(Case::shows(*model, "r-c"));
+
+    // The batch's rows follow their objects like any other row.
+    ASSERT_TRUE(this->device->removeResource(Case::kind, "r-a"));
+    this->settle();
+    EXPECT_EQ(rowTexts(*model), QStringList({"B", "C"}));
+    model->addResources(Case::list({a}));
+    EXPECT_EQ(rowTexts(*model), QStringList({"B", "C", "A"}));
+}
+
 TYPED_TEST(ResourceListModelTest, ARemovedObjectCanComeBack) {
     using Case = TypeParam;
     auto a = this->addFake("r-a", "A");

@@ -458,13 +458,12 @@ std::shared_ptr<CFakeDevice> CFakeDeviceManager::addDevice(DeviceSpec spec) {
     std::shared_ptr<CFakeDevice> device;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (const auto& existing : m_devices) {
-            if (existing->getGUID() == spec.guid) {
-                return nullptr;
-            }
+        if (m_byGUID.count(spec.guid) != 0) {
+            return nullptr;
         }
         device = std::make_shared<CFakeDevice>(m_thread, spec);
         m_devices.push_back(device);
+        m_byGUID.emplace(spec.guid, device);
         // Raised under the lock, so that the events tell the changes in the order the list took
         // them also when several threads add and delete devices at once.
         IAbstractDeviceManagerObserver::Param param;
@@ -484,6 +483,7 @@ bool CFakeDeviceManager::deleteDevice(const std::string& guid) {
             return false;
         }
         m_devices.erase(it);
+        m_byGUID.erase(guid);
         IAbstractDeviceManagerObserver::Param param;
         param.type = 1;
         param.strDeviceGUID = guid;
@@ -494,12 +494,8 @@ bool CFakeDeviceManager::deleteDevice(const std::string& guid) {
 
 std::shared_ptr<CFakeDevice> CFakeDeviceManager::device(const std::string& guid) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& device : m_devices) {
-        if (device->getGUID() == guid) {
-            return device;
-        }
-    }
-    return nullptr;
+    const auto it = m_byGUID.find(guid);
+    return it == m_byGUID.end() ? nullptr : it->second;
 }
 
 std::vector<std::shared_ptr<CFakeDevice>> CFakeDeviceManager::devices() const {

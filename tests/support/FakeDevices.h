@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -544,7 +545,9 @@ private:
 
     std::weak_ptr<CEventThread> m_thread;
     mutable std::mutex m_mutex;
-    std::vector<std::shared_ptr<CFakeDevice>> m_devices;
+    std::vector<std::shared_ptr<CFakeDevice>> m_devices;  // in the order they were added
+    // The same devices by GUID, as a real manager finds them: every copy call looks one up.
+    std::unordered_map<std::string, std::shared_ptr<CFakeDevice>> m_byGUID;
     ObserverSetPtr<corvane::IAbstractDeviceManagerObserver> m_observers;
 };
 
