@@ -6,36 +6,31 @@
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DeviceModel/IDeviceManagerModel.h"
 #include "DeviceModel/ItemDataRole.h"
 #include "DeviceModel/ResourceItem.h"
+#include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
 #include "vastrel/DeviceManagerDelegate.h"
 
 namespace {
 
+using KovrelStress::CStressRandom;
+using KovrelStress::kThreads;
+using KovrelStress::settle;
+using KovrelStress::StressRun;
 using KovrelTest::CFakeDevice;
 using KovrelTest::CFakeLogicalLayer;
 using KovrelTest::DeviceSpec;
 using KovrelTest::ResourceKind;
 using KovrelTest::ResourceSpec;
 
-constexpr int kThreads = 8;
 constexpr int kDevices = 200;
 constexpr int kChannels = 8;
-constexpr int kBuilds = 50;
-
-unsigned long fromEnvironment(const char* name, unsigned long fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
 
 // The layer's side: one text line per device and per channel, in the layer's order.
 QStringList expectedTree(CFakeLogicalLayer& layer) {
@@ -69,14 +64,6 @@ QStringList shownTree(const QAbstractItemModel& model) {
     return lines;
 }
 
-// Lets the layer deliver everything and the GUI thread apply it, until nothing is left.
-void settle(CFakeLogicalLayer& layer) {
-    for (int round = 0; round < 3; ++round) {
-        layer.waitIdle();
-        QCoreApplication::sendPostedEvents();
-    }
-}
-
 DeviceSpec deviceSpec(const std::string& guid, const std::string& name) {
     DeviceSpec spec;
     spec.guid = guid;
@@ -99,28 +86,26 @@ void addChannels(CFakeDevice& device) {
 // comes back, with its channels, as a new object of the same GUID, sometimes under a new name.
 void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
     KovrelTest::CFakeDeviceManager& manager = *layer.deviceManager();
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
+    CStressRandom random(seed, thread);
     std::vector<std::string> mine;
     for (int d = thread; d < kDevices; d += kThreads) mine.push_back("dev-" + std::to_string(d));
     std::vector<std::pair<std::string, std::string>> removed;  // device and channel GUID
     unsigned long serial = 0;
-    const auto pick = [&](std::size_t size) {
-        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
-    };
     for (unsigned long e = 0; e < events; ++e) {
-        const std::string& guid = mine[pick(mine.size())];
+        const std::string& guid = mine[random.pick(mine.size())];
         const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
         const auto device = manager.device(guid);
         if (!device) {
-            auto back = manager.addDevice(deviceSpec(guid, random() % 2 ? guid : guid + " " + tag));
+            auto back =
+                manager.addDevice(deviceSpec(guid, random.coin() ? guid : guid + " " + tag));
             addChannels(*back);
             continue;
         }
         const auto channels = device->all<KovrelTest::CFakeChannel>();
-        switch (pick(13)) {
+        switch (random.pick(13)) {
             case 0:
             case 1:
-                if (random() % 2) {
+                if (random.coin()) {
                     device->goOnline();
                 } else {
                     device->goOffline();
@@ -132,18 +117,19 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
                 break;
             case 4:
             case 5:
-                if (!channels.empty()) channels[pick(channels.size())]->setOnline(random() % 2);
+                if (!channels.empty())
+                    channels[random.pick(channels.size())]->setOnline(random.coin());
                 break;
             case 6:
             case 7:
-                if (!channels.empty()) channels[pick(channels.size())]->rename("ch " + tag);
+                if (!channels.empty()) channels[random.pick(channels.size())]->rename("ch " + tag);
                 break;
             case 8:
             case 9: {
                 // Half the adds bring back a channel GUID that was removed, as a new object.
                 const auto gone = std::find_if(removed.begin(), removed.end(),
                                                [&](const auto& r) { return r.first == guid; });
-                if (gone != removed.end() && random() % 2) {
+                if (gone != removed.end() && random.coin()) {
                     device->addChannel(ResourceSpec{gone->second, "back " + tag, 0, true, 0});
                     removed.erase(gone);
                 } else if (channels.size() < 2 * kChannels) {
@@ -154,7 +140,7 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
             case 10:
             case 11:
                 if (channels.size() > kChannels / 2) {
-                    const std::string channel = channels[pick(channels.size())]->getGUID();
+                    const std::string channel = channels[random.pick(channels.size())]->getGUID();
                     device->removeResource(ResourceKind::Channel, channel);
                     removed.emplace_back(guid, channel);
                 }
@@ -174,10 +160,8 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
 // devices and their channels and remove and bring back devices; once the layer is idle every kept
 // model equals the layer.
 TEST(DeviceTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
-    const unsigned long seed = fromEnvironment("KOVREL_STRESS_SEED", 1);
-    const unsigned long events = fromEnvironment("KOVREL_STRESS_EVENTS", 10000);
-    SCOPED_TRACE("KOVREL_STRESS_SEED=" + std::to_string(seed) +
-                 " KOVREL_STRESS_EVENTS=" + std::to_string(events));
+    const StressRun run = StressRun::fromEnvironment();
+    SCOPED_TRACE(run.trace());
 
     CFakeLogicalLayer layer;
     vastrel::CDeviceManagerDelegate::installManager(layer.deviceManager());
@@ -192,17 +176,11 @@ TEST(DeviceTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
     param.bShowDevice = true;
     param.eChannelParam = static_cast<Kovrel::VideoDeviceNodeParam::ChannelParam>(1);
 
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back(fireEvents, std::ref(layer), t, seed, events);
-    }
     auto kept = std::make_unique<Kovrel::CIDeviceManagerModel>(param, manager);
     std::unique_ptr<Kovrel::CIDeviceManagerModel> lastBuilt;
-    for (int build = 0; build < kBuilds; ++build) {
+    KovrelStress::fireWhileBuilding(layer, run, fireEvents, [&](int) {
         lastBuilt = std::make_unique<Kovrel::CIDeviceManagerModel>(param, manager);
-        QCoreApplication::processEvents();
-    }
-    for (std::thread& thread : threads) thread.join();
+    });
     settle(layer);
 
     const Kovrel::CIDeviceManagerModel fresh(param, manager);

@@ -4,34 +4,29 @@
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
-#include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DeviceModel/ItemDataRole.h"
 #include "LogicModel/CheckedGroupModel.h"
 #include "LogicModel/LogicModel.h"
+#include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
 
+using KovrelStress::CStressRandom;
+using KovrelStress::kThreads;
+using KovrelStress::settle;
+using KovrelStress::StressRun;
 using KovrelTest::CFakeCamera;
 using KovrelTest::CFakeGroupManager;
 using KovrelTest::CFakeLogicalLayer;
 using KovrelTest::ElementSpec;
 
-constexpr int kThreads = 8;
 constexpr int kAreas = 200;
 constexpr int kElements = 8;
-constexpr int kBuilds = 50;
-
-unsigned long fromEnvironment(const char* name, unsigned long fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
 
 std::string areaGUID(int area) {
     return "area-" + std::to_string(area);
@@ -82,37 +77,27 @@ QStringList shownTree(const QAbstractItemModel& model) {
     return lines;
 }
 
-void settle(CFakeLogicalLayer& layer) {
-    for (int round = 0; round < 4; ++round) {
-        layer.waitIdle();
-        QCoreApplication::sendPostedEvents();
-    }
-}
-
 // One layer thread: events on the areas it owns (every kThreads-th one), so that the events of
 // each object are raised in the order its state changes.
 void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
     CFakeGroupManager& manager = *layer.groupManager();
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
+    CStressRandom random(seed, thread);
     std::vector<int> mine;
     for (int a = thread; a < kAreas; a += kThreads) mine.push_back(a);
     std::vector<std::pair<int, std::shared_ptr<CFakeCamera>>> removed;
     unsigned long serial = 0;
-    const auto pick = [&](std::size_t size) {
-        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
-    };
     for (unsigned long e = 0; e < events; ++e) {
-        const int area = mine[pick(mine.size())];
+        const int area = mine[random.pick(mine.size())];
         const auto group = manager.group(areaGUID(area));
         const auto elements = group->elements(corvane::IElement::EncodingChannel);
         const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
         const auto anyCamera = [&]() -> std::shared_ptr<CFakeCamera> {
             if (elements.empty()) return nullptr;
-            return std::dynamic_pointer_cast<CFakeCamera>(elements[pick(elements.size())]);
+            return std::dynamic_pointer_cast<CFakeCamera>(elements[random.pick(elements.size())]);
         };
-        switch (pick(6)) {
+        switch (random.pick(6)) {
             case 0:
-                if (auto camera = anyCamera()) camera->setOnline(random() % 2);
+                if (auto camera = anyCamera()) camera->setOnline(random.coin());
                 break;
             case 1:
                 if (auto camera = anyCamera()) camera->rename("cam " + tag);
@@ -123,8 +108,8 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
             case 3:
             case 4:
                 // Half the adds bring back a GUID that was removed, as a new object.
-                if (!removed.empty() && random() % 2) {
-                    const std::size_t which = pick(removed.size());
+                if (!removed.empty() && random.coin()) {
+                    const std::size_t which = random.pick(removed.size());
                     const auto& back = removed[which];
                     manager.addElement(areaGUID(back.first),
                                        manager.newElement<CFakeCamera>(
@@ -151,10 +136,8 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
 // threads change the areas and their cameras; once the layer is idle every kept model equals the
 // layer.
 TEST(LogicTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
-    const unsigned long seed = fromEnvironment("KOVREL_STRESS_SEED", 1);
-    const unsigned long events = fromEnvironment("KOVREL_STRESS_EVENTS", 10000);
-    SCOPED_TRACE("KOVREL_STRESS_SEED=" + std::to_string(seed) +
-                 " KOVREL_STRESS_EVENTS=" + std::to_string(events));
+    const StressRun run = StressRun::fromEnvironment();
+    SCOPED_TRACE(run.trace());
 
     CFakeLogicalLayer layer;
     CFakeGroupManager& manager = *layer.groupManager();
@@ -169,15 +152,11 @@ TEST(LogicTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
     settle(layer);
 
     const Kovrel::LogicNodeParam param = areasWithCameras();
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back(fireEvents, std::ref(layer), t, seed, events);
-    }
     auto kept = std::make_unique<Kovrel::CLogicModel>(param, layer.groupManager(), nullptr);
     auto keptChecked =
         std::make_unique<Kovrel::CCheckedGroupModel>(param, layer.groupManager(), nullptr);
     std::unique_ptr<Kovrel::CLogicModel> lastBuilt;
-    for (int build = 0; build < kBuilds; ++build) {
+    KovrelStress::fireWhileBuilding(layer, run, fireEvents, [&](int build) {
         lastBuilt.reset();
         if (build % 2) {
             lastBuilt =
@@ -185,9 +164,7 @@ TEST(LogicTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
         } else {
             lastBuilt = std::make_unique<Kovrel::CLogicModel>(param, layer.groupManager(), nullptr);
         }
-        QCoreApplication::processEvents();
-    }
-    for (std::thread& thread : threads) thread.join();
+    });
     settle(layer);
 
     const Kovrel::CLogicModel fresh(param, layer.groupManager(), nullptr);

@@ -5,32 +5,27 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "MediaModel/MediaGroupManagerModel.h"
+#include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
 
+using KovrelStress::CStressRandom;
+using KovrelStress::kThreads;
+using KovrelStress::settle;
+using KovrelStress::StressRun;
 using KovrelTest::CFakeLogicalLayer;
 using KovrelTest::CFakeMediaGroup;
 using KovrelTest::CFakeMediaGroupManager;
 using KovrelTest::MediaElementSpec;
 
-constexpr int kThreads = 8;
 constexpr int kGroups = 200;
 constexpr int kElements = 8;
-constexpr int kBuilds = 50;
-
-unsigned long fromEnvironment(const char* name, unsigned long fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
 
 std::string groupGUID(int group) {
     return "group-" + std::to_string(group);
@@ -86,51 +81,42 @@ QStringList shownTree(const QAbstractItemModel& model) {
     return lines;
 }
 
-void settle(CFakeLogicalLayer& layer) {
-    for (int round = 0; round < 3; ++round) {
-        layer.waitIdle();
-        QCoreApplication::sendPostedEvents();
-    }
-}
-
 // One layer thread: events on the groups it owns (every kThreads-th one) and their elements, so
 // that the events of each object are raised in the order its state changes. A group is removed
 // now and then and comes back, with elements anew, as a new object of the same GUID, sometimes
 // under a new name.
 void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
     CFakeMediaGroupManager& manager = *layer.mediaGroupManager();
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
+    CStressRandom random(seed, thread);
     std::vector<std::string> mine;
     for (int g = thread; g < kGroups; g += kThreads) mine.push_back(groupGUID(g));
     std::vector<std::pair<std::string, std::string>> removed;  // group and element GUID
     unsigned long serial = 0;
-    const auto pick = [&](std::size_t size) {
-        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
-    };
     for (unsigned long e = 0; e < events; ++e) {
-        const std::string& guid = mine[pick(mine.size())];
+        const std::string& guid = mine[random.pick(mine.size())];
         const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
         const auto group = manager.mediaGroup(guid);
         if (!group) {
-            addElements(*manager.addMediaGroup(guid, random() % 2 ? guid : guid + " " + tag));
+            addElements(*manager.addMediaGroup(guid, random.coin() ? guid : guid + " " + tag));
             continue;
         }
         const auto elements = group->elements();
-        switch (pick(9)) {
+        switch (random.pick(9)) {
             case 0:
             case 1:
                 group->rename(guid + " " + tag);
                 break;
             case 2:
             case 3:
-                if (!elements.empty()) elements[pick(elements.size())]->rename("sound " + tag);
+                if (!elements.empty())
+                    elements[random.pick(elements.size())]->rename("sound " + tag);
                 break;
             case 4:
             case 5: {
                 // Half the adds bring back an element GUID that was removed, as a new object.
                 const auto gone = std::find_if(removed.begin(), removed.end(),
                                                [&](const auto& r) { return r.first == guid; });
-                if (gone != removed.end() && random() % 2) {
+                if (gone != removed.end() && random.coin()) {
                     addElement(*group, gone->second, "back " + tag);
                     removed.erase(gone);
                 } else if (elements.size() < 2 * kElements) {
@@ -141,7 +127,7 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
             case 6:
             case 7:
                 if (elements.size() > kElements / 2) {
-                    const std::string element = elements[pick(elements.size())]->getGUID();
+                    const std::string element = elements[random.pick(elements.size())]->getGUID();
                     group->removeElement(element);
                     removed.emplace_back(guid, element);
                 }
@@ -160,10 +146,8 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
 // layer threads rename groups and elements, add and remove elements and remove and bring back
 // groups; once the layer is idle every kept tree equals the layer.
 TEST(MediaGroupTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
-    const unsigned long seed = fromEnvironment("KOVREL_STRESS_SEED", 1);
-    const unsigned long events = fromEnvironment("KOVREL_STRESS_EVENTS", 10000);
-    SCOPED_TRACE("KOVREL_STRESS_SEED=" + std::to_string(seed) +
-                 " KOVREL_STRESS_EVENTS=" + std::to_string(events));
+    const StressRun run = StressRun::fromEnvironment();
+    SCOPED_TRACE(run.trace());
 
     CFakeLogicalLayer layer;
     const auto manager = layer.mediaGroupManager();
@@ -172,23 +156,17 @@ TEST(MediaGroupTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
     settle(layer);
 
     const Kovrel::MediaGroupParam param = groupsWithElements();
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back(fireEvents, std::ref(layer), t, seed, events);
-    }
     auto kept = std::make_unique<Kovrel::CMediaGroupManagerModel>(param, manager);
     auto keptChecked = std::make_unique<Kovrel::CCheckedMediaGroupManagerModel>(param, manager);
     std::unique_ptr<Kovrel::CMediaGroupManagerModel> lastBuilt;
-    for (int build = 0; build < kBuilds; ++build) {
+    KovrelStress::fireWhileBuilding(layer, run, fireEvents, [&](int build) {
         lastBuilt.reset();
         if (build % 2) {
             lastBuilt = std::make_unique<Kovrel::CCheckedMediaGroupManagerModel>(param, manager);
         } else {
             lastBuilt = std::make_unique<Kovrel::CMediaGroupManagerModel>(param, manager);
         }
-        QCoreApplication::processEvents();
-    }
-    for (std::thread& thread : threads) thread.join();
+    });
     settle(layer);
 
     const Kovrel::CMediaGroupManagerModel fresh(param, manager);

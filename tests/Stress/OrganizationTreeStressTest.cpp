@@ -6,10 +6,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,24 +16,22 @@
 #include "OrganizationModel/OrganizationManagerModel.h"
 #include "OrganizationModel/OrganizationModel.h"
 #include "OrganizationModel/Personnel/PersonnelModdel.h"
+#include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
 
+using KovrelStress::CStressRandom;
+using KovrelStress::kThreads;
+using KovrelStress::settle;
+using KovrelStress::StressRun;
 using KovrelTest::CFakeLogicalLayer;
 using KovrelTest::CFakeOrganizationManager;
 using KovrelTest::PersonSpec;
 
-constexpr int kThreads = 8;
 constexpr int kUnits = 200;
 constexpr int kPersons = 8;
-constexpr int kBuilds = 50;
 const char* const kRoot = "root";
-
-unsigned long fromEnvironment(const char* name, unsigned long fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
 
 std::string unitGUID(int unit) {
     return "unit-" + std::to_string(unit);
@@ -142,8 +138,9 @@ std::string drift(const QStringList& shown, const QStringList& expected) {
         .toStdString();
 }
 
-void settle(CFakeLogicalLayer& layer,
-            const std::vector<Kovrel::OrganizationManagerModel*>& models = {}) {
+// Settles the layer and waits until every model has fetched its persons (at most a minute).
+void settleUntilFetched(CFakeLogicalLayer& layer,
+                        const std::vector<Kovrel::OrganizationManagerModel*>& models) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int quiet = 0; quiet < 4;) {
         layer.waitIdle();
@@ -166,7 +163,7 @@ void settle(CFakeLogicalLayer& layer,
 // of its units: asking the layer for them at each event would make the run a scan of the layer.
 void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
     CFakeOrganizationManager& manager = *layer.organizationManager();
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * 1000003u + thread));
+    CStressRandom random(seed, thread);
     std::vector<int> mine;
     std::map<int, std::vector<std::shared_ptr<KovrelTest::CFakePerson>>> personsOf;
     for (int u = thread; u < kUnits; u += kThreads) {
@@ -179,9 +176,6 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
     }
     std::vector<std::pair<int, std::string>> removedPersons;  // unit and person GUID
     unsigned long serial = 0;
-    const auto pick = [&](std::size_t size) {
-        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
-    };
     const auto add = [&](int unit, const std::string& guid, const std::string& name) {
         PersonSpec spec;
         spec.guid = guid;
@@ -190,24 +184,24 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
         if (auto person = manager.addPerson(spec)) personsOf[unit].push_back(std::move(person));
     };
     for (unsigned long e = 0; e < events; ++e) {
-        const int unit = mine[pick(mine.size())];
+        const int unit = mine[random.pick(mine.size())];
         const std::string tag = std::to_string(thread) + "-" + std::to_string(++serial);
         auto& persons = personsOf[unit];
-        switch (pick(5)) {
+        switch (random.pick(5)) {
             case 0:
                 manager.renameOrganization(unitGUID(unit), "unit " + tag);
                 break;
             case 1:
                 if (!persons.empty()) {
-                    persons[pick(persons.size())]->update(
+                    persons[random.pick(persons.size())]->update(
                         [&](PersonSpec& spec) { spec.name = "p " + tag; }, 8);
                 }
                 break;
             case 2:
             case 3:
                 // Half the adds bring back a GUID that was removed, as a new person.
-                if (!removedPersons.empty() && random() % 2) {
-                    const std::size_t which = pick(removedPersons.size());
+                if (!removedPersons.empty() && random.coin()) {
+                    const std::size_t which = random.pick(removedPersons.size());
                     const auto back = removedPersons[which];
                     removedPersons.erase(removedPersons.begin() + static_cast<long>(which));
                     add(back.first, back.second, "back " + tag);
@@ -217,7 +211,7 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
                 break;
             case 4:
                 if (persons.size() > kPersons / 2) {
-                    const std::size_t which = pick(persons.size());
+                    const std::size_t which = random.pick(persons.size());
                     const std::string guid = persons[which]->getGUID();
                     persons.erase(persons.begin() + static_cast<long>(which));
                     manager.deletePerson(guid);
@@ -232,10 +226,8 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
 // layer threads rename organizations and persons and add, remove and bring back persons; once the
 // layer is idle and every person list has been fetched, every kept tree equals the layer.
 TEST(OrganizationTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
-    const unsigned long seed = fromEnvironment("KOVREL_STRESS_SEED", 1);
-    const unsigned long events = fromEnvironment("KOVREL_STRESS_EVENTS", 10000);
-    SCOPED_TRACE("KOVREL_STRESS_SEED=" + std::to_string(seed) +
-                 " KOVREL_STRESS_EVENTS=" + std::to_string(events));
+    const StressRun run = StressRun::fromEnvironment();
+    SCOPED_TRACE(run.trace());
 
     CFakeLogicalLayer layer;
     CFakeOrganizationManager& manager = *layer.organizationManager();
@@ -251,25 +243,19 @@ TEST(OrganizationTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
 
     const Kovrel::OrganizationParam param = organizationRows();
     const auto orgs = layer.organizationManager();
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back(fireEvents, std::ref(layer), t, seed, events);
-    }
     auto kept = std::make_unique<Kovrel::OrganizationManagerModel>(param, orgs);
     auto keptChecked = std::make_unique<Kovrel::CheckedOrgnizationManagerModel>(param, orgs);
     std::unique_ptr<Kovrel::OrganizationManagerModel> lastBuilt;
-    for (int build = 0; build < kBuilds; ++build) {
+    KovrelStress::fireWhileBuilding(layer, run, fireEvents, [&](int build) {
         lastBuilt.reset();
         if (build % 2) {
             lastBuilt = std::make_unique<Kovrel::CheckedOrgnizationManagerModel>(param, orgs);
         } else {
             lastBuilt = std::make_unique<Kovrel::OrganizationManagerModel>(param, orgs);
         }
-        QCoreApplication::processEvents();
-    }
-    for (std::thread& thread : threads) thread.join();
+    });
     Kovrel::OrganizationManagerModel fresh(param, orgs);
-    settle(layer, {kept.get(), keptChecked.get(), lastBuilt.get(), &fresh});
+    settleUntilFetched(layer, {kept.get(), keptChecked.get(), lastBuilt.get(), &fresh});
     const QStringList expected = expectedTree(manager);
     EXPECT_TRUE(fetched(*kept) && fetched(*keptChecked) && fetched(*lastBuilt) && fetched(fresh))
         << "a tree never reported its persons fetched";
