@@ -42,27 +42,15 @@ std::string IntToString(const int32_t& value) {
     return std::to_string(value);
 }
 
-namespace {
-
-// {module, code} of a text of exactly two pieces; false (and a log line) for any other text.
-bool splitErrorCode(const std::string& text, Fundra::Error::ErrorCode& out) {
+Fundra::Error::ErrorCode Str2ErrorCode(const std::string& text) {
     std::vector<std::string> pieces;
     SplitString(pieces, text, '-');
     if (pieces.size() != 2) {
         FUNDRA_LOG_ERROR("Invalid return code. code: [%s].", text.c_str());
-        return false;
+        return Fundra::Error::ErrorCode{};
     }
-    out.module = static_cast<uint32_t>(StringToInt(pieces[0]));
-    out.code = static_cast<uint32_t>(StringToInt(pieces[1]));
-    return true;
-}
-
-}  // namespace
-
-Fundra::Error::ErrorCode Str2ErrorCode(const std::string& text) {
-    Fundra::Error::ErrorCode code;
-    if (!splitErrorCode(text, code)) return Fundra::Error::ErrorCode{};
-    return code;
+    return Fundra::Error::ErrorCode{static_cast<uint32_t>(StringToInt(pieces[0])),
+                                    static_cast<uint32_t>(StringToInt(pieces[1]))};
 }
 
 std::string ErrorCode2Str(const Fundra::Error::ErrorCode& code) {
@@ -70,22 +58,43 @@ std::string ErrorCode2Str(const Fundra::Error::ErrorCode& code) {
            IntToString(static_cast<int32_t>(code.code));
 }
 
+namespace {
+
+// Whether a stream reads a number from the start of text: blanks, a sign, then a digit.
+bool startsWithNumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
+}  // namespace
+
 void readValue(const cJSON* node, ResultCode& out, json::Kind) {
     // A number is kept as its decimal text, so the log and the record show what was sent.
     std::string text;
     json::readValue(node, text,
                     cJSON_IsNumber(node) ? json::Kind::TextFromInt64 : json::Kind::Text);
-    Fundra::Error::ErrorCode code;
-    if (splitErrorCode(text, code)) {
-        out = code;
+    // Two pieces that are not both numbers would read as {0, 0}, success: a result record takes
+    // them for what they are, a code it cannot read.
+    std::vector<std::string> pieces;
+    SplitString(pieces, text, '-');
+    if (pieces.size() == 2 && startsWithNumber(pieces[0]) && startsWithNumber(pieces[1])) {
+        out = Fundra::Error::ErrorCode{static_cast<uint32_t>(StringToInt(pieces[0])),
+                                       static_cast<uint32_t>(StringToInt(pieces[1]))};
     } else {
+        FUNDRA_LOG_ERROR("Invalid return code. code: [%s].", text.c_str());
         out = kUnreadableErrorCode;
         out.unsplitText = std::move(text);
     }
 }
 
 cJSON* makeNode(const ResultCode& value, const json::Field&) {
-    const std::string text = value.unsplitText ? *value.unsplitText : ErrorCode2Str(value);
+    // The fields are public and may have been set one by one since the read: the kept text
+    // stands for the value only while the value is the one it was read as.
+    const bool unchanged = value.unsplitText && value.module == kUnreadableErrorCode.module &&
+                           value.code == kUnreadableErrorCode.code;
+    const std::string text = unchanged ? *value.unsplitText : ErrorCode2Str(value);
     return cJSON_CreateString(text.c_str());
 }
 

@@ -36,9 +36,11 @@ std::string ErrorCode2Str(const Fundra::Error::ErrorCode& code);
 inline constexpr Fundra::Error::ErrorCode kUnreadableErrorCode{0, 0xFFFFFFFFu};
 
 // The error code of a result record ("code" of a failed batch item or of a person's result).
-// Read from a text that cannot be split, it is kUnreadableErrorCode and keeps that text, which
-// writing gives back unchanged; the read logs as Str2ErrorCode does. Setting a code drops the
-// kept text.
+// A text that does not give two numbers ("1002", "1-2-3", "a-b", "x-0") reads as
+// kUnreadableErrorCode, logs as Str2ErrorCode logs a text of other than two pieces, and is kept,
+// so that writing the record back says what the service said. The kept text is written only
+// while the value is still kUnreadableErrorCode: setting a code, whole or one field at a time,
+// writes the code that was set.
 struct ResultCode : Fundra::Error::ErrorCode {
     ResultCode() = default;
     ResultCode(const Fundra::Error::ErrorCode& code) : Fundra::Error::ErrorCode(code) {}

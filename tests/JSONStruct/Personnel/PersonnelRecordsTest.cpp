@@ -223,6 +223,12 @@ TEST(PersonnelRecords, ResultCodesThatCannotBeSplitReadAsFailures) {
         {R"("1-2-3")", unreadable, R"("1-2-3")", "1-2-3"},
         {R"("")", unreadable, R"("")", ""},
         {"null", unreadable, R"("")", ""},
+        // Two pieces, but not two numbers: read as {0, 0} they would say success.
+        {R"("a-b")", unreadable, R"("a-b")", "a-b"},
+        {R"("x-0")", unreadable, R"("x-0")", "x-0"},
+        {R"("0-x")", unreadable, R"("0-x")", "0-x"},
+        {R"("+-0")", unreadable, R"("+-0")", "+-0"},
+        {R"(" 7a-9b")", {7, 9}, R"("7-9")", nullptr},  // a stream reads 7 and 9
     };
     auto check = [](auto record, const Case& c) {
         Fundra::details::ScopedLogCapture log;
@@ -248,4 +254,21 @@ TEST(PersonnelRecords, ResultCodesThatCannotBeSplitReadAsFailures) {
     EXPECT_EQ(record.msg, "busy");
     record.code = Fundra::Error::ErrorCode{21, 7};
     EXPECT_EQ(compact(record), R"({"index":"","code":"21-7","msg":"busy"})");
+
+    // So does a code set one field at a time, and the kept text is never written for it.
+    auto fieldByField = [](auto record) {
+        readText(record, R"({"code": "1002"})");
+        record.code.module = 3;
+        std::string written = compact(record);
+        EXPECT_NE(written.find(R"("code":"3--1")"), std::string::npos) << written;
+        record.code.code = 1002;
+        written = compact(record);
+        EXPECT_NE(written.find(R"("code":"3-1002")"), std::string::npos) << written;
+        record.code.module = 0;
+        record.code.code = 5;
+        written = compact(record);
+        EXPECT_NE(written.find(R"("code":"0-5")"), std::string::npos) << written;
+    };
+    fieldByField(FailureRecord());
+    fieldByField(PersonnelResult());
 }
