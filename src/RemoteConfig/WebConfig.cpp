@@ -496,8 +496,11 @@ void CRemoteConfigMgr::ShowWebBrowserCfgWithPelora(const RemoteConfigInfo& info,
     int webPort = 0;
     if (!LocalWebPort(webPort, parent)) return;
     const QString dispatchUrl = localDispatchUrl(webPort);
-    // The device GUID is the path segment as it stands, braces included; only characters that
-    // would let it leave its segment ("/", "?", "#", "%", blanks) are percent-encoded.
+    // The device GUID is the path segment, braces kept as GUIDs are written. Every other
+    // character but letters, digits and "-._~" is percent-encoded (non-ASCII as its UTF-8 bytes):
+    // not only what would end the segment ("/", "?", "#", "%", blanks), but also what a server or
+    // the device's page may read as more than data ("+" as a blank, ";" and "=" as parameters,
+    // quotes and parentheses carried into the page's script), so the page gets the GUID back.
     const QString apiPath = QStringLiteral("/api/velkan/") +
                             QString::fromLatin1(QUrl::toPercentEncoding(
                                 QString::fromStdString(info.strDeviceGUID), "{}")) +

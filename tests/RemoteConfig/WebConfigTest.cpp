@@ -506,12 +506,18 @@ TEST_F(WebConfigTest, CloudDevicePageGoesThroughTheLocalServiceWithItsApiPath) {
     EXPECT_FALSE(mgr.ExtendedToolProbed());
 }
 
-TEST_F(WebConfigTest, CloudApiPathKeepsTheGuidBracesAndEncodesWhatLeavesTheSegment) {
+// Only the unreserved characters and the braces stand as they are: what ends a segment, what a
+// server may read as more than data, and non-ASCII (as UTF-8 bytes) are percent-encoded.
+TEST_F(WebConfigTest, CloudApiPathKeepsTheGuidBracesAndEncodesEverythingElse) {
     const struct {
         const char* guid;
         const char* path;
     } cases[] = {{"{6F96-19FF}", "/api/velkan/{6F96-19FF}/"},
-                 {"a b?c#d%", "/api/velkan/a%20b%3Fc%23d%25/"}};
+                 {"a.b_c~d", "/api/velkan/a.b_c~d/"},
+                 {"a b?c#d%", "/api/velkan/a%20b%3Fc%23d%25/"},
+                 {"+=:@'()*", "/api/velkan/%2B%3D%3A%40%27%28%29%2A/"},
+                 {"!$&,;\"", "/api/velkan/%21%24%26%2C%3B%22/"},
+                 {"\xC3\xA9\xE4\xB8\xAD", "/api/velkan/%C3%A9%E4%B8%AD/"}};
     for (const auto& c : cases) {
         processes->starts.clear();
         RemoteConfigInfo info = device();
