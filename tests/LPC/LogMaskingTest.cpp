@@ -12,6 +12,7 @@
 #include "JSONStruct/HTTP/RJReturnData.h"
 #include "JSONStruct/HTTP/ReturnData.h"
 #include "JSONStruct/LPC/LPCEnvelope.h"
+#include "JSONStruct/LogText.h"
 #include "JSONStruct/Record.h"
 #include "LPC/LPCNotify.h"
 #include "LPC/RecordingLPCHandler.h"
@@ -90,6 +91,17 @@ TEST(LogMasking, SecretsAreMaskedInEveryLineThatPrintsAMessage) {
         {R"("token": [{"value": "S3CR3T"}, {"value": "S3CR3T"}])", "S3CR3T"},
         {R"("secret": {"inner": {"deep": "S3CR3T"}})", "S3CR3T"},
         {R"("privateKey": {})", "{}"},
+        {R"("mailAddress": "S3CR3T@mail")", "S3CR3T"},
+        {R"("idCard": {"name": "S3CR3T", "idNum": "S3CR3T"})", "S3CR3T"},
+        {R"("authorization": "Basic S3CR3T")", "S3CR3T"},
+        {R"("smsCode": "S3CR3T")", "S3CR3T"},
+        {R"("userPIN": 90210)", "90210"},
+        {R"("homeAddress": "S3CR3T Street 1")", "S3CR3T"},
+        {R"("signature": "S3CR3T")", "S3CR3T"},
+        // A secret in JSON that a string carries, one level down and two.
+        {R"("outBuffer": "{\"password\":\"S3CR3T\"}")", "S3CR3T"},
+        {R"("outer": "{\"inner\": \"{\\\"token\\\":\\\"S3CR3T\\\"}\"}")", "S3CR3T"},
+        {R"("note": "user=ann&password=S3CR3T&lang=en")", "S3CR3T"},
     };
     for (const LineKind& kind : kLineKinds) {
         for (const Secret& s : secrets) {
@@ -106,7 +118,15 @@ TEST(LogMasking, SecretsAreMaskedInEveryLineThatPrintsAMessage) {
 // Keys that only resemble a secret's, and containers that hold secrets among other members,
 // stay readable: only the secret's own value goes.
 TEST(LogMasking, WhatIsNotASecretStaysReadable) {
-    const char* kept[] = {"verificationCodeType", "ipAddress", "sessionTimeout", "code", "msg"};
+    const char* kept[] = {"verificationCodeType",
+                          "ipAddress",
+                          "sessionTimeout",
+                          "code",
+                          "msg",
+                          "shipping",
+                          "hotelName",
+                          "mobileSignal",
+                          "MACAddr"};
     std::string members;
     for (const char* key : kept) members += std::string("\"") + key + "\": \"V-" + key + "\", ";
     members += R"("basic": {"name": "Ann", "email": "ann@mail"}, "data": {"size": 3})";
@@ -120,5 +140,107 @@ TEST(LogMasking, WhatIsNotASecretStaysReadable) {
         EXPECT_NE(lines[0].find("Ann"), std::string::npos) << kind.name << ": " << lines[0];
         EXPECT_EQ(lines[0].find("ann@mail"), std::string::npos) << kind.name << ": " << lines[0];
         EXPECT_NE(lines[0].find("\"size\""), std::string::npos) << kind.name << ": " << lines[0];
+    }
+    // A string that carries JSON or settings without a secret is printed as it came.
+    const std::string carried =
+        R"("outBuffer": "{\"enabled\":true,\"port\":80}", "at": "2024-05-01T10:00:00")";
+    for (const LineKind& kind : kLineKinds) {
+        const std::vector<std::string> lines = kind.log(carried);
+        ASSERT_EQ(lines.size(), 1u) << kind.name;
+        EXPECT_NE(lines[0].find(R"("{\"enabled\":true,\"port\":80}")"), std::string::npos)
+            << kind.name << ": " << lines[0];
+        EXPECT_NE(lines[0].find(R"("2024-05-01T10:00:00")"), std::string::npos)
+            << kind.name << ": " << lines[0];
+    }
+}
+
+// What a parser failed on need not be JSON: a key without quotes, in single quotes, or followed
+// by an equals sign still names a secret.
+TEST(LogMasking, KeysOfTextThatIsNotJsonStillMaskTheirValues) {
+    const char* members[] = {
+        R"(password: S3CR3T)",
+        R"('password': 'S3CR3T')",
+        R"("password"="S3CR3T")",
+        R"(password=S3CR3T&lang=en)",
+        R"('token'=S3CR3T)",
+        R"(pin : S3CR3T)",
+        R"("note": 'it''s smsCode=S3CR3T')",
+    };
+    for (const LineKind& kind : kLineKinds) {
+        if (std::string(kind.name) == "refused notification") continue;  // always JSON
+        for (const char* member : members) {
+            const std::vector<std::string> lines =
+                kind.log(std::string(member) + R"(, "post": "clerk")");
+            ASSERT_EQ(lines.size(), 1u) << kind.name << ": " << member;
+            EXPECT_EQ(lines[0].find("S3CR3T"), std::string::npos) << kind.name << ": " << lines[0];
+            EXPECT_NE(lines[0].find("clerk"), std::string::npos) << kind.name << ": " << lines[0];
+        }
+    }
+}
+
+// Keys are judged by whole words: a short entry masks a key it is a word of, never one that
+// merely contains its letters.
+TEST(LogMasking, ShortKeysMatchWholeWordsOnly) {
+    struct Case {
+        const char* key;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"pin", true},
+        {"PIN", true},
+        {"pinCode", true},
+        {"user_pin", true},
+        {"shipping", false},
+        {"pinyin", false},
+        {"pinyinName", false},
+        {"spinSpeed", false},
+        {"tel", true},
+        {"homeTel", true},
+        {"TEL_NO", true},
+        {"hotel", false},
+        {"intelligent", false},
+        {"telnetEnabled", false},
+        {"otp", true},
+        {"otpCode", true},
+        {"hotplug", false},
+        {"addr", true},
+        {"address", true},
+        {"ipAddress", false},
+        {"ipv4Address", false},
+        {"MACAddr", false},
+        {"homeAddr", true},
+        {"mail", true},
+        {"mailAddress", true},
+        {"mailServer", false},
+        {"mobile", true},
+        {"mobileSignal", false},
+        {"salt", true},
+        {"passwordSalt", true},
+        {"basalt", false},
+        {"signature", true},
+        {"signalStrength", false},
+        {"authorization", true},
+        {"proxyAuthorization", true},
+        {"Authorized", false},
+        {"idNo", true},
+        {"IDNo", true},
+        {"guidNo", false},
+        {"idCard", true},
+        {"IDCardReaderType", false},
+        {"SMSCode", true},
+        {"sms_code", true},
+        {"smsGuid", false},
+        {"credentialNo", true},
+        {"certificateNo", true},
+        {"passportNo", true},
+        {"captcha", true},
+        {"cookie", true},
+        {"setCookie", true},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("{\"") + c.key + R"(": "V", "k2": 1})";
+        const std::string logged = json::TextForLog(text);
+        EXPECT_EQ(logged, c.masked ? std::string("{\"") + c.key + R"(": "***", "k2": 1})" : text)
+            << c.key;
     }
 }

@@ -341,6 +341,26 @@ TEST_F(RemoteConfigMgrTest, AnswersAreLoggedWithTheirSecretsMasked) {
     EXPECT_EQ(
         log.Messages(),
         std::vector<std::string>{"Get HTTP Access Cfg:[{\"enabled\":true,\"password\":\"***\"}]."});
+
+    // Personal keys, JSON carried in a string, and an answer that is not JSON at all.
+    const struct {
+        const char* outBuffer;  // as the device's answer holds it
+        const char* logged;
+    } cases[] = {
+        {R"({\"mailAddress\":\"S3CR3T@x\",\"tel\":\"S3CR3T\",\"hotel\":\"Ritz\"})",
+         R"({"mailAddress":"***","tel":"***","hotel":"Ritz"})"},
+        {R"({\"raw\":\"{\\\"salt\\\":\\\"S3CR3T\\\"}\"})", R"({"raw":"{\"salt\":\"***\"}"})"},
+        {R"(user=admin&authorization=S3CR3T)", R"(user=admin&authorization=***)"},
+    };
+    for (const auto& c : cases) {
+        service->setReply(
+            "CTEMBRAPassThroughComm",
+            std::string(R"({"tembraPassThroughRsp":{"outBuffer":")") + c.outBuffer + "\"}}");
+        log.Clear();
+        EXPECT_TRUE(mgr.GetHTTPAccessCfg(http, "dev-7"));
+        EXPECT_EQ(log.Messages(),
+                  std::vector<std::string>{std::string("Get HTTP Access Cfg:[") + c.logged + "]."});
+    }
 }
 
 TEST_F(RemoteConfigMgrTest, AccessReadsAskThePassThroughAndReadItsAnswer) {
