@@ -9,7 +9,8 @@ namespace json {
 // tokens, one-time codes, credential numbers, biometric data, a person's contact details) are
 // masked, and the text is cut to a bounded length. Every line that prints a message, parsed or
 // not, goes through here: a parse failure logs what it could not read, and that text may carry
-// credentials.
+// credentials. So keys count without quotes, in single quotes and before "=" too, and a string
+// value is read for the JSON or settings it may carry.
 std::string TextForLog(const std::string& text, size_t maxLength = 1024);
 
 // The part of text from byte from onward (a parser's error position), masked as its place in the
