@@ -30,6 +30,8 @@ bool CheckFieldExist(std::string& errorText, const IJSONStruct& record,
 bool CheckFieldsExist(std::string& errorText, const IJSONStruct& record,
                       const std::vector<std::string>& fieldNames);
 bool CheckAnyFieldExist(std::string& errorText, const IJSONStruct& record);
+// The pattern is read in ECMAScript's grammar over the value's bytes in the local code page; a
+// pattern that ECMAScript refuses matches no value.
 bool CheckFormat(std::string& errorText, const std::string& fieldName, const std::string& value,
                  const std::string& pattern);
 bool CheckInvalidChar(std::string& errorText, const std::string& fieldName,

@@ -1,6 +1,7 @@
 #include <pthread.h>
 
 #include <functional>
+#include <regex>
 
 #include "JSONStruct/FieldCheck.h"
 #include "JSONStruct/PassThrough/PassThrough.h"
@@ -120,6 +121,173 @@ TEST(FieldCheck, FormatMatchesTheLocalCodePageWithTheCallersGrammar) {
         std::string error;
         EXPECT_EQ(CheckFormat(error, "code", c.value, c.pattern), c.matches) << c.pattern;
     }
+}
+
+namespace {
+
+struct PatternCase {
+    const char* pattern;
+    std::string value;  // UTF-8, as callers pass it
+    bool matches;       // what ECMAScript says
+};
+
+bool checkFormat(const PatternCase& c) {
+    std::string error;
+    return CheckFormat(error, "code", c.value, c.pattern);
+}
+
+// What the standard library's ECMAScript matcher says of the value in the local code page; a
+// pattern it refuses matches nothing.
+bool standardRegexMatches(const PatternCase& c) {
+    try {
+        return std::regex_match(Fundra::UTF8ToLocal(c.value),
+                                std::regex(c.pattern, std::regex::ECMAScript));
+    } catch (const std::regex_error&) {
+        return false;
+    }
+}
+
+// A pattern and a value that a matcher of another dialect would take the pattern to match.
+struct RefusedCase {
+    const char* pattern;
+    const char* value;
+};
+
+bool checkFormat(const RefusedCase& c) {
+    std::string error;
+    return CheckFormat(error, "code", c.value, c.pattern);
+}
+
+bool standardRegexRefuses(const char* pattern) {
+    try {
+        std::regex(pattern, std::regex::ECMAScript);
+        return false;
+    } catch (const std::regex_error&) {
+        return true;
+    }
+}
+
+}  // namespace
+
+// Patterns mean what they mean in ECMAScript, shown against the standard library's ECMAScript
+// matcher wherever that matcher itself reads ECMAScript right.
+TEST(FieldCheck, FormatReadsPatternsAsEcmaScriptDoes) {
+    const PatternCase cases[] = {
+        {"^[a-zA-Z0-9]{1,9}$", "abc123XYZ", true},
+        {"^[a-zA-Z0-9]{1,9}$", "abc123XYZ0", false},
+        {"^[a-z0-9-]{6,32}$", "dev-01", true},
+        {"^.{1,64}$", "any text", true},
+        {".", "\n", false},
+        {".", "\r", false},
+        {"^abc$", "abc\n", false},
+        {"a$|b", "a", true},
+        {"a|ab", "ab", true},
+        {"(a|ab)(c|bcd)(d*)", "abcd", true},
+        {"a*?", "aa", true},
+        {"a+?b", "aaab", true},
+        {"a{2,}", "aaa", true},
+        {"a{1,3}b", "aaaab", false},
+        {"ax{0}", "a", true},
+        {"(?:ab)+", "ababab", true},
+        {"(ab)*c", "c", true},
+        {"(?:a|b)*abb", "aababb", true},
+        {"(?:)a", "a", true},
+        {"()a", "a", true},
+        {"a||b", "b", true},
+        {"\\bfoo\\b", "foo", true},
+        {"a\\Bb", "ab", true},
+        {"a\\bb", "ab", false},
+        {"(?=.*\\d)\\w+", "ab1", true},
+        {"(?=.*\\d)\\w+", "abc", false},
+        {"(?!x)\\w", "x", false},
+        {"(?=a)a", "a", true},
+        {"\\d{3}-\\d{4}", "555-1234", true},
+        {"\\D", "5", false},
+        {"\\W", "_", false},
+        {"[A-Z\\d_]+", "AB_9", true},
+        {"\\w+@\\w+\\.com", "a@b.com", true},
+        {"\\.", "a", false},
+        {"a\\*", "a*", true},
+        {"\\(\\)", "()", true},
+        {"\\$", "$", true},
+        {"\\/", "/", true},
+        {"[\\]]", "]", true},
+        {"[a\\-z]", "-", true},
+        {"[-a]", "-", true},
+        {"[\\d-]", "-", true},
+        {"[.]", "x", false},
+        {"[^a-c]", "d", true},
+        {"[^a-c]", "b", false},
+        {"[\\s\\S]", "\n", true},
+        {"[^\\s]", "a", true},
+        {"\\s", "\t", true},
+        {"\\t\\n\\r\\f", "\t\n\r\f", true},
+        {"[\\b]", "\b", true},
+        {"\\v", "\v", true},
+        {"\\v", "\n", false},  // a vertical tab only, not any vertical blank
+        {"\\x41\\x42", "AB", true},
+        {"\\u0041", "A", true},
+        {"\\u4e2d|a", "a", true},  // a character beyond a byte matches nothing, but is no error
+        {"[^]", "x", true},        // the empty class and its negation
+        {"[]", "x", false},
+        {"[]|x", "x", true},
+        {"(a)\\1", "aa", true},
+        {"(a)\\1", "ab", false},
+        {"(a)(b)(c)(d)(e)(f)(g)(h)\\8", "abcdefghh", true},
+        {"^(\\d+)\\.(\\d+)$", "1.25", true},
+        {"[\\x80-\\xff]{2}", "\xE4\xB8\xAD", true},  // GBK D6 D0
+        {"\\w", "\xE4\xB8\xAD", false},
+    };
+    for (const PatternCase& c : cases) {
+        EXPECT_EQ(standardRegexMatches(c), c.matches) << c.pattern << " on " << c.value;
+        EXPECT_EQ(checkFormat(c), c.matches) << c.pattern << " on " << c.value;
+    }
+}
+
+// A pattern ECMAScript refuses is refused: it matches nothing, not even a value that a matcher
+// of another dialect would take it to match.
+TEST(FieldCheck, FormatRefusesWhatEcmaScriptRefuses) {
+    const RefusedCase refusedByBoth[] = {
+        {"(?i)a", "A"},    {"(?>a)", "a"},    {"(?#x)a", "a"},  {"(*ACCEPT)a", "a"},
+        {"(*CR)a", "a"},   {"(a)(?1)", "aa"}, {"(?<n>a)", "a"}, {"a(?<=a)", "a"},
+        {"(?P<n>a)", "a"}, {"\\p{L}", "a"},   {"\\P{L}", "1"},  {"a{,5}", "a{,5}"},
+        {"a{2,1}", "aa"},  {"\\8", "8"},      {"(a)\\2", "a"},  {"(a)\\10", "a\b"},
+        {"[\\1]", "\x01"}, {"[\\B]", "B"},    {"\\x4", "\x04"}, {"[z-a]", "z"},
+        {"[a-\\d]", "a"},  {"[\\d-z]", "z"},  {"^*a", "a"},     {"(?=a)*a", "a"},
+        {"(a", "a"},       {"a)", "a)"},      {"[a", "a"},      {"a{", "a{"},
+        {"{1}", "{1}"},    {"*a", "a"},       {"a\\", "a\\"},   {"\\u00", "\\u00"},
+    };
+    for (const RefusedCase& c : refusedByBoth) {
+        EXPECT_TRUE(standardRegexRefuses(c.pattern)) << c.pattern;
+        EXPECT_FALSE(checkFormat(c)) << c.pattern << " on " << c.value;
+    }
+    // The standard library takes these as the lenient forms of browsers, or as its own.
+    const RefusedCase refused[] = {
+        {"\\Aa\\z", "a"}, {"\\Qa\\E", "a"}, {"\\h", " "},      {"\\e", "\x1b"},
+        {"[]a]", "a"},    {"a\\K", "a"},    {"]", "]"},        {"}", "}"},
+        {"a**", "a"},     {"a*+", "a"},     {"a{1}{2}", "aa"}, {"\\_", "_"},
+        {"\\01", "\x01"}, {"\\c1", "\x11"}, {"\\G", "G"},      {"[[:alpha:]]", "a"},
+    };
+    for (const RefusedCase& c : refused) EXPECT_FALSE(checkFormat(c)) << c.pattern;
+}
+
+// Where the standard library's matcher reads ECMAScript otherwise, the field rule still follows
+// ECMAScript: a reference to a group not (yet) matched matches empty, "\c" takes any letter, and
+// a range may end beyond a byte.
+TEST(FieldCheck, FormatFollowsEcmaScriptWhereTheStandardMatcherDeviates) {
+    const PatternCase cases[] = {
+        {"\\1(a)", "a", true},
+        {"(a\\1)", "a", true},
+        {"(a)?b\\1", "b", true},
+        {"(?!(a))b\\1", "b", true},
+        {"\\cJ", "\n", true},
+        {"\\cj", "\n", true},
+        {"\\cA", "\x01", true},
+        {"[\\u0041-\\u4e2d]", "Z", true},
+        {"[\\u4e00-\\u9fff]", "a", false},
+    };
+    for (const PatternCase& c : cases)
+        EXPECT_EQ(checkFormat(c), c.matches) << c.pattern << " on " << c.value;
 }
 
 TEST(FieldCheck, InvalidCharAndNameLength) {
