@@ -69,6 +69,7 @@ private:
 
     // What no character matches, and may be repeated.
     static constexpr const char* kNothing = "(?:(?!))";
+    static constexpr int kMaxNesting = 200;
 
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -175,7 +176,10 @@ private:
         } else {
             m_out += '(';
         }
+        // The reading recurses per group, and the matcher compiles no deeper nesting either.
+        if (++m_nesting > kMaxNesting) return false;
         if (!disjunction() || peek() != ')' || atEnd()) return false;
+        --m_nesting;
         ++m_at;
         m_out += ')';
         return true;
@@ -405,6 +409,7 @@ private:
     const std::string& m_text;
     size_t m_at = 0;
     int m_groups = 0;
+    int m_nesting = 0;
     std::string m_out;
     std::string m_members;
 };

@@ -269,6 +269,13 @@ TEST(FieldCheck, FormatRefusesWhatEcmaScriptRefuses) {
         {"\\01", "\x01"}, {"\\c1", "\x11"}, {"\\G", "G"},      {"[[:alpha:]]", "a"},
     };
     for (const RefusedCase& c : refused) EXPECT_FALSE(checkFormat(c)) << c.pattern;
+
+    // Nesting deeper than the matcher compiles is refused, not read by recursing without bound.
+    const std::string deep = std::string(100000, '(') + "a" + std::string(100000, ')');
+    EXPECT_FALSE(checkFormat(RefusedCase{deep.c_str(), "a"}));
+    const std::string nested = std::string(150, '(') + "a" + std::string(150, ')');
+    std::string error;
+    EXPECT_TRUE(CheckFormat(error, "code", "a", nested));
 }
 
 // Where the standard library's matcher reads ECMAScript otherwise, the field rule still follows
