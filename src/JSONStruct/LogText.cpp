@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <string_view>
 
 namespace protocol {
 namespace json {
@@ -24,7 +24,7 @@ enum class Match : uint8_t { Fragment, Word, Whole };
 enum class Objects : uint8_t { Masked, Kept };
 
 struct SensitiveKey {
-    const char* name;
+    std::string_view name;
     Match match;
     Objects objects;
 };
@@ -107,60 +107,58 @@ bool isAlnum(unsigned char c) {
     return isLower(c) || isUpper(c) || isDigit(c);
 }
 
-// The lower-cased words of a key: runs of ASCII letters and digits, split where a lower-case
-// letter meets an upper-case one ("smsCode"), before the last capital of a run of capitals
-// followed by a lower-case letter ("SMSCode"), and between letters and digits ("tel2").
-std::vector<std::string> wordsOf(const std::string& key) {
-    std::vector<std::string> words;
-    std::string word;
-    auto flush = [&] {
-        if (!word.empty()) words.push_back(std::move(word));
-        word.clear();
-    };
-    for (size_t i = 0; i < key.size(); ++i) {
+// The key's letters and digits, lower-cased, and where its words start: runs of ASCII letters
+// and digits, split where a lower-case letter meets an upper-case one ("smsCode"), before the
+// last capital of a run of capitals followed by a lower-case letter ("SMSCode"), and between
+// letters and digits ("tel2"). starts[k] is 1 where a word starts at lowered[k].
+void lowerWords(const char* key, size_t length, std::string& lowered, std::string& starts) {
+    lowered.clear();
+    starts.clear();
+    bool boundary = true;
+    for (size_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(key[i]);
         if (!isAlnum(c)) {
-            flush();
+            boundary = true;
             continue;
         }
-        if (!word.empty()) {
+        if (!boundary && i > 0) {
             const unsigned char prev = static_cast<unsigned char>(key[i - 1]);
-            const unsigned char next =
-                i + 1 < key.size() ? static_cast<unsigned char>(key[i + 1]) : 0;
-            if ((isLower(prev) && isUpper(c)) || (isUpper(prev) && isUpper(c) && isLower(next)) ||
-                (isDigit(prev) != isDigit(c)))
-                flush();
+            const unsigned char next = i + 1 < length ? static_cast<unsigned char>(key[i + 1]) : 0;
+            boundary = (isLower(prev) && isUpper(c)) ||
+                       (isUpper(prev) && isUpper(c) && isLower(next)) ||
+                       (isDigit(prev) != isDigit(c));
         }
-        word.push_back(static_cast<char>(std::tolower(c)));
+        lowered.push_back(static_cast<char>(isUpper(c) ? c - 'A' + 'a' : c));
+        starts.push_back(boundary ? '\1' : '\0');
+        boundary = false;
     }
-    flush();
-    return words;
 }
 
-// The table's entry for a key (its name decoded), or null when its value may be logged.
-const SensitiveKey* sensitiveKey(const std::string& key) {
-    const std::vector<std::string> words = wordsOf(key);
+// The table's entry for a key (its name as the text it stands for), or null when its value may
+// be logged.
+const SensitiveKey* sensitiveKey(const char* key, size_t length) {
     std::string lowered;
-    for (const std::string& word : words) lowered += word;
+    std::string starts;
+    lowerWords(key, length, lowered, starts);
     for (const SensitiveKey& entry : kSensitiveKeys) {
+        const std::string_view name = entry.name;
         bool found = false;
         switch (entry.match) {
             case Match::Fragment:
-                found = lowered.find(entry.name) != std::string::npos;
+                found = lowered.find(name.data(), 0, name.size()) != std::string::npos;
                 break;
             case Match::Whole:
-                found = lowered == entry.name;
+                found = std::string_view(lowered) == name;
                 break;
-            case Match::Word: {
-                const size_t length = std::strlen(entry.name);
-                for (size_t first = 0; first < words.size() && !found; ++first) {
-                    std::string run;
-                    for (size_t last = first; last < words.size() && run.size() < length; ++last)
-                        run += words[last];
-                    found = run == entry.name;
+            case Match::Word:
+                // The entry starts where a word starts and ends where one ends.
+                for (size_t at = lowered.find(name.data(), 0, name.size());
+                     at != std::string::npos && !found;
+                     at = lowered.find(name.data(), at + 1, name.size())) {
+                    found = starts[at] == '\1' && (at + name.size() == lowered.size() ||
+                                                   starts[at + name.size()] == '\1');
                 }
                 break;
-            }
         }
         if (found) return &entry;
     }
@@ -298,6 +296,10 @@ std::string encodeString(const std::string& text) {
     return out;
 }
 
+const SensitiveKey* keyOf(const std::string& name) {
+    return sensitiveKey(name.data(), name.size());
+}
+
 // The end of a string that opens with quote at text[at] (past its closing quote, or the end of
 // the text when it is not closed); backslashes escape.
 size_t stringEnd(const std::string& text, size_t at, char quote) {
@@ -397,11 +399,16 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength, 
         if (c == '"') {
             const size_t end = stringEnd(text, i, '"');
             const bool closed = end - i >= 2 && text[end - 1] == '"';
-            const std::string body = text.substr(i + 1, end - i - 1 - (closed ? 1 : 0));
-            const std::string decoded = decodeString(body);
+            const char* body = text.data() + i + 1;
+            const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
+            // Escapes are rare: most strings are read as they stand.
+            const bool escaped = std::memchr(body, '\\', bodyLength) != nullptr;
             const size_t sep = separatorAt(end);
             if (sep != std::string::npos) {
-                const SensitiveKey* secret = sensitiveKey(decoded);
+                const std::string decoded =
+                    escaped ? decodeString(std::string(body, bodyLength)) : std::string();
+                const SensitiveKey* secret = escaped ? sensitiveKey(decoded.data(), decoded.size())
+                                                     : sensitiveKey(body, bodyLength);
                 if (secret != nullptr) {
                     copy(i, end);
                     i = maskValue(end, sep, *secret);
@@ -409,6 +416,14 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength, 
                 }
             }
             // A string: the text it stands for may hold JSON, or settings, of its own.
+            if (!escaped && std::memchr(body, ':', bodyLength) == nullptr &&
+                std::memchr(body, '=', bodyLength) == nullptr) {
+                copy(i, end);
+                i = end;
+                continue;
+            }
+            const std::string decoded = escaped ? decodeString(std::string(body, bodyLength))
+                                                : std::string(body, bodyLength);
             std::string masked;
             if (decoded.find_first_of(":=") == std::string::npos) {
                 masked = decoded;
@@ -429,10 +444,9 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength, 
             const size_t end = stringEnd(text, i, '\'');
             const size_t sep =
                 end - i >= 2 && text[end - 1] == '\'' ? separatorAt(end) : std::string::npos;
-            const SensitiveKey* secret =
-                sep != std::string::npos
-                    ? sensitiveKey(decodeString(text.substr(i + 1, end - i - 2)))
-                    : nullptr;
+            const SensitiveKey* secret = sep != std::string::npos
+                                             ? keyOf(decodeString(text.substr(i + 1, end - i - 2)))
+                                             : nullptr;
             if (secret != nullptr) {
                 copy(i, end);
                 i = maskValue(end, sep, *secret);
@@ -448,7 +462,7 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength, 
             while (end < n && isBareKeyChar(static_cast<unsigned char>(text[end]))) ++end;
             const size_t sep = separatorAt(end);
             const SensitiveKey* secret =
-                sep != std::string::npos ? sensitiveKey(text.substr(i, end - i)) : nullptr;
+                sep != std::string::npos ? sensitiveKey(text.data() + i, end - i) : nullptr;
             copy(i, end);
             i = secret != nullptr ? maskValue(end, sep, *secret) : end;
             continue;
