@@ -302,14 +302,15 @@ const SensitiveKey* keyOf(const std::string& name) {
 
 // The end of a string that opens with quote at text[at] (past its closing quote, or the end of
 // the text when it is not closed); backslashes escape.
-size_t stringEnd(const std::string& text, size_t at, char quote) {
+size_t stringEnd(const std::string& text, size_t at, char quote, bool* closed = nullptr) {
     size_t j = at + 1;
     while (j < text.size() && text[j] != quote)
         j += (text[j] == '\\' && j + 1 < text.size()) ? 2 : 1;
+    if (closed != nullptr) *closed = j < text.size();
     return j < text.size() ? j + 1 : text.size();
 }
 
-// Characters of a key written without quotes ("password=…", "{token: …}").
+// Characters of a key written without quotes ("password=...", "{token: ...}").
 bool isBareKeyChar(unsigned char c) {
     return isAlnum(c) || c == '_' || c == '-' || c == '.';
 }
@@ -397,8 +398,8 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength, 
     while (i < n && !full()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '"') {
-            const size_t end = stringEnd(text, i, '"');
-            const bool closed = end - i >= 2 && text[end - 1] == '"';
+            bool closed = false;
+            const size_t end = stringEnd(text, i, '"', &closed);
             const char* body = text.data() + i + 1;
             const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
             // Escapes are rare: most strings are read as they stand.
@@ -441,9 +442,9 @@ std::string maskSecrets(const std::string& text, size_t from, size_t maxLength, 
         }
         if (c == '\'') {
             // A single-quoted key; any other quote is only a character, read on.
-            const size_t end = stringEnd(text, i, '\'');
-            const size_t sep =
-                end - i >= 2 && text[end - 1] == '\'' ? separatorAt(end) : std::string::npos;
+            bool closed = false;
+            const size_t end = stringEnd(text, i, '\'', &closed);
+            const size_t sep = closed ? separatorAt(end) : std::string::npos;
             const SensitiveKey* secret = sep != std::string::npos
                                              ? keyOf(decodeString(text.substr(i + 1, end - i - 2)))
                                              : nullptr;
