@@ -85,4 +85,9 @@ KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& 
 KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
                                     const char* targetPath);
 
+// Writes a copy of the database sourcePath, read through SQLite (WAL frames included), into the
+// file targetPath, both keyed with key (plain when empty). Throws Lumstore::CSQlite3Error.
+void CopyDatabase(const std::string& sourcePath, const std::string& key,
+                  const std::string& targetPath);
+
 }  // namespace Kovrel

@@ -72,7 +72,9 @@ public:
         name = sub + "/client.db";
         database = exeDir + name;
         benchmark = exeDir + "maintain/" + name + ".benchmark";
-        workCopy = exeDir + "maintain/" + name;
+        workCopy = exeDir + "maintain/" + name + ".migrating";
+        finishedCopy = exeDir + "maintain/" + name + ".migrated";
+        imported = exeDir + "maintain/" + name;
     }
     void TearDown() override {
         QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
@@ -85,7 +87,8 @@ public:
 
     const std::string exeDir = Fundra::FileUtil::GetCurExeDirUtf8();
     QTemporaryDir folder{QString::fromStdString(exeDir) + "dbcheck-XXXXXX"};
-    std::string sub, name, database, benchmark, workCopy;
+    // imported: where a single import of the database puts it.
+    std::string sub, name, database, benchmark, workCopy, finishedCopy, imported;
 };
 
 }  // namespace KovrelTest

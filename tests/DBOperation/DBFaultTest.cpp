@@ -437,7 +437,7 @@ TEST_F(DBCheckTest, KilledCheckIsCompletedByTheNextOne) {
             EXPECT_TRUE(again.CheckDB()) << again.error.toStdString();
             EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
             EXPECT_EQ(Beside(database), QStringList{"client.db"});
-            EXPECT_EQ(Beside(workCopy), QStringList{"client.db.benchmark"});
+            EXPECT_EQ(Beside(imported), QStringList{"client.db.benchmark"});
         });
 }
 
