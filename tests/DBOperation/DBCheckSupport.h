@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,15 +45,21 @@ public:
         std::string staticKey;
         Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
         const std::string data = ReadData(database, sourceKey);
+        if (pause) pause();
+        // Every row is carried, so that a row another process committed is seen to arrive.
         Lumstore::CSQLite3Conn copy;
         copy.Open(freshCopy, !staticKey.empty(), staticKey);
-        copy.Execute("DELETE FROM Data; INSERT INTO Data VALUES('migrated " + data + "');");
+        copy.Execute("ATTACH DATABASE '" + database + "' AS old KEY '" + sourceKey +
+                     "'; DELETE FROM Data; INSERT INTO Data SELECT 'migrated ' || Value FROM "
+                     "old.Data ORDER BY rowid; DETACH DATABASE old;");
+        (void)data;
         return true;
     }
 
     QString error;
     bool migrate = true;
     std::string sourceKey;  // the key that opens the old database during migration
+    std::function<void()> pause;  // runs while the migration has the old database open
     mutable std::vector<std::pair<std::string, std::string>> migrations;
     mutable bool workCopySeen = false;
 

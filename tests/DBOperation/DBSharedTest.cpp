@@ -1,0 +1,385 @@
+// Databases shared with another real process: one that holds the database open in WAL mode, one
+// that commits rows while the library replaces the file, one that crashed; and the files around
+// a database: sidecars, links, owners and modes.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DBOperation/DBCheckSupport.h"
+#include "DBOperation/DBFile.h"
+#include "DBOperation/DBParser.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
+
+using KovrelTest::CheckImpl;
+using KovrelTest::DBCheckTest;
+using KovrelTest::FileHash;
+using KovrelTest::MakeDatabase;
+using KovrelTest::Opens;
+using KovrelTest::ReadData;
+using KovrelTest::ScopedStaticKey;
+
+namespace {
+
+// The second process (db_peer), with its standard input and output on pipes.
+class Peer {
+public:
+    explicit Peer(const std::vector<std::string>& arguments) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv{const_cast<char*>(KOVREL_DB_PEER)};
+            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(KOVREL_DB_PEER, argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_stdin = in[1];
+        m_stdout = out[0];
+    }
+    ~Peer() { Finish(); }
+
+    // The next line the peer printed; empty at its end.
+    std::string Line() {
+        std::string line;
+        char c;
+        while (read(m_stdout, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    // Closes its input, so that a holding peer ends, and waits for it; its remaining lines.
+    std::vector<std::string> Finish() {
+        std::vector<std::string> lines;
+        if (m_pid <= 0) return lines;
+        close(m_stdin);
+        for (std::string line; !(line = Line()).empty();) lines.push_back(line);
+        close(m_stdout);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+        return lines;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_stdin = -1;
+    int m_stdout = -1;
+};
+
+// Every row of table Data, in order.
+std::vector<std::string> Rows(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    Lumstore::CSQLite3Recordset rows;
+    conn.Execute("SELECT Value FROM Data ORDER BY rowid;", rows);
+    std::vector<std::string> values;
+    for (; !rows.IsEOF(); rows.MoveNext()) values.push_back(rows.GetString(0));
+    return values;
+}
+
+std::string Threw(const std::function<bool()>& operation) {
+    try {
+        return operation() ? "true" : "false";
+    } catch (const Lumstore::CSQlite3Error& error) {
+        return error.what();
+    }
+}
+
+QStringList Beside(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.dir().entryList({info.fileName() + "*"},
+                                QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The hashes of a database and its sidecars, to show that none of them changed.
+std::vector<QByteArray> Hashes(const std::string& path) {
+    return {FileHash(path), FileHash(path + "-wal"), FileHash(path + "-journal")};
+}
+
+// Replaces are not kept waiting long by a peer that holds the database.
+class ShortWait : public DBCheckTest {
+public:
+    void SetUp() override {
+        DBCheckTest::SetUp();
+        Kovrel::DBFile::SetInUseWaitMs(300);
+        QuorixGUIToolkit::SetTargetPath(QString::fromStdString(exeDir));
+    }
+    void TearDown() override {
+        Kovrel::DBFile::SetInUseWaitMs(5000);
+        QuorixGUIToolkit::SetTargetPath(QString());
+        DBCheckTest::TearDown();
+    }
+
+    std::string InMaintain(const std::string& file) const {
+        return exeDir + "maintain/" + sub + "/" + file;
+    }
+};
+
+struct Importer : Kovrel::CDBImportImplHelper, Kovrel::CDirFileImportImplHelper {
+    using CDBImportImplHelper::ImportSingleDB2x;
+    using CDirFileImportImplHelper::ImportDirFile2x;
+};
+
+std::string ImportText(const std::function<bool(QString&)>& import) {
+    QString error;
+    const bool ok = import(error);
+    return (ok ? "true " : "false ") + error.toStdString();
+}
+
+// ---- A peer that holds the database open in WAL mode --------------------------------------------
+
+TEST_F(ShortWait, PeerHoldingTheDatabaseInWalModeMakesEveryReplaceWaitThenFail) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+    // Named as the database, so that an import into its folder lands on it.
+    const std::string& source = imported;
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    Peer peer({database, "s3cret", "hold-wal", "20"});
+    ASSERT_EQ(peer.Line(), "ready");
+    const std::vector<QByteArray> before = Hashes(database);
+    ASSERT_FALSE(before[1].isEmpty()) << "the rows are in the -wal";
+
+    Importer importer;
+    struct Case {
+        const char* what;
+        std::function<std::string()> operation;
+        const char* expected;
+    } cases[] = {
+        {"re-key",
+         [&] { return Threw([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); }); },
+         "database is in use by another connection"},
+        {"migrating check",
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             impl.sourceKey = "s3cret";
+             const bool ok = impl.CheckDB();
+             return (ok ? "true " : "false ") + impl.error.toStdString();
+         },
+         "false FailedToReplaceTheDatabase;TheDatabaseIsInUse"},
+        {"export onto it",
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
+         },
+         "database is in use by another connection"},
+        {"import onto it",
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportDirFile2x(error, QString::fromStdString(source),
+                                                 QString::fromStdString(sub));
+             });
+         },
+         "false ImportingDatabaseFailed;TheDatabaseIsInUse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.operation(), c.expected);
+        EXPECT_EQ(Hashes(database), before);
+    }
+    peer.Finish();
+    EXPECT_EQ(Rows(database, "s3cret").size(), 21u);
+}
+
+TEST_F(ShortWait, WalFramesOfACrashedPeerReachTheNewFile) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    struct Case {
+        const char* what;
+        std::function<std::string()> operation;
+        const char* key;  // that opens the result
+        const char* first;
+    } cases[] = {
+        {"re-key",
+         [&] { return Threw([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); }); },
+         "new", "original"},
+        {"migrating check",
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             impl.sourceKey = "s3cret";
+             return impl.CheckDB() ? std::string("true") : impl.error.toStdString();
+         },
+         "s3cret", "migrated original"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+        {
+            Peer peer({database, "s3cret", "crash-wal", "50"});
+            ASSERT_EQ(peer.Line(), "ready");
+        }
+        ASSERT_TRUE(QFileInfo(QString::fromStdString(database + "-wal")).size() > 0);
+        EXPECT_EQ(c.operation(), "true");
+        const std::vector<std::string> rows = Rows(database, c.key);
+        ASSERT_EQ(rows.size(), 51u);
+        EXPECT_EQ(rows.front(), c.first);
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+    }
+}
+
+// ---- A peer that commits while the file is replaced ---------------------------------------------
+
+// Every row that the peer was told is committed is in the database afterwards.
+void ExpectNoReportedRowLost(const std::vector<std::string>& reported,
+                             const std::vector<std::string>& rows) {
+    const std::set<std::string> present(rows.begin(), rows.end());
+    for (const std::string& row : reported) {
+        EXPECT_TRUE(present.count("peer " + row) + present.count("migrated peer " + row) == 1)
+            << "row " << row << " was reported committed and is missing";
+    }
+}
+
+TEST_F(ShortWait, RowsCommittedByAPeerDuringAReplaceAreKept) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    for (const char* mode : {"delete", "wal"}) {
+        for (const bool rekey : {true, false}) {
+            SCOPED_TRACE(std::string(mode) + (rekey ? " re-key" : " check"));
+            MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+            Peer peer({database, "s3cret", "commit", mode, "600"});
+            // Some rows first, so that the replace meets a peer in full swing.
+            for (int i = 0; i < 5; ++i) ASSERT_FALSE(peer.Line().empty());
+            std::string result;
+            for (int attempt = 0; attempt < 20 && result != "true"; ++attempt) {
+                if (rekey) {
+                    result = Threw(
+                        [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+                } else {
+                    CheckImpl impl(name, "s3cret");
+                    impl.sourceKey = "s3cret";
+                    impl.pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+                    result = impl.CheckDB() ? "true" : impl.error.toStdString();
+                }
+            }
+            EXPECT_EQ(result, "true");
+            std::vector<std::string> reported = peer.Finish();
+            ExpectNoReportedRowLost(reported, Rows(database, rekey ? "new" : "s3cret"));
+            EXPECT_EQ(Beside(database).filter("-journal").size() +
+                          Beside(database).filter(".kovrel-").size(),
+                      0);
+        }
+    }
+}
+
+// ---- Import and check in two processes ------------------------------------------------------------
+
+TEST_F(ShortWait, ImportWaitsForTheCheckAndTheCheckLeavesTheImportAlone) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "imported");
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t checker = fork();
+    if (checker == 0) {
+        CheckImpl impl(name, "");
+        impl.pause = [&] {
+            ASSERT_EQ(write(started[1], "m", 1), 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        };
+        _exit(impl.CheckDB() ? 0 : 1);
+    }
+    char mark;
+    ASSERT_EQ(read(started[0], &mark, 1), 1);
+    Importer importer;
+    EXPECT_EQ(ImportText([&](QString& error) {
+                  return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                   QString::fromStdString(name));
+              }),
+              "true ");
+    int status = 0;
+    waitpid(checker, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadData(database, ""), "migrated original");
+    EXPECT_EQ(ReadData(imported, ""), "imported");
+    // The next check does not take the import for a work copy of its own.
+    CheckImpl again(name, "");
+    EXPECT_TRUE(again.CheckDB());
+    EXPECT_EQ(ReadData(imported, ""), "imported");
+    close(started[0]);
+    close(started[1]);
+}
+
+// ---- What stands beside or in place of a target ---------------------------------------------------
+
+TEST_F(ShortWait, StaleSidecarsOfATargetNeverApplyToTheNewFile) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "new content");
+    const std::string target = InMaintain("target.db");
+    // A writer killed in WAL mode, and one killed halfway through a large transaction.
+    const auto staleWal = [&] {
+        MakeDatabase(target, "old", "client", "1.0.0.0");
+        Peer peer({target, "old", "crash-wal", "50"});
+        ASSERT_EQ(peer.Line(), "ready");
+    };
+    const auto hotJournal = [&] {
+        MakeDatabase(target, "old", "client", "1.0.0.0", std::string(200000, 'o'));
+        Peer peer({target, "old", "crash-journal", "50"});
+        ASSERT_EQ(peer.Line(), "ready");
+        ASSERT_TRUE(QFileInfo(QString::fromStdString(target + "-journal")).size() > 0);
+    };
+    Importer importer;
+    const QString importName = QString::fromStdString(sub + "/target.db");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<std::string()> operation;
+        const char* key;
+    } cases[] = {
+        {"export over a stale -wal", staleWal,
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str());
+             });
+         },
+         "k"},
+        {"export over a hot journal", hotJournal,
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str());
+             });
+         },
+         "k"},
+        {"import over a stale -wal", staleWal,
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                  importName);
+             });
+         },
+         ""},
+        {"import over a hot journal", hotJournal,
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                  importName);
+             });
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const std::string result = c.operation();
+        EXPECT_TRUE(result == "true" || result == "true ") << result;
+        EXPECT_EQ(Beside(target), QStringList{"target.db"});
+        EXPECT_EQ(Rows(target, c.key), std::vector<std::string>{"new content"});
+    }
+}
+
+}  // namespace
