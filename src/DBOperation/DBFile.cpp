@@ -29,6 +29,8 @@ namespace {
 // Temporary files carry this after the target's own name, so that the next writer recognises
 // what a killed one left behind.
 const char kTemporaryMark[] = ".kovrel-";
+// A target's sidecar moved aside during a replace: its temporary file's name, this, and the suffix.
+const char kMovedAside[] = ".old";
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -201,13 +203,14 @@ Result Replace(const std::string& requested, const Steps& steps) {
     //     before anything is written;
     //  2. write the new file beside the target, flush it and check it;
     //  3. give it the target's owner, group and mode;
-    //  4. move the target's -journal, -wal and -shm aside: they belong to its old content (the
-    //     holder has already carried committed frames into the main file where it reads it),
-    //     and SQLite would apply them to the new file;
+    //  4. move the target's -journal, -wal and -shm aside, under the temporary file's name: they
+    //     belong to its old content (a holder that reads the target has already carried every
+    //     committed frame into the main file), and SQLite would apply them to the new file;
     //  5. rename the new file over the target and flush the folder;
     //  6. remove the sidecars moved aside in 4.
-    // Up to 5 the old target is whole, its sidecars at most renamed; from 5 on the target is the
-    // new file and nothing of the old one is where SQLite looks.
+    // Up to 5 the old target is whole, and a run after a crash between 4 and 5 gives it its
+    // sidecars back (RemoveStaleTemporaries); from 5 on the target is the new file and nothing of
+    // the old one is where SQLite looks.
     const std::string target = Resolved(requested);
     RemoveStaleTemporaries(target);
     std::unique_ptr<CDatabaseLock> lock;
@@ -257,7 +260,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
     for (const char* suffix : kSidecars) {
         const std::string sidecar = target + suffix;
         if (KindOf(sidecar) == Kind::Missing) continue;
-        const std::string aside = AsideName(target, std::string("replaced") + suffix);
+        const std::string aside = temp + kMovedAside + suffix;
         if (::rename(sidecar.c_str(), aside.c_str()) != 0) {
             putBack();
             return Result::Failed;
@@ -323,9 +326,34 @@ void RemoveStaleTemporaries(const std::string& target) {
         }
     }
     ::closedir(dir);
+    // A replace killed between moving the target's sidecars aside and its rename left them
+    // beside its temporary file: while that file is still there the target is the old one, and
+    // they go back to it; once it is gone (renamed) they belong to nothing. A sidecar that
+    // cannot go back, because the target has one again, is kept under a name that says so.
+    for (const std::string& path : found) {
+        for (const char* suffix : kSidecars) {
+            const std::string moved = std::string(kMovedAside) + suffix;
+            if (path.size() <= moved.size() ||
+                path.compare(path.size() - moved.size(), moved.size(), moved) != 0) {
+                continue;
+            }
+            const std::string owner = path.substr(0, path.size() - moved.size());
+            if (!Abandoned(owner)) break;
+            if (KindOf(owner) == Kind::Missing) {
+                ::unlink(path.c_str());
+            } else if (KindOf(target + suffix) == Kind::Missing) {
+                ::rename(path.c_str(), (target + suffix).c_str());
+            } else {
+                ::rename(path.c_str(), AsideName(target, std::string("stranded") + suffix).c_str());
+            }
+            SyncFolderOf(target);
+            break;
+        }
+    }
     // A journal goes with its database: it is stale when the database is.
     const std::string journal = "-journal";
     for (const std::string& path : found) {
+        if (KindOf(path) == Kind::Missing) continue;
         const bool isJournal =
             path.size() > journal.size() &&
             path.compare(path.size() - journal.size(), journal.size(), journal) == 0;

@@ -107,7 +107,8 @@ extern const char* const kSidecars[3];
 // rolled back into a new file that later takes the same name.
 void RemoveDatabase(const std::string& path);
 
-// Removes temporary files that a killed writer left beside target.
+// Removes temporary files that a killed writer left beside target, and gives target back the
+// sidecars that a replace killed before its rename had moved aside. Runs before target is read.
 void RemoveStaleTemporaries(const std::string& target);
 
 // Holds an exclusive advisory lock on a file for the object's life (blocking until it gets it).

@@ -315,6 +315,9 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
         throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN,
                                       "database has other hard links; re-keying would split them");
     }
+    // A re-key killed before its rename may have left the old file's sidecars aside: they go
+    // back before anything reads it.
+    DBFile::RemoveStaleTemporaries(database);
     Connection conn;
     conn.Open(database.c_str());
     conn.Key(oldKey.data(), static_cast<int>(oldKey.size()));

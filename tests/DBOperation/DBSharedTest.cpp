@@ -134,6 +134,11 @@ struct Importer : Kovrel::CDBImportImplHelper, Kovrel::CDirFileImportImplHelper 
     using CDirFileImportImplHelper::ImportDirFile2x;
 };
 
+std::string CheckText(CheckImpl& impl) {
+    const bool ok = impl.CheckDB();
+    return (ok ? "true " : "false ") + impl.error.toStdString();
+}
+
 std::string ImportText(const std::function<bool(QString&)>& import) {
     QString error;
     const bool ok = import(error);
@@ -167,8 +172,7 @@ TEST_F(ShortWait, PeerHoldingTheDatabaseInWalModeMakesEveryReplaceWaitThenFail) 
          [&] {
              CheckImpl impl(name, "s3cret");
              impl.sourceKey = "s3cret";
-             const bool ok = impl.CheckDB();
-             return (ok ? "true " : "false ") + impl.error.toStdString();
+             return CheckText(impl);
          },
          "false FailedToReplaceTheDatabase;TheDatabaseIsInUse"},
         {"export onto it",
@@ -251,11 +255,13 @@ TEST_F(ShortWait, RowsCommittedByAPeerDuringAReplaceAreKept) {
         for (const bool rekey : {true, false}) {
             SCOPED_TRACE(std::string(mode) + (rekey ? " re-key" : " check"));
             MakeDatabase(database, "s3cret", "client", "1.0.0.0");
-            Peer peer({database, "s3cret", "commit", mode, "600"});
-            // Some rows first, so that the replace meets a peer in full swing.
+            Peer peer({database, "s3cret", "commit", mode, "1000"});
+            // Some rows first, so that the replace meets a peer in full swing. A check that
+            // finds the database locked while reading its version fails at once: it is tried
+            // again.
             for (int i = 0; i < 5; ++i) ASSERT_FALSE(peer.Line().empty());
             std::string result;
-            for (int attempt = 0; attempt < 20 && result != "true"; ++attempt) {
+            for (int attempt = 0; attempt < 200 && result != "true"; ++attempt) {
                 if (rekey) {
                     result = Threw(
                         [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
@@ -380,6 +386,224 @@ TEST_F(ShortWait, StaleSidecarsOfATargetNeverApplyToTheNewFile) {
         EXPECT_EQ(Beside(target), QStringList{"target.db"});
         EXPECT_EQ(Rows(target, c.key), std::vector<std::string>{"new content"});
     }
+}
+
+// ---- Imports of what is no database -------------------------------------------------------------
+
+TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
+    MakeDatabase(imported, "", "client", "2.0.0.0", "good");
+    MakeDatabase(database, "", "client", "2.0.0.0", "good");
+    const std::string random = exeDir + "maintain/" + sub + "/random.bin";
+    const std::string empty = exeDir + "maintain/" + sub + "/empty.bin";
+    {
+        QFile file(QString::fromStdString(random));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(8192, '\0');
+        for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+        file.write(bytes);
+        QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
+    }
+    const QByteArray importedBefore = FileHash(imported);
+    const QByteArray databaseBefore = FileHash(database);
+    Importer importer;
+    for (const std::string* source : {&random, &empty}) {
+        SCOPED_TRACE(*source);
+        EXPECT_EQ(ImportText([&](QString& error) {
+                      return importer.ImportSingleDB2x(error, QString::fromStdString(*source),
+                                                       QString::fromStdString(name));
+                  }),
+                  "false ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
+        // Into the database's own folder, under its name.
+        const std::string named = exeDir + "maintain/" + sub + "/client.db";
+        QFile::remove(QString::fromStdString(named));
+        QFile::copy(QString::fromStdString(*source), QString::fromStdString(named));
+        EXPECT_EQ(ImportText([&](QString& error) {
+                      return importer.ImportDirFile2x(error, QString::fromStdString(named),
+                                                      QString::fromStdString(sub));
+                  }),
+                  "false ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
+        MakeDatabase(imported, "", "client", "2.0.0.0", "good");
+        EXPECT_EQ(FileHash(database), databaseBefore);
+    }
+    EXPECT_EQ(ReadData(imported, ""), "good");
+    (void)importedBefore;
+}
+
+// ---- Links ----------------------------------------------------------------------------------------
+
+bool IsLink(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+TEST_F(ShortWait, LinksAreFollowedAndKept) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    const std::string real = exeDir + "maintain/" + sub + "/real.db";
+    const std::string source = imported;  // named as the database, for the import into its folder
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    Importer importer;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<std::string()> operation;
+        const char* expected;
+        const char* key;   // that opens the real file afterwards
+        const char* data;  // its first row then; null: its bytes are unchanged
+    } cases[] = {
+        {"migrating check", [&] { MakeDatabase(real, "", "client", "1.0.0.0"); },
+         [&] {
+             CheckImpl impl(name, "");
+             return CheckText(impl);
+         },
+         "true ", "", "migrated original"},
+        {"re-key", [&] { MakeDatabase(real, "old", "client", "1.0.0.0"); },
+         [&] { return Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }); },
+         "true", "new", "original"},
+        {"export", [&] { MakeDatabase(real, "old", "client", "1.0.0.0"); },
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str()); });
+         },
+         "true", "k", "exported"},
+        {"import", [&] { MakeDatabase(real, "", "client", "1.0.0.0"); },
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportDirFile2x(error, QString::fromStdString(source),
+                                                 QString::fromStdString(sub));
+             });
+         },
+         "true ", "", "exported"},
+        {"check of a database with another key",
+         [&] { MakeDatabase(real, "not ours", "client", "1.0.0.0"); },
+         [&] {
+             CheckImpl impl(name, "");
+             return CheckText(impl);
+         },
+         "false FailedToReadTheDatabase;TheDatabaseKeyDoesNotMatch", "not ours", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        QFile::remove(QString::fromStdString(database));
+        ASSERT_EQ(symlink(real.c_str(), database.c_str()), 0);
+        const QByteArray before = FileHash(real);
+        EXPECT_EQ(c.operation(), c.expected);
+        EXPECT_TRUE(IsLink(database));
+        if (c.data != nullptr) {
+            EXPECT_EQ(ReadData(real, c.key), c.data);
+        } else {
+            EXPECT_EQ(FileHash(real), before);
+        }
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+    }
+
+    // A link to a database that another connection keeps locked.
+    MakeDatabase(real, "", "client", "1.0.0.0");
+    const QByteArray before = FileHash(real);
+    Lumstore::CSQLite3Conn holder;
+    holder.Open(real, false, "");
+    holder.Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+    CheckImpl impl(name, "");
+    EXPECT_FALSE(impl.CheckDB());
+    EXPECT_EQ(impl.error, "FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead");
+    holder.Execute("ROLLBACK;");
+    EXPECT_TRUE(IsLink(database));
+    EXPECT_EQ(FileHash(real), before);
+}
+
+// ---- Owner, group and mode ------------------------------------------------------------------------
+
+struct stat StatOf(const std::string& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info;
+}
+
+// Runs body in a forked child after prepare; its exit code.
+int InChild(const std::function<void()>& prepare, const std::function<bool()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prepare();
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ShortWait, OwnerGroupAndModeAreKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving files to another user takes root";
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    const std::string source = exeDir + "maintain/" + sub + "/source.db";
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    Importer importer;
+    struct Case {
+        const char* what;
+        const char* key;  // of the database before
+        std::function<bool()> operation;
+    } cases[] = {
+        {"re-key", "old", [&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }},
+        {"export", "old",
+         [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str()); }},
+        {"migrating check", "",
+         [&] {
+             CheckImpl impl(name, "");
+             return impl.CheckDB();
+         }},
+        {"import", "",
+         [&] {
+             QString error;
+             return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                              QString::fromStdString(name));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& target = std::string(c.what) == "import" ? imported : database;
+        MakeDatabase(target, c.key, "client", "1.0.0.0");
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+        EXPECT_TRUE(c.operation());
+        const struct stat after = StatOf(target);
+        EXPECT_EQ(after.st_uid, 65534u);
+        EXPECT_EQ(after.st_gid, 65534u);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+    }
+
+    // A new export gets what the umask leaves.
+    const std::string fresh = exeDir + "maintain/" + sub + "/fresh.db";
+    EXPECT_EQ(InChild([] { umask(077); },
+                      [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), fresh.c_str()); }),
+              0);
+    EXPECT_EQ(StatOf(fresh).st_mode & 07777, 0600u);
+
+    // A user who may not give the file its group back keeps its mode.
+    MakeDatabase(database, "old", "client", "1.0.0.0");
+    ASSERT_EQ(chown(database.c_str(), 65534, 0), 0);
+    ASSERT_EQ(chmod(database.c_str(), 0664), 0);
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0777), 0);
+    EXPECT_EQ(InChild(
+                  [] {
+                      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(4);
+                  },
+                  [&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }),
+              0);
+    EXPECT_EQ(StatOf(database).st_uid, 65534u);
+    EXPECT_EQ(StatOf(database).st_mode & 07777, 0664u);
+    EXPECT_EQ(ReadData(database, "new"), "original");
+}
+
+// ---- Hard links -----------------------------------------------------------------------------------
+
+TEST_F(ShortWait, ReKeyRefusesAFileWithOtherNames) {
+    MakeDatabase(database, "old", "client", "1.0.0.0");
+    const std::string other = database + ".other-name";
+    ASSERT_EQ(link(database.c_str(), other.c_str()), 0);
+    const QByteArray before = FileHash(database);
+    EXPECT_EQ(Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }),
+              "database has other hard links; re-keying would split them");
+    EXPECT_EQ(FileHash(database), before);
+    EXPECT_EQ(ReadData(other, "old"), "original");
 }
 
 }  // namespace
