@@ -514,4 +514,42 @@ TEST_F(DBCheckTest, KilledExportImportAndReKeyLeaveOldOrNew) {
     }
 }
 
+// A WAL database whose -wal holds committed rows, left by a writer that died: killed at any
+// write, the re-key leaves the old file (rows and all) or the new one, and never a sidecar of
+// the old file beside the new one.
+TEST_F(DBCheckTest, KilledReKeyOfAWalDatabaseLosesNoFrame) {
+    const auto rows = [&](const std::string& key) {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(database, true, key);
+        Lumstore::CSQLite3Recordset count;
+        conn.Execute("SELECT count(*) FROM Data;", count);
+        return count.GetString(0);
+    };
+    KillAtEveryWrite(
+        [&] {
+            for (const QString& left : Beside(database)) {
+                QFile::remove(QDir(folder.path()).filePath(left));
+            }
+            MakeDatabase(database, "old", "client", "1.0.0.0");
+            RunInChild([] {},
+                       [&]() -> std::string {
+                           Lumstore::CSQLite3Conn conn;
+                           conn.Open(database, true, "old");
+                           conn.Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;");
+                           for (int i = 0; i < 30; ++i) conn.Execute("INSERT INTO Data VALUES('wal');");
+                           _exit(0);
+                       });
+            ASSERT_GT(QFileInfo(QString::fromStdString(database + "-wal")).size(), 0);
+        },
+        [&] { return Call([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }); },
+        [&] {
+            // The second run: the re-key again, or one to the same key once it is done.
+            const std::string key = Opens(database, "old") ? "old" : "new";
+            EXPECT_EQ(rows(key), "31");
+            EXPECT_TRUE(Kovrel::ChangeDbPasswd(key, "new", database.c_str()));
+            EXPECT_EQ(rows("new"), "31");
+            EXPECT_EQ(Beside(database).join(" ").toStdString(), "client.db");
+        });
+}
+
 }  // namespace
