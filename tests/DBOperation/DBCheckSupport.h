@@ -45,7 +45,6 @@ public:
         std::string staticKey;
         Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
         const std::string data = ReadData(database, sourceKey);
-        if (pause) pause();
         // Every row is carried, so that a row another process committed is seen to arrive.
         Lumstore::CSQLite3Conn copy;
         copy.Open(freshCopy, !staticKey.empty(), staticKey);
@@ -53,13 +52,14 @@ public:
                      "'; DELETE FROM Data; INSERT INTO Data SELECT 'migrated ' || Value FROM "
                      "old.Data ORDER BY rowid; DETACH DATABASE old;");
         (void)data;
+        if (pause) pause();
         return true;
     }
 
     QString error;
     bool migrate = true;
     std::string sourceKey;  // the key that opens the old database during migration
-    std::function<void()> pause;  // runs while the migration has the old database open
+    std::function<void()> pause;  // runs once the migration has read the old database
     mutable std::vector<std::pair<std::string, std::string>> migrations;
     mutable bool workCopySeen = false;
 

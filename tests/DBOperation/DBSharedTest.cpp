@@ -254,7 +254,11 @@ TEST_F(ShortWait, RowsCommittedByAPeerDuringAReplaceAreKept) {
     for (const char* mode : {"delete", "wal"}) {
         for (const bool rekey : {true, false}) {
             SCOPED_TRACE(std::string(mode) + (rekey ? " re-key" : " check"));
-            MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+            for (const QString& left : Beside(database)) {
+                QFile::remove(QDir(folder.path()).filePath(left));
+            }
+            // Large enough that copying it takes a while.
+            MakeDatabase(database, "s3cret", "client", "1.0.0.0", std::string(4 << 20, 'x'));
             Peer peer({database, "s3cret", "commit", mode, "1000"});
             // Some rows first, so that the replace meets a peer in full swing. A check that
             // finds the database locked while reading its version fails at once: it is tried
