@@ -245,8 +245,13 @@ Result Replace(const std::string& requested, const Steps& steps) {
     if (steps.verify && !steps.verify(temp)) return Result::Failed;
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        TakeOwnerAndMode(fd, old, target);
-        if (::fsync(fd) != 0) return Result::Failed;
+        // By name: write may have put a file of its own there (a replace of its own).
+        const int written = OpenRetrying(temp.c_str(), O_RDONLY);
+        if (written < 0) return Result::Failed;
+        TakeOwnerAndMode(written, old, target);
+        const bool synced = ::fsync(written) == 0;
+        ::close(written);
+        if (!synced) return Result::Failed;
     }
     if (steps.beforeRename && !steps.beforeRename()) return Result::Failed;
     if (!steps.keepOldAs.empty() && ::link(target.c_str(), steps.keepOldAs.c_str()) != 0) {
@@ -390,8 +395,8 @@ CDatabaseLock::CDatabaseLock(const std::string& path) : m_path(path) {
                                           SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE,
                                           &flags) != SQLITE_OK) {
             std::free(file);
-            // What cannot be opened for writing cannot be replaced by anyone either; the replace
-            // itself reports it.
+            // A file that cannot be opened for writing takes no writer's lock, and no writer
+            // of this user can commit into it: the replace goes on, or fails by itself.
             return;
         }
         // The steps of an SQLite writer: a reader's lock, then the writer's, then the exclusive

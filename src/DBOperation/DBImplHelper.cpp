@@ -332,9 +332,11 @@ enum class Imported { Done, NoDatabase, InUse, Failed };
 // and pass the quick check; it is read through SQLite, so that what a WAL holds comes along,
 // and written with the key it had. checkLock: the lock of the check of this database, which
 // waits for the import or makes it wait.
-Imported ImportDatabase(const std::string& source, const std::string& target,
+Imported ImportDatabase(const std::string& named, const std::string& target,
                         const std::string& checkLock) {
     const DBFile::CFileLock serial(checkLock);
+    // SQLite looks for a -wal beside the name it is given: a link is followed first.
+    const std::string source = DBFile::Resolved(named);
     std::string key = StaticKey();
     if (key.empty() || !IsSound(source, key)) {
         key.clear();
@@ -421,7 +423,7 @@ bool CDirFileImportImplHelper::ImportDirFile2x(QString& error, const QString& so
     }
     // Only "/" separates: a path written with backslashes is taken whole as the file name.
     const QString fileName = sourceFile.section(QLatin1Char('/'), -1);
-    const std::string source = Utf8Path(sourceFile);
+    const std::string source = DBFile::Resolved(Utf8Path(sourceFile));
     const std::string target = Utf8Path(folder + QLatin1Char('/') + fileName);
     // Any file may be imported into a folder; a database is imported as one (read through
     // SQLite, checked), and what is no database never replaces one.

@@ -354,7 +354,8 @@ bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourc
     RequireExistingFile(sourcePath);
     if (targetPath == nullptr) throw Lumstore::CSQlite3Error(SQLITE_MISUSE, "no target path given");
     Connection conn;
-    conn.Open(sourcePath);
+    // SQLite looks for a -wal beside the name it is given: a link is followed first.
+    conn.Open(DBFile::Resolved(sourcePath).c_str());
     const int length = static_cast<int>(std::strlen(key));
     ReplaceEncrypted(targetPath, key, length, [&conn, key, length](const std::string& temp) {
         conn.AttachTarget(temp, key, length);
@@ -367,7 +368,7 @@ void CopyDatabase(const std::string& sourcePath, const std::string& key,
                   const std::string& targetPath) {
     RequireExistingFile(sourcePath.c_str());
     Connection conn;
-    conn.Open(sourcePath.c_str());
+    conn.Open(DBFile::Resolved(sourcePath).c_str());
     if (!key.empty()) conn.Key(key.data(), static_cast<int>(key.size()));
     conn.AttachTarget(targetPath, key.data(), static_cast<int>(key.size()));
     conn.ExportToTarget();

@@ -537,6 +537,7 @@ int InChild(const std::function<void()>& prepare, const std::function<bool()>& b
 
 TEST_F(ShortWait, OwnerGroupAndModeAreKept) {
     if (geteuid() != 0) GTEST_SKIP() << "giving files to another user takes root";
+    ScopedStaticKey staticKey("s3cret");
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
     const std::string source = exeDir + "maintain/" + sub + "/source.db";
     MakeDatabase(source, "", "client", "2.0.0.0", "exported");
@@ -549,9 +550,15 @@ TEST_F(ShortWait, OwnerGroupAndModeAreKept) {
         {"re-key", "old", [&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }},
         {"export", "old",
          [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str()); }},
-        {"migrating check", "",
+        {"migrating check", "s3cret",
          [&] {
-             CheckImpl impl(name, "");
+             CheckImpl impl(name, "s3cret");
+             impl.sourceKey = "s3cret";
+             return impl.CheckDB();
+         }},
+        {"check restoring the zore copy", "damaged",
+         [&] {
+             CheckImpl impl(name, "s3cret");
              return impl.CheckDB();
          }},
         {"import", "",
@@ -564,7 +571,14 @@ TEST_F(ShortWait, OwnerGroupAndModeAreKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string& target = std::string(c.what) == "import" ? imported : database;
-        MakeDatabase(target, c.key, "client", "1.0.0.0");
+        if (std::string(c.key) == "damaged") {
+            QFile::remove(QString::fromStdString(target));
+            QFile file(QString::fromStdString(target));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(3000, 'd'));
+        } else {
+            MakeDatabase(target, c.key, "client", "1.0.0.0");
+        }
         ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
         ASSERT_EQ(chmod(target.c_str(), 0640), 0);
         EXPECT_TRUE(c.operation());
