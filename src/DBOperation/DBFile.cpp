@@ -135,8 +135,7 @@ int CreateTemporary(const std::string& target, std::string& temp) {
     std::mt19937_64 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[17];
-        std::snprintf(suffix, sizeof(suffix), "%016llx",
-                      static_cast<unsigned long long>(random()));
+        std::snprintf(suffix, sizeof(suffix), "%016llx", static_cast<unsigned long long>(random()));
         temp = target + kTemporaryMark + suffix;
         int fd;
         do {
@@ -160,9 +159,8 @@ void TakeOwnerAndMode(int fd, const struct stat& old, const std::string& target)
                             target.c_str(), static_cast<unsigned>(old.st_uid),
                             static_cast<unsigned>(old.st_gid), std::strerror(why));
         } else {
-            FUNDRA_LOG_WARN("%s: the replacement keeps its own owner, not %u (%s)",
-                            target.c_str(), static_cast<unsigned>(old.st_uid),
-                            std::strerror(why));
+            FUNDRA_LOG_WARN("%s: the replacement keeps its own owner, not %u (%s)", target.c_str(),
+                            static_cast<unsigned>(old.st_uid), std::strerror(why));
         }
     }
     // After the owner: giving a file away may clear its set-id bits.
@@ -391,9 +389,9 @@ CDatabaseLock::CDatabaseLock(const std::string& path) : m_path(path) {
     for (;;) {
         auto* file = static_cast<sqlite3_file*>(std::calloc(1, static_cast<size_t>(vfs->szOsFile)));
         int flags = 0;
-        if (file == nullptr || vfs->xOpen(vfs, m_path.c_str(), file,
-                                          SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE,
-                                          &flags) != SQLITE_OK) {
+        if (file == nullptr ||
+            vfs->xOpen(vfs, m_path.c_str(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE,
+                       &flags) != SQLITE_OK) {
             std::free(file);
             // A file that cannot be opened for writing takes no writer's lock, and no writer
             // of this user can commit into it: the replace goes on, or fails by itself.

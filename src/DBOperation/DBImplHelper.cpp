@@ -400,8 +400,8 @@ bool CProfileImportImplHelper::ImportSingleProfile2x(QString& error, const QStri
         case Imported::Done:
             return true;
         case Imported::NoDatabase:
-            error = QStringLiteral(
-                "Failed to import database, the file is no database or is damaged.");
+            error =
+                QStringLiteral("Failed to import database, the file is no database or is damaged.");
             return false;
         case Imported::InUse:
             error = QStringLiteral("Failed to import database, it is in use.");
@@ -431,7 +431,8 @@ bool CDirFileImportImplHelper::ImportDirFile2x(QString& error, const QString& so
     const bool sourceIsDatabase = IsSound(source, "") || (!key.empty() && IsSound(source, key));
     Imported imported = Imported::Failed;
     if (sourceIsDatabase) {
-        imported = ImportDatabase(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
+        imported =
+            ImportDatabase(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
     } else if (IsSound(DBFile::Resolved(target), "") ||
                (!key.empty() && IsSound(DBFile::Resolved(target), key))) {
         imported = Imported::NoDatabase;

@@ -1,7 +1,6 @@
 #include "DBOperation/DBParser.h"
 
 #include <sqlcipher/sqlite3.h>
-
 #include <sys/stat.h>
 
 #include <cstring>

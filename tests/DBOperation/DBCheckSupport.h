@@ -58,7 +58,7 @@ public:
 
     QString error;
     bool migrate = true;
-    std::string sourceKey;  // the key that opens the old database during migration
+    std::string sourceKey;        // the key that opens the old database during migration
     std::function<void()> pause;  // runs once the migration has read the old database
     mutable std::vector<std::pair<std::string, std::string>> migrations;
     mutable bool workCopySeen = false;

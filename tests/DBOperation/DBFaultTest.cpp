@@ -531,17 +531,20 @@ TEST_F(DBCheckTest, KilledReKeyOfAWalDatabaseLosesNoFrame) {
                 QFile::remove(QDir(folder.path()).filePath(left));
             }
             MakeDatabase(database, "old", "client", "1.0.0.0");
-            RunInChild([] {},
-                       [&]() -> std::string {
-                           Lumstore::CSQLite3Conn conn;
-                           conn.Open(database, true, "old");
-                           conn.Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;");
-                           for (int i = 0; i < 30; ++i) conn.Execute("INSERT INTO Data VALUES('wal');");
-                           _exit(0);
-                       });
+            RunInChild(
+                [] {},
+                [&]() -> std::string {
+                    Lumstore::CSQLite3Conn conn;
+                    conn.Open(database, true, "old");
+                    conn.Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;");
+                    for (int i = 0; i < 30; ++i) conn.Execute("INSERT INTO Data VALUES('wal');");
+                    _exit(0);
+                });
             ASSERT_GT(QFileInfo(QString::fromStdString(database + "-wal")).size(), 0);
         },
-        [&] { return Call([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }); },
+        [&] {
+            return Call([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+        },
         [&] {
             // The second run: the re-key again, or one to the same key once it is done.
             const std::string key = Opens(database, "old") ? "old" : "new";

@@ -166,7 +166,10 @@ TEST_F(ShortWait, PeerHoldingTheDatabaseInWalModeMakesEveryReplaceWaitThenFail) 
         const char* expected;
     } cases[] = {
         {"re-key",
-         [&] { return Threw([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); }); },
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+         },
          "database is in use by another connection"},
         {"migrating check",
          [&] {
@@ -210,7 +213,10 @@ TEST_F(ShortWait, WalFramesOfACrashedPeerReachTheNewFile) {
         const char* first;
     } cases[] = {
         {"re-key",
-         [&] { return Threw([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); }); },
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+         },
          "new", "original"},
         {"migrating check",
          [&] {
@@ -286,7 +292,8 @@ TEST_F(ShortWait, RowsCommittedByAPeerDuringAReplaceAreKept) {
     }
 }
 
-// ---- Import and check in two processes ------------------------------------------------------------
+// ---- Import and check in two processes
+// ------------------------------------------------------------
 
 TEST_F(ShortWait, ImportWaitsForTheCheckAndTheCheckLeavesTheImportAlone) {
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
@@ -325,7 +332,8 @@ TEST_F(ShortWait, ImportWaitsForTheCheckAndTheCheckLeavesTheImportAlone) {
     close(started[1]);
 }
 
-// ---- What stands beside or in place of a target ---------------------------------------------------
+// ---- What stands beside or in place of a target
+// ---------------------------------------------------
 
 TEST_F(ShortWait, StaleSidecarsOfATargetNeverApplyToTheNewFile) {
     const std::string source = InMaintain("source.db");
@@ -353,16 +361,14 @@ TEST_F(ShortWait, StaleSidecarsOfATargetNeverApplyToTheNewFile) {
     } cases[] = {
         {"export over a stale -wal", staleWal,
          [&] {
-             return Threw([&] {
-                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str());
-             });
+             return Threw(
+                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str()); });
          },
          "k"},
         {"export over a hot journal", hotJournal,
          [&] {
-             return Threw([&] {
-                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str());
-             });
+             return Threw(
+                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str()); });
          },
          "k"},
         {"import over a stale -wal", staleWal,
@@ -433,7 +439,8 @@ TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
     (void)importedBefore;
 }
 
-// ---- Links ----------------------------------------------------------------------------------------
+// ---- Links
+// ----------------------------------------------------------------------------------------
 
 bool IsLink(const std::string& path) {
     struct stat info {};
@@ -461,12 +468,15 @@ TEST_F(ShortWait, LinksAreFollowedAndKept) {
          },
          "true ", "", "migrated original"},
         {"re-key", [&] { MakeDatabase(real, "old", "client", "1.0.0.0"); },
-         [&] { return Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }); },
+         [&] {
+             return Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+         },
          "true", "new", "original"},
         {"export", [&] { MakeDatabase(real, "old", "client", "1.0.0.0"); },
          [&] {
-             return Threw(
-                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str()); });
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
          },
          "true", "k", "exported"},
         {"import", [&] { MakeDatabase(real, "", "client", "1.0.0.0"); },
@@ -515,7 +525,8 @@ TEST_F(ShortWait, LinksAreFollowedAndKept) {
     EXPECT_EQ(FileHash(real), before);
 }
 
-// ---- Owner, group and mode ------------------------------------------------------------------------
+// ---- Owner, group and mode
+// ------------------------------------------------------------------------
 
 struct stat StatOf(const std::string& path) {
     struct stat info {};
@@ -590,9 +601,10 @@ TEST_F(ShortWait, OwnerGroupAndModeAreKept) {
 
     // A new export gets what the umask leaves.
     const std::string fresh = exeDir + "maintain/" + sub + "/fresh.db";
-    EXPECT_EQ(InChild([] { umask(077); },
-                      [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), fresh.c_str()); }),
-              0);
+    EXPECT_EQ(
+        InChild([] { umask(077); },
+                [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), fresh.c_str()); }),
+        0);
     EXPECT_EQ(StatOf(fresh).st_mode & 07777, 0600u);
 
     // A user who may not give the file its group back keeps its mode.
@@ -611,7 +623,8 @@ TEST_F(ShortWait, OwnerGroupAndModeAreKept) {
     EXPECT_EQ(ReadData(database, "new"), "original");
 }
 
-// ---- Hard links -----------------------------------------------------------------------------------
+// ---- Hard links
+// -----------------------------------------------------------------------------------
 
 TEST_F(ShortWait, ReKeyRefusesAFileWithOtherNames) {
     MakeDatabase(database, "old", "client", "1.0.0.0");
