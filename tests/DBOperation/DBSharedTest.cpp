@@ -398,6 +398,25 @@ TEST_F(ShortWait, StaleSidecarsOfATargetNeverApplyToTheNewFile) {
     }
 }
 
+// ---- An import whose source is in WAL mode --------------------------------------------------------
+
+TEST_F(ShortWait, ImportOfAWalSourceCarriesWhatItsWalHolds) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "imported");
+    MakeDatabase(imported, "", "client", "1.0.0.0", "old");
+    Peer peer({source, "-", "hold-wal", "20"});
+    ASSERT_EQ(peer.Line(), "ready");
+    ASSERT_GT(QFileInfo(QString::fromStdString(source + "-wal")).size(), 0);
+    Importer importer;
+    EXPECT_EQ(ImportText([&](QString& error) {
+                  return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                   QString::fromStdString(name));
+              }),
+              "true ");
+    EXPECT_EQ(Rows(imported, "").size(), 21u);
+    EXPECT_EQ(Beside(imported), QStringList{"client.db"});
+}
+
 // ---- Imports of what is no database -------------------------------------------------------------
 
 TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
