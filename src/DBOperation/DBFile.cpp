@@ -146,6 +146,19 @@ int CreateTemporary(const std::string& target, std::string& temp) {
     return -1;
 }
 
+// Moves the finished file ready to a temporary name beside target; its descriptor, or -1 (also
+// when the two lie on different file systems).
+int StageReady(const std::string& ready, const std::string& target, std::string& temp) {
+    const int marker = CreateTemporary(target, temp);
+    if (marker < 0) return -1;
+    ::close(marker);
+    if (::rename(ready.c_str(), temp.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return -1;
+    }
+    return OpenRetrying(temp.c_str(), O_RDONLY);
+}
+
 // The replacement takes over who owns the old file and who may read it. Where this process may
 // not give the file away (only root may), the mode is still kept and the loss of the owner is
 // logged.
@@ -217,8 +230,11 @@ Result Replace(const std::string& requested, const Steps& steps) {
         if (lock->IsInUse()) return Result::InUse;
     }
 
+    // A finished file is moved beside the target first, so that the rename below stays in the
+    // target's folder; on failure it goes back where it was.
     std::string temp;
-    const int fd = CreateTemporary(target, temp);
+    const int fd = steps.ready.empty() ? CreateTemporary(target, temp)
+                                       : StageReady(steps.ready, target, temp);
     if (fd < 0) return Result::Failed;
     // The lock tells a later writer that this temporary file is in use, not left by a killed one.
     ::flock(fd, LOCK_EX);
@@ -227,18 +243,23 @@ Result Replace(const std::string& requested, const Steps& steps) {
         ~Descriptor() { ::close(fd); }
     } held{fd};
 
-    // Removes the temporary file (and a journal that a writer may have left) on every way out
-    // but the rename.
+    // Removes the temporary file (and a journal that a writer may have left), or puts the
+    // finished file back, on every way out but the rename.
     struct Cleanup {
         const std::string& path;
+        const std::string& ready;
         bool armed = true;
         ~Cleanup() {
             if (!armed) return;
-            RemoveDatabase(path);
+            if (ready.empty()) {
+                RemoveDatabase(path);
+            } else {
+                ::rename(path.c_str(), ready.c_str());
+            }
         }
-    } cleanup{temp};
+    } cleanup{temp, steps.ready};
 
-    if (!steps.write(temp)) return Result::Failed;
+    if (steps.write && !steps.write(temp)) return Result::Failed;
     if (!Sync(temp)) return Result::Failed;
     if (steps.verify && !steps.verify(temp)) return Result::Failed;
     struct stat old {};

@@ -25,8 +25,11 @@ enum class Result { Done, Failed, InUse };
 // runs last with the target held, just before the rename. When keepOldAs is not empty, the file
 // that target names is first kept under that name (a second link, so target never goes missing).
 // targetHeld: the caller already holds the target's SQLite lock (through its own connection).
+// ready: a finished file that takes the temporary file's place (write is then not needed); it
+// must lie on the target's file system, and stays where it was when the replace fails.
 struct Steps {
     std::function<bool(const std::string& temp)> write;
+    std::string ready;
     std::function<bool(const std::string& temp)> verify;
     std::function<bool()> beforeRename;
     std::string keepOldAs;

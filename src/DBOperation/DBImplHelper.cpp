@@ -76,19 +76,26 @@ DBFile::Result CopyBenchmark(const std::string& benchmark, const std::string& ta
     }
 }
 
-// Puts a finished work copy in place of the database through a copy beside it (so that the
-// rename stays within the database's folder and takes the database's owner and mode). It must
-// open with its key first. targetHeld: the caller's connection holds the database.
+// Puts a finished work copy in place of the database: renamed beside it and then over it, so that
+// the last rename stays within the database's folder; copied there when the two lie on different
+// file systems. It must open with its key first. targetHeld: the caller's connection holds the
+// database.
 DBFile::Result PutInPlace(const std::string& finished, const std::string& database,
                           const std::string& staticKey, bool targetHeld) {
     if (!OpensWith(finished, staticKey)) return DBFile::Result::Failed;
     DBFile::Steps steps;
+    steps.ready = finished;
+    steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
+    steps.targetHeld = targetHeld;
+    DBFile::Result result = DBFile::Replace(database, steps);
+    if (result != DBFile::Result::Failed || DBFile::KindOf(finished) == DBFile::Kind::Missing) {
+        return result;
+    }
+    steps.ready.clear();
     steps.write = [&finished](const std::string& temp) {
         return DBFile::CopyContents(finished, temp);
     };
-    steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
-    steps.targetHeld = targetHeld;
-    const DBFile::Result result = DBFile::Replace(database, steps);
+    result = DBFile::Replace(database, steps);
     if (result == DBFile::Result::Done) DBFile::RemoveDatabase(finished);
     return result;
 }
