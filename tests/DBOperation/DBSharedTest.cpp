@@ -147,18 +147,12 @@ std::string ImportText(const std::function<bool(QString&)>& import) {
 
 // ---- A peer that holds the database open in WAL mode --------------------------------------------
 
-TEST_F(ShortWait, PeerHoldingTheDatabaseInWalModeMakesEveryReplaceWaitThenFail) {
+TEST_F(ShortWait, PeerHoldingTheDatabaseMakesEveryReplaceWaitThenFail) {
     ScopedStaticKey staticKey("s3cret");
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
-    MakeDatabase(database, "s3cret", "client", "1.0.0.0");
     // Named as the database, so that an import into its folder lands on it.
     const std::string& source = imported;
     MakeDatabase(source, "", "client", "2.0.0.0", "exported");
-    Peer peer({database, "s3cret", "hold-wal", "20"});
-    ASSERT_EQ(peer.Line(), "ready");
-    const std::vector<QByteArray> before = Hashes(database);
-    ASSERT_FALSE(before[1].isEmpty()) << "the rows are in the -wal";
-
     Importer importer;
     struct Case {
         const char* what;
@@ -194,13 +188,25 @@ TEST_F(ShortWait, PeerHoldingTheDatabaseInWalModeMakesEveryReplaceWaitThenFail) 
          },
          "false ImportingDatabaseFailed;TheDatabaseIsInUse"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.operation(), c.expected);
-        EXPECT_EQ(Hashes(database), before);
+    // In WAL mode with committed rows in the -wal only, and in rollback mode in the middle of a
+    // read transaction.
+    for (const bool wal : {true, false}) {
+        SCOPED_TRACE(wal ? "peer holding it in WAL mode" : "peer reading it");
+        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+        Peer peer(wal ? std::vector<std::string>{database, "s3cret", "hold-wal", "20"}
+                      : std::vector<std::string>{database, "s3cret", "hold-read"});
+        ASSERT_EQ(peer.Line(), "ready");
+        const std::vector<QByteArray> before = Hashes(database);
+        ASSERT_EQ(before[1].isEmpty(), !wal);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(c.operation(), c.expected);
+            EXPECT_EQ(Hashes(database), before);
+        }
+        peer.Finish();
+        EXPECT_EQ(Rows(database, "s3cret").size(), wal ? 21u : 1u);
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
     }
-    peer.Finish();
-    EXPECT_EQ(Rows(database, "s3cret").size(), 21u);
 }
 
 TEST_F(ShortWait, WalFramesOfACrashedPeerReachTheNewFile) {
