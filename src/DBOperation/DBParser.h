@@ -86,7 +86,8 @@ KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, con
                                     const char* targetPath);
 
 // Writes a copy of the database sourcePath, read through SQLite (WAL frames included), into the
-// file targetPath, both keyed with key (plain when empty). Throws Lumstore::CSQlite3Error.
+// file targetPath, both keyed with key (plain when empty). Throws Lumstore::CSQlite3Error. The
+// import helpers' own: not exported.
 void CopyDatabase(const std::string& sourcePath, const std::string& key,
                   const std::string& targetPath);
 
