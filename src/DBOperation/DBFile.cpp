@@ -233,8 +233,8 @@ Result Replace(const std::string& requested, const Steps& steps) {
     // A finished file is moved beside the target first, so that the rename below stays in the
     // target's folder; on failure it goes back where it was.
     std::string temp;
-    const int fd = steps.ready.empty() ? CreateTemporary(target, temp)
-                                       : StageReady(steps.ready, target, temp);
+    const int fd =
+        steps.ready.empty() ? CreateTemporary(target, temp) : StageReady(steps.ready, target, temp);
     if (fd < 0) return Result::Failed;
     // The lock tells a later writer that this temporary file is in use, not left by a killed one.
     ::flock(fd, LOCK_EX);

@@ -404,7 +404,8 @@ TEST_F(ShortWait, StaleSidecarsOfATargetNeverApplyToTheNewFile) {
     }
 }
 
-// ---- An import whose source is in WAL mode --------------------------------------------------------
+// ---- An import whose source is in WAL mode
+// --------------------------------------------------------
 
 TEST_F(ShortWait, ImportOfAWalSourceCarriesWhatItsWalHolds) {
     const std::string source = InMaintain("source.db");
