@@ -105,9 +105,10 @@ QStringList Beside(const std::string& path) {
                                 QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// The hashes of a database and its sidecars, to show that none of them changed.
+// The hashes of a database and its sidecars, to show that none of them changed; the -shm last.
 std::vector<QByteArray> Hashes(const std::string& path) {
-    return {FileHash(path), FileHash(path + "-wal"), FileHash(path + "-journal")};
+    return {FileHash(path), FileHash(path + "-wal"), FileHash(path + "-journal"),
+            FileHash(path + "-shm")};
 }
 
 // Replaces are not kept waiting long by a peer that holds the database.
@@ -200,8 +201,16 @@ TEST_F(ShortWait, PeerHoldingTheDatabaseMakesEveryReplaceWaitThenFail) {
         ASSERT_EQ(before[1].isEmpty(), !wal);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
+            std::vector<QByteArray> beforeCase = Hashes(database);
             EXPECT_EQ(c.operation(), c.expected);
-            EXPECT_EQ(Hashes(database), before);
+            std::vector<QByteArray> after = Hashes(database);
+            if (std::string(c.what) == "migrating check") {
+                // The check reads the version as any reader does, and a reader marks its place
+                // in the -shm (SQLite's index of the -wal, no data).
+                beforeCase.pop_back();
+                after.pop_back();
+            }
+            EXPECT_EQ(after, beforeCase);
         }
         peer.Finish();
         EXPECT_EQ(Rows(database, "s3cret").size(), wal ? 21u : 1u);
