@@ -1,13 +1,17 @@
 // Exporting a 50 MB database into an encrypted copy and re-keying it, next to SQLCipher's own
-// export of the same file into a fresh one. The temporary file, the flush and the check that the
-// copy opens are what the library adds; the ratios at the end should stay at or below 1.2.
+// export of the same file into a fresh one. The temporary file, the flush, the check that the
+// copy opens and the database's lock are what the library adds; the ratios at the end should stay
+// at or below 1.2. KOVREL_DB_BENCH_MB sets another size (1024 for the large case, kept out of CI:
+// it needs about three times that on disk and minutes per run).
 
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "DBOperation/DBParser.h"
 #include "Lumstore/SQLite3Conn.h"
@@ -15,7 +19,12 @@
 
 namespace {
 
-// A plain database of about 50 MB, made once per run in the working folder.
+int SizeMb() {
+    const char* size = std::getenv("KOVREL_DB_BENCH_MB");
+    return size != nullptr && std::atoi(size) > 0 ? std::atoi(size) : 50;
+}
+
+// A plain database of about SizeMb() MB, made once per run in the working folder.
 const std::string& Source() {
     static const std::string path = [] {
         const std::string p = "dbexport-bench-source.db";
@@ -25,9 +34,9 @@ const std::string& Source() {
         conn.Execute(
             "CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Id INTEGER PRIMARY KEY, "
             "Value BLOB); INSERT INTO Unit VALUES('version', '1.0.0.0'); BEGIN;");
-        conn.Execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
-            "INSERT INTO Data(Value) SELECT randomblob(1000) FROM n;");
+        conn.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                     std::to_string(SizeMb() * 1000) +
+                     ") INSERT INTO Data(Value) SELECT randomblob(1000) FROM n;");
         conn.Execute("COMMIT;");
         return p;
     }();
@@ -106,15 +115,20 @@ void BM_ChangeDbPasswd(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_sqlcipher_export)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_sqlcipher_export_keyed)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CopyAndEncryptDB)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ChangeDbPasswd)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    const int iterations = SizeMb() > 100 ? 2 : 5;
+    for (const auto& bench :
+         {std::make_pair("BM_sqlcipher_export", &BM_sqlcipher_export),
+          std::make_pair("BM_sqlcipher_export_keyed", &BM_sqlcipher_export_keyed),
+          std::make_pair("BM_CopyAndEncryptDB", &BM_CopyAndEncryptDB),
+          std::make_pair("BM_ChangeDbPasswd", &BM_ChangeDbPasswd)}) {
+        benchmark::RegisterBenchmark(bench.first, bench.second)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+    }
     // Wall-clock time: the flushes the library adds are waits, not processor work. Re-keying reads
     // an encrypted file, so its measure is the export of that same keyed file.
     using Reporter = KovrelBench::CRatioReporter;

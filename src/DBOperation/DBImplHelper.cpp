@@ -36,36 +36,68 @@ bool OpensWith(const std::string& path, const std::string& key) {
     }
 }
 
-// Writes target as a copy of the zore copy: plain when there is no static key, else encrypted
-// with it. The copy replaces target only when it is complete and opens with that key; with
-// keepOldAs the file it replaces is kept under that name.
-bool CopyBenchmark(const std::string& benchmark, const std::string& target,
-                   const std::string& staticKey, const std::string& keepOldAs = std::string()) {
+// Whether the database at path opens with key (plain when empty) and passes SQLite's quick
+// check of its structure.
+bool IsSound(const std::string& path, const std::string& key) {
+    // SQLite takes an empty or very short file for an empty database.
+    if (DBFile::KindOf(path) != DBFile::Kind::File ||
+        QFileInfo(QString::fromStdString(path)).size() < 512) {
+        return false;
+    }
     try {
-        return DBFile::Replace(
-            target,
-            [&](const std::string& temp) {
-                if (staticKey.empty()) return DBFile::CopyContents(benchmark, temp);
-                return CopyAndEncryptDB(staticKey.c_str(),
-                                        static_cast<unsigned int>(staticKey.size()),
-                                        benchmark.c_str(), temp.c_str());
-            },
-            [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); },
-            keepOldAs);
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(path, !key.empty(), key);
+        Lumstore::CSQLite3Recordset result;
+        conn.Execute("PRAGMA quick_check;", result);
+        return !result.IsEOF() && result.GetString(0) == "ok";
     } catch (const Lumstore::CSQlite3Error&) {
         return false;
     }
 }
 
-// Puts a finished work copy in place of the database: renamed when both share a file system,
-// else copied beside the database and renamed. It must open with its key first.
-bool PutInPlace(const std::string& finished, const std::string& database,
-                const std::string& staticKey) {
-    if (!OpensWith(finished, staticKey)) return false;
-    if (DBFile::Rename(finished, database)) return true;
-    if (!DBFile::Copy(finished, database)) return false;
-    DBFile::RemoveDatabase(finished);
-    return true;
+// Writes target as a copy of the zore copy: plain when there is no static key, else encrypted
+// with it. The copy replaces target only when it is complete and opens with that key; with
+// keepOldAs the file it replaces is kept under that name.
+DBFile::Result CopyBenchmark(const std::string& benchmark, const std::string& target,
+                             const std::string& staticKey,
+                             const std::string& keepOldAs = std::string()) {
+    DBFile::Steps steps;
+    steps.write = [&](const std::string& temp) {
+        if (staticKey.empty()) return DBFile::CopyContents(benchmark, temp);
+        return CopyAndEncryptDB(staticKey.c_str(), static_cast<unsigned int>(staticKey.size()),
+                                benchmark.c_str(), temp.c_str());
+    };
+    steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
+    steps.keepOldAs = keepOldAs;
+    try {
+        return DBFile::Replace(target, steps);
+    } catch (const Lumstore::CSQlite3Error&) {
+        return DBFile::Result::Failed;
+    }
+}
+
+// Puts a finished work copy in place of the database: renamed beside it and then over it, so that
+// the last rename stays within the database's folder; copied there when the two lie on different
+// file systems. It must open with its key first. targetHeld: the caller's connection holds the
+// database.
+DBFile::Result PutInPlace(const std::string& finished, const std::string& database,
+                          const std::string& staticKey, bool targetHeld) {
+    if (!OpensWith(finished, staticKey)) return DBFile::Result::Failed;
+    DBFile::Steps steps;
+    steps.ready = finished;
+    steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
+    steps.targetHeld = targetHeld;
+    DBFile::Result result = DBFile::Replace(database, steps);
+    if (result != DBFile::Result::Failed || DBFile::KindOf(finished) == DBFile::Kind::Missing) {
+        return result;
+    }
+    steps.ready.clear();
+    steps.write = [&finished](const std::string& temp) {
+        return DBFile::CopyContents(finished, temp);
+    };
+    result = DBFile::Replace(database, steps);
+    if (result == DBFile::Result::Done) DBFile::RemoveDatabase(finished);
+    return result;
 }
 
 // Why a database gave no version, and so what may be done with it.
@@ -137,14 +169,18 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     // File names are UTF-8 on this system, so SQLite and the runtime's file functions get the
     // same paths.
     const std::string folder = Fundra::FileUtil::GetCurExeDirUtf8();
-    const std::string database = folder + name;
+    // Every test below (kind, key, lock, version) applies to what a symbolic link names, and
+    // a replace puts the new file there, keeping the link.
+    const std::string database = DBFile::Resolved(folder + name);
     const std::string benchmark = folder + "maintain/" + name + ".benchmark";
-    const std::string workCopy = folder + "maintain/" + name;
+    // "maintain/" + name is where a single import puts its database: the check's own copies
+    // carry a suffix, so that no check ever takes an imported database for its work.
+    const std::string workCopy = folder + "maintain/" + name + ".migrating";
     // The work copy is renamed to this once its migration has finished; a work copy under its
     // own name is unfinished and never stands in for the database.
-    const std::string finishedCopy = workCopy + ".migrated";
+    const std::string finishedCopy = folder + "maintain/" + name + ".migrated";
 
-    // Two checks of one database run one after the other.
+    // Two checks of one database, or a check and an import of it, run one after the other.
     const DBFile::CFileLock lock(benchmark);
     DBFile::RemoveStaleTemporaries(database);
     DBFile::RemoveStaleTemporaries(workCopy);
@@ -166,8 +202,11 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     const std::string staticKey = StaticKey();
     bool restored = false;
     if (DBFile::KindOf(finishedCopy) != DBFile::Kind::Missing) {
-        if (!PutInPlace(finishedCopy, database, staticKey)) {
-            error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
+        const DBFile::Result put = PutInPlace(finishedCopy, database, staticKey, false);
+        if (put != DBFile::Result::Done) {
+            error = put == DBFile::Result::InUse
+                        ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
+                        : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
             return false;
         }
         restored = true;
@@ -214,8 +253,11 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
                 error = QObject::tr("FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead");
                 return false;
         }
-        if (!CopyBenchmark(benchmark, database, staticKey, keepOldAs)) {
-            error = QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
+        const DBFile::Result copied = CopyBenchmark(benchmark, database, staticKey, keepOldAs);
+        if (copied != DBFile::Result::Done) {
+            error = copied == DBFile::Result::InUse
+                        ? QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseIsInUse")
+                        : QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
             return false;
         }
         return true;
@@ -234,33 +276,107 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         if (!restored && !(key.empty() && plain)) return true;
     }
 
-    if (!CopyBenchmark(benchmark, workCopy, staticKey)) {
-        error = QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
+    // From before the migration reads the database until the migrated copy has its name, this
+    // connection holds it: first exclusively, to carry a WAL into the main file and leave WAL
+    // mode while no other connection has it open; then against writers only, so that the
+    // migration (a connection of this process) can read it while no other one commits a row
+    // that the copy would miss.
+    Lumstore::CSQLite3Conn holder;
+    const std::string& openKey = restored ? key : std::string();
+    const bool encrypted = restored ? !key.empty() : !plain;
+    DBFile::Result held = DBFile::Result::Failed;
+    bool wasWal = false;
+    try {
+        holder.Open(database, encrypted, openKey);
+        held = DBFile::HoldExclusively(holder.Handle());
+        if (held == DBFile::Result::Done && !DBFile::LeaveWal(holder.Handle(), wasWal)) {
+            held = DBFile::Result::Failed;
+        }
+        if (held == DBFile::Result::Done) held = DBFile::HoldAgainstWriters(holder.Handle());
+    } catch (const Lumstore::CSQlite3Error&) {
+        held = DBFile::Result::Failed;
+    }
+    // A check that gives up leaves the database in the mode it found it in.
+    const auto giveUp = [&](const QString& why) {
+        if (!why.isEmpty()) error = why;
+        if (wasWal && holder.IsOpen()) {
+            try {
+                holder.Execute("ROLLBACK; PRAGMA main.journal_mode = WAL;");
+            } catch (const Lumstore::CSQlite3Error&) {
+            }
+        }
         return false;
+    };
+    if (held != DBFile::Result::Done) {
+        return giveUp(held == DBFile::Result::InUse
+                          ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
+                          : QObject::tr("FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead"));
+    }
+
+    if (CopyBenchmark(benchmark, workCopy, staticKey) != DBFile::Result::Done) {
+        return giveUp(QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied"));
     }
     if (!MigrateDBData(error, database, workCopy)) {
         DBFile::RemoveDatabase(workCopy);
-        return false;
+        return giveUp(QString());
     }
     if (!DBFile::Sync(workCopy) || !DBFile::Rename(workCopy, finishedCopy)) {
         DBFile::RemoveDatabase(workCopy);
-        error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
-        return false;
+        return giveUp(QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied"));
     }
-    if (!PutInPlace(finishedCopy, database, staticKey)) {
+    if (PutInPlace(finishedCopy, database, staticKey, true) != DBFile::Result::Done) {
         // The finished copy stays: the next check puts it in place first.
-        error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
-        return false;
+        return giveUp(QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied"));
     }
     return true;
 }
 
 namespace {
 
-// The target becomes a complete copy of the source or stays as it was.
-bool CopyReplacing(const QString& sourceFile, const QString& target) {
-    return DBFile::Copy(QFile::encodeName(sourceFile).toStdString(),
-                        QFile::encodeName(target).toStdString());
+enum class Imported { Done, NoDatabase, InUse, Failed };
+
+// Imports source as the database target. The source must open (with the static key, or plain)
+// and pass the quick check; it is read through SQLite, so that what a WAL holds comes along,
+// and written with the key it had. checkLock: the lock of the check of this database, which
+// waits for the import or makes it wait.
+Imported ImportDatabase(const std::string& named, const std::string& target,
+                        const std::string& checkLock) {
+    const DBFile::CFileLock serial(checkLock);
+    // SQLite looks for a -wal beside the name it is given: a link is followed first.
+    const std::string source = DBFile::Resolved(named);
+    std::string key = StaticKey();
+    if (key.empty() || !IsSound(source, key)) {
+        key.clear();
+        if (!IsSound(source, key)) return Imported::NoDatabase;
+    }
+    DBFile::Steps steps;
+    steps.write = [&](const std::string& temp) {
+        CopyDatabase(source, key, temp);
+        return true;
+    };
+    steps.verify = [&key](const std::string& temp) { return IsSound(temp, key); };
+    try {
+        switch (DBFile::Replace(target, steps)) {
+            case DBFile::Result::Done:
+                return Imported::Done;
+            case DBFile::Result::InUse:
+                return Imported::InUse;
+            case DBFile::Result::Failed:
+                break;
+        }
+    } catch (const Lumstore::CSQlite3Error&) {
+    }
+    return Imported::Failed;
+}
+
+std::string Utf8Path(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The lock of the check of the database name in the target path's folder.
+std::string CheckLockOf(const QString& name) {
+    return Utf8Path(QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name +
+                    QStringLiteral(".benchmark"));
 }
 
 }  // namespace
@@ -268,7 +384,18 @@ bool CopyReplacing(const QString& sourceFile, const QString& target) {
 bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& sourceFile,
                                            const QString& name) const {
     const QString target = QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name;
-    if (CopyReplacing(sourceFile, target)) return true;
+    switch (ImportDatabase(Utf8Path(sourceFile), Utf8Path(target), CheckLockOf(name))) {
+        case Imported::Done:
+            return true;
+        case Imported::NoDatabase:
+            error = QObject::tr("ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
+            return false;
+        case Imported::InUse:
+            error = QObject::tr("ImportingDatabaseFailed;TheDatabaseIsInUse");
+            return false;
+        case Imported::Failed:
+            break;
+    }
     error = QObject::tr("ImportingDatabaseFailed;CantCopyDatabase");
     return false;
 }
@@ -276,7 +403,19 @@ bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& source
 bool CProfileImportImplHelper::ImportSingleProfile2x(QString& error, const QString& sourceFile,
                                                      const QString& name) const {
     const QString target = QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name;
-    if (CopyReplacing(sourceFile, target)) return true;
+    switch (ImportDatabase(Utf8Path(sourceFile), Utf8Path(target), CheckLockOf(name))) {
+        case Imported::Done:
+            return true;
+        case Imported::NoDatabase:
+            error =
+                QStringLiteral("Failed to import database, the file is no database or is damaged.");
+            return false;
+        case Imported::InUse:
+            error = QStringLiteral("Failed to import database, it is in use.");
+            return false;
+        case Imported::Failed:
+            break;
+    }
     error = QStringLiteral("Failed to import database, unable to copy database.");
     return false;
 }
@@ -291,7 +430,35 @@ bool CDirFileImportImplHelper::ImportDirFile2x(QString& error, const QString& so
     }
     // Only "/" separates: a path written with backslashes is taken whole as the file name.
     const QString fileName = sourceFile.section(QLatin1Char('/'), -1);
-    if (CopyReplacing(sourceFile, folder + QLatin1Char('/') + fileName)) return true;
+    const std::string source = DBFile::Resolved(Utf8Path(sourceFile));
+    const std::string target = Utf8Path(folder + QLatin1Char('/') + fileName);
+    // Any file may be imported into a folder; a database is imported as one (read through
+    // SQLite, checked), and what is no database never replaces one.
+    const std::string key = StaticKey();
+    const bool sourceIsDatabase = IsSound(source, "") || (!key.empty() && IsSound(source, key));
+    Imported imported = Imported::Failed;
+    if (sourceIsDatabase) {
+        imported =
+            ImportDatabase(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
+    } else if (IsSound(DBFile::Resolved(target), "") ||
+               (!key.empty() && IsSound(DBFile::Resolved(target), key))) {
+        imported = Imported::NoDatabase;
+    } else {
+        imported = DBFile::Copy(source, target) == DBFile::Result::Done ? Imported::Done
+                                                                        : Imported::Failed;
+    }
+    switch (imported) {
+        case Imported::Done:
+            return true;
+        case Imported::NoDatabase:
+            error = QObject::tr("ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
+            return false;
+        case Imported::InUse:
+            error = QObject::tr("ImportingDatabaseFailed;TheDatabaseIsInUse");
+            return false;
+        case Imported::Failed:
+            break;
+    }
     error = QObject::tr("ImportingDatabaseFailed;CantCopyDatabase");
     return false;
 }

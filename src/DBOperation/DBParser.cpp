@@ -1,6 +1,7 @@
 #include "DBOperation/DBParser.h"
 
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <functional>
@@ -214,13 +215,15 @@ struct Connection {
         sqlite3_finalize(attach);
         if (result != SQLITE_DONE) Fail();
     }
-    // Writes the whole open database into the attached "target", with its user version.
-    void ExportToTarget() {
+    // Writes the whole open database into the attached "target", with its user version, and
+    // in WAL mode when wal is set.
+    void ExportToTarget(bool wal = false) {
         Exec("SELECT sqlcipher_export('target');");
         const std::string userVersion =
             "PRAGMA target.user_version = " + std::to_string(IntValue("PRAGMA user_version;")) +
             ";";
         Exec(userVersion.c_str());
+        if (wal) Exec("PRAGMA target.journal_mode = WAL;");
         Exec("DETACH DATABASE target;");
     }
 };
@@ -229,7 +232,7 @@ struct Connection {
 // success.
 void RequireExistingFile(const char* path) {
     if (path == nullptr) throw Lumstore::CSQlite3Error(SQLITE_MISUSE, "no path given");
-    switch (DBFile::KindOf(path)) {
+    switch (DBFile::KindOf(DBFile::Resolved(path))) {
         case DBFile::Kind::Missing:
             throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "file not found");
         case DBFile::Kind::Other:
@@ -247,22 +250,54 @@ void RequireOpensWithKey(const std::string& path, const char* key, int keyLength
     check.IntValue("SELECT count(*) FROM sqlite_master;");
 }
 
+[[noreturn]] void ThrowInUse() {
+    throw Lumstore::CSQlite3Error(SQLITE_BUSY, "database is in use by another connection");
+}
+
 // Runs write on a temporary file beside target and renames it over target once it is flushed
 // and opens with key. Errors of write and of the check are rethrown after the temporary file
 // is gone; a failure of the file system throws "unable to open database file" like SQLite.
+// holder: the connection that already holds target, null to have it held here.
 void ReplaceEncrypted(const std::string& target, const char* key, int keyLength,
-                      const std::function<void(const std::string& temp)>& write) {
-    const bool replaced = DBFile::Replace(
-        target,
-        [&write](const std::string& temp) {
-            write(temp);
-            return true;
-        },
-        [key, keyLength](const std::string& temp) {
-            RequireOpensWithKey(temp, key, keyLength);
-            return true;
-        });
-    if (!replaced) throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
+                      const std::function<void(const std::string& temp)>& write,
+                      Connection* holder = nullptr) {
+    DBFile::Steps steps;
+    steps.write = [&write](const std::string& temp) {
+        write(temp);
+        return true;
+    };
+    steps.verify = [key, keyLength](const std::string& temp) {
+        RequireOpensWithKey(temp, key, keyLength);
+        return true;
+    };
+    bool wasWal = false;
+    if (holder != nullptr) {
+        steps.targetHeld = true;
+        // Last before the rename: the old file gives up WAL mode, so that it has no -wal left
+        // and a connection that still has it open can never write one again.
+        steps.beforeRename = [holder, &wasWal] { return DBFile::LeaveWal(holder->db, wasWal); };
+    }
+    const DBFile::Result result = DBFile::Replace(target, steps);
+    if (result == DBFile::Result::Done) return;
+    // A failure after the old file left WAL mode puts it back.
+    if (wasWal) {
+        sqlite3_exec(holder->db, "PRAGMA main.journal_mode = WAL;", nullptr, nullptr, nullptr);
+    }
+    if (result == DBFile::Result::InUse) ThrowInUse();
+    throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
+}
+
+bool IsWal(Connection& conn) {
+    sqlite3_stmt* statement = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(conn.db, "PRAGMA main.journal_mode;", -1, &statement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* mode = sqlite3_column_text(statement, 0);
+        wal = mode != nullptr && std::strcmp(reinterpret_cast<const char*>(mode), "wal") == 0;
+    }
+    sqlite3_finalize(statement);
+    return wal;
 }
 
 }  // namespace
@@ -270,26 +305,45 @@ void ReplaceEncrypted(const std::string& target, const char* key, int keyLength,
 bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const char* path) {
     if (oldKey.empty() || newKey.empty()) return false;
     RequireExistingFile(path);
+    // Through a symbolic link the file it names is re-keyed; the link stays.
+    const std::string database = DBFile::Resolved(path);
+    RequireExistingFile(database.c_str());
+    // The new content goes to one name only: other names of the file would keep the old key.
+    struct stat info {};
+    if (::stat(database.c_str(), &info) == 0 && info.st_nlink > 1) {
+        throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN,
+                                      "database has other hard links; re-keying would split them");
+    }
+    // A re-key killed before its rename may have left the old file's sidecars aside: they go
+    // back before anything reads it.
+    DBFile::RemoveStaleTemporaries(database);
     Connection conn;
-    conn.Open(path);
+    conn.Open(database.c_str());
     conn.Key(oldKey.data(), static_cast<int>(oldKey.size()));
+    // The re-keyed database is written beside the old one and renamed over it, so a failure or a
+    // crash leaves the old database whole. From the first read to the rename this connection
+    // holds the old file exclusively: no other connection writes into it meanwhile, and in WAL
+    // mode none has it open, so none can commit into it after the rename.
+    switch (DBFile::HoldExclusively(conn.db)) {
+        case DBFile::Result::Done:
+            break;
+        case DBFile::Result::InUse:
+            ThrowInUse();
+        case DBFile::Result::Failed:
+            conn.Fail();
+    }
     // The key is only checked when a page is read: prove it opens the database before anything
     // is written.
     conn.Exec("SELECT count(*) FROM sqlite_master;");
-    // The re-keyed database is written beside the old one and renamed over it, so a failure or a
-    // crash leaves the old database whole. A second connection holds a read transaction that
-    // keeps writers out until the new file is in place.
-    Connection guard;
-    guard.Open(path);
-    guard.Key(oldKey.data(), static_cast<int>(oldKey.size()));
-    guard.Exec("BEGIN;");
-    guard.Exec("SELECT count(*) FROM sqlite_master;");
-    ReplaceEncrypted(path, newKey.data(), static_cast<int>(newKey.size()),
-                     [&conn, &newKey](const std::string& temp) {
-                         conn.AttachTarget(temp, newKey.data(), static_cast<int>(newKey.size()));
-                         conn.ExportToTarget();
-                     });
-    guard.Exec("COMMIT;");
+    const bool wal = IsWal(conn);
+    ReplaceEncrypted(
+        database, newKey.data(), static_cast<int>(newKey.size()),
+        [&conn, &newKey, wal](const std::string& temp) {
+            conn.AttachTarget(temp, newKey.data(), static_cast<int>(newKey.size()));
+            // The export reads through SQLite, WAL frames included; the copy keeps the mode.
+            conn.ExportToTarget(wal);
+        },
+        &conn);
     return true;
 }
 
@@ -299,13 +353,24 @@ bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourc
     RequireExistingFile(sourcePath);
     if (targetPath == nullptr) throw Lumstore::CSQlite3Error(SQLITE_MISUSE, "no target path given");
     Connection conn;
-    conn.Open(sourcePath);
+    // SQLite looks for a -wal beside the name it is given: a link is followed first.
+    conn.Open(DBFile::Resolved(sourcePath).c_str());
     const int length = static_cast<int>(std::strlen(key));
     ReplaceEncrypted(targetPath, key, length, [&conn, key, length](const std::string& temp) {
         conn.AttachTarget(temp, key, length);
         conn.ExportToTarget();
     });
     return true;
+}
+
+void CopyDatabase(const std::string& sourcePath, const std::string& key,
+                  const std::string& targetPath) {
+    RequireExistingFile(sourcePath.c_str());
+    Connection conn;
+    conn.Open(DBFile::Resolved(sourcePath).c_str());
+    if (!key.empty()) conn.Key(key.data(), static_cast<int>(key.size()));
+    conn.AttachTarget(targetPath, key.data(), static_cast<int>(key.size()));
+    conn.ExportToTarget();
 }
 
 }  // namespace Kovrel

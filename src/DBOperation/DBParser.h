@@ -72,17 +72,28 @@ private:
 };
 
 // Re-keys the database at path from oldKey to newKey. False when either key is empty; throws
-// Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not open it, or the
-// re-key fails. The re-keyed database replaces the old file whole, or the old file stays as it
-// was.
+// Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not open it, the file
+// has other hard links (they would keep the old key), another connection keeps the database
+// for the whole bounded wait (SQLITE_BUSY, "database is in use by another connection"), or the
+// re-key fails. The re-keyed database (WAL frames included, in the journal mode it had, with the
+// file's owner and mode) replaces the old file whole, or the old file stays as it was. Through a
+// symbolic link the file it names is re-keyed.
 KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey,
                                   const char* path);
 
 // Writes an encrypted copy of the plain database sourcePath to targetPath, keyed with the
 // zero-terminated key. False for a null key or a keyLength of 0; throws Lumstore::CSQlite3Error
-// when the source is missing or the copy fails. The copy replaces targetPath only once it is
-// complete, flushed and opens with key; on failure targetPath stays as it was.
+// when the source is missing, another connection keeps targetPath for the whole bounded wait, or
+// the copy fails. The copy replaces targetPath only once it is complete, flushed and opens with
+// key; on failure targetPath stays as it was. Nothing that stood beside the old target (-wal,
+// -shm, -journal) is left beside the copy.
 KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
                                     const char* targetPath);
+
+// Writes a copy of the database sourcePath, read through SQLite (WAL frames included), into the
+// file targetPath, both keyed with key (plain when empty). Throws Lumstore::CSQlite3Error. The
+// import helpers' own: not exported.
+void CopyDatabase(const std::string& sourcePath, const std::string& key,
+                  const std::string& targetPath);
 
 }  // namespace Kovrel

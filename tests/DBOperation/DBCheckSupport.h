@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,15 +45,21 @@ public:
         std::string staticKey;
         Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
         const std::string data = ReadData(database, sourceKey);
+        // Every row is carried, so that a row another process committed is seen to arrive.
         Lumstore::CSQLite3Conn copy;
         copy.Open(freshCopy, !staticKey.empty(), staticKey);
-        copy.Execute("DELETE FROM Data; INSERT INTO Data VALUES('migrated " + data + "');");
+        copy.Execute("ATTACH DATABASE '" + database + "' AS old KEY '" + sourceKey +
+                     "'; DELETE FROM Data; INSERT INTO Data SELECT 'migrated ' || Value FROM "
+                     "old.Data ORDER BY rowid; DETACH DATABASE old;");
+        (void)data;
+        if (pause) pause();
         return true;
     }
 
     QString error;
     bool migrate = true;
-    std::string sourceKey;  // the key that opens the old database during migration
+    std::string sourceKey;        // the key that opens the old database during migration
+    std::function<void()> pause;  // runs once the migration has read the old database
     mutable std::vector<std::pair<std::string, std::string>> migrations;
     mutable bool workCopySeen = false;
 
@@ -72,7 +79,9 @@ public:
         name = sub + "/client.db";
         database = exeDir + name;
         benchmark = exeDir + "maintain/" + name + ".benchmark";
-        workCopy = exeDir + "maintain/" + name;
+        workCopy = exeDir + "maintain/" + name + ".migrating";
+        finishedCopy = exeDir + "maintain/" + name + ".migrated";
+        imported = exeDir + "maintain/" + name;
     }
     void TearDown() override {
         QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
@@ -85,7 +94,8 @@ public:
 
     const std::string exeDir = Fundra::FileUtil::GetCurExeDirUtf8();
     QTemporaryDir folder{QString::fromStdString(exeDir) + "dbcheck-XXXXXX"};
-    std::string sub, name, database, benchmark, workCopy;
+    // imported: where a single import of the database puts it.
+    std::string sub, name, database, benchmark, workCopy, finishedCopy, imported;
 };
 
 }  // namespace KovrelTest

@@ -109,10 +109,10 @@ TEST_F(DBCheckTest, PlainDatabaseIsEncryptedWithTheStaticKey) {
 TEST_F(DBCheckTest, FinishedWorkCopyIsPutInPlaceFirst) {
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
     MakeDatabase(database, "", "client", "1.0.0.0");
-    MakeDatabase(workCopy + ".migrated", "", "client", "2.0.0.0", "migrated earlier");
+    MakeDatabase(finishedCopy, "", "client", "2.0.0.0", "migrated earlier");
     CheckImpl impl(name, "");
     EXPECT_TRUE(check(impl));
-    EXPECT_FALSE(exists(workCopy + ".migrated"));
+    EXPECT_FALSE(exists(finishedCopy));
     EXPECT_EQ(ReadData(database, ""), "migrated earlier");
     EXPECT_TRUE(impl.migrations.empty());
 }

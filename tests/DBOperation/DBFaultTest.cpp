@@ -411,34 +411,64 @@ void KillAtEveryWrite(const std::function<void()>& arrange,
     }
 }
 
+// The rows of table Data of the database at path, keyed with key.
+std::string RowCount(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, true, key);
+    Lumstore::CSQLite3Recordset count;
+    conn.Execute("SELECT count(*) FROM Data;", count);
+    return count.GetString(0);
+}
+
+// Leaves committed rows in the -wal of the database at path only, as a writer does that dies
+// before the last connection checkpoints.
+void AddRowsInWalOnly(const std::string& path, const std::string& key, int rows) {
+    RunInChild([] {},
+               [&]() -> std::string {
+                   Lumstore::CSQLite3Conn conn;
+                   conn.Open(path, true, key);
+                   conn.Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;");
+                   for (int i = 0; i < rows; ++i) conn.Execute("INSERT INTO Data VALUES('wal');");
+                   _exit(0);
+               });
+}
+
 TEST_F(DBCheckTest, KilledCheckIsCompletedByTheNextOne) {
     ScopedStaticKey staticKey("s3cret");
-    KillAtEveryWrite(
-        [&] {
-            QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
-            QDir().mkpath(QString::fromStdString(exeDir + "maintain/" + sub));
-            for (const QString& left : Beside(database)) {
-                QFile::remove(QDir(folder.path()).filePath(left));
-            }
-            MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
-            MakeDatabase(database, "s3cret", "client", "1.0.0.0");
-        },
-        [&] {
-            CheckImpl impl(name, "s3cret");
-            impl.sourceKey = "s3cret";
-            return CheckText(impl);
-        },
-        [&] {
-            // The user's rows were never replaced by the zore copy's.
-            const std::string data = ReadData(database, "s3cret");
-            EXPECT_TRUE(data == "original" || data == "migrated original") << data;
-            CheckImpl again(name, "s3cret");
-            again.sourceKey = "s3cret";
-            EXPECT_TRUE(again.CheckDB()) << again.error.toStdString();
-            EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
-            EXPECT_EQ(Beside(database), QStringList{"client.db"});
-            EXPECT_EQ(Beside(workCopy), QStringList{"client.db.benchmark"});
-        });
+    // In rollback mode, and in WAL mode with rows that only the -wal holds.
+    for (const int walRows : {0, 10}) {
+        SCOPED_TRACE(walRows == 0 ? "rollback mode" : "WAL mode");
+        const std::string rows = std::to_string(1 + walRows);
+        KillAtEveryWrite(
+            [&] {
+                QDir(QString::fromStdString(exeDir + "maintain/" + sub)).removeRecursively();
+                QDir().mkpath(QString::fromStdString(exeDir + "maintain/" + sub));
+                for (const QString& left : Beside(database)) {
+                    QFile::remove(QDir(folder.path()).filePath(left));
+                }
+                MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+                MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+                if (walRows > 0) AddRowsInWalOnly(database, "s3cret", walRows);
+            },
+            [&] {
+                CheckImpl impl(name, "s3cret");
+                impl.sourceKey = "s3cret";
+                return CheckText(impl);
+            },
+            [&] {
+                // The user's rows were never replaced by the zore copy's, nor lost.
+                const std::string data = ReadData(database, "s3cret");
+                EXPECT_TRUE(data == "original" || data == "migrated original") << data;
+                EXPECT_EQ(RowCount(database, "s3cret"), rows);
+                CheckImpl again(name, "s3cret");
+                again.sourceKey = "s3cret";
+                EXPECT_TRUE(again.CheckDB()) << again.error.toStdString();
+                EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
+                EXPECT_EQ(RowCount(database, "s3cret"), rows);
+                EXPECT_EQ(Beside(database), QStringList{"client.db"});
+                EXPECT_EQ(Beside(imported), QStringList{"client.db.benchmark"});
+            });
+    }
 }
 
 TEST_F(DBCheckTest, KilledExportImportAndReKeyLeaveOldOrNew) {
@@ -512,6 +542,33 @@ TEST_F(DBCheckTest, KilledExportImportAndReKeyLeaveOldOrNew) {
             });
         QuorixGUIToolkit::SetTargetPath(QString());
     }
+}
+
+// A WAL database whose -wal holds committed rows, left by a writer that died: killed at any
+// write, the re-key leaves the old file (rows and all) or the new one, and never a sidecar of
+// the old file beside the new one.
+TEST_F(DBCheckTest, KilledReKeyOfAWalDatabaseLosesNoFrame) {
+    const auto rows = [&](const std::string& key) { return RowCount(database, key); };
+    KillAtEveryWrite(
+        [&] {
+            for (const QString& left : Beside(database)) {
+                QFile::remove(QDir(folder.path()).filePath(left));
+            }
+            MakeDatabase(database, "old", "client", "1.0.0.0");
+            AddRowsInWalOnly(database, "old", 30);
+            ASSERT_GT(QFileInfo(QString::fromStdString(database + "-wal")).size(), 0);
+        },
+        [&] {
+            return Call([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+        },
+        [&] {
+            // The second run: the re-key again, or one to the same key once it is done.
+            const std::string key = Opens(database, "old") ? "old" : "new";
+            EXPECT_EQ(rows(key), "31");
+            EXPECT_TRUE(Kovrel::ChangeDbPasswd(key, "new", database.c_str()));
+            EXPECT_EQ(rows("new"), "31");
+            EXPECT_EQ(Beside(database).join(" ").toStdString(), "client.db");
+        });
 }
 
 }  // namespace

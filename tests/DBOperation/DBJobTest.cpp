@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "DBOperation/DBImplHelper.h"
+#include "DBOperation/DBTestSupport.h"
 #include "DBOperation/DBZoreOperation.h"
 #include "Fundra/Error.h"
 #include "QuorixGUIToolkit/ChaseDialog.h"
@@ -139,21 +140,23 @@ protected:
 
 TEST_F(DBImportHelperTest, DatabaseAndProfileReplaceTheirMaintainCopy) {
     ASSERT_TRUE(QDir(target.path()).mkdir("maintain"));
-    QFile old(target.filePath("maintain/client.db"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const std::string database = from.filePath("client.db").toStdString();
+    KovrelTest::MakeDatabase(database, "", "client", "2.0.0.0", "imported");
+    const std::string old = target.filePath("maintain/client.db").toStdString();
+    KovrelTest::MakeDatabase(old, "", "client", "1.0.0.0", "old");
     QString error;
-    EXPECT_TRUE(helpers.ImportSingleDB2x(error, source, "client.db"));
-    EXPECT_EQ(contents(target.filePath("maintain/client.db")), "imported");
-    EXPECT_TRUE(helpers.ImportSingleProfile2x(error, source, "profile.db"));
-    EXPECT_EQ(contents(target.filePath("maintain/profile.db")), "imported");
+    EXPECT_TRUE(helpers.ImportSingleDB2x(error, QString::fromStdString(database), "client.db"));
+    EXPECT_EQ(KovrelTest::ReadData(old, ""), "imported");
+    EXPECT_TRUE(
+        helpers.ImportSingleProfile2x(error, QString::fromStdString(database), "profile.db"));
+    EXPECT_EQ(KovrelTest::ReadData(target.filePath("maintain/profile.db").toStdString(), ""),
+              "imported");
     EXPECT_TRUE(error.isEmpty());
 
     EXPECT_FALSE(helpers.ImportSingleDB2x(error, from.filePath("missing.db"), "x.db"));
-    EXPECT_EQ(error, "ImportingDatabaseFailed;CantCopyDatabase");
+    EXPECT_EQ(error, "ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
     EXPECT_FALSE(helpers.ImportSingleProfile2x(error, from.filePath("missing.db"), "x.db"));
-    EXPECT_EQ(error, "Failed to import database, unable to copy database.");
+    EXPECT_EQ(error, "Failed to import database, the file is no database or is damaged.");
 }
 
 TEST_F(DBImportHelperTest, DirFileKeepsItsNameInANewFolder) {

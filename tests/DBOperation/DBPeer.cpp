@@ -1,0 +1,125 @@
+// Another process of the client, using a database the way the client's other processes do, for
+// the tests that need a second real process next to the library.
+//
+//   db_peer PATH KEY hold-wal ROWS   WAL mode, ROWS rows committed into the -wal only; prints
+//                                     "ready" and keeps the database open until stdin closes
+//   db_peer PATH KEY crash-wal ROWS  the same, then kills itself while holding it
+//   db_peer PATH KEY crash-journal N rollback mode, killed halfway through a transaction of N
+//                                     large rows that spilled into the main file (a hot journal)
+//   db_peer PATH KEY hold-read       a read transaction, kept until stdin closes
+//   db_peer PATH KEY commit MODE MS  for MS milliseconds opens the database (MODE: wal or
+//                                     delete), inserts one row and closes it, again and again;
+//                                     prints the number of each row whose commit succeeded
+//
+// KEY "-" opens the database plain. Rows go into table Data (Value TEXT). Keys are stretched with
+// the tests' few rounds.
+
+#include <signal.h>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+sqlite3* OpenDatabase(const char* path, const char* key) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    if (std::strcmp(key, "-") != 0) sqlite3_key(db, key, static_cast<int>(std::strlen(key)));
+    sqlite3_busy_timeout(db, 100);
+    return db;
+}
+
+bool Exec(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Ready() {
+    std::printf("ready\n");
+    std::fflush(stdout);
+}
+
+void WaitForStdinToClose() {
+    char buffer[64];
+    while (::read(0, buffer, sizeof(buffer)) > 0) {
+    }
+}
+
+int Fail(sqlite3* db, const char* what) {
+    std::fprintf(stderr, "%s: %s\n", what, db != nullptr ? sqlite3_errmsg(db) : "no database");
+    return 1;
+}
+
+// WAL mode with ROWS committed rows that only the -wal holds.
+int HoldWal(sqlite3* db, int rows, bool crash) {
+    if (!Exec(db, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;")) {
+        return Fail(db, "wal");
+    }
+    for (int i = 0; i < rows; ++i) {
+        if (!Exec(db, "INSERT INTO Data VALUES('wal " + std::to_string(i) + "');")) {
+            return Fail(db, "insert");
+        }
+    }
+    Ready();
+    if (crash) ::kill(::getpid(), SIGKILL);
+    WaitForStdinToClose();
+    return 0;
+}
+
+int Commit(const char* path, const char* key, const char* mode, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (int row = 0; std::chrono::steady_clock::now() < end; ++row) {
+        sqlite3* db = OpenDatabase(path, key);
+        if (db != nullptr && Exec(db, std::string("PRAGMA journal_mode = ") + mode + ";") &&
+            Exec(db, "INSERT INTO Data VALUES('peer " + std::to_string(row) + "');")) {
+            std::printf("%d\n", row);
+            std::fflush(stdout);
+        }
+        sqlite3_close(db);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return 2;
+    sqlite3* defaults = nullptr;
+    sqlite3_open(":memory:", &defaults);
+    Exec(defaults, "PRAGMA cipher_default_kdf_iter = 2;");
+    sqlite3_close(defaults);
+
+    const std::string command = argv[3];
+    if (command == "commit" && argc == 6) {
+        return Commit(argv[1], argv[2], argv[4], std::atoi(argv[5]));
+    }
+    sqlite3* db = OpenDatabase(argv[1], argv[2]);
+    if (db == nullptr) return Fail(db, "open");
+    if (command == "hold-wal" && argc == 5) return HoldWal(db, std::atoi(argv[4]), false);
+    if (command == "crash-wal" && argc == 5) return HoldWal(db, std::atoi(argv[4]), true);
+    if (command == "crash-journal" && argc == 5) {
+        const int rows = std::atoi(argv[4]);
+        if (!Exec(db, "PRAGMA cache_size = 2; BEGIN; DELETE FROM Data;")) return Fail(db, "begin");
+        for (int i = 0; i < rows; ++i) {
+            if (!Exec(db, "INSERT INTO Data VALUES(hex(randomblob(2000)));")) {
+                return Fail(db, "insert");
+            }
+        }
+        Ready();
+        ::kill(::getpid(), SIGKILL);
+    }
+    if (command == "hold-read") {
+        if (!Exec(db, "BEGIN; SELECT count(*) FROM Data;")) return Fail(db, "read");
+        Ready();
+        WaitForStdinToClose();
+        return 0;
+    }
+    return 2;
+}

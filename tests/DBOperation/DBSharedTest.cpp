@@ -1,0 +1,675 @@
+// Databases shared with another real process: one that holds the database open in WAL mode, one
+// that commits rows while the library replaces the file, one that crashed; and the files around
+// a database: sidecars, links, owners and modes.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DBOperation/DBCheckSupport.h"
+#include "DBOperation/DBFile.h"
+#include "DBOperation/DBParser.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
+
+using KovrelTest::CheckImpl;
+using KovrelTest::DBCheckTest;
+using KovrelTest::FileHash;
+using KovrelTest::MakeDatabase;
+using KovrelTest::Opens;
+using KovrelTest::ReadData;
+using KovrelTest::ScopedStaticKey;
+
+namespace {
+
+// The second process (db_peer), with its standard input and output on pipes.
+class Peer {
+public:
+    explicit Peer(const std::vector<std::string>& arguments) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv{const_cast<char*>(KOVREL_DB_PEER)};
+            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(KOVREL_DB_PEER, argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_stdin = in[1];
+        m_stdout = out[0];
+    }
+    ~Peer() { Finish(); }
+
+    // The next line the peer printed; empty at its end.
+    std::string Line() {
+        std::string line;
+        char c;
+        while (read(m_stdout, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    // Closes its input, so that a holding peer ends, and waits for it; its remaining lines.
+    std::vector<std::string> Finish() {
+        std::vector<std::string> lines;
+        if (m_pid <= 0) return lines;
+        close(m_stdin);
+        for (std::string line; !(line = Line()).empty();) lines.push_back(line);
+        close(m_stdout);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+        return lines;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_stdin = -1;
+    int m_stdout = -1;
+};
+
+// Every row of table Data, in order.
+std::vector<std::string> Rows(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    Lumstore::CSQLite3Recordset rows;
+    conn.Execute("SELECT Value FROM Data ORDER BY rowid;", rows);
+    std::vector<std::string> values;
+    for (; !rows.IsEOF(); rows.MoveNext()) values.push_back(rows.GetString(0));
+    return values;
+}
+
+std::string Threw(const std::function<bool()>& operation) {
+    try {
+        return operation() ? "true" : "false";
+    } catch (const Lumstore::CSQlite3Error& error) {
+        return error.what();
+    }
+}
+
+QStringList Beside(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.dir().entryList({info.fileName() + "*"},
+                                QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The hashes of a database and its sidecars, to show that none of them changed; the -shm last.
+std::vector<QByteArray> Hashes(const std::string& path) {
+    return {FileHash(path), FileHash(path + "-wal"), FileHash(path + "-journal"),
+            FileHash(path + "-shm")};
+}
+
+// Replaces are not kept waiting long by a peer that holds the database.
+class ShortWait : public DBCheckTest {
+public:
+    void SetUp() override {
+        DBCheckTest::SetUp();
+        Kovrel::DBFile::SetInUseWaitMs(300);
+        QuorixGUIToolkit::SetTargetPath(QString::fromStdString(exeDir));
+    }
+    void TearDown() override {
+        Kovrel::DBFile::SetInUseWaitMs(5000);
+        QuorixGUIToolkit::SetTargetPath(QString());
+        DBCheckTest::TearDown();
+    }
+
+    std::string InMaintain(const std::string& file) const {
+        return exeDir + "maintain/" + sub + "/" + file;
+    }
+};
+
+struct Importer : Kovrel::CDBImportImplHelper, Kovrel::CDirFileImportImplHelper {
+    using CDBImportImplHelper::ImportSingleDB2x;
+    using CDirFileImportImplHelper::ImportDirFile2x;
+};
+
+std::string CheckText(CheckImpl& impl) {
+    const bool ok = impl.CheckDB();
+    return (ok ? "true " : "false ") + impl.error.toStdString();
+}
+
+std::string ImportText(const std::function<bool(QString&)>& import) {
+    QString error;
+    const bool ok = import(error);
+    return (ok ? "true " : "false ") + error.toStdString();
+}
+
+// ---- A peer that holds the database open in WAL mode --------------------------------------------
+
+TEST_F(ShortWait, PeerHoldingTheDatabaseMakesEveryReplaceWaitThenFail) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    // Named as the database, so that an import into its folder lands on it.
+    const std::string& source = imported;
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    Importer importer;
+    struct Case {
+        const char* what;
+        std::function<std::string()> operation;
+        const char* expected;
+    } cases[] = {
+        {"re-key",
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+         },
+         "database is in use by another connection"},
+        {"migrating check",
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             impl.sourceKey = "s3cret";
+             return CheckText(impl);
+         },
+         "false FailedToReplaceTheDatabase;TheDatabaseIsInUse"},
+        {"export onto it",
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
+         },
+         "database is in use by another connection"},
+        {"import onto it",
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportDirFile2x(error, QString::fromStdString(source),
+                                                 QString::fromStdString(sub));
+             });
+         },
+         "false ImportingDatabaseFailed;TheDatabaseIsInUse"},
+    };
+    // In WAL mode with committed rows in the -wal only, and in rollback mode in the middle of a
+    // read transaction.
+    for (const bool wal : {true, false}) {
+        SCOPED_TRACE(wal ? "peer holding it in WAL mode" : "peer reading it");
+        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+        Peer peer(wal ? std::vector<std::string>{database, "s3cret", "hold-wal", "20"}
+                      : std::vector<std::string>{database, "s3cret", "hold-read"});
+        ASSERT_EQ(peer.Line(), "ready");
+        const std::vector<QByteArray> before = Hashes(database);
+        ASSERT_EQ(before[1].isEmpty(), !wal);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::vector<QByteArray> beforeCase = Hashes(database);
+            EXPECT_EQ(c.operation(), c.expected);
+            std::vector<QByteArray> after = Hashes(database);
+            if (std::string(c.what) == "migrating check") {
+                // The check reads the version as any reader does, and a reader marks its place
+                // in the -shm (SQLite's index of the -wal, no data).
+                beforeCase.pop_back();
+                after.pop_back();
+            }
+            EXPECT_EQ(after, beforeCase);
+        }
+        peer.Finish();
+        EXPECT_EQ(Rows(database, "s3cret").size(), wal ? 21u : 1u);
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+    }
+}
+
+TEST_F(ShortWait, WalFramesOfACrashedPeerReachTheNewFile) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    struct Case {
+        const char* what;
+        std::function<std::string()> operation;
+        const char* key;  // that opens the result
+        const char* first;
+    } cases[] = {
+        {"re-key",
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+         },
+         "new", "original"},
+        {"migrating check",
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             impl.sourceKey = "s3cret";
+             return impl.CheckDB() ? std::string("true") : impl.error.toStdString();
+         },
+         "s3cret", "migrated original"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+        {
+            Peer peer({database, "s3cret", "crash-wal", "50"});
+            ASSERT_EQ(peer.Line(), "ready");
+        }
+        ASSERT_TRUE(QFileInfo(QString::fromStdString(database + "-wal")).size() > 0);
+        EXPECT_EQ(c.operation(), "true");
+        const std::vector<std::string> rows = Rows(database, c.key);
+        ASSERT_EQ(rows.size(), 51u);
+        EXPECT_EQ(rows.front(), c.first);
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+    }
+}
+
+// ---- A peer that commits while the file is replaced ---------------------------------------------
+
+// Every row that the peer was told is committed is in the database afterwards.
+void ExpectNoReportedRowLost(const std::vector<std::string>& reported,
+                             const std::vector<std::string>& rows) {
+    const std::set<std::string> present(rows.begin(), rows.end());
+    for (const std::string& row : reported) {
+        EXPECT_TRUE(present.count("peer " + row) + present.count("migrated peer " + row) == 1)
+            << "row " << row << " was reported committed and is missing";
+    }
+}
+
+TEST_F(ShortWait, RowsCommittedByAPeerDuringAReplaceAreKept) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    for (const char* mode : {"delete", "wal"}) {
+        for (const bool rekey : {true, false}) {
+            SCOPED_TRACE(std::string(mode) + (rekey ? " re-key" : " check"));
+            for (const QString& left : Beside(database)) {
+                QFile::remove(QDir(folder.path()).filePath(left));
+            }
+            // Large enough that copying it takes a while.
+            MakeDatabase(database, "s3cret", "client", "1.0.0.0", std::string(4 << 20, 'x'));
+            Peer peer({database, "s3cret", "commit", mode, "1000"});
+            // Some rows first, so that the replace meets a peer in full swing. A check that
+            // finds the database locked while reading its version fails at once: it is tried
+            // again.
+            for (int i = 0; i < 5; ++i) ASSERT_FALSE(peer.Line().empty());
+            std::string result;
+            for (int attempt = 0; attempt < 200 && result != "true"; ++attempt) {
+                if (rekey) {
+                    result = Threw(
+                        [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+                } else {
+                    CheckImpl impl(name, "s3cret");
+                    impl.sourceKey = "s3cret";
+                    impl.pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+                    result = impl.CheckDB() ? "true" : impl.error.toStdString();
+                }
+            }
+            EXPECT_EQ(result, "true");
+            std::vector<std::string> reported = peer.Finish();
+            ExpectNoReportedRowLost(reported, Rows(database, rekey ? "new" : "s3cret"));
+            EXPECT_EQ(Beside(database).filter("-journal").size() +
+                          Beside(database).filter(".kovrel-").size(),
+                      0);
+        }
+    }
+}
+
+// ---- Import and check in two processes
+// ------------------------------------------------------------
+
+TEST_F(ShortWait, ImportWaitsForTheCheckAndTheCheckLeavesTheImportAlone) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "imported");
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t checker = fork();
+    if (checker == 0) {
+        CheckImpl impl(name, "");
+        impl.pause = [&] {
+            ASSERT_EQ(write(started[1], "m", 1), 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        };
+        _exit(impl.CheckDB() ? 0 : 1);
+    }
+    char mark;
+    ASSERT_EQ(read(started[0], &mark, 1), 1);
+    Importer importer;
+    EXPECT_EQ(ImportText([&](QString& error) {
+                  return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                   QString::fromStdString(name));
+              }),
+              "true ");
+    int status = 0;
+    waitpid(checker, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadData(database, ""), "migrated original");
+    EXPECT_EQ(ReadData(imported, ""), "imported");
+    // The next check does not take the import for a work copy of its own.
+    CheckImpl again(name, "");
+    EXPECT_TRUE(again.CheckDB());
+    EXPECT_EQ(ReadData(imported, ""), "imported");
+    close(started[0]);
+    close(started[1]);
+}
+
+// ---- What stands beside or in place of a target
+// ---------------------------------------------------
+
+TEST_F(ShortWait, StaleSidecarsOfATargetNeverApplyToTheNewFile) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "new content");
+    const std::string target = InMaintain("target.db");
+    // A writer killed in WAL mode, and one killed halfway through a large transaction.
+    const auto staleWal = [&] {
+        MakeDatabase(target, "old", "client", "1.0.0.0");
+        Peer peer({target, "old", "crash-wal", "50"});
+        ASSERT_EQ(peer.Line(), "ready");
+    };
+    const auto hotJournal = [&] {
+        MakeDatabase(target, "old", "client", "1.0.0.0", std::string(200000, 'o'));
+        Peer peer({target, "old", "crash-journal", "50"});
+        ASSERT_EQ(peer.Line(), "ready");
+        ASSERT_TRUE(QFileInfo(QString::fromStdString(target + "-journal")).size() > 0);
+    };
+    Importer importer;
+    const QString importName = QString::fromStdString(sub + "/target.db");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<std::string()> operation;
+        const char* key;
+    } cases[] = {
+        {"export over a stale -wal", staleWal,
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str()); });
+         },
+         "k"},
+        {"export over a hot journal", hotJournal,
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str()); });
+         },
+         "k"},
+        {"import over a stale -wal", staleWal,
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                  importName);
+             });
+         },
+         ""},
+        {"import over a hot journal", hotJournal,
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                  importName);
+             });
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const std::string result = c.operation();
+        EXPECT_TRUE(result == "true" || result == "true ") << result;
+        EXPECT_EQ(Beside(target), QStringList{"target.db"});
+        EXPECT_EQ(Rows(target, c.key), std::vector<std::string>{"new content"});
+    }
+}
+
+// ---- An import whose source is in WAL mode
+// --------------------------------------------------------
+
+TEST_F(ShortWait, ImportOfAWalSourceCarriesWhatItsWalHolds) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "imported");
+    MakeDatabase(imported, "", "client", "1.0.0.0", "old");
+    Peer peer({source, "-", "hold-wal", "20"});
+    ASSERT_EQ(peer.Line(), "ready");
+    ASSERT_GT(QFileInfo(QString::fromStdString(source + "-wal")).size(), 0);
+    Importer importer;
+    EXPECT_EQ(ImportText([&](QString& error) {
+                  return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                   QString::fromStdString(name));
+              }),
+              "true ");
+    EXPECT_EQ(Rows(imported, "").size(), 21u);
+    EXPECT_EQ(Beside(imported), QStringList{"client.db"});
+}
+
+// ---- Imports of what is no database -------------------------------------------------------------
+
+TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
+    MakeDatabase(imported, "", "client", "2.0.0.0", "good");
+    MakeDatabase(database, "", "client", "2.0.0.0", "good");
+    const std::string random = exeDir + "maintain/" + sub + "/random.bin";
+    const std::string empty = exeDir + "maintain/" + sub + "/empty.bin";
+    {
+        QFile file(QString::fromStdString(random));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(8192, '\0');
+        for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+        file.write(bytes);
+        QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
+    }
+    const QByteArray importedBefore = FileHash(imported);
+    const QByteArray databaseBefore = FileHash(database);
+    Importer importer;
+    for (const std::string* source : {&random, &empty}) {
+        SCOPED_TRACE(*source);
+        EXPECT_EQ(ImportText([&](QString& error) {
+                      return importer.ImportSingleDB2x(error, QString::fromStdString(*source),
+                                                       QString::fromStdString(name));
+                  }),
+                  "false ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
+        // Into the database's own folder, under its name.
+        const std::string named = exeDir + "maintain/" + sub + "/client.db";
+        QFile::remove(QString::fromStdString(named));
+        QFile::copy(QString::fromStdString(*source), QString::fromStdString(named));
+        EXPECT_EQ(ImportText([&](QString& error) {
+                      return importer.ImportDirFile2x(error, QString::fromStdString(named),
+                                                      QString::fromStdString(sub));
+                  }),
+                  "false ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
+        MakeDatabase(imported, "", "client", "2.0.0.0", "good");
+        EXPECT_EQ(FileHash(database), databaseBefore);
+    }
+    EXPECT_EQ(ReadData(imported, ""), "good");
+    (void)importedBefore;
+}
+
+// ---- Links
+// ----------------------------------------------------------------------------------------
+
+bool IsLink(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+TEST_F(ShortWait, LinksAreFollowedAndKept) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    const std::string real = exeDir + "maintain/" + sub + "/real.db";
+    const std::string source = imported;  // named as the database, for the import into its folder
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    Importer importer;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<std::string()> operation;
+        const char* expected;
+        const char* key;   // that opens the real file afterwards
+        const char* data;  // its first row then; null: its bytes are unchanged
+    } cases[] = {
+        {"migrating check", [&] { MakeDatabase(real, "", "client", "1.0.0.0"); },
+         [&] {
+             CheckImpl impl(name, "");
+             return CheckText(impl);
+         },
+         "true ", "", "migrated original"},
+        {"re-key", [&] { MakeDatabase(real, "old", "client", "1.0.0.0"); },
+         [&] {
+             return Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+         },
+         "true", "new", "original"},
+        {"export", [&] { MakeDatabase(real, "old", "client", "1.0.0.0"); },
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
+         },
+         "true", "k", "exported"},
+        {"import", [&] { MakeDatabase(real, "", "client", "1.0.0.0"); },
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportDirFile2x(error, QString::fromStdString(source),
+                                                 QString::fromStdString(sub));
+             });
+         },
+         "true ", "", "exported"},
+        {"check of a database with another key",
+         [&] { MakeDatabase(real, "not ours", "client", "1.0.0.0"); },
+         [&] {
+             CheckImpl impl(name, "");
+             return CheckText(impl);
+         },
+         "false FailedToReadTheDatabase;TheDatabaseKeyDoesNotMatch", "not ours", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        QFile::remove(QString::fromStdString(database));
+        ASSERT_EQ(symlink(real.c_str(), database.c_str()), 0);
+        const QByteArray before = FileHash(real);
+        EXPECT_EQ(c.operation(), c.expected);
+        EXPECT_TRUE(IsLink(database));
+        if (c.data != nullptr) {
+            EXPECT_EQ(ReadData(real, c.key), c.data);
+        } else {
+            EXPECT_EQ(FileHash(real), before);
+        }
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+    }
+
+    // A link to a database that another connection keeps locked.
+    MakeDatabase(real, "", "client", "1.0.0.0");
+    const QByteArray before = FileHash(real);
+    Lumstore::CSQLite3Conn holder;
+    holder.Open(real, false, "");
+    holder.Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+    CheckImpl impl(name, "");
+    EXPECT_FALSE(impl.CheckDB());
+    EXPECT_EQ(impl.error, "FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead");
+    holder.Execute("ROLLBACK;");
+    EXPECT_TRUE(IsLink(database));
+    EXPECT_EQ(FileHash(real), before);
+}
+
+// ---- Owner, group and mode
+// ------------------------------------------------------------------------
+
+struct stat StatOf(const std::string& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info;
+}
+
+// Runs body in a forked child after prepare; its exit code.
+int InChild(const std::function<void()>& prepare, const std::function<bool()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prepare();
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ShortWait, OwnerGroupAndModeAreKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving files to another user takes root";
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    const std::string source = exeDir + "maintain/" + sub + "/source.db";
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    Importer importer;
+    struct Case {
+        const char* what;
+        const char* key;  // of the database before
+        std::function<bool()> operation;
+    } cases[] = {
+        {"re-key", "old", [&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }},
+        {"export", "old",
+         [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str()); }},
+        {"migrating check", "s3cret",
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             impl.sourceKey = "s3cret";
+             return impl.CheckDB();
+         }},
+        {"check restoring the zore copy", "damaged",
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             return impl.CheckDB();
+         }},
+        {"import", "",
+         [&] {
+             QString error;
+             return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                              QString::fromStdString(name));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& target = std::string(c.what) == "import" ? imported : database;
+        if (std::string(c.key) == "damaged") {
+            QFile::remove(QString::fromStdString(target));
+            QFile file(QString::fromStdString(target));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(3000, 'd'));
+        } else {
+            MakeDatabase(target, c.key, "client", "1.0.0.0");
+        }
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+        EXPECT_TRUE(c.operation());
+        const struct stat after = StatOf(target);
+        EXPECT_EQ(after.st_uid, 65534u);
+        EXPECT_EQ(after.st_gid, 65534u);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+    }
+
+    // A new export gets what the umask leaves.
+    const std::string fresh = exeDir + "maintain/" + sub + "/fresh.db";
+    EXPECT_EQ(
+        InChild([] { umask(077); },
+                [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), fresh.c_str()); }),
+        0);
+    EXPECT_EQ(StatOf(fresh).st_mode & 07777, 0600u);
+
+    // A user who may not give the file its group back keeps its mode.
+    MakeDatabase(database, "old", "client", "1.0.0.0");
+    ASSERT_EQ(chown(database.c_str(), 65534, 0), 0);
+    ASSERT_EQ(chmod(database.c_str(), 0664), 0);
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0777), 0);
+    EXPECT_EQ(InChild(
+                  [] {
+                      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(4);
+                  },
+                  [&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }),
+              0);
+    EXPECT_EQ(StatOf(database).st_uid, 65534u);
+    EXPECT_EQ(StatOf(database).st_mode & 07777, 0664u);
+    EXPECT_EQ(ReadData(database, "new"), "original");
+}
+
+// ---- Hard links
+// -----------------------------------------------------------------------------------
+
+TEST_F(ShortWait, ReKeyRefusesAFileWithOtherNames) {
+    MakeDatabase(database, "old", "client", "1.0.0.0");
+    const std::string other = database + ".other-name";
+    ASSERT_EQ(link(database.c_str(), other.c_str()), 0);
+    const QByteArray before = FileHash(database);
+    EXPECT_EQ(Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }),
+              "database has other hard links; re-keying would split them");
+    EXPECT_EQ(FileHash(database), before);
+    EXPECT_EQ(ReadData(other, "old"), "original");
+}
+
+}  // namespace
