@@ -56,10 +56,12 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/
 install(FILES ${KOVREL_GENERATED_INCLUDE_ROOT}/Kovrel/Version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Kovrel)
 foreach(platform IN LISTS KOVREL_PLATFORM_TARGETS)
-  # The logger's header hands out log4cxx types; only the library's own sources log.
+  # The logger's header hands out log4cxx types, and SQLCipher's table is on SQLCipher's header:
+  # only the package's own sources log or call SQLite.
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/${platform}/include/
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    PATTERN Fundra/Log.h EXCLUDE)
+    PATTERN Fundra/Log.h EXCLUDE
+    PATTERN Lumstore/SQLCipher.h EXCLUDE)
 endforeach()
 
 set(KOVREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Kovrel)

@@ -56,10 +56,13 @@ def filters_for(include_dir, headers):
 
 def dump(tu, flags, name):
     """The declarations whose qualified name contains name, as clang's JSON dump gives them."""
-    out = subprocess.run(
+    result = subprocess.run(
         ["clang++", "-std=c++17", "-fsyntax-only", "-Xclang", "-ast-dump=json", "-Xclang",
          "-ast-dump-filter=" + name, *flags, tu],
-        check=True, capture_output=True, text=True).stdout
+        capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit("the installed headers do not compile with the package's flags:\n" + result.stderr)
+    out = result.stdout
     decoder = json.JSONDecoder()
     nodes, at = [], 0
     while True:
@@ -84,8 +87,10 @@ class Collector:
         if isinstance(value, dict):
             if "file" in value:
                 self.file = value["file"]
-            for child in value.values():
-                self.follow(child)
+            for key, child in value.items():
+                # The file a location was included from is not where the location is.
+                if key != "includedFrom":
+                    self.follow(child)
         elif isinstance(value, list):
             for child in value:
                 self.follow(child)
@@ -170,8 +175,7 @@ def main():
     include_dir = os.path.join(prefix, "include")
     lib_dir = os.path.join(prefix, "lib")
     env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(lib_dir, "pkgconfig"))
-    # A host's flags, plus SQLCipher's for the one stand-in whose header is on it.
-    flags = run(["pkg-config", "--cflags", "kovrel", "sqlcipher"], env=env).split()
+    flags = run(["pkg-config", "--cflags", "kovrel"], env=env).split()
     headers = installed_headers(include_dir)
     with tempfile.TemporaryDirectory() as work:
         tu = os.path.join(work, "all_headers.cpp")

@@ -44,12 +44,17 @@ writable=$(readelf -W --dyn-syms "$prefix"/lib/libkovrelprotocol.so |
     awk '$2 == ".data" || $2 == ".bss" || $2 == ".tdata" || $2 == ".tbss" {gsub(/[][]/, "", $1); printf "%s ", $1}')" \
     'BEGIN { n = split(data, d, " "); for (i = 1; i <= n; i++) w[d[i]] = 1 }
      ($4 == "OBJECT" || $4 == "TLS") && ($7 in w) { print $8 }' | c++filt |
-  grep -v '^Fundra::CSingleton<protocol::LPCJSONStructFactory>::Instance()::' || true)
+  grep -vF 'Fundra::CSingleton<protocol::LPCJSONStructFactory>::Instance()::' || true)
 [ -z "$writable" ] || fail "libkovrelprotocol.so exports writable data: $writable"
 for header in DBOperation/DBFile.h ErrorInfo/ErrorText.h RemoteConfig/RemoteConfigMgr.h \
-  Fundra/Log.h; do
+  Fundra/Log.h Lumstore/SQLCipher.h; do
   [ ! -e "$prefix/include/Kovrel/$header" ] && [ ! -e "$prefix/include/$header" ] ||
     fail "the internal header $header is installed"
+done
+# SQLCipher is loaded by the package itself, in a scope of its own, never linked: a host's own
+# SQLite cannot take its calls.
+for lib in "$prefix"/lib/lib*.so; do
+  ! readelf -d "$lib" | grep -q 'NEEDED.*sqlcipher' || fail "$lib is linked to SQLCipher"
 done
 python3 scripts/check-installed-headers.py "$prefix"
 
@@ -76,19 +81,18 @@ probe() {
   done <<<"${3//|/$'\n'}"
 }
 nopc="PKG_CONFIG_LIBDIR=/nonexistent"  # no pkg-config module at all: no sqlcipher.pc, no log4cxx
+nocjson="-DCMAKE_DISABLE_FIND_PACKAGE_cJSON=ON"
 probe "REQUIRED" "" "Kovrel_FOUND=1|kovrel=1 target|protocol=1 target"
 probe "REQUIRED COMPONENTS protocol tovik" "" "Kovrel_FOUND=1|protocol=1 target|tovik=1 target"
 probe "QUIET COMPONENTS nosuch" "" \
   "Kovrel_FOUND=0|Kovrel_NOT_FOUND_MESSAGE=Kovrel: there is no component nosuch"
-probe "REQUIRED" "$nopc" "Kovrel_FOUND=1|kovrel=1 target"
-probe "QUIET COMPONENTS Lumstore" "$nopc" \
-  "Kovrel_FOUND=0|Kovrel_NOT_FOUND_MESSAGE=Kovrel: component Lumstore needs SQLCipher, which was not found"
-probe "COMPONENTS Lumstore" "$nopc" "Kovrel_FOUND=0"
-probe "REQUIRED COMPONENTS kovrel OPTIONAL_COMPONENTS Lumstore" "$nopc" \
-  "Kovrel_FOUND=1|kovrel=1 target|Lumstore=0"
-probe "QUIET COMPONENTS protocol" "-DCMAKE_DISABLE_FIND_PACKAGE_cJSON=ON" \
+probe "REQUIRED" "$nopc" "Kovrel_FOUND=1|kovrel=1 target|Lumstore= target"
+probe "QUIET COMPONENTS protocol" "$nocjson" \
   "Kovrel_FOUND=0|Kovrel_NOT_FOUND_MESSAGE=Kovrel: component protocol needs cJSON, which was not found"
-probe "REQUIRED" "-DCMAKE_DISABLE_FIND_PACKAGE_Qt5=ON" "fails:component kovrel needs Qt5"
+probe "COMPONENTS kovrel" "$nocjson" "Kovrel_FOUND=0|kovrel=0"
+probe "REQUIRED COMPONENTS tovik OPTIONAL_COMPONENTS protocol" "$nocjson" \
+  "Kovrel_FOUND=1|tovik=1 target|protocol=0"
+probe "REQUIRED" "-DCMAKE_DISABLE_FIND_PACKAGE_Qt5=ON" "fails:needs Qt5, which was not found"
 
 for project in tests/host:build/host examples:build/example; do
   cmake -S "${project%%:*}" -B "${project##*:}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

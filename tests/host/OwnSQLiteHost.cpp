@@ -1,5 +1,6 @@
 // A host with its own SQLite (the system's, not the library's SQLCipher): it compiles against its
-// own sqlite3.h and runs the SQLite it linked, whatever the package's flags bring.
+// own sqlite3.h and runs the SQLite it linked, whatever the package's flags bring, while the
+// library's encrypted databases keep working on SQLCipher in the same process.
 #include <Kovrel/DBOperation/DBParser.h>
 #include <sqlite3.h>
 
@@ -57,8 +58,23 @@ int main() {
 
     QTemporaryDir dir;
     const std::string plain = dir.filePath("plain.db").toStdString();
+    const std::string encrypted = dir.filePath("encrypted.db").toStdString();
     expect(writePlainDatabase(plain), "the host writes a database with its own SQLite");
     expect(Kovrel::CDBParser::GetVersion(plain, false, "") == Kovrel::CDBVersion("1.2.3.4"),
            "the library reads the host's plain database");
+    // The library's own SQLite work stays on SQLCipher beside the host's SQLite.
+    const char key[] = "host-key";
+    bool copied = false;
+    try {
+        copied = Kovrel::CopyAndEncryptDB(key, sizeof key - 1, plain.c_str(), encrypted.c_str());
+    } catch (const std::exception& error) {
+        std::printf("CopyAndEncryptDB: %s\n", error.what());
+    }
+    expect(copied, "the library writes an encrypted copy");
+    expect(Kovrel::CDBParser::IsDBEncrypt(encrypted) == 1, "the copy reads as encrypted");
+    expect(Kovrel::CDBParser::GetVersion(encrypted, true, key) == Kovrel::CDBVersion("1.2.3.4"),
+           "the library reads the copy with its key");
+    expect(std::strcmp(sqlite3_libversion(), SQLITE_VERSION) == 0,
+           "the host still runs its own SQLite afterwards");
     return failures == 0 ? 0 : 1;
 }
