@@ -6,6 +6,22 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-copy>)
 endif()
 
+# __FILE__ in log lines and assertions names a file relative to the source tree, not the build
+# machine's folders. Debug information keeps its full paths, so a debugger finds the sources.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=${PROJECT_BINARY_DIR}/=)
+
+# The library's headers have one root, as hosts include them: <Kovrel/DeviceModel/...>. In the
+# build tree that root is a folder whose Kovrel entry is src/ itself, so an edited header needs
+# no copy step; generated headers (Kovrel/Version.h) have a root of their own beside it.
+set(KOVREL_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/include)
+set(KOVREL_GENERATED_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${KOVREL_INCLUDE_ROOT})
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src ${KOVREL_INCLUDE_ROOT}/Kovrel SYMBOLIC)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/Version.h.in
+  ${KOVREL_GENERATED_INCLUDE_ROOT}/Kovrel/Version.h @ONLY)
+set(KOVREL_BUILD_INCLUDE_DIRS ${KOVREL_INCLUDE_ROOT} ${KOVREL_GENERATED_INCLUDE_ROOT}
+  ${PROJECT_SOURCE_DIR}/src)
+
 if(KOVREL_BUILD_FUZZ)
   # Coverage counters in all code, so the fuzzers are guided by the library, not just by their
   # own entry points.
@@ -22,7 +38,7 @@ endif()
 function(kovrel_add_component name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${KOVREL_BUILD_INCLUDE_DIRS})
   target_compile_definitions(${name} PRIVATE KOVREL_BUILDING_LIBRARY)
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden

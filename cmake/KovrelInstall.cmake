@@ -1,15 +1,16 @@
-# What a host gets from `cmake --install`: the libraries, their headers, a CMake package and
-# pkg-config files.
+# What a host gets from `cmake --install`: the libraries, their public headers, a CMake package
+# and pkg-config files.
 #
-#   lib/libkovrel.so, lib/libkovrelprotocol.so and the platform stand-ins (lib/lib<Name>.so)
-#   include/Kovrel/...          the library's headers, in the layout of src/
+#   lib/libkovrel.so.0, lib/libkovrelprotocol.so.0 and the platform stand-ins (lib/lib<Name>.so.0)
+#   include/Kovrel/...          the library's public headers, in the layout of src/, and the
+#                               generated Kovrel/Version.h
 #   include/<Stand-in>/...      the stand-ins' headers (Fundra/, corvane/, QuorixGUIToolkit/, ...)
-#   lib/cmake/Kovrel/           find_package(Kovrel): Kovrel::kovrel, Kovrel::protocol and one
-#                               Kovrel::<Stand-in> per stand-in
+#   lib/cmake/Kovrel/           find_package(Kovrel [COMPONENTS ...]): Kovrel::kovrel,
+#                               Kovrel::protocol and one Kovrel::<Stand-in> per stand-in
 #   lib/pkgconfig/kovrel.pc, kovrel-protocol.pc
 #
-# A host includes the library's headers as <Kovrel/...>. The library's own headers include each
-# other relative to their root ("DeviceModel/ItemDataRole.h"), so that root is on the path too.
+# A host's include path holds only <prefix>/include: the library's headers include each other as
+# <Kovrel/...> (or relative to themselves), so no header of the host can stand in for one of them.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -18,23 +19,49 @@ set(KOVREL_PLATFORM_TARGETS
   Fundra corvane vastrel QuorixGUIToolkit tovik relnet KLT Lumstore Palcot VuvoNetSDK
   PeloraOpenSDKComm Abilex Windows)
 
-# Installed libraries find the ones beside them.
+# Installed libraries find the ones beside them. Every shared object carries a versioned SONAME,
+# so a host binds to an ABI generation, not to whatever file is called lib<Name>.so.
 set_target_properties(kovrel kovrel_jsonstruct ${KOVREL_PLATFORM_TARGETS} PROPERTIES
   INSTALL_RPATH "$ORIGIN")
+set_target_properties(${KOVREL_PLATFORM_TARGETS} PROPERTIES
+  VERSION ${PROJECT_VERSION}
+  SOVERSION ${PROJECT_VERSION_MAJOR})
 
 install(TARGETS kovrel kovrel_jsonstruct ${KOVREL_PLATFORM_TARGETS}
   EXPORT KovrelTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${CMAKE_INSTALL_INCLUDEDIR}/Kovrel)
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
+# Headers of the library's own implementation: what they declare is not exported, so a host that
+# called it would not link. They stay in the source tree.
+set(KOVREL_INTERNAL_HEADERS
+  DBOperation/DBFile.h
+  DeviceModel/DevicePixmaps.h
+  ErrorInfo/ErrorInfoSources.h
+  ErrorInfo/ErrorTables.h
+  ErrorInfo/ErrorText.h
+  ErrorInfo/MessageTable.h
+  LogicModel/LogicModelUtil.h
+  Managers/PermissionTables.h
+  RemoteConfig/RemoteConfigMgr.h)
+set(exclude)
+foreach(header IN LISTS KOVREL_INTERNAL_HEADERS)
+  list(APPEND exclude PATTERN ${header} EXCLUDE)
+endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Kovrel
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h" ${exclude})
+install(FILES ${KOVREL_GENERATED_INCLUDE_ROOT}/Kovrel/Version.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Kovrel)
 foreach(platform IN LISTS KOVREL_PLATFORM_TARGETS)
+  # The logger's header hands out log4cxx types, and SQLCipher's table is on SQLCipher's header:
+  # only the package's own sources log or call SQLite.
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/${platform}/include/
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    PATTERN Fundra/Log.h EXCLUDE
+    PATTERN Lumstore/SQLCipher.h EXCLUDE)
 endforeach()
 
 set(KOVREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Kovrel)

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The tests that see the library as a host does: the default preset's build installed into a
 # fresh prefix, then the host tests and the example host built outside the tree against it,
-# linking only the package's imported targets.
+# linking only the package's imported targets, and a host built by pkg-config alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 prefix="$PWD/build/host-prefix"
+fail() {
+  echo "$*" >&2
+  exit 1
+}
 
 # A singleton's slot kept as a local (hidden) symbol in a shared object is a private copy that
 # the host never sees: every one must be exported by the object that owns it.
@@ -13,22 +17,104 @@ for lib in build/default/src/libkovrel.so build/default/src/JSONStruct/libkovrel
   build/default/platform/*/lib*.so; do
   if nm -C --defined-only "$lib" |
     grep -E " [tbdrs] .*(CSingleton|CUiSingleton|CObjectSingleton)<.*(Instance|s_instance)"; then
-    echo "$lib keeps a private copy of the singleton slots above" >&2
-    exit 1
+    fail "$lib keeps a private copy of the singleton slots above"
   fi
 done
 
-rm -rf "$prefix" build/host build/example
+rm -rf "$prefix" build/host build/example build/host-find
 cmake --install build/default --prefix "$prefix" >/dev/null
+
+# What the package installs: versioned SONAMEs, only the libraries' own exports, only public
+# headers, and every declaration of those headers links.
+for lib in "$prefix"/lib/lib*.so; do
+  soname=$(readelf -d "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [[ "$soname" =~ ^lib[A-Za-z]+\.so\.[0-9]+$ ]] || fail "$lib has no versioned SONAME ($soname)"
+done
+for lib in "$prefix"/lib/libkovrel.so "$prefix"/lib/libkovrelprotocol.so; do
+  # Instances of standard, boost and RapidJSON templates, by their mangled names.
+  leaked=$(nm -D --defined-only "$lib" | awk '{print $3}' |
+    grep -E '^_Z(N|NK|T[VISTHW]N?|GVZN?K?|ZN?K?|Th[^_]*_N?K?|Tv[^_]*_N?K?)?(St|S[absdio]|9__gnu_cxx|5boost|9rapidjson)' |
+    c++filt || true)
+  [ -z "$leaked" ] || fail "$lib exports template instances that are not its own: $leaked"
+done
+# The record library binds its own data locally, which is sound only while it exports no
+# writable data but the factory's instance slot.
+writable=$(readelf -W --dyn-syms "$prefix"/lib/libkovrelprotocol.so |
+  awk -v data="$(readelf -W -S "$prefix"/lib/libkovrelprotocol.so |
+    awk '$2 == ".data" || $2 == ".bss" || $2 == ".tdata" || $2 == ".tbss" {gsub(/[][]/, "", $1); printf "%s ", $1}')" \
+    'BEGIN { n = split(data, d, " "); for (i = 1; i <= n; i++) w[d[i]] = 1 }
+     ($4 == "OBJECT" || $4 == "TLS") && ($7 in w) { print $8 }' | c++filt |
+  grep -vF 'Fundra::CSingleton<protocol::LPCJSONStructFactory>::Instance()::' || true)
+[ -z "$writable" ] || fail "libkovrelprotocol.so exports writable data: $writable"
+for header in DBOperation/DBFile.h ErrorInfo/ErrorText.h RemoteConfig/RemoteConfigMgr.h \
+  Fundra/Log.h Lumstore/SQLCipher.h; do
+  [ ! -e "$prefix/include/Kovrel/$header" ] && [ ! -e "$prefix/include/$header" ] ||
+    fail "the internal header $header is installed"
+done
+# SQLCipher is loaded by the package itself, in a scope of its own, never linked: a host's own
+# SQLite cannot take its calls.
+for lib in "$prefix"/lib/lib*.so; do
+  ! readelf -d "$lib" | grep -q 'NEEDED.*sqlcipher' || fail "$lib is linked to SQLCipher"
+done
+python3 scripts/check-installed-headers.py "$prefix"
+
+# find_package(Kovrel ...) as hosts call it, where a dependency is missing. Each case: the
+# arguments; what the host lacks (environment settings, or -D options that hide a package); and
+# what the probe must print, '|' between lines, or "fails:TEXT" for a configure that must stop with
+# TEXT in its message.
+probe() {
+  local args=$1 setting env=() options=() out status=0 line
+  for setting in $2; do
+    if [[ "$setting" == -D* ]]; then options+=("$setting"); else env+=("$setting"); fi
+  done
+  out=$(env "${env[@]}" cmake -S tests/host/find -B build/host-find --fresh -G Ninja \
+    -DCMAKE_PREFIX_PATH="$prefix" "-DKOVREL_FIND_ARGS=$args" "${options[@]}" 2>&1) || status=$?
+  if [[ "$3" == fails:* ]]; then
+    [ $status -ne 0 ] && grep -qF -- "${3#fails:}" <<<"$out" ||
+      fail "find_package(Kovrel $args) without $2 should stop naming ${3#fails:}: $out"
+    return
+  fi
+  [ $status -eq 0 ] || fail "find_package(Kovrel $args) without $2 stopped the configure: $out"
+  while IFS= read -r line; do
+    grep -qF -- "probe: $line" <<<"$out" ||
+      fail "find_package(Kovrel $args) without $2: expected '$line' in: $out"
+  done <<<"${3//|/$'\n'}"
+}
+nopc="PKG_CONFIG_LIBDIR=/nonexistent"  # no pkg-config module at all: no sqlcipher.pc, no log4cxx
+nocjson="-DCMAKE_DISABLE_FIND_PACKAGE_cJSON=ON"
+probe "REQUIRED" "" "Kovrel_FOUND=1|kovrel=1 target|protocol=1 target"
+probe "REQUIRED COMPONENTS protocol tovik" "" "Kovrel_FOUND=1|protocol=1 target|tovik=1 target"
+probe "QUIET COMPONENTS nosuch" "" \
+  "Kovrel_FOUND=0|Kovrel_NOT_FOUND_MESSAGE=Kovrel: there is no component nosuch"
+probe "REQUIRED" "$nopc" "Kovrel_FOUND=1|kovrel=1 target|Lumstore= target"
+probe "QUIET COMPONENTS protocol" "$nocjson" \
+  "Kovrel_FOUND=0|Kovrel_NOT_FOUND_MESSAGE=Kovrel: component protocol needs cJSON, which was not found"
+probe "COMPONENTS kovrel" "$nocjson" "Kovrel_FOUND=0|kovrel=0"
+probe "REQUIRED COMPONENTS tovik OPTIONAL_COMPONENTS protocol" "$nocjson" \
+  "Kovrel_FOUND=1|tovik=1 target|protocol=0"
+probe "REQUIRED" "-DCMAKE_DISABLE_FIND_PACKAGE_Qt5=ON" "fails:needs Qt5, which was not found"
+
 for project in tests/host:build/host examples:build/example; do
   cmake -S "${project%%:*}" -B "${project##*:}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_PREFIX_PATH="$prefix"
   cmake --build "${project##*:}" -j "$(nproc)"
 done
 ctest --test-dir build/host -j "$(nproc)" --output-on-failure
-# The same package through pkg-config alone.
-c++ -std=c++17 -fPIC tests/host/PkgConfigHost.cpp -o build/host/pkgconfig_host \
-  $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs kovrel)
+
+# The same package through pkg-config alone, with nothing added: the .pc files carry what Qt's
+# headers demand (-fPIC). The libraries force no run path on a host; this one picks its own.
+pc() { PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config "$@"; }
+c++ -std=c++17 tests/host/PkgConfigHost.cpp -o build/host/pkgconfig_host \
+  $(pc --cflags --libs kovrel) -Wl,-rpath,"$(pc --variable=libdir kovrel)"
 build/host/pkgconfig_host
+c++ -std=c++17 tests/host/OwnSQLiteHost.cpp -o build/host/pkgconfig_own_sqlite_host \
+  $(pc --cflags --libs kovrel sqlite3) -Wl,-rpath,"$(pc --variable=libdir kovrel)"
+QT_QPA_PLATFORM=offscreen build/host/pkgconfig_own_sqlite_host
+for flag in $(pc --cflags --libs kovrel); do
+  case "$flag" in
+    *sqlcipher* | -DSQLITE_HAS_CODEC | *log4cxx* | *boost* | -Wl,-rpath*)
+      fail "pkg-config gives a host $flag" ;;
+  esac
+done
 QT_QPA_PLATFORM=offscreen build/example/kovrel_example_host >/dev/null
 echo "The example host ran against the installed package."

@@ -10,6 +10,7 @@ packages=(
   libboost-thread-dev libboost-system-dev
   libsqlcipher-dev liblog4cxx-dev
   libpcre2-dev
+  libsqlite3-dev python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qttools5-dev-tools

@@ -8,6 +8,10 @@
 // tree. Failures end up where the client's do: as a translated error text in a pop-up and an
 // event line, and operations in the local log.
 //
+// The window uses a light palette with the light skin's colours (online rows dark, offline rows
+// faint), and each row carries its state as text, so the picture says what the printed tree says.
+// Icons stay empty: they come from the client's skin resources, which the library does not ship.
+//
 // Without a display (QT_QPA_PLATFORM=offscreen) it runs its steps and exits; with --show it keeps
 // the window open.
 
@@ -17,13 +21,17 @@
 #include <Kovrel/ErrorInfoMgr.h>
 #include <Kovrel/InformationMgr.h>
 #include <Kovrel/Log/LocalLogManager.h>
+#include <QuorixGUIToolkit/ColorManager.h>
 #include <QuorixGUIToolkit/TreeView.h>
 #include <corvane/MetaTypes.h>
 #include <vastrel/DeviceManagerDelegate.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIdentityProxyModel>
+#include <QPalette>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -40,13 +48,31 @@ using KovrelTest::CFakeLogicalLayer;
 using KovrelTest::DeviceSpec;
 using KovrelTest::ResourceSpec;
 
+// A row's state as the tree gives it: "Online", or "Offline: <why>"; empty for rows without one.
+QString stateOf(const QModelIndex& index) {
+    QString status = index.data(Kovrel::StatusTextRole).toString();
+    const QString detail = index.data(Kovrel::StatusDetailRole).toString();
+    if (!detail.isEmpty()) status += ": " + detail;
+    return status;
+}
+
+// The tree as the window shows it: each row's name followed by its state.
+class CStateInTextModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        const QVariant value = QIdentityProxyModel::data(index, role);
+        if (role != Qt::DisplayRole || index.column() != 0) return value;
+        const QString state = stateOf(index);
+        return state.isEmpty() ? value : QVariant(value.toString() + "  \u2014  " + state);
+    }
+};
+
 void printTree(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex(),
                int depth = 0) {
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
-        QString status = index.data(Kovrel::StatusTextRole).toString();
-        const QString detail = index.data(Kovrel::StatusDetailRole).toString();
-        if (!detail.isEmpty()) status += ": " + detail;
+        const QString status = stateOf(index);
         const QString shown = status.isEmpty() ? QString() : " [" + status + "]";
         std::printf("%*s%s%s\n", depth * 2, "",
                     index.data(Qt::DisplayRole).toString().toUtf8().constData(),
@@ -89,6 +115,12 @@ int main(int argc, char** argv) {
     options.process(app);
 
     corvane::registerParamMetaTypes();
+    // A light palette, and the skin whose row colours are meant for it: online text dark,
+    // offline text faint. The default skin is a dark one, whose light online rows would read
+    // fainter than the offline ones here.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QuorixGUIToolkit::setSkinType("WhiteBlueSkin");
 
     // The logical layer, and the client logic library's device manager in front of it.
     CFakeLogicalLayer layer;
@@ -112,11 +144,22 @@ int main(int argc, char** argv) {
     param.eChannelParam = static_cast<Kovrel::VideoDeviceNodeParam::ChannelParam>(1);
     Kovrel::CIDeviceManagerModel tree(param, deviceManager);
 
+    CStateInTextModel shown;
+    shown.setSourceModel(&tree);
     QuorixGUIToolkit::CTreeView view(nullptr);
-    view.setModel(&tree);
+    view.setModel(&shown);
     view.setWindowTitle("Kovrel example host");
     view.expandAll();
-    view.resize(480, 360);
+    // Rows that join later are shown expanded like the first ones.
+    QObject::connect(&shown, &QAbstractItemModel::rowsInserted,
+                     [&view, &shown](const QModelIndex& parent, int first, int last) {
+                         view.expand(parent);
+                         for (int row = first; row <= last; ++row) {
+                             view.expandRecursively(shown.index(row, 0, parent));
+                         }
+                     });
+    view.setHeaderHidden(true);
+    view.resize(640, 300);
     view.show();
 
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
@@ -151,7 +194,9 @@ int main(int argc, char** argv) {
     std::printf("\nlocal log entries written: %zu\n", layer.logSink().records().size());
 
     if (options.isSet(screenshot)) {
-        // Drawn by the widget itself, so it works on the offscreen platform too.
+        // No selection, so every row shows its own colour. Drawn by the widget itself, so it
+        // works on the offscreen platform too.
+        view.selectionModel()->clear();
         const QString file = options.value(screenshot);
         if (!view.grab().save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", file.toLocal8Bit().constData());

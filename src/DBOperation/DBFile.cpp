@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Fundra/Log.h"
+#include "Lumstore/SQLCipher.h"
 
 namespace Kovrel {
 namespace DBFile {
@@ -404,7 +405,7 @@ void Pause() {
 
 CDatabaseLock::CDatabaseLock(const std::string& path) : m_path(path) {
     if (KindOf(path) == Kind::Missing) return;
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs* vfs = Lumstore::SQLCipher().vfs_find(nullptr);
     if (vfs == nullptr) return;
     const Clock::time_point deadline = Deadline();
     for (;;) {
@@ -467,30 +468,30 @@ CDatabaseLock::~CDatabaseLock() {
 namespace {
 
 bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return Lumstore::SQLCipher().exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::string TextValue(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     std::string value;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
+    if (Lumstore::SQLCipher().prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
+        const unsigned char* text = Lumstore::SQLCipher().column_text(statement, 0);
         if (text != nullptr) value = reinterpret_cast<const char*>(text);
     }
-    sqlite3_finalize(statement);
+    Lumstore::SQLCipher().finalize(statement);
     return value;
 }
 
 bool IsBusy(sqlite3* db) {
-    const int code = sqlite3_errcode(db);
+    const int code = Lumstore::SQLCipher().errcode(db);
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 }  // namespace
 
 Result HoldExclusively(sqlite3* db) {
-    sqlite3_busy_timeout(db, InUseWaitMs());
+    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
     if (!Exec(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
     // In exclusive locking mode the lock a transaction takes is kept after it ends.
     if (!Exec(db, "BEGIN EXCLUSIVE;")) return IsBusy(db) ? Result::InUse : Result::Failed;
@@ -513,10 +514,10 @@ Result HoldAgainstWriters(sqlite3* db) {
         !Exec(db, "SELECT count(*) FROM sqlite_master;")) {
         return Result::Failed;
     }
-    sqlite3_busy_timeout(db, InUseWaitMs());
+    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
     if (!Exec(db, "BEGIN IMMEDIATE;")) return IsBusy(db) ? Result::InUse : Result::Failed;
     int moved = 0;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    Lumstore::SQLCipher().file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
     if (moved != 0 || TextValue(db, "PRAGMA main.journal_mode;") == "wal") {
         Exec(db, "ROLLBACK;");
         return Result::InUse;

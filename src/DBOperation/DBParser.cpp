@@ -12,6 +12,7 @@
 #include "DBOperation/DBFile.h"
 #include "Fundra/Log.h"
 #include "JSONStruct/HTTP/ErrorCodeText.h"
+#include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 
 namespace Kovrel {
@@ -172,32 +173,36 @@ int CDBParser::IsDBEncrypt(const std::string& path) {
 
 namespace {
 
+using Lumstore::SQLCipher;
+
 // Closes the connection on every way out; Fail throws its current error.
 struct Connection {
     sqlite3* db = nullptr;
-    ~Connection() { sqlite3_close(db); }
+    ~Connection() {
+        if (db != nullptr) SQLCipher().close(db);
+    }
 
     [[noreturn]] void Fail() {
-        Lumstore::CSQlite3Error error(sqlite3_errcode(db), sqlite3_errmsg(db));
-        sqlite3_close(db);
+        Lumstore::CSQlite3Error error(SQLCipher().errcode(db), SQLCipher().errmsg(db));
+        SQLCipher().close(db);
         db = nullptr;
         throw error;
     }
     void Open(const char* path) {
-        if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) Fail();
+        if (SQLCipher().open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) Fail();
     }
     void Key(const char* key, int length) {
-        if (sqlite3_key(db, key, length) != SQLITE_OK) Fail();
+        if (SQLCipher().key(db, key, length) != SQLITE_OK) Fail();
     }
     void Exec(const char* sql) {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+        if (SQLCipher().exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
     }
     int IntValue(const char* sql) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
-        const int step = sqlite3_step(statement);
-        const int value = step == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
-        sqlite3_finalize(statement);
+        if (SQLCipher().prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+        const int step = SQLCipher().step(statement);
+        const int value = step == SQLITE_ROW ? SQLCipher().column_int(statement, 0) : 0;
+        SQLCipher().finalize(statement);
         if (step != SQLITE_ROW && step != SQLITE_DONE) Fail();
         return value;
     }
@@ -205,14 +210,14 @@ struct Connection {
     // written into the statement.
     void AttachTarget(const std::string& path, const char* key, int keyLength) {
         sqlite3_stmt* attach = nullptr;
-        if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS target KEY ?2;", -1, &attach, nullptr) !=
-            SQLITE_OK) {
+        if (SQLCipher().prepare_v2(db, "ATTACH DATABASE ?1 AS target KEY ?2;", -1, &attach,
+                                   nullptr) != SQLITE_OK) {
             Fail();
         }
-        sqlite3_bind_text(attach, 1, path.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(attach, 2, key, keyLength, SQLITE_TRANSIENT);
-        const int result = sqlite3_step(attach);
-        sqlite3_finalize(attach);
+        SQLCipher().bind_text(attach, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+        SQLCipher().bind_text(attach, 2, key, keyLength, SQLITE_TRANSIENT);
+        const int result = SQLCipher().step(attach);
+        SQLCipher().finalize(attach);
         if (result != SQLITE_DONE) Fail();
     }
     // Writes the whole open database into the attached "target", with its user version, and
@@ -281,7 +286,8 @@ void ReplaceEncrypted(const std::string& target, const char* key, int keyLength,
     if (result == DBFile::Result::Done) return;
     // A failure after the old file left WAL mode puts it back.
     if (wasWal) {
-        sqlite3_exec(holder->db, "PRAGMA main.journal_mode = WAL;", nullptr, nullptr, nullptr);
+        Lumstore::SQLCipher().exec(holder->db, "PRAGMA main.journal_mode = WAL;", nullptr, nullptr,
+                                   nullptr);
     }
     if (result == DBFile::Result::InUse) ThrowInUse();
     throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
@@ -290,13 +296,13 @@ void ReplaceEncrypted(const std::string& target, const char* key, int keyLength,
 bool IsWal(Connection& conn) {
     sqlite3_stmt* statement = nullptr;
     bool wal = false;
-    if (sqlite3_prepare_v2(conn.db, "PRAGMA main.journal_mode;", -1, &statement, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* mode = sqlite3_column_text(statement, 0);
+    if (Lumstore::SQLCipher().prepare_v2(conn.db, "PRAGMA main.journal_mode;", -1, &statement,
+                                         nullptr) == SQLITE_OK &&
+        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
+        const unsigned char* mode = Lumstore::SQLCipher().column_text(statement, 0);
         wal = mode != nullptr && std::strcmp(reinterpret_cast<const char*>(mode), "wal") == 0;
     }
-    sqlite3_finalize(statement);
+    Lumstore::SQLCipher().finalize(statement);
     return wal;
 }
 

@@ -1,6 +1,5 @@
 #include "Log/LocalLogManager.h"
 
-#include <boost/thread/locks.hpp>
 #include <ctime>
 
 #include "Fundra/Log.h"
@@ -33,14 +32,14 @@ std::string toJsonText(const protocol::IInboundData& record) {
 CLocalLogManager::~CLocalLogManager() = default;
 
 void CLocalLogManager::init(corvane::ILogcalLog* sink) {
-    boost::unique_lock<boost::shared_mutex> lock(m_lock);
+    std::unique_lock<std::shared_mutex> lock(m_lock);
     m_sink = sink;
 }
 
 void CLocalLogManager::write(MainType mainType, int32_t logType, std::optional<int64_t> time,
                              const std::function<void(protocol::Log&)>& fill,
                              bool withCurrentUser) {
-    boost::shared_lock<boost::shared_mutex> lock(m_lock);
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     if (m_sink == nullptr) return;
     std::string userGUID;
     std::string userName;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <boost/thread/shared_mutex.hpp>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 
 #include "Fundra/Singleton.h"
@@ -88,7 +88,7 @@ private:
                         const std::string& videoFileGUID, const std::string& pictureFileGUID,
                         const std::string& detailInfo);
 
-    boost::shared_mutex m_lock;
+    std::shared_mutex m_lock;
     corvane::ILogcalLog* m_sink = nullptr;
 };
 

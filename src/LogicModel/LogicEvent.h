@@ -194,7 +194,7 @@ public:
 // Registers the layer's records under the names that the tree's signals spell
 // ("IUiAreaObserver::Param", "IElementObserver::Param", "IRuleObserver::Param"). Safe to call
 // again and from any thread.
-void RegisterLogicParamMetaTypes();
+KOVREL_EXPORT void RegisterLogicParamMetaTypes();
 
 }  // namespace Kovrel
 

@@ -110,13 +110,14 @@ struct LogicKindInfo {
 };
 
 // Every kind, in the order in which an area stacks its lists (the task list included).
-const std::vector<LogicKindInfo>& LogicKinds();
+KOVREL_EXPORT const std::vector<LogicKindInfo>& LogicKinds();
 // The element-list kind of a list type; null for the task list and any type outside the table.
-const LogicKindInfo* FindElementListKind(CAbstractLogicModelType::LogicModelType type);
+KOVREL_EXPORT const LogicKindInfo* FindElementListKind(
+    CAbstractLogicModelType::LogicModelType type);
 // Whether the parameter asks for the kind's list (header or elements).
-bool WantsKind(const LogicNodeParam& param, const LogicKindInfo& kind);
+KOVREL_EXPORT bool WantsKind(const LogicNodeParam& param, const LogicKindInfo& kind);
 // OR of the element types whose load flag is set.
-int ElementTypeMask(const LogicNodeParam& param);
+KOVREL_EXPORT int ElementTypeMask(const LogicNodeParam& param);
 
 // Texts from the logical layer are UTF-8.
 inline QString FromUtf8(const std::string& text) {

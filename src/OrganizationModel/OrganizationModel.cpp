@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QStandardItemModel>
 #include <QVector>
-#include <boost/thread/locks.hpp>
 #include <new>
 
 #include "DeviceModel/ItemDataRole.h"
@@ -114,7 +113,7 @@ OrganizationModel::~OrganizationModel() {
 }
 
 void OrganizationModel::getData() {
-    boost::unique_lock<boost::shared_mutex> lock(m_mutex);
+    std::unique_lock<std::shared_mutex> lock(m_mutex);
     // Without an organization the empty GUID would ask for the top-level organizations.
     if (!m_manager || !m_organization) return;
     std::vector<corvane::OrganizationPropety> records;
@@ -251,7 +250,7 @@ void OrganizationModel::onOrganizationEvent(const IOrganizationObserver::Param& 
 
 void OrganizationModel::addSubOrganization(const IOrganizationObserver::Param& param) {
     {
-        boost::unique_lock<boost::shared_mutex> lock(m_mutex);
+        std::unique_lock<std::shared_mutex> lock(m_mutex);
         OrganizationModel* shown = findModelByOrganizationGUID(param.strGUID);
         // A GUID that came back as a new organization, its removal unseen, takes the new one:
         // the old model would follow an organization that has left the layer.

@@ -11,9 +11,9 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
-#include <boost/thread/shared_mutex.hpp>
 #include <cstdint>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -109,7 +109,7 @@ private:
     bool m_needRefresh = false;
     OrganizationInit m_struOrganizationInit;
     PersonnelModdel* m_personModel = nullptr;
-    boost::shared_mutex m_mutex;
+    std::shared_mutex m_mutex;
     CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 
 namespace Lumstore {
@@ -91,7 +92,9 @@ std::string& StaticKey() {
 // Finalizes a statement on every way out.
 struct Statement {
     sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
+    ~Statement() {
+        if (handle != nullptr) SQLCipher().finalize(handle);
+    }
 };
 
 }  // namespace
@@ -113,8 +116,8 @@ void CSQLite3Conn::SetStaticKey(const std::string& key) {
 }
 
 void CSQLite3Conn::ThrowLastError() {
-    const int code = m_db != nullptr ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
-    const std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : "no database is open";
+    const int code = m_db != nullptr ? SQLCipher().errcode(m_db) : SQLITE_MISUSE;
+    const std::string message = m_db != nullptr ? SQLCipher().errmsg(m_db) : "no database is open";
     throw CSQlite3Error(code, message);
 }
 
@@ -137,10 +140,11 @@ void CSQLite3Conn::OpenWith(const std::string& path, bool encrypted, const std::
                             int flags) {
     Close();
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    const int opened = SQLCipher().open_v2(path.c_str(), &db, flags, nullptr);
     if (opened != SQLITE_OK) {
-        const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
-        sqlite3_close(db);
+        const std::string message =
+            db != nullptr ? SQLCipher().errmsg(db) : SQLCipher().errstr(opened);
+        SQLCipher().close(db);
         throw CSQlite3Error(opened, message);
     }
     m_db = db;
@@ -148,8 +152,8 @@ void CSQLite3Conn::OpenWith(const std::string& path, bool encrypted, const std::
     std::string effective = key;
     if (effective.empty()) GetStaticKey(effective);
     if (effective.empty()) return;
-    if (sqlite3_key(m_db, effective.data(), static_cast<int>(effective.size())) != SQLITE_OK) {
-        CSQlite3Error error(sqlite3_errcode(m_db), sqlite3_errmsg(m_db));
+    if (SQLCipher().key(m_db, effective.data(), static_cast<int>(effective.size())) != SQLITE_OK) {
+        CSQlite3Error error(SQLCipher().errcode(m_db), SQLCipher().errmsg(m_db));
         Close();
         throw error;
     }
@@ -158,10 +162,10 @@ void CSQLite3Conn::OpenWith(const std::string& path, bool encrypted, const std::
 void CSQLite3Conn::Execute(const std::string& sql) {
     if (m_db == nullptr) ThrowLastError();
     char* message = nullptr;
-    const int result = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message);
+    const int result = SQLCipher().exec(m_db, sql.c_str(), nullptr, nullptr, &message);
     if (result != SQLITE_OK) {
-        const std::string text = message != nullptr ? message : sqlite3_errmsg(m_db);
-        sqlite3_free(message);
+        const std::string text = message != nullptr ? message : SQLCipher().errmsg(m_db);
+        SQLCipher().free(message);
         throw CSQlite3Error(result, text);
     }
 }
@@ -173,29 +177,29 @@ void CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& recordset)
     while (next != nullptr && *next != '\0') {
         Statement statement;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(m_db, next, -1, &statement.handle, &tail) != SQLITE_OK)
+        if (SQLCipher().prepare_v2(m_db, next, -1, &statement.handle, &tail) != SQLITE_OK)
             ThrowLastError();
         next = tail;
         if (statement.handle == nullptr) continue;  // blanks or a comment
-        const int columns = sqlite3_column_count(statement.handle);
+        const int columns = SQLCipher().column_count(statement.handle);
         if (first) {
             std::vector<std::string> names;
             for (int c = 0; c < columns; ++c) {
-                const char* name = sqlite3_column_name(statement.handle, c);
+                const char* name = SQLCipher().column_name(statement.handle, c);
                 names.emplace_back(name != nullptr ? name : "");
             }
             recordset.Reset(std::move(names));
         }
         for (;;) {
-            const int step = sqlite3_step(statement.handle);
+            const int step = SQLCipher().step(statement.handle);
             if (step == SQLITE_DONE) break;
             if (step != SQLITE_ROW) ThrowLastError();
             if (!first) continue;
             std::vector<std::string> values;
             std::vector<bool> nulls;
             for (int c = 0; c < columns; ++c) {
-                const unsigned char* text = sqlite3_column_text(statement.handle, c);
-                const int bytes = sqlite3_column_bytes(statement.handle, c);
+                const unsigned char* text = SQLCipher().column_text(statement.handle, c);
+                const int bytes = SQLCipher().column_bytes(statement.handle, c);
                 nulls.push_back(text == nullptr);
                 values.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "",
                                     text != nullptr ? static_cast<size_t>(bytes) : 0u);
@@ -209,7 +213,7 @@ void CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& recordset)
 
 void CSQLite3Conn::Close() {
     if (m_db == nullptr) return;
-    sqlite3_close_v2(m_db);
+    SQLCipher().close_v2(m_db);
     m_db = nullptr;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <boost/thread/locks.hpp>
-#include <boost/thread/mutex.hpp>
 #include <map>
+#include <mutex>
 
 namespace Fundra {
 
@@ -17,7 +16,7 @@ public:
 
     // Copies the value of key into value; leaves value alone and returns false when key is absent.
     bool Find(V& value, K key) const {
-        boost::unique_lock<boost::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         auto it = m_map.find(key);
         if (it == m_map.end()) {
             return false;
@@ -28,24 +27,24 @@ public:
 
     // Inserts, or replaces the present value.
     void ForceStorage(K key, V value) {
-        boost::unique_lock<boost::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_map.insert_or_assign(std::move(key), std::move(value));
     }
 
     // Inserts only when key is absent; returns whether it did.
     bool Storage(K key, V value) {
-        boost::unique_lock<boost::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         return m_map.emplace(std::move(key), std::move(value)).second;
     }
 
     void Remove(K key) {
-        boost::unique_lock<boost::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_map.erase(key);
     }
 
 private:
     std::map<K, V> m_map;
-    mutable boost::mutex m_mutex;
+    mutable std::mutex m_mutex;
 };
 
 }  // namespace Fundra

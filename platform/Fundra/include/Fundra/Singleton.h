@@ -3,9 +3,8 @@
 #include <Fundra/Noncopyable.h>
 
 #include <atomic>
-#include <boost/thread/locks.hpp>
-#include <boost/thread/mutex.hpp>
 #include <memory>
+#include <mutex>
 
 namespace Fundra {
 
@@ -32,13 +31,13 @@ T& CSingleton<T>::Instance() {
     // Published with release and read with acquire, so a thread that sees the pointer also sees
     // the finished object; later calls take no lock.
     static std::atomic<T*> s_instance{nullptr};
-    static boost::mutex mutex;
+    static std::mutex mutex;
 
     T* instance = s_instance.load(std::memory_order_acquire);
     if (instance != nullptr) {
         return *instance;
     }
-    boost::unique_lock<boost::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     instance = s_instance.load(std::memory_order_relaxed);
     if (instance == nullptr) {
         // A throwing constructor frees the memory and leaves the slot empty: the next call retries.

@@ -1,0 +1,80 @@
+// A host with its own SQLite (the system's, not the library's SQLCipher): it compiles against its
+// own sqlite3.h and runs the SQLite it linked, whatever the package's flags bring, while the
+// library's encrypted databases keep working on SQLCipher in the same process.
+#include <Kovrel/DBOperation/DBParser.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int failures = 0;
+
+void expect(bool ok, const char* what) {
+    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what);
+    if (!ok) ++failures;
+}
+
+// A plain client database written with the host's SQLite.
+bool writePlainDatabase(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+    const int rc = sqlite3_exec(db,
+                                "CREATE TABLE Unit(Key TEXT, Value TEXT);"
+                                "INSERT INTO Unit VALUES('name', 'host');"
+                                "INSERT INTO Unit VALUES('version', '1.2.3.4');",
+                                nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+// Whether the SQLite this process calls knows SQLCipher's pragma.
+bool hostSQLiteIsSQLCipher() {
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    bool rows = false;
+    sqlite3_exec(
+        db, "PRAGMA cipher_version;",
+        [](void* seen, int, char**, char**) {
+            *static_cast<bool*>(seen) = true;
+            return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(db);
+    return rows;
+}
+
+}  // namespace
+
+int main() {
+    std::printf("host SQLite %s (header %s)\n", sqlite3_libversion(), SQLITE_VERSION);
+    expect(std::strcmp(sqlite3_libversion(), SQLITE_VERSION) == 0,
+           "the host runs the SQLite whose header it compiled against");
+    expect(sqlite3_libversion_number() == SQLITE_VERSION_NUMBER, "and its version number");
+    expect(!hostSQLiteIsSQLCipher(), "the host's SQLite is not the library's SQLCipher");
+
+    QTemporaryDir dir;
+    const std::string plain = dir.filePath("plain.db").toStdString();
+    const std::string encrypted = dir.filePath("encrypted.db").toStdString();
+    expect(writePlainDatabase(plain), "the host writes a database with its own SQLite");
+    expect(Kovrel::CDBParser::GetVersion(plain, false, "") == Kovrel::CDBVersion("1.2.3.4"),
+           "the library reads the host's plain database");
+    // The library's own SQLite work stays on SQLCipher beside the host's SQLite.
+    const char key[] = "host-key";
+    bool copied = false;
+    try {
+        copied = Kovrel::CopyAndEncryptDB(key, sizeof key - 1, plain.c_str(), encrypted.c_str());
+    } catch (const std::exception& error) {
+        std::printf("CopyAndEncryptDB: %s\n", error.what());
+    }
+    expect(copied, "the library writes an encrypted copy");
+    expect(Kovrel::CDBParser::IsDBEncrypt(encrypted) == 1, "the copy reads as encrypted");
+    expect(Kovrel::CDBParser::GetVersion(encrypted, true, key) == Kovrel::CDBVersion("1.2.3.4"),
+           "the library reads the copy with its key");
+    expect(std::strcmp(sqlite3_libversion(), SQLITE_VERSION) == 0,
+           "the host still runs its own SQLite afterwards");
+    return failures == 0 ? 0 : 1;
+}
