@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "DBOperation/DBParser.h"
+#include <Kovrel/DBOperation/DBParser.h>
 #include "Lumstore/SQLite3Conn.h"
 #include "RatioReporter.h"
 

@@ -42,8 +42,8 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/IDeviceManagerModel.h"
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "RatioReporter.h"
 #include "support/FakeLogicalLayer.h"

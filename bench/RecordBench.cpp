@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace {
 

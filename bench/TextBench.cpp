@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "JSONStruct/FieldCheck.h"
-#include "JSONStruct/LogText.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
+#include <Kovrel/JSONStruct/LogText.h>
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "JSONStruct/AccessGroup/AccessConfig.h"
-#include "JSONStruct/AccessGroup/AccessGroupAdd.h"
-#include "JSONStruct/AccessGroup/AccessGroupModify.h"
-#include "JSONStruct/AccessGroup/AccessGroupStatus.h"
-#include "JSONStruct/AccessGroup/SubDevice.h"
+#include <Kovrel/JSONStruct/AccessGroup/AccessConfig.h>
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupAdd.h>
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupModify.h>
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupStatus.h>
+#include <Kovrel/JSONStruct/AccessGroup/SubDevice.h>
 
 namespace {
 

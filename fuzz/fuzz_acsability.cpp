@@ -1,9 +1,9 @@
 // Arbitrary JSON through the access-control ability records and back to text.
 
-#include "JSONStruct/AcsAbility/AcsAbility.h"
-#include "JSONStruct/AcsAbility/AuthGroupAbility.h"
-#include "JSONStruct/AcsAbility/FaceLib.h"
-#include "JSONStruct/AcsAbility/SearchCond.h"
+#include <Kovrel/JSONStruct/AcsAbility/AcsAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/AuthGroupAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/FaceLib.h>
+#include <Kovrel/JSONStruct/AcsAbility/SearchCond.h>
 
 #include <cstddef>
 #include <cstdint>

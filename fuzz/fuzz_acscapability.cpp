@@ -1,6 +1,6 @@
 // Arbitrary bytes through the access-control capability documents and back to text.
 
-#include "JSONStruct/AcsCapability/AcsCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/AcsCapability.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "JSONStruct/AcsDevice/AcsEventSearch.h"
-#include "JSONStruct/AcsDevice/CloudStorageCap.h"
-#include "JSONStruct/AcsDevice/CommonAcsAbility.h"
-#include "JSONStruct/AcsDevice/ConsumeSearch.h"
-#include "JSONStruct/AcsDevice/ContentSearch.h"
-#include "JSONStruct/AcsDevice/DeviceInfo.h"
-#include "JSONStruct/AcsDevice/FaceFinger.h"
-#include "JSONStruct/AcsDevice/HttpHost.h"
-#include "JSONStruct/AcsDevice/LockStatus.h"
-#include "JSONStruct/AcsDevice/MultiAuth.h"
-#include "JSONStruct/AcsDevice/UserInfo.h"
+#include <Kovrel/JSONStruct/AcsDevice/AcsEventSearch.h>
+#include <Kovrel/JSONStruct/AcsDevice/CloudStorageCap.h>
+#include <Kovrel/JSONStruct/AcsDevice/CommonAcsAbility.h>
+#include <Kovrel/JSONStruct/AcsDevice/ConsumeSearch.h>
+#include <Kovrel/JSONStruct/AcsDevice/ContentSearch.h>
+#include <Kovrel/JSONStruct/AcsDevice/DeviceInfo.h>
+#include <Kovrel/JSONStruct/AcsDevice/FaceFinger.h>
+#include <Kovrel/JSONStruct/AcsDevice/HttpHost.h>
+#include <Kovrel/JSONStruct/AcsDevice/LockStatus.h>
+#include <Kovrel/JSONStruct/AcsDevice/MultiAuth.h>
+#include <Kovrel/JSONStruct/AcsDevice/UserInfo.h>
 
 namespace {
 

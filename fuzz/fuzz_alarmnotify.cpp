@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "JSONStruct/AlarmNotify/AlarmMessageNotify.h"
-#include "JSONStruct/AlarmNotify/SyncEventNotify.h"
-#include "JSONStruct/AlarmNotify/UpgradeMessages.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmMessageNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/SyncEventNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/UpgradeMessages.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/DeviceManagement/ChannelInfo.h"
-#include "JSONStruct/DeviceManagement/DeviceAdd.h"
-#include "JSONStruct/DeviceManagement/DeviceModification.h"
-#include "JSONStruct/DeviceManagement/DeviceQuery.h"
-#include "JSONStruct/DeviceManagement/DeviceStatus.h"
-#include "JSONStruct/DeviceManagement/DoorControl.h"
-#include "JSONStruct/DeviceManagement/PartitionControl.h"
-#include "JSONStruct/DeviceManagement/RelayControl.h"
-#include "JSONStruct/DeviceManagement/Sms.h"
+#include <Kovrel/JSONStruct/DeviceManagement/ChannelInfo.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceAdd.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceModification.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceQuery.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceStatus.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DoorControl.h>
+#include <Kovrel/JSONStruct/DeviceManagement/PartitionControl.h>
+#include <Kovrel/JSONStruct/DeviceManagement/RelayControl.h>
+#include <Kovrel/JSONStruct/DeviceManagement/Sms.h>
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <type_traits>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/DeviceManagement/AccessHostStatus.h"
-#include "JSONStruct/DeviceManagement/BexilFeedback.h"
-#include "JSONStruct/DeviceManagement/BrenikModels.h"
-#include "JSONStruct/DeviceManagement/CloudIntercom.h"
-#include "JSONStruct/DeviceManagement/DoorCardReaderModification.h"
-#include "JSONStruct/DeviceManagement/QrCodesPresets.h"
-#include "JSONStruct/DeviceManagement/ResourceReplies.h"
-#include "JSONStruct/DeviceManagement/SyncExistImport.h"
-#include "JSONStruct/DeviceManagement/TalvoAccess.h"
-#include "JSONStruct/DeviceManagement/TaskRules.h"
+#include <Kovrel/JSONStruct/DeviceManagement/AccessHostStatus.h>
+#include <Kovrel/JSONStruct/DeviceManagement/BexilFeedback.h>
+#include <Kovrel/JSONStruct/DeviceManagement/BrenikModels.h>
+#include <Kovrel/JSONStruct/DeviceManagement/CloudIntercom.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DoorCardReaderModification.h>
+#include <Kovrel/JSONStruct/DeviceManagement/QrCodesPresets.h>
+#include <Kovrel/JSONStruct/DeviceManagement/ResourceReplies.h>
+#include <Kovrel/JSONStruct/DeviceManagement/SyncExistImport.h>
+#include <Kovrel/JSONStruct/DeviceManagement/TalvoAccess.h>
+#include <Kovrel/JSONStruct/DeviceManagement/TaskRules.h>
 
 namespace {
 

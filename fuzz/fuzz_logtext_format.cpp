@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/FieldCheck.h"
-#include "JSONStruct/LogText.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
+#include <Kovrel/JSONStruct/LogText.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fundra::CSingleton<Fundra::details::CLog>::Instance();

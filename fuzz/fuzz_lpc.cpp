@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/LPC/DownloadProgressMessages.h"
-#include "JSONStruct/LPC/LPCEnvelope.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
+#include <Kovrel/JSONStruct/LPC/DownloadProgressMessages.h>
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
-#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/SensitiveFieldCodec.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CredentialNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace {
 

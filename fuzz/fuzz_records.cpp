@@ -8,10 +8,10 @@
 #include <string>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/HTTP/HTTPCommon.h"
-#include "JSONStruct/HTTP/RJReturnData.h"
-#include "JSONStruct/HTTP/ReturnData.h"
-#include "JSONStruct/PassThrough/PassThrough.h"
+#include <Kovrel/JSONStruct/HTTP/HTTPCommon.h>
+#include <Kovrel/JSONStruct/HTTP/RJReturnData.h>
+#include <Kovrel/JSONStruct/HTTP/ReturnData.h>
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 
 namespace {
 

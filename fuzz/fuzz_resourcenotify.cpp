@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
-#include "JSONStruct/Record.h"
-#include "JSONStruct/ResourceNotify/DownloadTaskNotify.h"
-#include "JSONStruct/ResourceNotify/UserClientNotify.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include <Kovrel/JSONStruct/Record.h>
+#include <Kovrel/JSONStruct/ResourceNotify/DownloadTaskNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/UserClientNotify.h>
 
 namespace {
 

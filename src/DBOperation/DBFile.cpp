@@ -1,4 +1,4 @@
-#include "DBOperation/DBFile.h"
+#include <Kovrel/DBOperation/DBFile.h>
 
 #include <dirent.h>
 #include <fcntl.h>

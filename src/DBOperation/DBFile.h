@@ -129,4 +129,11 @@ private:
 };
 
 }  // namespace DBFile
+
+// Writes a copy of the database sourcePath, read through SQLite (WAL frames included), into the
+// file targetPath, both keyed with key (plain when empty). Throws Lumstore::CSQlite3Error. The
+// import helpers' own, defined beside the other SQLCipher work in DBParser.cpp.
+void CopyDatabase(const std::string& sourcePath, const std::string& key,
+                  const std::string& targetPath);
+
 }  // namespace Kovrel

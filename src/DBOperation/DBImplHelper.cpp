@@ -1,4 +1,4 @@
-#include "DBOperation/DBImplHelper.h"
+#include <Kovrel/DBOperation/DBImplHelper.h>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QObject>
 
-#include "DBOperation/DBFile.h"
-#include "DBOperation/DBParser.h"
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/DBOperation/DBParser.h>
 #include "Fundra/FileUtil.h"
 #include "KLT/KLT.h"
 #include "Lumstore/SQLite3Conn.h"

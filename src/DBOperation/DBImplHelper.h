@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 
 namespace Kovrel {
 

@@ -1,4 +1,4 @@
-#include "DBOperation/DBParser.h"
+#include <Kovrel/DBOperation/DBParser.h>
 
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "DBOperation/DBFile.h"
+#include <Kovrel/DBOperation/DBFile.h>
 #include "Fundra/Log.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 

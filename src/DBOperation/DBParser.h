@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 
 namespace Lumstore {
 class CSQLite3Conn;
@@ -89,11 +89,5 @@ KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& 
 // -shm, -journal) is left beside the copy.
 KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
                                     const char* targetPath);
-
-// Writes a copy of the database sourcePath, read through SQLite (WAL frames included), into the
-// file targetPath, both keyed with key (plain when empty). Throws Lumstore::CSQlite3Error. The
-// import helpers' own: not exported.
-void CopyDatabase(const std::string& sourcePath, const std::string& key,
-                  const std::string& targetPath);
 
 }  // namespace Kovrel

@@ -1,4 +1,4 @@
-#include "DBOperation/DBZoreOperation.h"
+#include <Kovrel/DBOperation/DBZoreOperation.h>
 
 #include <QCoreApplication>
 

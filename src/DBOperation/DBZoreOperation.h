@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "Fundra/Error.h"
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/ChaseDialog.h"
 
 namespace Kovrel {

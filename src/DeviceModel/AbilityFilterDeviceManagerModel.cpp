@@ -1,12 +1,12 @@
-#include "DeviceModel/AbilityFilterDeviceManagerModel.h"
+#include <Kovrel/DeviceModel/AbilityFilterDeviceManagerModel.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "DeviceModel/IDeviceModel.h"
-#include "JSONStruct/AcsDevice/CommonAcsAbility.h"
-#include "JSONStruct/DeviceManagement/Capabilities.h"
+#include <Kovrel/DeviceModel/IDeviceModel.h>
+#include <Kovrel/JSONStruct/AcsDevice/CommonAcsAbility.h>
+#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 #include "relnet/AcsCommonCapComm.h"
 #include "relnet/DeviceCapabilitiesComm.h"
 

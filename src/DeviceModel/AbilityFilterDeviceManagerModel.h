@@ -7,9 +7,9 @@
 #include <QObject>
 #include <memory>
 
-#include "DeviceModel/IDeviceManagerModel.h"
-#include "DeviceModel/VideoDeviceNodeParam.h"
-#include "KovrelExport.h"
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/VideoDeviceNodeParam.h>
+#include <Kovrel/KovrelExport.h>
 
 namespace Kovrel {
 

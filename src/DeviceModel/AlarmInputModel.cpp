@@ -1,4 +1,4 @@
-#include "DeviceModel/AlarmInputModel.h"
+#include <Kovrel/DeviceModel/AlarmInputModel.h>
 
 namespace Kovrel {
 

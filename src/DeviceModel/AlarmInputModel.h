@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ResourceListModel.h"
+#include <Kovrel/DeviceModel/ResourceListModel.h>
 
 namespace Kovrel {
 

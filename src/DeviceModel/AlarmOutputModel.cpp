@@ -1,4 +1,4 @@
-#include "DeviceModel/AlarmOutputModel.h"
+#include <Kovrel/DeviceModel/AlarmOutputModel.h>
 
 namespace Kovrel {
 

@@ -1,4 +1,4 @@
-#include "DeviceModel/AnalyzeChannelModel.h"
+#include <Kovrel/DeviceModel/AnalyzeChannelModel.h>
 
 #include <vector>
 

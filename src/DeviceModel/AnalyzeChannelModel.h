@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "DeviceModel/ResourceListModel.h"
+#include <Kovrel/DeviceModel/ResourceListModel.h>
 
 namespace Kovrel {
 

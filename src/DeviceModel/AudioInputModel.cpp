@@ -1,4 +1,4 @@
-#include "DeviceModel/AudioInputModel.h"
+#include <Kovrel/DeviceModel/AudioInputModel.h>
 
 namespace Kovrel {
 

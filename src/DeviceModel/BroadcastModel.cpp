@@ -1,4 +1,4 @@
-#include "DeviceModel/BroadcastModel.h"
+#include <Kovrel/DeviceModel/BroadcastModel.h>
 
 namespace Kovrel {
 

@@ -1,4 +1,4 @@
-#include "DeviceModel/CardReaderModel.h"
+#include <Kovrel/DeviceModel/CardReaderModel.h>
 
 namespace Kovrel {
 

@@ -1,4 +1,4 @@
-#include "DeviceModel/ChannelModel.h"
+#include <Kovrel/DeviceModel/ChannelModel.h>
 
 namespace Kovrel {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ResourceListModel.h"
-#include "DeviceModel/VideoDeviceNodeParam.h"
+#include <Kovrel/DeviceModel/ResourceListModel.h>
+#include <Kovrel/DeviceModel/VideoDeviceNodeParam.h>
 
 namespace Kovrel {
 

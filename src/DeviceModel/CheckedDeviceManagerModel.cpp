@@ -1,6 +1,6 @@
-#include "DeviceModel/CheckedDeviceManagerModel.h"
+#include <Kovrel/DeviceModel/CheckedDeviceManagerModel.h>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 
 namespace Kovrel {
 

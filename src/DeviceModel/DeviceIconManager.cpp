@@ -1,4 +1,4 @@
-#include "DeviceModel/DeviceIconManager.h"
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
 
 #include <iterator>
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <map>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/UiSingleton.h"
 
 namespace Kovrel {

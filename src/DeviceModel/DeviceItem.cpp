@@ -1,4 +1,4 @@
-#include "DeviceModel/DeviceItem.h"
+#include <Kovrel/DeviceModel/DeviceItem.h>
 
 #include <Fundra/Log.h>
 #include <Fundra/TimeUtil.h>
@@ -7,13 +7,13 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "DeviceModel/DeviceIconManager.h"
-#include "DeviceModel/DevicePixmaps.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "DeviceModel/ResourceItem.h"
-#include "ErrorInfoMgr.h"
-#include "InformationMgr.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/DevicePixmaps.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 
 namespace Kovrel {
 

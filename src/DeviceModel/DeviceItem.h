@@ -6,8 +6,8 @@
 #include <atomic>
 #include <memory>
 
-#include "KovrelExport.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/DeviceInterfaces.h"
 

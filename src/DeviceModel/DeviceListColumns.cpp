@@ -10,13 +10,13 @@
 #include <cstring>
 #include <iterator>
 
-#include "DeviceModel/DeviceItem.h"
-#include "DeviceModel/DevicePixmaps.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "DeviceModel/ResourceItem.h"
-#include "ErrorInfoMgr.h"
-#include "JSONStruct/DeviceManagement/Capabilities.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/DeviceModel/DeviceItem.h>
+#include <Kovrel/DeviceModel/DevicePixmaps.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "relnet/DeviceCapabilitiesComm.h"
 #include "vastrel/ConfigMgr.h"

@@ -1,4 +1,4 @@
-#include "DeviceModel/DevicePixmaps.h"
+#include <Kovrel/DeviceModel/DevicePixmaps.h>
 
 #include <QHash>
 

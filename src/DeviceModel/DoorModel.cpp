@@ -1,4 +1,4 @@
-#include "DeviceModel/DoorModel.h"
+#include <Kovrel/DeviceModel/DoorModel.h>
 
 #include <QStandardItemModel>
 #include <QVector>

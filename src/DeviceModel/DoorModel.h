@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/CardReaderModel.h"
-#include "DeviceModel/ResourceListModel.h"
-#include "DeviceModel/VideoDeviceNodeParam.h"
+#include <Kovrel/DeviceModel/CardReaderModel.h>
+#include <Kovrel/DeviceModel/ResourceListModel.h>
+#include <Kovrel/DeviceModel/VideoDeviceNodeParam.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 
 namespace Kovrel {

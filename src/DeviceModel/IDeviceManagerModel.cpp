@@ -1,10 +1,10 @@
-#include "DeviceModel/IDeviceManagerModel.h"
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
 
 #include <QVector>
 #include <algorithm>
 #include <new>
 
-#include "DeviceModel/IDeviceModel.h"
+#include <Kovrel/DeviceModel/IDeviceModel.h>
 
 namespace Kovrel {
 

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "DeviceModel/VideoDeviceNodeParam.h"
-#include "KovrelExport.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/DeviceModel/VideoDeviceNodeParam.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 

@@ -1,4 +1,4 @@
-#include "DeviceModel/IDeviceModel.h"
+#include <Kovrel/DeviceModel/IDeviceModel.h>
 
 #include <Fundra/Log.h>
 
@@ -6,18 +6,18 @@
 #include <QVector>
 #include <new>
 
-#include "DeviceModel/AlarmInputModel.h"
-#include "DeviceModel/AlarmOutputModel.h"
-#include "DeviceModel/AudioInputModel.h"
-#include "DeviceModel/BroadcastModel.h"
-#include "DeviceModel/CardReaderModel.h"
-#include "DeviceModel/ChannelModel.h"
-#include "DeviceModel/DeviceItem.h"
-#include "DeviceModel/DoorModel.h"
-#include "DeviceModel/LaneControllerModel.h"
-#include "DeviceModel/RadarModel.h"
-#include "DeviceModel/TaskModel.h"
-#include "DeviceModel/ZoneModel.h"
+#include <Kovrel/DeviceModel/AlarmInputModel.h>
+#include <Kovrel/DeviceModel/AlarmOutputModel.h>
+#include <Kovrel/DeviceModel/AudioInputModel.h>
+#include <Kovrel/DeviceModel/BroadcastModel.h>
+#include <Kovrel/DeviceModel/CardReaderModel.h>
+#include <Kovrel/DeviceModel/ChannelModel.h>
+#include <Kovrel/DeviceModel/DeviceItem.h>
+#include <Kovrel/DeviceModel/DoorModel.h>
+#include <Kovrel/DeviceModel/LaneControllerModel.h>
+#include <Kovrel/DeviceModel/RadarModel.h>
+#include <Kovrel/DeviceModel/TaskModel.h>
+#include <Kovrel/DeviceModel/ZoneModel.h>
 
 namespace Kovrel {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/VideoDeviceNodeParam.h"
-#include "KovrelExport.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/DeviceModel/VideoDeviceNodeParam.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 

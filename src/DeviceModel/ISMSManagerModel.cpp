@@ -1,11 +1,11 @@
-#include "DeviceModel/ISMSManagerModel.h"
+#include <Kovrel/DeviceModel/ISMSManagerModel.h>
 
 #include <Fundra/Log.h>
 
 #include <new>
 #include <vector>
 
-#include "DeviceModel/ISMSModel.h"
+#include <Kovrel/DeviceModel/ISMSModel.h>
 
 namespace Kovrel {
 

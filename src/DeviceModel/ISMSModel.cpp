@@ -1,8 +1,8 @@
-#include "DeviceModel/ISMSModel.h"
+#include <Kovrel/DeviceModel/ISMSModel.h>
 
 #include <new>
 
-#include "DeviceModel/StreamMediaServerItem.h"
+#include <Kovrel/DeviceModel/StreamMediaServerItem.h>
 
 namespace Kovrel {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/DeviceInterfaces.h"
 

@@ -1,4 +1,4 @@
-#include "DeviceModel/LaneControllerModel.h"
+#include <Kovrel/DeviceModel/LaneControllerModel.h>
 
 namespace Kovrel {
 

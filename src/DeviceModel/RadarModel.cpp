@@ -1,4 +1,4 @@
-#include "DeviceModel/RadarModel.h"
+#include <Kovrel/DeviceModel/RadarModel.h>
 
 namespace Kovrel {
 

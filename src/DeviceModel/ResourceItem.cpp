@@ -1,4 +1,4 @@
-#include "DeviceModel/ResourceItem.h"
+#include <Kovrel/DeviceModel/ResourceItem.h>
 
 #include <cstddef>
 #include <vector>

@@ -24,10 +24,10 @@
 #include <string>
 #include <utility>
 
-#include "DeviceModel/DeviceIconManager.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "KovrelExport.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 
 namespace Kovrel {

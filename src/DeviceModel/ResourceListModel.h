@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ResourceItem.h"
+#include <Kovrel/DeviceModel/ResourceItem.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/DeviceInterfaces.h"
 

@@ -1,4 +1,4 @@
-#include "DeviceModel/StreamMediaServerItem.h"
+#include <Kovrel/DeviceModel/StreamMediaServerItem.h>
 
 namespace Kovrel {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <utility>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "DeviceModel/ResourceItem.h"
-#include "KovrelExport.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
 #include "corvane/DeviceInterfaces.h"
 
 namespace Kovrel {

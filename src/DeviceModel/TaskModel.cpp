@@ -1,4 +1,4 @@
-#include "DeviceModel/TaskModel.h"
+#include <Kovrel/DeviceModel/TaskModel.h>
 
 #include <QCoreApplication>
 #include <QStandardItemModel>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/AnalyzeChannelModel.h"
-#include "DeviceModel/ResourceListModel.h"
+#include <Kovrel/DeviceModel/AnalyzeChannelModel.h>
+#include <Kovrel/DeviceModel/ResourceListModel.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 
 namespace Kovrel {

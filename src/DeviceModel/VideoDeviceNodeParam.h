@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 
 namespace Kovrel {

@@ -1,4 +1,4 @@
-#include "DeviceModel/ZoneModel.h"
+#include <Kovrel/DeviceModel/ZoneModel.h>
 
 namespace Kovrel {
 

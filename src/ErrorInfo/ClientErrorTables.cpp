@@ -1,7 +1,7 @@
 // The client suite's own processes: services (".S.exe") and clients (".C.exe"), and the
 // common table most of them fall back on.
 
-#include "ErrorInfo/ErrorTables.h"
+#include <Kovrel/ErrorInfo/ErrorTables.h>
 
 namespace Kovrel {
 namespace ErrorInfo {

@@ -1,7 +1,7 @@
 // The devices' HTTP API (hexadecimal status codes) and the devices of the IoT access protocol,
 // whose table is the network SDK one with a few differences.
 
-#include "ErrorInfo/ErrorTables.h"
+#include <Kovrel/ErrorInfo/ErrorTables.h>
 
 namespace Kovrel {
 namespace ErrorInfo {

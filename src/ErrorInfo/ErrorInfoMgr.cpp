@@ -1,10 +1,10 @@
-#include "ErrorInfoMgr.h"
+#include <Kovrel/ErrorInfoMgr.h>
 
 #include <Fundra/Error.h>
 
-#include "ErrorInfo/ErrorInfoSources.h"
-#include "ErrorInfo/ErrorTables.h"
-#include "ErrorInfo/ErrorText.h"
+#include <Kovrel/ErrorInfo/ErrorInfoSources.h>
+#include <Kovrel/ErrorInfo/ErrorTables.h>
+#include <Kovrel/ErrorInfo/ErrorText.h>
 
 template class Fundra::CSingleton<Kovrel::CErrorInfoMgr>;
 

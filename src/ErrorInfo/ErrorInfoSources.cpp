@@ -1,6 +1,6 @@
-#include "ErrorInfo/ErrorInfoSources.h"
+#include <Kovrel/ErrorInfo/ErrorInfoSources.h>
 
-#include "CustomConfigMgr.h"
+#include <Kovrel/CustomConfigMgr.h>
 #include "vastrel/ConfigMgr.h"
 
 namespace Kovrel {

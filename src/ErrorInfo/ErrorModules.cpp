@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ErrorInfo/ErrorTables.h"
+#include <Kovrel/ErrorInfo/ErrorTables.h>
 
 namespace Kovrel {
 namespace ErrorInfo {

@@ -3,7 +3,7 @@
 // The error-message tables, one per operation of the error-info manager, and the list of
 // modules that selects them.
 
-#include "ErrorInfo/MessageTable.h"
+#include <Kovrel/ErrorInfo/MessageTable.h>
 
 namespace Kovrel {
 namespace ErrorInfo {

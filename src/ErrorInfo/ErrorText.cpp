@@ -1,9 +1,9 @@
-#include "ErrorInfo/ErrorText.h"
+#include <Kovrel/ErrorInfo/ErrorText.h>
 
 #include <QCoreApplication>
 #include <QLatin1String>
 
-#include "ErrorInfo/ErrorTables.h"
+#include <Kovrel/ErrorInfo/ErrorTables.h>
 
 namespace Kovrel {
 namespace ErrorInfo {

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <cstdint>
 
-#include "ErrorInfo/MessageTable.h"
+#include <Kovrel/ErrorInfo/MessageTable.h>
 
 namespace Kovrel {
 namespace ErrorInfo {

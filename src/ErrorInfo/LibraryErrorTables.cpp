@@ -2,7 +2,7 @@
 // device binding, file, stream media, play control, local storage, serial, local procedure calls,
 // stream transform, and the libraries that give no text.
 
-#include "ErrorInfo/ErrorTables.h"
+#include <Kovrel/ErrorInfo/ErrorTables.h>
 
 namespace Kovrel {
 namespace ErrorInfo {

@@ -2,7 +2,7 @@
 // (hexadecimal codes), its upload and upgrade states and its RTSP errors. None falls back on
 // another table.
 
-#include "ErrorInfo/ErrorTables.h"
+#include <Kovrel/ErrorInfo/ErrorTables.h>
 
 namespace Kovrel {
 namespace ErrorInfo {

@@ -1,4 +1,4 @@
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Fundra/StringUtil.h"
-#include "JSONStruct/JSONStruct.h"
+#include <Kovrel/JSONStruct/JSONStruct.h>
 
 namespace protocol {
 

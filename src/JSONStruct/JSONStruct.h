@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/KeySet.h"
-#include "JSONStruct/ProtocolExport.h"
+#include <Kovrel/JSONStruct/KeySet.h>
+#include <Kovrel/JSONStruct/ProtocolExport.h>
 
 namespace protocol {
 

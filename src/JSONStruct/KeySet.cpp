@@ -1,4 +1,4 @@
-#include "JSONStruct/KeySet.h"
+#include <Kovrel/JSONStruct/KeySet.h>
 
 #include <cstring>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "JSONStruct/LogText.h"
+#include <Kovrel/JSONStruct/LogText.h>
 
 #include <cctype>
 #include <cstdint>

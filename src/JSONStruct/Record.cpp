@@ -1,4 +1,4 @@
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 
 namespace protocol {
 namespace json {

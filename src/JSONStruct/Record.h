@@ -74,7 +74,7 @@
 #include <vector>
 
 #include "Fundra/Error.h"
-#include "JSONStruct/JSONStruct.h"
+#include <Kovrel/JSONStruct/JSONStruct.h>
 
 namespace protocol {
 namespace json {

@@ -1,12 +1,12 @@
-#include "LPC/DownloadComm.h"
+#include <Kovrel/LPC/DownloadComm.h>
 
 #include <limits>
 #include <memory>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/LPC/DownloadProgressMessages.h"
-#include "JSONStruct/LPC/LPCEnvelope.h"
-#include "JSONStruct/LogText.h"
+#include <Kovrel/JSONStruct/LPC/DownloadProgressMessages.h>
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include "tovik/Tovik.h"
 
 namespace Kovrel {

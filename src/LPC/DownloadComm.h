@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 
 namespace protocol {
 struct ShowDownloadProgressRequestData;

@@ -1,10 +1,10 @@
-#include "LPC/LPCNotify.h"
+#include <Kovrel/LPC/LPCNotify.h>
 
 #include <limits>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/LPC/LPCEnvelope.h"
-#include "JSONStruct/LogText.h"
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include "tovik/Tovik.h"
 
 namespace Kovrel {

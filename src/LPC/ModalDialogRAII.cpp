@@ -1,7 +1,7 @@
-#include "LPC/ModalDialogRAII.h"
+#include <Kovrel/LPC/ModalDialogRAII.h>
 
-#include "JSONStruct/LPC/LPCEnvelope.h"
-#include "LPC/LPCNotify.h"
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/LPC/LPCNotify.h>
 
 namespace Kovrel {
 

@@ -1,10 +1,10 @@
-#include "Log/LocalLogManager.h"
+#include <Kovrel/Log/LocalLogManager.h>
 
 #include <ctime>
 
 #include "Fundra/Log.h"
 #include "Fundra/TimeUtil.h"
-#include "JSONStruct/Log/LogRecords.h"
+#include <Kovrel/JSONStruct/Log/LogRecords.h>
 #include "corvane/Services.h"
 
 template class Fundra::CSingleton<Kovrel::CLocalLogManager>;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Fundra/Singleton.h"
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 
 namespace corvane {

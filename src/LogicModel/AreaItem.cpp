@@ -1,7 +1,7 @@
-#include "LogicModel/AreaItem.h"
+#include <Kovrel/LogicModel/AreaItem.h>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/LogicModelDefine.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 
 namespace Kovrel {
 

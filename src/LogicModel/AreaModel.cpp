@@ -1,16 +1,16 @@
-#include "LogicModel/AreaModel.h"
+#include <Kovrel/LogicModel/AreaModel.h>
 
 #include <QStandardItemModel>
 #include <new>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h"
-#include "LogicModel/AreaItem.h"
-#include "LogicModel/Element/ElementListModel.h"
-#include "LogicModel/Element/TaskElementModel.h"
-#include "LogicModel/Element/TaskListModel.h"
-#include "LogicModel/LogicModelFactory.h"
-#include "LogicModel/LogicModelUtil.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
+#include <Kovrel/LogicModel/AreaItem.h>
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
+#include <Kovrel/LogicModel/Element/TaskElementModel.h>
+#include <Kovrel/LogicModel/Element/TaskListModel.h>
+#include <Kovrel/LogicModel/LogicModelFactory.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 namespace Kovrel {
 

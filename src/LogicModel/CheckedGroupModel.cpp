@@ -1,4 +1,4 @@
-#include "LogicModel/CheckedGroupModel.h"
+#include <Kovrel/LogicModel/CheckedGroupModel.h>
 
 namespace Kovrel {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "KovrelExport.h"
-#include "LogicModel/CheckedTreeModel.h"
-#include "LogicModel/LogicModel.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/CheckedTreeModel.h>
+#include <Kovrel/LogicModel/LogicModel.h>
 
 namespace Kovrel {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 
 namespace Kovrel {
 

@@ -1,16 +1,16 @@
-#include "LogicModel/GroupMgrInterface.h"
+#include <Kovrel/LogicModel/GroupMgrInterface.h>
 
 #include <QObject>
 #include <QStringList>
 
-#include "ErrorInfoMgr.h"
-#include "InformationMgr.h"
-#include "JSONStruct/ClientService/Element.h"
-#include "JSONStruct/ClientService/Group.h"
-#include "JSONStruct/ClientService/ResourceGroup.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-#include "Log/LocalLogManager.h"
-#include "LogicModel/LogicModelDefine.h"
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/ClientService/Element.h>
+#include <Kovrel/JSONStruct/ClientService/Group.h>
+#include <Kovrel/JSONStruct/ClientService/ResourceGroup.h>
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/Log/LocalLogManager.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "corvane/DeviceInterfaces.h"
 #include "relnet/GroupComm.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Fundra/Error.h"
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 #include "corvane/LogicInterfaces.h"
 

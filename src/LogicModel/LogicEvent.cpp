@@ -1,4 +1,4 @@
-#include "LogicModel/LogicEvent.h"
+#include <Kovrel/LogicModel/LogicEvent.h>
 
 #include <mutex>
 

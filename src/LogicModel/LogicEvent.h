@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

@@ -1,4 +1,4 @@
-#include "LogicModel/LogicIcon.h"
+#include <Kovrel/LogicModel/LogicIcon.h>
 
 #include "QuorixGUIToolkit/ColorManager.h"
 

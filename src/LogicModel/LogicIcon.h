@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

@@ -1,10 +1,10 @@
-#include "LogicModel/LogicModel.h"
+#include <Kovrel/LogicModel/LogicModel.h>
 
 #include <new>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/AreaModel.h"
-#include "LogicModel/LogicModelFactory.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AreaModel.h>
+#include <Kovrel/LogicModel/LogicModelFactory.h>
 
 template class QuorixGUIToolkit::CUiSingleton<Kovrel::CLogicModelDataManager>;
 

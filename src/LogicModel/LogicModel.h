@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "KovrelExport.h"
-#include "LogicModel/LogicEvent.h"
-#include "LogicModel/LogicModelDefine.h"
-#include "LogicModel/SiteModel.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/SiteModel.h>
 #include "QuorixGUIToolkit/UiSingleton.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,4 +1,4 @@
-#include "LogicModel/LogicModelDefine.h"
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 
 namespace Kovrel {
 

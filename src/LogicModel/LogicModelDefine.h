@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "KovrelExport.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/KovrelExport.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

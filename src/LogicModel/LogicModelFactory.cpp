@@ -1,4 +1,4 @@
-#include "LogicModel/LogicModelFactory.h"
+#include <Kovrel/LogicModel/LogicModelFactory.h>
 
 namespace Kovrel {
 

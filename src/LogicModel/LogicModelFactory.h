@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "KovrelExport.h"
-#include "LogicModel/LogicModelDefine.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

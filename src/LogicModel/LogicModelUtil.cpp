@@ -1,4 +1,4 @@
-#include "LogicModel/LogicModelUtil.h"
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 #include <QStandardItem>
 

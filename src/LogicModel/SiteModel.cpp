@@ -1,4 +1,4 @@
-#include "LogicModel/SiteModel.h"
+#include <Kovrel/LogicModel/SiteModel.h>
 
 #include <QVector>
 

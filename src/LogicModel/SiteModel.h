@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "KovrelExport.h"
-#include "LogicModel/LogicEvent.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,4 +1,4 @@
-#include "CustomConfigMgr.h"
+#include <Kovrel/CustomConfigMgr.h>
 
 #include <QByteArray>
 #include <cstring>

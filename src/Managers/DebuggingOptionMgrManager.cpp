@@ -1,4 +1,4 @@
-#include "DebuggingOptionMgrManager.h"
+#include <Kovrel/DebuggingOptionMgrManager.h>
 
 #include "QuorixGUIToolkit/GenericDS.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"

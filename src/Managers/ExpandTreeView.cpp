@@ -1,8 +1,8 @@
-#include "ExpandTreeView.h"
+#include <Kovrel/ExpandTreeView.h>
 
 #include <QCursor>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "QuorixGUIToolkit/Menu.h"
 
 namespace Kovrel {

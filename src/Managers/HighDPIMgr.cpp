@@ -1,4 +1,4 @@
-#include "HighDPIMgr.h"
+#include <Kovrel/HighDPIMgr.h>
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "InformationMgr.h"
+#include <Kovrel/InformationMgr.h>
 
 #include <QMetaObject>
 #include <QPixmap>

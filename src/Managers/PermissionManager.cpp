@@ -1,7 +1,7 @@
-#include "PermissionManager.h"
+#include <Kovrel/PermissionManager.h>
 
-#include "InformationMgr.h"
-#include "Managers/PermissionTables.h"
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/Managers/PermissionTables.h>
 #include "corvane/Services.h"
 
 template class QuorixGUIToolkit::CObjectSingleton<Kovrel::CPermissionManager>;

@@ -1,4 +1,4 @@
-#include "Managers/PermissionTables.h"
+#include <Kovrel/Managers/PermissionTables.h>
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "RCCLoadManager.h"
+#include <Kovrel/RCCLoadManager.h>
 
 #include <QDir>
 #include <QResource>

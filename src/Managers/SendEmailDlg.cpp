@@ -1,4 +1,4 @@
-#include "SendEmailDlg.h"
+#include <Kovrel/SendEmailDlg.h>
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -8,7 +8,7 @@
 #include <QSpacerItem>
 #include <QTextCursor>
 
-#include "JSONStruct/ClientService/Subscription.h"
+#include <Kovrel/JSONStruct/ClientService/Subscription.h>
 #include "QuorixGUIToolkit/Controls.h"
 #include "relnet/SystemConfigComm.h"
 

@@ -1,4 +1,4 @@
-#include "Translations.h"
+#include <Kovrel/Translations.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ZoreThread.h"
+#include <Kovrel/ZoreThread.h>
 
 #include <new>
 

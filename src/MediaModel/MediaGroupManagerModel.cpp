@@ -1,11 +1,11 @@
-#include "MediaModel/MediaGroupManagerModel.h"
+#include <Kovrel/MediaModel/MediaGroupManagerModel.h>
 
 #include <QVector>
 #include <new>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "MediaModel/MediaGroupModel/MediaElementListModel.h"
-#include "MediaModel/MediaGroupModel/MediaGroupModel.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaGroupModel.h>
 
 namespace Kovrel {
 

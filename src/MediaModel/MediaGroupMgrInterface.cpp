@@ -1,12 +1,12 @@
-#include "MediaModel/MediaGroupMgrInterface.h"
+#include <Kovrel/MediaModel/MediaGroupMgrInterface.h>
 
 #include <QObject>
 
-#include "ErrorInfoMgr.h"
-#include "InformationMgr.h"
-#include "JSONStruct/ClientService/MediaElement.h"
-#include "JSONStruct/ClientService/MediaGroup.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/ClientService/MediaElement.h>
+#include <Kovrel/JSONStruct/ClientService/MediaGroup.h>
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include "corvane/MediaOrganizationInterfaces.h"
 #include "relnet/MediaGroupComm.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 
 class QWidget;

@@ -1,9 +1,9 @@
-#include "OrganizationModel/OrganizationItem.h"
+#include <Kovrel/OrganizationModel/OrganizationItem.h>
 
 #include <QThread>
 
-#include "DeviceModel/DeviceIconManager.h"
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 
 namespace Kovrel {
 

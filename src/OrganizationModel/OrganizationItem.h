@@ -3,8 +3,8 @@
 #include <QObject>
 #include <memory>
 
-#include "DeviceModel/ResourceItem.h"
-#include "KovrelExport.h"
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

@@ -1,10 +1,10 @@
-#include "OrganizationModel/OrganizationManagerModel.h"
+#include <Kovrel/OrganizationModel/OrganizationManagerModel.h>
 
 #include <QVector>
 #include <new>
 
-#include "OrganizationModel/OrganizationModel.h"
-#include "OrganizationModel/Personnel/PersonnelModdel.h"
+#include <Kovrel/OrganizationModel/OrganizationModel.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
 namespace Kovrel {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ResourceItem.h"
-#include "KovrelExport.h"
-#include "LogicModel/CheckedTreeModel.h"
-#include "LogicModel/LogicModelDefine.h"
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/CheckedTreeModel.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

@@ -1,15 +1,15 @@
-#include "OrganizationModel/OrganizationMgrInterface.h"
+#include <Kovrel/OrganizationModel/OrganizationMgrInterface.h>
 
 #include <Fundra/Error.h>
 #include <Fundra/Log.h>
 
 #include <QObject>
 
-#include "ErrorInfoMgr.h"
-#include "InformationMgr.h"
-#include "JSONStruct/Personnel/Organization.h"
-#include "JSONStruct/Personnel/PrivateProperty.h"
-#include "Log/LocalLogManager.h"
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/Personnel/Organization.h>
+#include <Kovrel/JSONStruct/Personnel/PrivateProperty.h>
+#include <Kovrel/Log/LocalLogManager.h>
 #include "corvane/MediaOrganizationInterfaces.h"
 #include "relnet/PersonnelComm.h"
 #include "relnet/Relnet.h"

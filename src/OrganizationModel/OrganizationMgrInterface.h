@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 
 class QWidget;

@@ -1,4 +1,4 @@
-#include "OrganizationModel/OrganizationModel.h"
+#include <Kovrel/OrganizationModel/OrganizationModel.h>
 
 #include <Fundra/Log.h>
 
@@ -7,9 +7,9 @@
 #include <QVector>
 #include <new>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "OrganizationModel/OrganizationItem.h"
-#include "OrganizationModel/Personnel/PersonnelModdel.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/OrganizationModel/OrganizationItem.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
 namespace Kovrel {
 

@@ -1,14 +1,14 @@
-#include "RemoteConfig/RemoteConfigController.h"
+#include <Kovrel/RemoteConfig/RemoteConfigController.h>
 
 #include <QWidget>
 #include <algorithm>
 #include <new>
 
-#include "ErrorInfoMgr.h"
-#include "InformationMgr.h"
-#include "JSONStruct/ClientService/ServerConfig.h"
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/ClientService/ServerConfig.h>
 #include "Palcot/Palcot.h"
-#include "RemoteConfig/RemoteConfigMgr.h"
+#include <Kovrel/RemoteConfig/RemoteConfigMgr.h>
 #include "relnet/SystemConfigComm.h"
 
 template class QuorixGUIToolkit::CObjectSingleton<Kovrel::CRemoteConfigController>;

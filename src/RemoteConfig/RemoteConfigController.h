@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/ObjectSingleton.h"
-#include "RemoteConfig/RemoteConfigInfo.h"
+#include <Kovrel/RemoteConfig/RemoteConfigInfo.h>
 
 class QWidget;
 

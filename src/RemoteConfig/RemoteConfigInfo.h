@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 
 namespace Kovrel {
 

@@ -1,8 +1,8 @@
-#include "RemoteConfig/RemoteConfigMenu.h"
+#include <Kovrel/RemoteConfig/RemoteConfigMenu.h>
 
 #include <QIcon>
 
-#include "RemoteConfig/RemoteConfigController.h"
+#include <Kovrel/RemoteConfig/RemoteConfigController.h>
 #include "corvane/DeviceInterfaces.h"
 #include "vastrel/DeviceManagerDelegate.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/Menu.h"
-#include "RemoteConfig/RemoteConfigInfo.h"
+#include <Kovrel/RemoteConfig/RemoteConfigInfo.h>
 
 namespace corvane {
 class IAbstractDeviceManager;

@@ -1,4 +1,4 @@
-#include "RemoteConfig/RemoteConfigMgr.h"
+#include <Kovrel/RemoteConfig/RemoteConfigMgr.h>
 
 #include <Fundra/Error.h>
 #include <Fundra/Log.h>
@@ -11,9 +11,9 @@
 #include <cstring>
 #include <limits>
 
-#include "InformationMgr.h"
-#include "JSONStruct/LogText.h"
-#include "JSONStruct/PassThrough/PassThrough.h"
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "VuvoNetSDK/VuvoNetSDK.h"
 #include "Windows/Windows.h"

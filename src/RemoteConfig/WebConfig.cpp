@@ -12,13 +12,13 @@
 #include <cstring>
 
 #include "Abilex/AdminAccessProtocol.h"
-#include "InformationMgr.h"
-#include "JSONStruct/ClientService/ServerSettings.h"
-#include "JSONStruct/DeviceManagement/Capabilities.h"
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/ClientService/ServerSettings.h>
+#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 #include "PeloraOpenSDKComm/PeloraOpenSDKComm.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
-#include "RemoteConfig/RemoteConfigInfo.h"
-#include "RemoteConfig/RemoteConfigMgr.h"
+#include <Kovrel/RemoteConfig/RemoteConfigInfo.h>
+#include <Kovrel/RemoteConfig/RemoteConfigMgr.h>
 #include "VuvoNetSDK/VuvoNetSDK.h"
 #include "Windows/Windows.h"
 #include "relnet/DeviceCapabilitiesComm.h"

@@ -1,8 +1,8 @@
-#include "SystemStatusMonitor/SystemStatusMonitor.h"
+#include <Kovrel/SystemStatusMonitor/SystemStatusMonitor.h>
 
 #include <climits>
 
-#include "CustomConfigMgr.h"
+#include <Kovrel/CustomConfigMgr.h>
 #include "Fundra/DiskDriveUtil.h"
 #include "Fundra/Log.h"
 #include "Fundra/MemoryDriveUtil.h"

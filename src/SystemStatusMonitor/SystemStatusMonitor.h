@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "KLT/KLT.h"
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/ObjectSingleton.h"
-#include "ZoreThread.h"
+#include <Kovrel/ZoreThread.h>
 
 namespace Kovrel {
 class CSystemStatusMonitor;

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "DBOperation/DBImplHelper.h"
+#include <Kovrel/DBOperation/DBImplHelper.h>
 #include "DBOperation/DBTestSupport.h"
-#include "DBOperation/DBZoreOperation.h"
+#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include "Fundra/Error.h"
 #include "Fundra/FileUtil.h"
 

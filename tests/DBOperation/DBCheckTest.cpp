@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "DBOperation/DBCheckSupport.h"
-#include "DBOperation/DBImplHelper.h"
-#include "DBOperation/DBParser.h"
-#include "DBOperation/DBZoreOperation.h"
+#include <Kovrel/DBOperation/DBImplHelper.h>
+#include <Kovrel/DBOperation/DBParser.h>
+#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include "Fundra/Error.h"
 #include "Fundra/FileUtil.h"
 

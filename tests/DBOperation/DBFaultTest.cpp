@@ -25,7 +25,7 @@
 #include <thread>
 
 #include "DBOperation/DBCheckSupport.h"
-#include "DBOperation/DBParser.h"
+#include <Kovrel/DBOperation/DBParser.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 using KovrelTest::CheckImpl;

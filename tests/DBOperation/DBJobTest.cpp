@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <atomic>
 
-#include "DBOperation/DBImplHelper.h"
+#include <Kovrel/DBOperation/DBImplHelper.h>
 #include "DBOperation/DBTestSupport.h"
-#include "DBOperation/DBZoreOperation.h"
+#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include "Fundra/Error.h"
 #include "QuorixGUIToolkit/ChaseDialog.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "DBOperation/DBParser.h"
+#include <Kovrel/DBOperation/DBParser.h>
 #include "DBOperation/DBTestSupport.h"
 #include "Fundra/Log.h"
 #include "Lumstore/SQLite3Conn.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "DBOperation/DBCheckSupport.h"
-#include "DBOperation/DBFile.h"
-#include "DBOperation/DBParser.h"
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/DBOperation/DBParser.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 using KovrelTest::CheckImpl;

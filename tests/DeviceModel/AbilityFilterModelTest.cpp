@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/AbilityFilterDeviceManagerModel.h"
-#include "DeviceModel/CheckedDeviceManagerModel.h"
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/AbilityFilterDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/CheckedDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "DeviceTreeTestUtil.h"
 #include "support/RecordingRelnetHandler.h"
 

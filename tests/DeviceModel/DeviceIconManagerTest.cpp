@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "DeviceModel/DeviceIconManager.h"
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
 #include "QuorixGUIToolkit/ColorManager.h"
 
 namespace {

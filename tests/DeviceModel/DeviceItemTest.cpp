@@ -12,13 +12,13 @@
 #include <cstring>
 #include <functional>
 
-#include "DeviceModel/DeviceIconManager.h"
-#include "DeviceModel/DeviceItem.h"
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/DeviceItem.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "DeviceTreeTestUtil.h"
-#include "ErrorInfoMgr.h"
-#include "InformationMgr.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include "QuorixGUIToolkit/ColorManager.h"
 #include "QuorixGUIToolkit/InformationDlg.h"
 #include "support/RecordingRelnetHandler.h"

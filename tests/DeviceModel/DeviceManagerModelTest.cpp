@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/IDeviceManagerModel.h"
-#include "DeviceModel/IDeviceModel.h"
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/IDeviceModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "DeviceTreeTestUtil.h"
 
 namespace {

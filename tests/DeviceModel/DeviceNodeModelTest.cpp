@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/AlarmInputModel.h"
-#include "DeviceModel/AlarmOutputModel.h"
-#include "DeviceModel/AudioInputModel.h"
-#include "DeviceModel/BroadcastModel.h"
-#include "DeviceModel/CardReaderModel.h"
-#include "DeviceModel/ChannelModel.h"
-#include "DeviceModel/DoorModel.h"
-#include "DeviceModel/IDeviceModel.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "DeviceModel/LaneControllerModel.h"
-#include "DeviceModel/RadarModel.h"
-#include "DeviceModel/TaskModel.h"
-#include "DeviceModel/ZoneModel.h"
+#include <Kovrel/DeviceModel/AlarmInputModel.h>
+#include <Kovrel/DeviceModel/AlarmOutputModel.h>
+#include <Kovrel/DeviceModel/AudioInputModel.h>
+#include <Kovrel/DeviceModel/BroadcastModel.h>
+#include <Kovrel/DeviceModel/CardReaderModel.h>
+#include <Kovrel/DeviceModel/ChannelModel.h>
+#include <Kovrel/DeviceModel/DoorModel.h>
+#include <Kovrel/DeviceModel/IDeviceModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/DeviceModel/LaneControllerModel.h>
+#include <Kovrel/DeviceModel/RadarModel.h>
+#include <Kovrel/DeviceModel/TaskModel.h>
+#include <Kovrel/DeviceModel/ZoneModel.h>
 #include "DeviceTreeTestUtil.h"
 #include "vastrel/DeviceManagerDelegate.h"
 

@@ -1,7 +1,7 @@
 // Doors with their readers, and the device-level reader list, driven by the in-memory layer.
 // The reader list's own rows and events are covered with the other list kinds.
 
-#include "DeviceModel/DoorModel.h"
+#include <Kovrel/DeviceModel/DoorModel.h>
 #include "DeviceModel/ResourceTestSupport.h"
 
 namespace DeviceModelTest {

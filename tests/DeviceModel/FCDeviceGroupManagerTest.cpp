@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "Abilex/PCDeviceGroup.h"
-#include "DeviceModel/IDeviceManagerModel.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "DeviceModel/PeopleCounting/FCDeviceGroupManager.h"
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupManager.h>
 #include "DeviceTreeTestUtil.h"
 #include "PeopleCountingTestUtil.h"
 #include "support/RecordingRelnetHandler.h"

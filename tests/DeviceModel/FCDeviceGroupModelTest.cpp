@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "DeviceModel/PeopleCounting/FCDeviceGroupModel.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupModel.h>
 #include "DeviceTreeTestUtil.h"
 #include "PeopleCountingTestUtil.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 
 namespace {
 

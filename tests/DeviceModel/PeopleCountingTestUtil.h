@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/PeopleCounting/FCDeviceGroupModel.h"
-#include "LogicModel/LogicModel.h"
+#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupModel.h>
+#include <Kovrel/LogicModel/LogicModel.h>
 #include "support/FakeLogicalLayer.h"
 
 namespace PeopleCountingTest {

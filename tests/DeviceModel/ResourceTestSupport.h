@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/AlarmInputModel.h"
-#include "DeviceModel/AlarmOutputModel.h"
-#include "DeviceModel/AudioInputModel.h"
-#include "DeviceModel/BroadcastModel.h"
-#include "DeviceModel/CardReaderModel.h"
-#include "DeviceModel/ChannelModel.h"
-#include "DeviceModel/DeviceIconManager.h"
-#include "DeviceModel/LaneControllerModel.h"
-#include "DeviceModel/RadarModel.h"
-#include "DeviceModel/ZoneModel.h"
+#include <Kovrel/DeviceModel/AlarmInputModel.h>
+#include <Kovrel/DeviceModel/AlarmOutputModel.h>
+#include <Kovrel/DeviceModel/AudioInputModel.h>
+#include <Kovrel/DeviceModel/BroadcastModel.h>
+#include <Kovrel/DeviceModel/CardReaderModel.h>
+#include <Kovrel/DeviceModel/ChannelModel.h>
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/LaneControllerModel.h>
+#include <Kovrel/DeviceModel/RadarModel.h>
+#include <Kovrel/DeviceModel/ZoneModel.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "support/FakeLogicalLayer.h"
 

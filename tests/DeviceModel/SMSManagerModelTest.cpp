@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "DeviceModel/ISMSManagerModel.h"
-#include "DeviceModel/ISMSModel.h"
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ISMSManagerModel.h>
+#include <Kovrel/DeviceModel/ISMSModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "DeviceTreeTestUtil.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Device tasks with their analyze channels, driven by the in-memory layer.
 
 #include "DeviceModel/ResourceTestSupport.h"
-#include "DeviceModel/TaskModel.h"
+#include <Kovrel/DeviceModel/TaskModel.h>
 
 namespace DeviceModelTest {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <thread>
 
-#include "ErrorInfoMgr.h"
+#include <Kovrel/ErrorInfoMgr.h>
 #include "vastrel/ConfigMgr.h"
 
 using Kovrel::CErrorInfoMgr;

@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <ostream>
 
-#include "ErrorInfo/ErrorText.h"
+#include <Kovrel/ErrorInfo/ErrorText.h>
 
 using namespace Kovrel::ErrorInfo;
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <unordered_set>
 
-#include "JSONStruct/AlarmNotify/AlarmMessageNotify.h"
-#include "JSONStruct/AlarmNotify/UpgradeMessages.h"
-#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
-#include "JSONStruct/PersonnelNotify/MoneyNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h"
-#include "JSONStruct/ResourceNotify/StatusNotify.h"
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmMessageNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/UpgradeMessages.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CredentialNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/MoneyNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/StatusNotify.h>
 
 namespace {
 

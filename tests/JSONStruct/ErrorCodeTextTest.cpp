@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 
 using namespace protocol;
 using Fundra::Error::ErrorCode;

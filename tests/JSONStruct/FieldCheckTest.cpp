@@ -3,8 +3,8 @@
 #include <functional>
 #include <regex>
 
-#include "JSONStruct/FieldCheck.h"
-#include "JSONStruct/PassThrough/PassThrough.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include "JsonTestUtil.h"
 
 using namespace protocol;

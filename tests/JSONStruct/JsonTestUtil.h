@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace kovrel_test {
 

@@ -3,26 +3,26 @@
 
 #include <gtest/gtest.h>
 
-#include "JSONStruct/AcsAbility/AbilityLeaf.h"
-#include "JSONStruct/AcsAbility/BlackListAbility.h"
-#include "JSONStruct/AcsAbility/CardAbility.h"
-#include "JSONStruct/AcsAbility/CardReaderAbility.h"
-#include "JSONStruct/AcsAbility/ExternalDevAbility.h"
-#include "JSONStruct/AcsAbility/HostAbility.h"
-#include "JSONStruct/AcsAbility/LaneGateAbility.h"
-#include "JSONStruct/AcsAbility/PersonChannelAbility.h"
-#include "JSONStruct/AcsAbility/PersonGroupAbility.h"
-#include "JSONStruct/AcsAbility/SearchCond.h"
-#include "JSONStruct/AcsAbility/UserFingerPrintAbility.h"
-#include "JSONStruct/AcsAbility/WorkStatusAbility.h"
-#include "JSONStruct/AcsDevice/AcsEventSearch.h"
-#include "JSONStruct/AcsDevice/ChanStatus.h"
-#include "JSONStruct/AcsDevice/CloudStorageCap.h"
-#include "JSONStruct/AcsDevice/DeviceInfo.h"
-#include "JSONStruct/AcsDevice/DoorControl.h"
-#include "JSONStruct/AcsDevice/FaceFinger.h"
-#include "JSONStruct/AcsDevice/HttpHost.h"
-#include "JSONStruct/AcsDevice/MultiAuth.h"
+#include <Kovrel/JSONStruct/AcsAbility/AbilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsAbility/BlackListAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/CardAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/CardReaderAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/ExternalDevAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/HostAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/LaneGateAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/PersonChannelAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/PersonGroupAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/SearchCond.h>
+#include <Kovrel/JSONStruct/AcsAbility/UserFingerPrintAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/WorkStatusAbility.h>
+#include <Kovrel/JSONStruct/AcsDevice/AcsEventSearch.h>
+#include <Kovrel/JSONStruct/AcsDevice/ChanStatus.h>
+#include <Kovrel/JSONStruct/AcsDevice/CloudStorageCap.h>
+#include <Kovrel/JSONStruct/AcsDevice/DeviceInfo.h>
+#include <Kovrel/JSONStruct/AcsDevice/DoorControl.h>
+#include <Kovrel/JSONStruct/AcsDevice/FaceFinger.h>
+#include <Kovrel/JSONStruct/AcsDevice/HttpHost.h>
+#include <Kovrel/JSONStruct/AcsDevice/MultiAuth.h>
 #include "MemberNames.h"
 
 TEST(MemberNames, AcsAbilityRecordsNameTheirMembersAfterTheirKeys) {

@@ -3,21 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include "JSONStruct/AccessGroup/AccessGroupAdd.h"
-#include "JSONStruct/AcsCapability/BasicCapability.h"
-#include "JSONStruct/AcsCapability/CaptureEventCapability.h"
-#include "JSONStruct/AcsCapability/CardReaderCapability.h"
-#include "JSONStruct/AcsCapability/DoorCapability.h"
-#include "JSONStruct/AcsCapability/EmployeeNoCapability.h"
-#include "JSONStruct/AcsCapability/EventLinkageCapability.h"
-#include "JSONStruct/AcsCapability/FaceCapability.h"
-#include "JSONStruct/AcsCapability/FingerPrintCapability.h"
-#include "JSONStruct/AcsCapability/FingerPrintCfgCapability.h"
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
-#include "JSONStruct/AcsCapability/PlanCapability.h"
-#include "JSONStruct/AcsCapability/RightPlanCapability.h"
-#include "JSONStruct/AcsCapability/SmsCapability.h"
-#include "JSONStruct/AcsCapability/UserCardInfoCapability.h"
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupAdd.h>
+#include <Kovrel/JSONStruct/AcsCapability/BasicCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/CaptureEventCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/CardReaderCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/DoorCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/EmployeeNoCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/EventLinkageCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/FaceCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/FingerPrintCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/FingerPrintCfgCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/PersonCardCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/PlanCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/RightPlanCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/SmsCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/UserCardInfoCapability.h>
 #include "MemberNames.h"
 
 namespace {

@@ -3,26 +3,26 @@
 
 #include <gtest/gtest.h>
 
-#include "JSONStruct/Personnel/BiometricReturn.h"
-#include "JSONStruct/Personnel/BiometricUpload.h"
-#include "JSONStruct/Personnel/Charge.h"
-#include "JSONStruct/Personnel/Counts.h"
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Personnel/FaceLibrary.h"
-#include "JSONStruct/Personnel/Organization.h"
-#include "JSONStruct/Personnel/ParamConfig.h"
-#include "JSONStruct/Personnel/PersonParts.h"
-#include "JSONStruct/Personnel/PersonPassword.h"
-#include "JSONStruct/Personnel/PersonQuery.h"
-#include "JSONStruct/Personnel/PersonnelInfo.h"
-#include "JSONStruct/Personnel/PrivateProperty.h"
-#include "JSONStruct/Personnel/ResultParts.h"
-#include "JSONStruct/Personnel/Synchronisation.h"
-#include "JSONStruct/PersonnelNotify/AccessGroupNotify.h"
-#include "JSONStruct/PersonnelNotify/CardEventNotify.h"
-#include "JSONStruct/PersonnelNotify/ConsumerGroupNotify.h"
-#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelNotify.h"
+#include <Kovrel/JSONStruct/Personnel/BiometricReturn.h>
+#include <Kovrel/JSONStruct/Personnel/BiometricUpload.h>
+#include <Kovrel/JSONStruct/Personnel/Charge.h>
+#include <Kovrel/JSONStruct/Personnel/Counts.h>
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Personnel/FaceLibrary.h>
+#include <Kovrel/JSONStruct/Personnel/Organization.h>
+#include <Kovrel/JSONStruct/Personnel/ParamConfig.h>
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
+#include <Kovrel/JSONStruct/Personnel/PersonPassword.h>
+#include <Kovrel/JSONStruct/Personnel/PersonQuery.h>
+#include <Kovrel/JSONStruct/Personnel/PersonnelInfo.h>
+#include <Kovrel/JSONStruct/Personnel/PrivateProperty.h>
+#include <Kovrel/JSONStruct/Personnel/ResultParts.h>
+#include <Kovrel/JSONStruct/Personnel/Synchronisation.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessGroupNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CardEventNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/ConsumerGroupNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CredentialNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelNotify.h>
 #include "MemberNames.h"
 
 namespace {

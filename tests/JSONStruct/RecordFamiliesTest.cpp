@@ -1,7 +1,7 @@
 // The HTTP-common and pass-through records: what their declarations make particular.
 
-#include "JSONStruct/HTTP/HTTPCommon.h"
-#include "JSONStruct/PassThrough/PassThrough.h"
+#include <Kovrel/JSONStruct/HTTP/HTTPCommon.h>
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include "JsonTestUtil.h"
 
 using namespace protocol;

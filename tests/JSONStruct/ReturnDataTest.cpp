@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/HTTP/HTTPCommon.h"
-#include "JSONStruct/HTTP/RJReturnData.h"
-#include "JSONStruct/HTTP/ReturnData.h"
+#include <Kovrel/JSONStruct/HTTP/HTTPCommon.h>
+#include <Kovrel/JSONStruct/HTTP/RJReturnData.h>
+#include <Kovrel/JSONStruct/HTTP/ReturnData.h>
 
 using namespace protocol;
 using Fundra::Error::ErrorCode;

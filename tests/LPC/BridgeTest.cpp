@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/LPC/DownloadProgressMessages.h"
-#include "JSONStruct/LPC/LPCEnvelope.h"
-#include "JSONStruct/LPC/UserSettingMessages.h"
-#include "LPC/DownloadComm.h"
-#include "LPC/LPCNotify.h"
-#include "LPC/ModalDialogRAII.h"
+#include <Kovrel/JSONStruct/LPC/DownloadProgressMessages.h>
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/JSONStruct/LPC/UserSettingMessages.h>
+#include <Kovrel/LPC/DownloadComm.h>
+#include <Kovrel/LPC/LPCNotify.h>
+#include <Kovrel/LPC/ModalDialogRAII.h>
 #include "LPC/RecordingLPCHandler.h"
 
 using namespace protocol;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/LPC/ControlMessages.h"
-#include "JSONStruct/LPC/DeviceInfoMessages.h"
-#include "JSONStruct/LPC/DownloadProgressMessages.h"
-#include "JSONStruct/LPC/LPCEnvelope.h"
-#include "JSONStruct/LPC/OskelConnectMessages.h"
-#include "JSONStruct/LPC/UserSettingMessages.h"
+#include <Kovrel/JSONStruct/LPC/ControlMessages.h>
+#include <Kovrel/JSONStruct/LPC/DeviceInfoMessages.h>
+#include <Kovrel/JSONStruct/LPC/DownloadProgressMessages.h>
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/JSONStruct/LPC/OskelConnectMessages.h>
+#include <Kovrel/JSONStruct/LPC/UserSettingMessages.h>
 
 using namespace protocol;
 using Fundra::details::ScopedLogCapture;

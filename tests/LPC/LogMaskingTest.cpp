@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/HTTP/RJReturnData.h"
-#include "JSONStruct/HTTP/ReturnData.h"
-#include "JSONStruct/LPC/LPCEnvelope.h"
-#include "JSONStruct/LogText.h"
-#include "JSONStruct/Record.h"
-#include "LPC/LPCNotify.h"
+#include <Kovrel/JSONStruct/HTTP/RJReturnData.h>
+#include <Kovrel/JSONStruct/HTTP/ReturnData.h>
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/JSONStruct/Record.h>
+#include <Kovrel/LPC/LPCNotify.h>
 #include "LPC/RecordingLPCHandler.h"
 
 using namespace protocol;

@@ -5,19 +5,19 @@
 #include <memory>
 #include <string>
 
-#include "JSONStruct/LPC/ComponentMessages.h"
-#include "JSONStruct/LPC/ControlMessages.h"
-#include "JSONStruct/LPC/DeviceInfoMessages.h"
-#include "JSONStruct/LPC/DownloadProgressMessages.h"
-#include "JSONStruct/LPC/FrameMessages.h"
-#include "JSONStruct/LPC/GroupStatusMessages.h"
-#include "JSONStruct/LPC/ImportGroupMessages.h"
-#include "JSONStruct/LPC/OskelConnectMessages.h"
-#include "JSONStruct/LPC/RefreshResourceMessages.h"
-#include "JSONStruct/LPC/ShadeFrameMessages.h"
-#include "JSONStruct/LPC/SystemConfigMessages.h"
-#include "JSONStruct/LPC/UserSettingMessages.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/LPC/ComponentMessages.h>
+#include <Kovrel/JSONStruct/LPC/ControlMessages.h>
+#include <Kovrel/JSONStruct/LPC/DeviceInfoMessages.h>
+#include <Kovrel/JSONStruct/LPC/DownloadProgressMessages.h>
+#include <Kovrel/JSONStruct/LPC/FrameMessages.h>
+#include <Kovrel/JSONStruct/LPC/GroupStatusMessages.h>
+#include <Kovrel/JSONStruct/LPC/ImportGroupMessages.h>
+#include <Kovrel/JSONStruct/LPC/OskelConnectMessages.h>
+#include <Kovrel/JSONStruct/LPC/RefreshResourceMessages.h>
+#include <Kovrel/JSONStruct/LPC/ShadeFrameMessages.h>
+#include <Kovrel/JSONStruct/LPC/SystemConfigMessages.h>
+#include <Kovrel/JSONStruct/LPC/UserSettingMessages.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 using namespace protocol;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Fundra/TimeUtil.h"
-#include "JSONStruct/Log/LogRecords.h"
-#include "Log/LocalLogManager.h"
+#include <Kovrel/JSONStruct/Log/LogRecords.h>
+#include <Kovrel/Log/LocalLogManager.h>
 #include "corvane/Services.h"
 
 using Kovrel::CLocalLogManager;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "JSONStruct/Log/LogRecords.h"
+#include <Kovrel/JSONStruct/Log/LogRecords.h>
 
 using namespace protocol;
 

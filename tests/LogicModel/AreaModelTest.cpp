@@ -3,11 +3,11 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/AreaItem.h"
-#include "LogicModel/AreaModel.h"
-#include "LogicModel/Element/ElementListModel.h"
-#include "LogicModel/Element/TaskListModel.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AreaItem.h>
+#include <Kovrel/LogicModel/AreaModel.h>
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
+#include <Kovrel/LogicModel/Element/TaskListModel.h>
 #include "LogicTestUtil.h"
 
 namespace {

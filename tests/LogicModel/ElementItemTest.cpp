@@ -3,8 +3,8 @@
 #include <QColor>
 #include <map>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/Element/ElementItem.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/ElementItem.h>
 #include "LogicTestUtil.h"
 #include "QuorixGUIToolkit/ColorManager.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"

@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/Element/ElementItem.h"
-#include "LogicModel/Element/ElementListModel.h"
-#include "LogicModel/LogicModelFactory.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/ElementItem.h>
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
+#include <Kovrel/LogicModel/LogicModelFactory.h>
 #include "LogicTestUtil.h"
 
 namespace {

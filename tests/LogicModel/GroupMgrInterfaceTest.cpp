@@ -3,13 +3,13 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "ErrorInfoMgr.h"
-#include "InformationMgr.h"
-#include "JSONStruct/ClientService/Element.h"
-#include "JSONStruct/ClientService/Group.h"
-#include "JSONStruct/Log/LogRecords.h"
-#include "Log/LocalLogManager.h"
-#include "LogicModel/GroupMgrInterface.h"
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/ClientService/Element.h>
+#include <Kovrel/JSONStruct/ClientService/Group.h>
+#include <Kovrel/JSONStruct/Log/LogRecords.h>
+#include <Kovrel/Log/LocalLogManager.h>
+#include <Kovrel/LogicModel/GroupMgrInterface.h>
 #include "LogicTestUtil.h"
 #include "support/RecordingRelnetHandler.h"
 

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "LogicModel/LogicEvent.h"
+#include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <QSignalSpy>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/AreaItem.h"
-#include "LogicModel/AreaModel.h"
-#include "LogicModel/CheckedGroupModel.h"
-#include "LogicModel/LogicModel.h"
-#include "LogicModel/LogicModelFactory.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AreaItem.h>
+#include <Kovrel/LogicModel/AreaModel.h>
+#include <Kovrel/LogicModel/CheckedGroupModel.h>
+#include <Kovrel/LogicModel/LogicModel.h>
+#include <Kovrel/LogicModel/LogicModelFactory.h>
 #include "LogicTestUtil.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "LogicModel/CheckedGroupModel.h"
-#include "LogicModel/LogicModel.h"
+#include <Kovrel/LogicModel/CheckedGroupModel.h>
+#include <Kovrel/LogicModel/LogicModel.h>
 #include "LogicTestUtil.h"
 
 namespace {

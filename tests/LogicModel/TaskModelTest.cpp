@@ -2,13 +2,13 @@
 
 #include <QStandardItemModel>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "Fundra/Log.h"
-#include "LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h"
-#include "LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h"
-#include "LogicModel/Element/RuleListModel.h"
-#include "LogicModel/Element/TaskElementModel.h"
-#include "LogicModel/Element/TaskListModel.h"
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h>
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
+#include <Kovrel/LogicModel/Element/RuleListModel.h>
+#include <Kovrel/LogicModel/Element/TaskElementModel.h>
+#include <Kovrel/LogicModel/Element/TaskListModel.h>
 #include "LogicTestUtil.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "CustomConfigMgr.h"
+#include <Kovrel/CustomConfigMgr.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 namespace Kovrel {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "DebuggingOptionMgrManager.h"
+#include <Kovrel/DebuggingOptionMgrManager.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 namespace Kovrel {

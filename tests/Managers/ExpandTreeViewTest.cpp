@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "ExpandTreeView.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/ExpandTreeView.h>
 
 using Kovrel::CExpandTreeView;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HighDPIMgr.h"
+#include <Kovrel/HighDPIMgr.h>
 
 using Kovrel::CHighDPIMgr;
 

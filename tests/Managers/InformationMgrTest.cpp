@@ -8,7 +8,7 @@
 #include <atomic>
 #include <thread>
 
-#include "InformationMgr.h"
+#include <Kovrel/InformationMgr.h>
 #include "QuorixGUIToolkit/InformationDlg.h"
 #include "corvane/Services.h"
 

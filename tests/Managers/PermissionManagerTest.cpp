@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "InformationMgr.h"
-#include "Managers/PermissionTables.h"
-#include "PermissionManager.h"
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/Managers/PermissionTables.h>
+#include <Kovrel/PermissionManager.h>
 #include "support/FakeServices.h"
 
 using Kovrel::CPermissionManager;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Managers/ResourceTools.h"
-#include "RCCLoadManager.h"
+#include <Kovrel/RCCLoadManager.h>
 
 namespace Kovrel {
 

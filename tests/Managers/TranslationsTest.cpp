@@ -5,7 +5,7 @@
 #include <QTranslator>
 
 #include "Managers/ResourceTools.h"
-#include "Translations.h"
+#include <Kovrel/Translations.h>
 
 using corvane::TranslationLanguage::LanguageType;
 

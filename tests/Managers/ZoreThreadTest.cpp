@@ -7,7 +7,7 @@
 #include <new>
 #include <thread>
 
-#include "ZoreThread.h"
+#include <Kovrel/ZoreThread.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QMetaMethod>
 
-#include "MediaModel/MediaGroupModel/MediaElementListModel.h"
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 #include "MediaModel/MediaModelFixture.h"
 
 namespace MediaModelTest {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "MediaModel/MediaGroupMgrInterface.h"
+#include <Kovrel/MediaModel/MediaGroupMgrInterface.h>
 #include "corvane/MediaOrganizationInterfaces.h"
 #include "support/EditingFixture.h"
 

@@ -5,9 +5,9 @@
 
 #include <QSignalSpy>
 
-#include "MediaModel/MediaGroupManagerModel.h"
-#include "MediaModel/MediaGroupModel/MediaElementListModel.h"
-#include "MediaModel/MediaGroupModel/MediaGroupModel.h"
+#include <Kovrel/MediaModel/MediaGroupManagerModel.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaGroupModel.h>
 #include "MediaModel/MediaModelFixture.h"
 
 namespace MediaModelTest {

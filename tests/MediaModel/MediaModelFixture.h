@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "support/FakeLogicalLayer.h"
 
 namespace MediaModelTest {

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "OrganizationModel/Personnel/PersonnelModdel.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 #include "support/FakeLogicalLayer.h"
 
 namespace OrganizationModelTest {

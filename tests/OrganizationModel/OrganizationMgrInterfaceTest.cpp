@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "OrganizationModel/OrganizationMgrInterface.h"
+#include <Kovrel/OrganizationModel/OrganizationMgrInterface.h>
 #include "corvane/MediaOrganizationInterfaces.h"
 #include "support/EditingFixture.h"
 

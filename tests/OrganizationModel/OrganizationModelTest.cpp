@@ -6,9 +6,9 @@
 #include <QStandardItemModel>
 
 #include "OrganizationModel/OrganizationFixture.h"
-#include "OrganizationModel/OrganizationItem.h"
-#include "OrganizationModel/OrganizationManagerModel.h"
-#include "OrganizationModel/OrganizationModel.h"
+#include <Kovrel/OrganizationModel/OrganizationItem.h>
+#include <Kovrel/OrganizationModel/OrganizationManagerModel.h>
+#include <Kovrel/OrganizationModel/OrganizationModel.h>
 
 namespace OrganizationModelTest {
 namespace {

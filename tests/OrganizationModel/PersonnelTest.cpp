@@ -7,7 +7,7 @@
 #include <set>
 
 #include "OrganizationModel/OrganizationFixture.h"
-#include "OrganizationModel/Personnel/PersonnelItem.h"
+#include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 #include "vastrel/ConfigMgr.h"
 
 namespace OrganizationModelTest {

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <sstream>
 
-#include "ErrorInfoMgr.h"
-#include "RemoteConfig/RemoteConfigController.h"
-#include "RemoteConfig/RemoteConfigInfo.h"
-#include "RemoteConfig/RemoteConfigMenu.h"
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/RemoteConfig/RemoteConfigController.h>
+#include <Kovrel/RemoteConfig/RemoteConfigInfo.h>
+#include <Kovrel/RemoteConfig/RemoteConfigMenu.h>
 #include "RemoteConfigFakes.h"
 
 namespace RemoteConfigTest {

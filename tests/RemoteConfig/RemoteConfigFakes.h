@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Abilex/AdminAccessProtocol.h"
-#include "InformationMgr.h"
+#include <Kovrel/InformationMgr.h>
 #include "Palcot/Palcot.h"
 #include "PeloraOpenSDKComm/PeloraOpenSDKComm.h"
 #include "VuvoNetSDK/VuvoNetSDK.h"

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <cstring>
 
-#include "RemoteConfig/RemoteConfigInfo.h"
-#include "RemoteConfig/RemoteConfigMgr.h"
+#include <Kovrel/RemoteConfig/RemoteConfigInfo.h>
+#include <Kovrel/RemoteConfig/RemoteConfigMgr.h>
 #include "RemoteConfigFakes.h"
 
 extern char** environ;

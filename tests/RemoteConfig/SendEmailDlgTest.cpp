@@ -6,7 +6,7 @@
 #include <QTextCursor>
 
 #include "QuorixGUIToolkit/Controls.h"
-#include "SendEmailDlg.h"
+#include <Kovrel/SendEmailDlg.h>
 #include "support/RecordingRelnetHandler.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QRegularExpression>
 #include <cstring>
 
-#include "JSONStruct/PassThrough/PassThrough.h"
-#include "RemoteConfig/RemoteConfigInfo.h"
-#include "RemoteConfig/RemoteConfigMgr.h"
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
+#include <Kovrel/RemoteConfig/RemoteConfigInfo.h>
+#include <Kovrel/RemoteConfig/RemoteConfigMgr.h>
 #include "RemoteConfigFakes.h"
 
 namespace RemoteConfigTest {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/IDeviceManagerModel.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "DeviceModel/ResourceItem.h"
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/DeviceModel/ResourceItem.h>
 #include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
 #include "vastrel/DeviceManagerDelegate.h"

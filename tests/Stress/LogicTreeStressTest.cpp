@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/CheckedGroupModel.h"
-#include "LogicModel/LogicModel.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/CheckedGroupModel.h>
+#include <Kovrel/LogicModel/LogicModel.h>
 #include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
 

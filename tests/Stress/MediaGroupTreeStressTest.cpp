@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "MediaModel/MediaGroupManagerModel.h"
+#include <Kovrel/MediaModel/MediaGroupManagerModel.h>
 #include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
 

@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "OrganizationModel/OrganizationManagerModel.h"
-#include "OrganizationModel/OrganizationModel.h"
-#include "OrganizationModel/Personnel/PersonnelModdel.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/OrganizationModel/OrganizationManagerModel.h>
+#include <Kovrel/OrganizationModel/OrganizationModel.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 #include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
 

@@ -11,7 +11,7 @@
 
 #include "Fundra/DiskDriveUtil.h"
 #include "Fundra/Log.h"
-#include "SystemStatusMonitor/SystemStatusMonitor.h"
+#include <Kovrel/SystemStatusMonitor/SystemStatusMonitor.h>
 
 namespace Kovrel {
 

@@ -3,8 +3,8 @@
 
 #include <thread>
 
-#include "JSONStruct/DeviceManagement/Capabilities.h"
-#include "JSONStruct/PassThrough/PassThrough.h"
+#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include "relnet/DeviceCapabilitiesComm.h"
 #include "relnet/DeviceWebComm.h"
 #include "relnet/Relnet.h"

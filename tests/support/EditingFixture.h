@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "ErrorInfoMgr.h"
-#include "InformationMgr.h"
-#include "JSONStruct/Log/LogRecords.h"
-#include "Log/LocalLogManager.h"
+#include <Kovrel/ErrorInfoMgr.h>
+#include <Kovrel/InformationMgr.h>
+#include <Kovrel/JSONStruct/Log/LogRecords.h>
+#include <Kovrel/Log/LocalLogManager.h>
 #include "support/FakeServices.h"
 #include "support/RecordingRelnetHandler.h"
 

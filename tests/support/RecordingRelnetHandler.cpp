@@ -2,7 +2,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "JSONStruct/JSONStruct.h"
+#include <Kovrel/JSONStruct/JSONStruct.h>
 
 namespace KovrelTest {
 

@@ -1,7 +1,7 @@
 #include "relnet/AcsCommonCapComm.h"
 
 // Only the declarations, for the conversion to the records' common root.
-#include "JSONStruct/AcsDevice/CommonAcsAbility.h"
+#include <Kovrel/JSONStruct/AcsDevice/CommonAcsAbility.h>
 #include "relnet/Relnet.h"
 
 namespace relnet {

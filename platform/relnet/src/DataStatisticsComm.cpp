@@ -1,7 +1,7 @@
 #include "relnet/DataStatisticsComm.h"
 
 // Only the declarations, for the conversion to the records' common root.
-#include "JSONStruct/PassThrough/PassThrough.h"
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include "relnet/Relnet.h"
 
 namespace relnet {

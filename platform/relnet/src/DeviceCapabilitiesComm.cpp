@@ -2,7 +2,7 @@
 
 // Only the declarations, for the conversion to the records' common root; nothing of the record
 // library is called here, so it is not linked.
-#include "JSONStruct/DeviceManagement/Capabilities.h"
+#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 #include "relnet/Relnet.h"
 
 namespace relnet {

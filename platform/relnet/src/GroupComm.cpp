@@ -1,9 +1,9 @@
 #include "relnet/GroupComm.h"
 
 // Only the declarations, for the conversion to the records' common root.
-#include "JSONStruct/ClientService/Element.h"
-#include "JSONStruct/ClientService/Group.h"
-#include "JSONStruct/ClientService/ResourceGroup.h"
+#include <Kovrel/JSONStruct/ClientService/Element.h>
+#include <Kovrel/JSONStruct/ClientService/Group.h>
+#include <Kovrel/JSONStruct/ClientService/ResourceGroup.h>
 #include "relnet/Relnet.h"
 
 namespace relnet {

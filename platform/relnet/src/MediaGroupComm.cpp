@@ -1,8 +1,8 @@
 #include "relnet/MediaGroupComm.h"
 
 // Only the declarations, for the conversion to the records' common root.
-#include "JSONStruct/ClientService/MediaElement.h"
-#include "JSONStruct/ClientService/MediaGroup.h"
+#include <Kovrel/JSONStruct/ClientService/MediaElement.h>
+#include <Kovrel/JSONStruct/ClientService/MediaGroup.h>
 #include "relnet/Relnet.h"
 
 namespace relnet {

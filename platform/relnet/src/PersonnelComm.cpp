@@ -1,8 +1,8 @@
 #include "relnet/PersonnelComm.h"
 
 // Only the declarations, for the conversion to the records' common root.
-#include "JSONStruct/Personnel/Organization.h"
-#include "JSONStruct/Personnel/PrivateProperty.h"
+#include <Kovrel/JSONStruct/Personnel/Organization.h>
+#include <Kovrel/JSONStruct/Personnel/PrivateProperty.h>
 #include "relnet/Relnet.h"
 
 namespace relnet {

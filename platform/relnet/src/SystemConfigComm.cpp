@@ -1,9 +1,9 @@
 #include "relnet/SystemConfigComm.h"
 
 // Only the declarations, for the conversion to the records' common root.
-#include "JSONStruct/ClientService/ServerConfig.h"
-#include "JSONStruct/ClientService/ServerSettings.h"
-#include "JSONStruct/ClientService/Subscription.h"
+#include <Kovrel/JSONStruct/ClientService/ServerConfig.h>
+#include <Kovrel/JSONStruct/ClientService/ServerSettings.h>
+#include <Kovrel/JSONStruct/ClientService/Subscription.h>
 #include "relnet/Relnet.h"
 
 namespace relnet {

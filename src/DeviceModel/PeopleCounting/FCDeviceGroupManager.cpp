@@ -1,4 +1,4 @@
-#include "DeviceModel/PeopleCounting/FCDeviceGroupManager.h"
+#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupManager.h>
 
 #include <Fundra/Encrypt.h>
 #include <Fundra/Error.h>
@@ -15,12 +15,12 @@
 #include <mutex>
 
 #include "Abilex/PCDeviceGroup.h"
-#include "DeviceModel/IDeviceManagerModel.h"
-#include "DeviceModel/IDeviceModel.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-#include "JSONStruct/PassThrough/PassThrough.h"
-#include "LogicModel/LogicModel.h"
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/IDeviceModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
+#include <Kovrel/LogicModel/LogicModel.h>
 #include "corvane/LogicInterfaces.h"
 #include "relnet/DataStatisticsComm.h"
 #include "vastrel/DeviceManagerDelegate.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/PeopleCounting/FCDeviceGroupModel.h"
-#include "KovrelExport.h"
+#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupModel.h>
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/ObjectSingleton.h"
 #include "corvane/DeviceInterfaces.h"
 

@@ -1,9 +1,9 @@
-#include "DeviceModel/PeopleCounting/FCDeviceGroupModel.h"
+#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupModel.h>
 
 #include <QStandardItem>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/LogicModel.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LogicModel.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "KovrelExport.h"
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 
 class QStandardItem;

@@ -1,4 +1,4 @@
-#include "JSONStruct/AccessGroup/AccessConfig.h"
+#include <Kovrel/JSONStruct/AccessGroup/AccessConfig.h>
 
 namespace protocol {
 

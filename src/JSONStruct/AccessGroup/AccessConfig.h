@@ -3,7 +3,7 @@
 // Personnel access configuration, the download results and progress of access groups, and the
 // paged query of download details.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,6 +1,6 @@
-#include "JSONStruct/AccessGroup/AccessGroupAdd.h"
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupAdd.h>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

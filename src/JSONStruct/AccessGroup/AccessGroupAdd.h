@@ -3,7 +3,7 @@
 // Adding an access group with its persons and objects, removing access groups, and the answer to
 // an access-group query.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,8 +1,8 @@
-#include "JSONStruct/AccessGroup/AccessGroupModify.h"
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupModify.h>
 
 #include <cstdint>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

@@ -2,8 +2,8 @@
 
 // Modifying access groups, one at a time or in a batch, and downloading them.
 
-#include "JSONStruct/AccessGroup/AccessGroupAdd.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupAdd.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

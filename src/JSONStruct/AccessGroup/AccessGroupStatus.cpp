@@ -1,4 +1,4 @@
-#include "JSONStruct/AccessGroup/AccessGroupStatus.h"
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupStatus.h>
 
 namespace protocol {
 

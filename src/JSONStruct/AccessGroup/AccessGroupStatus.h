@@ -3,7 +3,7 @@
 // Access parameter checks, access-group status changes and downloads, and the page of person
 // states.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

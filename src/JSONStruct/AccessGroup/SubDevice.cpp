@@ -1,4 +1,4 @@
-#include "JSONStruct/AccessGroup/SubDevice.h"
+#include <Kovrel/JSONStruct/AccessGroup/SubDevice.h>
 
 namespace protocol {
 

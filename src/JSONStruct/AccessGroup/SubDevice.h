@@ -3,7 +3,7 @@
 // The search for the sub-devices of an access-control device, and the card read mode request of
 // the local procedure calls.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

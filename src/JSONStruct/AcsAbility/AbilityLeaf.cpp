@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/AbilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsAbility/AbilityLeaf.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/AcsAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/AcsAbility.h>
 
 namespace protocol {
 

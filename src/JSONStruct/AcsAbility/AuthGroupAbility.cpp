@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/AuthGroupAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/AuthGroupAbility.h>
 
 namespace protocol {
 

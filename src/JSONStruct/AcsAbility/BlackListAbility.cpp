@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/BlackListAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/BlackListAbility.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/CardAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/CardAbility.h>
 
 namespace protocol {
 

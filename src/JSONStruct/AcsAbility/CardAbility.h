@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/EmployeeNoCapability.h"
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/EmployeeNoCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/PersonCardCapability.h>
 
 namespace protocol {
 

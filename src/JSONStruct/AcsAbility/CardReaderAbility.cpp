@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/CardReaderAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/CardReaderAbility.h>
 
 namespace protocol {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "JSONStruct/AcsAbility/AbilityLeaf.h"
-#include "JSONStruct/AcsCapability/FaceCapability.h"
+#include <Kovrel/JSONStruct/AcsAbility/AbilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/FaceCapability.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/ExternalDevAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/ExternalDevAbility.h>
 
 namespace protocol {
 

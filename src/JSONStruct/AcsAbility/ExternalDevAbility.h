@@ -2,9 +2,9 @@
 
 // External device, picture, basemap and personnel channel abilities.
 
-#include "JSONStruct/AcsAbility/LaneGateAbility.h"
-#include "JSONStruct/AcsAbility/PersonChannelAbility.h"
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsAbility/LaneGateAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/PersonChannelAbility.h>
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

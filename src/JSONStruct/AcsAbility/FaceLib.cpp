@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/FaceLib.h"
+#include <Kovrel/JSONStruct/AcsAbility/FaceLib.h>
 
 namespace protocol {
 

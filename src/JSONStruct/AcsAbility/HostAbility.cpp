@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/HostAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/HostAbility.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/LaneGateAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/LaneGateAbility.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // What a lane gate accepts for its timing and for its screen layout.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

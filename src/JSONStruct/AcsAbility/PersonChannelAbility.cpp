@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/PersonChannelAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/PersonChannelAbility.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/PersonGroupAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/PersonGroupAbility.h>
 
 namespace protocol {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/RightPlanCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/RightPlanCapability.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/SearchCond.h"
+#include <Kovrel/JSONStruct/AcsAbility/SearchCond.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/UserFingerPrintAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/UserFingerPrintAbility.h>
 
 namespace protocol {
 

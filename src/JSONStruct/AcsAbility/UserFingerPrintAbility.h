@@ -2,9 +2,9 @@
 
 // User-info relation, fingerprint deletion and card-reader number abilities.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/CaptureEventCapability.h"
-#include "JSONStruct/AcsCapability/EmployeeNoCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/CaptureEventCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/EmployeeNoCapability.h>
 
 namespace protocol {
 

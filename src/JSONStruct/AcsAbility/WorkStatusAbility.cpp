@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsAbility/WorkStatusAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/WorkStatusAbility.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/AccessControlCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/AccessControlCapability.h>
 
 namespace protocol {
 

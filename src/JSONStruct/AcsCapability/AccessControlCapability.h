@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/AcsCapability/EmployeeNoCapability.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsCapability/EmployeeNoCapability.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/BasicCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/BasicCapability.h>
 
 namespace protocol {
 

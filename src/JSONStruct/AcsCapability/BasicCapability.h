@@ -3,7 +3,7 @@
 // The basic capability document: hardware and software halves. Port counts, versions and support
 // indications are the device's texts; only the three ranges are numbers.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

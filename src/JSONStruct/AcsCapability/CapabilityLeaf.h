@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 // The body of a record that takes its members from a shared form and adds only its JSON name.
 // clang-format off

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/CaptureEventCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CaptureEventCapability.h>
 
 namespace protocol {
 

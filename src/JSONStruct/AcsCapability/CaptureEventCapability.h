@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
-#include "JSONStruct/AcsCapability/RightPlanCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/PersonCardCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/RightPlanCapability.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/CardReaderCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CardReaderCapability.h>
 
 namespace protocol {
 

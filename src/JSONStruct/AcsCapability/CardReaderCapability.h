@@ -3,7 +3,7 @@
 // The card-reader configuration capability document and its forty leaves: for the parameters of
 // the card-reader configuration document, the range or the values that the device allows.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/CardReaderCfg.h"
+#include <Kovrel/JSONStruct/AcsCapability/CardReaderCfg.h>
 
 namespace protocol {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,6 +1,6 @@
-#include "JSONStruct/AcsCapability/DeviceRequestStatus.h"
+#include <Kovrel/JSONStruct/AcsCapability/DeviceRequestStatus.h>
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

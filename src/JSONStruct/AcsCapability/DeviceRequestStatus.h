@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "JSONStruct/JSONStruct.h"
+#include <Kovrel/JSONStruct/JSONStruct.h>
 
 namespace protocol {
 

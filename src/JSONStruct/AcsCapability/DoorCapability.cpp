@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/DoorCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/DoorCapability.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // The door capability: ranges of the door's durations, time-outs, delays and password lengths,
 // the allowed values of its modes, and a few support texts.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

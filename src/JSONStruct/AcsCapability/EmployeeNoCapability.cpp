@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/EmployeeNoCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/EmployeeNoCapability.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // What a device allows for employee numbers, and its local-controller support.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

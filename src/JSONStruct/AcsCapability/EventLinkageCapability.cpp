@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/EventLinkageCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/EventLinkageCapability.h>
 
 namespace protocol {
 

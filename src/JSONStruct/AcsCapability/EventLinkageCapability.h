@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

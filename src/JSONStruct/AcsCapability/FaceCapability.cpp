@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/FaceCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/FaceCapability.h>
 
 namespace protocol {
 

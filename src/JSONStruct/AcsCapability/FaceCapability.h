@@ -2,8 +2,8 @@
 
 // Face-parameter and face-capture capabilities.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/PersonCardCapability.h>
 
 namespace protocol {
 

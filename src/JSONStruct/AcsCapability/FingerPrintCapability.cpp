@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/FingerPrintCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/FingerPrintCapability.h>
 
 namespace protocol {
 

@@ -2,10 +2,10 @@
 
 // Fingerprint-parameter and fingerprint-capture capabilities.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/EmployeeNoCapability.h"
-#include "JSONStruct/AcsCapability/FaceCapability.h"
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/EmployeeNoCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/FaceCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/PersonCardCapability.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/FingerPrintCfgCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/FingerPrintCfgCapability.h>
 
 namespace protocol {
 

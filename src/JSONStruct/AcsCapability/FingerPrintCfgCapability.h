@@ -3,7 +3,7 @@
 // The fingerprint configuration capability document: what a device accepts for each parameter
 // with which a fingerprint is sent to it, and the values of its receiving status.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

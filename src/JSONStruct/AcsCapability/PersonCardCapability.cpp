@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/PersonCardCapability.h>
 
 namespace protocol {
 

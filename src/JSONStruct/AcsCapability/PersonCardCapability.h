@@ -3,8 +3,8 @@
 // Person, card and door capability leaves shared by the ability records, and the small person,
 // card-list and right-plan documents.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/EmployeeNoCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/EmployeeNoCapability.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/PlanCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/PlanCapability.h>
 
 namespace protocol {
 

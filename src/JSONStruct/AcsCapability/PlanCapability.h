@@ -3,7 +3,7 @@
 // The card-right, card-reader verification-type and door-status plan capabilities, each built
 // from week plans, holiday plans, holiday groups and plan templates.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/ProgressDocuments.h"
+#include <Kovrel/JSONStruct/AcsCapability/ProgressDocuments.h>
 
 namespace protocol {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/RightPlanCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/RightPlanCapability.h>
 
 namespace protocol {
 

@@ -3,8 +3,8 @@
 // Right-plan, validity, face-picture check, user-right week plan, channel-controller linkage and
 // blacklist-picture capabilities.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/PersonCardCapability.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/SmsCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/SmsCapability.h>
 
 namespace protocol {
 

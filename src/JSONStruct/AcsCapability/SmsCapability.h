@@ -2,8 +2,8 @@
 
 // The SMS capability: its switch, the door rights of a phone linkage and the white-list range.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/FaceCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/FaceCapability.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsCapability/UserCardInfoCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/UserCardInfoCapability.h>
 
 namespace protocol {
 

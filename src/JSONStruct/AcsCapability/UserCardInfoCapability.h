@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsCapability/RightPlanCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsCapability/RightPlanCapability.h>
 
 namespace protocol {
 

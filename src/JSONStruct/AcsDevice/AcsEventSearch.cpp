@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/AcsEventSearch.h"
+#include <Kovrel/JSONStruct/AcsDevice/AcsEventSearch.h>
 
 namespace protocol {
 

@@ -3,8 +3,8 @@
 // An event search on an access-control device: the conditions, the result with the events
 // found, one event, and the wrapper of the device's event-search capability.
 
-#include "JSONStruct/AcsCapability/CaptureEventCapability.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsCapability/CaptureEventCapability.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

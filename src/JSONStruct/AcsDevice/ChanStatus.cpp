@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/ChanStatus.h"
+#include <Kovrel/JSONStruct/AcsDevice/ChanStatus.h>
 
 namespace protocol {
 

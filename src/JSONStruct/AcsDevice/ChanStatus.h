@@ -2,7 +2,7 @@
 
 // The state of a device's channels, and the call signal of an intercom call.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

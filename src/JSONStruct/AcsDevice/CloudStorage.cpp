@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/CloudStorage.h"
+#include <Kovrel/JSONStruct/AcsDevice/CloudStorage.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // A device's cloud storage parameters and the picture server that receives its pictures.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

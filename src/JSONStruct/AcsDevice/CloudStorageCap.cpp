@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/CloudStorageCap.h"
+#include <Kovrel/JSONStruct/AcsDevice/CloudStorageCap.h>
 
 namespace protocol {
 

@@ -3,8 +3,8 @@
 // What a device accepts for its cloud storage and picture server parameters: a range leaf
 // ("@min", "@max") or an option leaf ("@opt") under each parameter's key.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

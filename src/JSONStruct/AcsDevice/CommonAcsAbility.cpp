@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/CommonAcsAbility.h"
+#include <Kovrel/JSONStruct/AcsDevice/CommonAcsAbility.h>
 
 namespace protocol {
 

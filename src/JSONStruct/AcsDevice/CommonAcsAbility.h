@@ -4,25 +4,25 @@
 // doors, readers, plans, credentials, host and work status can do, and the names of the
 // abilities that it supports.
 
-#include "JSONStruct/AcsAbility/AuthGroupAbility.h"
-#include "JSONStruct/AcsAbility/BlackListAbility.h"
-#include "JSONStruct/AcsAbility/CardAbility.h"
-#include "JSONStruct/AcsAbility/CardReaderAbility.h"
-#include "JSONStruct/AcsAbility/ExternalDevAbility.h"
-#include "JSONStruct/AcsAbility/HostAbility.h"
-#include "JSONStruct/AcsAbility/PersonGroupAbility.h"
-#include "JSONStruct/AcsAbility/UserFingerPrintAbility.h"
-#include "JSONStruct/AcsAbility/WorkStatusAbility.h"
-#include "JSONStruct/AcsCapability/CaptureEventCapability.h"
-#include "JSONStruct/AcsCapability/DoorCapability.h"
-#include "JSONStruct/AcsCapability/EventLinkageCapability.h"
-#include "JSONStruct/AcsCapability/FaceCapability.h"
-#include "JSONStruct/AcsCapability/FingerPrintCapability.h"
-#include "JSONStruct/AcsCapability/PlanCapability.h"
-#include "JSONStruct/AcsCapability/RightPlanCapability.h"
-#include "JSONStruct/AcsCapability/SmsCapability.h"
-#include "JSONStruct/AcsDevice/DeviceInfo.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsAbility/AuthGroupAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/BlackListAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/CardAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/CardReaderAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/ExternalDevAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/HostAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/PersonGroupAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/UserFingerPrintAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/WorkStatusAbility.h>
+#include <Kovrel/JSONStruct/AcsCapability/CaptureEventCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/DoorCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/EventLinkageCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/FaceCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/FingerPrintCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/PlanCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/RightPlanCapability.h>
+#include <Kovrel/JSONStruct/AcsCapability/SmsCapability.h>
+#include <Kovrel/JSONStruct/AcsDevice/DeviceInfo.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/ConsumeSearch.h"
+#include <Kovrel/JSONStruct/AcsDevice/ConsumeSearch.h>
 
 namespace protocol {
 

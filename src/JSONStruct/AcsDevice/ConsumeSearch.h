@@ -3,10 +3,10 @@
 // The consumption person document with its cards and faces, the person and card searches and
 // the card search condition.
 
-#include "JSONStruct/AcsAbility/SearchCond.h"
-#include "JSONStruct/AcsCapability/PersonCardCapability.h"
-#include "JSONStruct/AcsDevice/UserInfo.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsAbility/SearchCond.h>
+#include <Kovrel/JSONStruct/AcsCapability/PersonCardCapability.h>
+#include <Kovrel/JSONStruct/AcsDevice/UserInfo.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

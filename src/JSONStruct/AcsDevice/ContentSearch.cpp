@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/ContentSearch.h"
+#include <Kovrel/JSONStruct/AcsDevice/ContentSearch.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // the answer with its matches. The profile's limits, a match's track, size and count come as
 // texts and are written back as numbers.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/DeviceConfig.h"
+#include <Kovrel/JSONStruct/AcsDevice/DeviceConfig.h>
 
 namespace protocol {
 

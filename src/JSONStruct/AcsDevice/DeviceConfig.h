@@ -2,7 +2,7 @@
 
 // Device security and clock settings, and the device log query with its result.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/DeviceInfo.h"
+#include <Kovrel/JSONStruct/AcsDevice/DeviceInfo.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // What an access-control device reports about itself: its device information, its current work
 // status, its floor resources, and a few small device commands.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

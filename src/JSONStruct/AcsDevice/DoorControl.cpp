@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/DoorControl.h"
+#include <Kovrel/JSONStruct/AcsDevice/DoorControl.h>
 
 namespace protocol {
 

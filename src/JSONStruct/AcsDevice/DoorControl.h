@@ -2,8 +2,8 @@
 
 // Remote door control capability and the capture-task conditions.
 
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

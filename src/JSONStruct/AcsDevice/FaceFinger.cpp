@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/FaceFinger.h"
+#include <Kovrel/JSONStruct/AcsDevice/FaceFinger.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Face pictures to check, remote capture conditions, fingerprints and face parameters.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

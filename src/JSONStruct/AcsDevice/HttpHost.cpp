@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/HttpHost.h"
+#include <Kovrel/JSONStruct/AcsDevice/HttpHost.h>
 
 namespace protocol {
 

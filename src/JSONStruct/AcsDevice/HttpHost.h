@@ -3,10 +3,10 @@
 // The hosts to which a device sends its notifications over HTTP, and what the device accepts for
 // them.
 
-#include "JSONStruct/AcsAbility/UserFingerPrintAbility.h"
-#include "JSONStruct/AcsCapability/CapabilityLeaf.h"
-#include "JSONStruct/AcsDevice/CloudStorageCap.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsAbility/UserFingerPrintAbility.h>
+#include <Kovrel/JSONStruct/AcsCapability/CapabilityLeaf.h>
+#include <Kovrel/JSONStruct/AcsDevice/CloudStorageCap.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/IntercomAbility.h"
+#include <Kovrel/JSONStruct/AcsDevice/IntercomAbility.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // The common abilities of an intercom device: its card-sending capability.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

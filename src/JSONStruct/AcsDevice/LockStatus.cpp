@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/LockStatus.h"
+#include <Kovrel/JSONStruct/AcsDevice/LockStatus.h>
 
 namespace protocol {
 

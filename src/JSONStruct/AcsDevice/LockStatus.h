@@ -3,8 +3,8 @@
 // The capability query with its match nodes, intercom parameters, and the work status of a
 // device's locks.
 
-#include "JSONStruct/AcsDevice/Notice.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsDevice/Notice.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/MultiAuth.h"
+#include <Kovrel/JSONStruct/AcsDevice/MultiAuth.h>
 
 namespace protocol {
 

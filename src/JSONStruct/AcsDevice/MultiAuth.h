@@ -2,8 +2,8 @@
 
 // Authentication by several credentials in groups, and the elevator-control relays.
 
-#include "JSONStruct/AcsAbility/AuthGroupAbility.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/AcsAbility/AuthGroupAbility.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

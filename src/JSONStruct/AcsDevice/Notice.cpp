@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/Notice.h"
+#include <Kovrel/JSONStruct/AcsDevice/Notice.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Small access-control and intercom device documents: clearing a reader's credentials, notices
 // with their pictures, a gateway command, an outdoor unit, the device clock and a match node.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

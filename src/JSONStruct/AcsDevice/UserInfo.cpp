@@ -1,4 +1,4 @@
-#include "JSONStruct/AcsDevice/UserInfo.h"
+#include <Kovrel/JSONStruct/AcsDevice/UserInfo.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // person search result, the card document, their validity period and door right plans, and the
 // card and face elements of the consumption person document.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AlarmNotify/AccessAlarmNotify.h"
+#include <Kovrel/JSONStruct/AlarmNotify/AccessAlarmNotify.h>
 
 namespace protocol {
 

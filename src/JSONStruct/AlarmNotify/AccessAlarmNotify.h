@@ -3,7 +3,7 @@
 // Notifications about permission downloads, access groups whose devices changed, deleted
 // appointments, alarms with their linkage actions, and the pictures of an alarm.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AlarmNotify/AlarmImageNotify.h"
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmImageNotify.h>
 
 namespace protocol {
 

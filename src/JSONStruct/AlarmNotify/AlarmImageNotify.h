@@ -3,7 +3,7 @@
 // Small notifications about alarms and devices: an image of an alarm, an alarm being
 // processed, a card record and the receipt of a notice.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

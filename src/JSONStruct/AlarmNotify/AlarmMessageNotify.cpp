@@ -1,4 +1,4 @@
-#include "JSONStruct/AlarmNotify/AlarmMessageNotify.h"
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmMessageNotify.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // images, alarm-host and access-control details, identity card) and the configuration of
 // the event that raised it (cameras, PTZ linkage, broadcasts).
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

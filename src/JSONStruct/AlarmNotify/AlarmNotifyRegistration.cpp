@@ -1,10 +1,10 @@
-#include "JSONStruct/AlarmNotify/AccessAlarmNotify.h"
-#include "JSONStruct/AlarmNotify/AlarmImageNotify.h"
-#include "JSONStruct/AlarmNotify/AlarmMessageNotify.h"
-#include "JSONStruct/AlarmNotify/GuardAlarmMessages.h"
-#include "JSONStruct/AlarmNotify/SyncEventNotify.h"
-#include "JSONStruct/AlarmNotify/UpgradeMessages.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
+#include <Kovrel/JSONStruct/AlarmNotify/AccessAlarmNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmImageNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmMessageNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/GuardAlarmMessages.h>
+#include <Kovrel/JSONStruct/AlarmNotify/SyncEventNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/UpgradeMessages.h>
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
 
 namespace protocol {
 

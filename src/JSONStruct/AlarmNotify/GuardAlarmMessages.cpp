@@ -1,4 +1,4 @@
-#include "JSONStruct/AlarmNotify/GuardAlarmMessages.h"
+#include <Kovrel/JSONStruct/AlarmNotify/GuardAlarmMessages.h>
 
 namespace protocol {
 

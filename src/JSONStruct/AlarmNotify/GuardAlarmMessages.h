@@ -4,7 +4,7 @@
 // devices, capturing a camera picture, passing a device-SDK call through for an alarm event,
 // alarm messages and pictures, and a window's status.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/AlarmNotify/SyncEventNotify.h"
+#include <Kovrel/JSONStruct/AlarmNotify/SyncEventNotify.h>
 
 namespace protocol {
 

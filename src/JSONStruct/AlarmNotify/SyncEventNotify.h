@@ -3,7 +3,7 @@
 // The event synchronisation notification: the alarm message's shape in a reduced form,
 // in record types of its own under keys of its own.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

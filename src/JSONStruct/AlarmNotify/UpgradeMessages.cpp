@@ -1,4 +1,4 @@
-#include "JSONStruct/AlarmNotify/UpgradeMessages.h"
+#include <Kovrel/JSONStruct/AlarmNotify/UpgradeMessages.h>
 
 namespace protocol {
 

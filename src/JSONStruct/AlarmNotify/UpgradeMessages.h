@@ -3,7 +3,7 @@
 // The upgrade check and the start of the client framework, local procedure calls between
 // client components; each message holds one member record under one key.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/AccountSecurity.h"
+#include <Kovrel/JSONStruct/ClientService/AccountSecurity.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Client-service bodies of the security questions and the password reset. Answers, check codes
 // and passwords only pass through these records; none is built in.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/AlarmWindow.h"
+#include <Kovrel/JSONStruct/ClientService/AlarmWindow.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Client-service bodies of the alarm window (subscription, window state, page jumps) and of the
 // automatic backup (schedule, backup files, import and deletion).
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/Element.h"
+#include <Kovrel/JSONStruct/ClientService/Element.h>
 
 namespace protocol {
 

@@ -4,8 +4,8 @@
 // changing one element, importing elements, the reply to creating a group, and synchronising
 // element names. Per-item "code" texts are error codes in the reply envelope's text form.
 
-#include "JSONStruct/ClientService/Group.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/ClientService/Group.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/FrameworkWindow.h"
+#include <Kovrel/JSONStruct/ClientService/FrameworkWindow.h>
 
 namespace protocol {
 

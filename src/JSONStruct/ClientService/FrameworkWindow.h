@@ -4,7 +4,7 @@
 // description of a device reached through the consumer cloud's peer-to-peer service. The device's
 // default key only passes through these records; none is built in.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/Group.h"
+#include <Kovrel/JSONStruct/ClientService/Group.h>
 
 namespace protocol {
 

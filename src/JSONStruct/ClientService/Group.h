@@ -3,7 +3,7 @@
 // Logical-group bodies of the client service: querying, adding, deleting and changing groups,
 // and the element record (one resource of a group) that the element bodies share.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/MediaElement.h"
+#include <Kovrel/JSONStruct/ClientService/MediaElement.h>
 
 namespace protocol {
 

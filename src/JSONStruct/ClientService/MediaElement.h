@@ -4,7 +4,7 @@
 // client keeps in media groups: one element, element queries, deletion, renaming, and the
 // per-element results of deletion and of imports into a media group.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

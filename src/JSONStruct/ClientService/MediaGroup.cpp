@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/MediaGroup.h"
+#include <Kovrel/JSONStruct/ClientService/MediaGroup.h>
 
 namespace protocol {
 

@@ -3,8 +3,8 @@
 // Client-service bodies on media groups, the groups that hold the client's media files: queries
 // with their elements, adding, deleting, renaming or moving a group, and importing files into one.
 
-#include "JSONStruct/ClientService/MediaElement.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/ClientService/MediaElement.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

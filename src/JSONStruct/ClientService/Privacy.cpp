@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/Privacy.h"
+#include <Kovrel/JSONStruct/ClientService/Privacy.h>
 
 namespace protocol {
 

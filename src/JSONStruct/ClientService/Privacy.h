@@ -3,7 +3,7 @@
 // Client-service bodies of single system switches (personal-data protection, system-information
 // upload, person export, ESD detection) and of the current-user check.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/ResourceGroup.h"
+#include <Kovrel/JSONStruct/ClientService/ResourceGroup.h>
 
 namespace protocol {
 

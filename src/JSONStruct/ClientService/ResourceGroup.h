@@ -3,8 +3,8 @@
 // Putting resources into a logical group, the per-resource results, and the list of resource
 // overviews.
 
-#include "JSONStruct/ClientService/ResourceOverview.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/ClientService/ResourceOverview.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

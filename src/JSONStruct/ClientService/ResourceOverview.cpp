@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/ResourceOverview.h"
+#include <Kovrel/JSONStruct/ClientService/ResourceOverview.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // The resource-overview element of the local-procedure-call messages: one resource kind with its
 // used and total counts. The client service's overview list holds it too.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

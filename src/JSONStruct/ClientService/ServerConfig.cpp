@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/ServerConfig.h"
+#include <Kovrel/JSONStruct/ClientService/ServerConfig.h>
 
 namespace protocol {
 

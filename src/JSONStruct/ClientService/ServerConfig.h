@@ -5,7 +5,7 @@
 // the storage paths and the configuration file's path. The members of a pair are declared once,
 // on either base.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

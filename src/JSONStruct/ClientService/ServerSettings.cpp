@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/ServerSettings.h"
+#include <Kovrel/JSONStruct/ClientService/ServerSettings.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // reboot, the skin, the server language, the cloud peer-to-peer region, upgrade descriptions, the
 // "dclog" exchange, and the date and time formats.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/Session.h"
+#include <Kovrel/JSONStruct/ClientService/Session.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Login and session bodies of the client service: what precedes a login, the user request and
 // its reply, the server's time, and the registration of a client component.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

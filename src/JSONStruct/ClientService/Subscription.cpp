@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/Subscription.h"
+#include <Kovrel/JSONStruct/ClientService/Subscription.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // and sending an e-mail. One key names a list of texts in a request and a list of records in
 // the matching reply ("plaintextList", "ciphertextList").
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/UsageStatistics.h"
+#include <Kovrel/JSONStruct/ClientService/UsageStatistics.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/User.h"
+#include <Kovrel/JSONStruct/ClientService/User.h>
 
 namespace protocol {
 

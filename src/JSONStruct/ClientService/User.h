@@ -5,7 +5,7 @@
 // request base first, with one shared filter and a present-key set in each base that reading
 // leaves alone.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ClientService/WindowControl.h"
+#include <Kovrel/JSONStruct/ClientService/WindowControl.h>
 
 namespace protocol {
 

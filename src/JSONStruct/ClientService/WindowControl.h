@@ -3,7 +3,7 @@
 // Driving the client's windows from outside: PC keyboard input, the output of a joystick or
 // control keyboard, choosing a window, a print-screen command, and finding components by method.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

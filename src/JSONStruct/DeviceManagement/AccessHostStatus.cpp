@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/AccessHostStatus.h"
+#include <Kovrel/JSONStruct/DeviceManagement/AccessHostStatus.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // The status document of an access-control host: one list of states per part of the host.
 // The keys "lockStauts" and "desmantel" are the devices' own spellings.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

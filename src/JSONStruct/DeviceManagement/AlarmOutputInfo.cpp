@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/AlarmOutputInfo.h"
+#include <Kovrel/JSONStruct/DeviceManagement/AlarmOutputInfo.h>
 
 namespace protocol {
 

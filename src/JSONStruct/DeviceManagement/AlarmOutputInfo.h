@@ -3,7 +3,7 @@
 // The alarm outputs of devices with their switch state and owner, and one alarm input's
 // information, each with its reply wrapper.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/AlarmOutputRadarAttr.h"
+#include <Kovrel/JSONStruct/DeviceManagement/AlarmOutputRadarAttr.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Device-management replies about one alarm output or radar of a device, with their wrappers.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

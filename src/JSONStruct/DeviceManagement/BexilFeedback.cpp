@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/BexilFeedback.h"
+#include <Kovrel/JSONStruct/DeviceManagement/BexilFeedback.h>
 
 namespace protocol {
 

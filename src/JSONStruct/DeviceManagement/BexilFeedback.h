@@ -2,7 +2,7 @@
 
 // The Bexil service's feedback form with its attachments, and the service's answer.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/BrenikModels.h"
+#include <Kovrel/JSONStruct/DeviceManagement/BrenikModels.h>
 
 namespace protocol {
 

@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/Capabilities.h"
+#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 
 namespace protocol {
 

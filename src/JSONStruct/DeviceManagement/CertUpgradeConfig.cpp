@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/CertUpgradeConfig.h"
+#include <Kovrel/JSONStruct/DeviceManagement/CertUpgradeConfig.h>
 
 namespace protocol {
 

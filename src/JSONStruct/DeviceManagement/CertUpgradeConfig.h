@@ -3,7 +3,7 @@
 // Device-management bodies about certificate verification, a device's upgrade window and its
 // certification standard.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,6 +1,6 @@
-#include "JSONStruct/DeviceManagement/ChannelInfo.h"
+#include <Kovrel/JSONStruct/DeviceManagement/ChannelInfo.h>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

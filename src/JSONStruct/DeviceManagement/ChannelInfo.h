@@ -3,7 +3,7 @@
 // The channels of a device: the channel information reply with its Skelvo settings, the request
 // that sets a channel's extra settings, and the channel capability reply.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

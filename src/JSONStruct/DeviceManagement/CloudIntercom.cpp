@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/CloudIntercom.h"
+#include <Kovrel/JSONStruct/DeviceManagement/CloudIntercom.h>
 
 namespace protocol {
 

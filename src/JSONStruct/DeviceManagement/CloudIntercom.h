@@ -3,7 +3,7 @@
 // Device-management bodies of the cloud peer-to-peer service (configuration, account, device
 // capabilities) and of video intercom control. Secrets and tokens only pass through them.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

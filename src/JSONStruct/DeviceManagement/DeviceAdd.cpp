@@ -1,6 +1,6 @@
-#include "JSONStruct/DeviceManagement/DeviceAdd.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceAdd.h>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

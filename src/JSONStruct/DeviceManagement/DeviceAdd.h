@@ -2,7 +2,7 @@
 
 // The request that adds one device, or a batch of devices sharing one set of settings.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/DeviceApps.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceApps.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Device-management bodies about apps on devices: an app task, the app list and an app command.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/DeviceModification.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceModification.h>
 
 namespace protocol {
 

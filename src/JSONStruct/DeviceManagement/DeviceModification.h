@@ -2,8 +2,8 @@
 
 // A device's settings sent when it is modified, and the device record of the reply.
 
-#include "JSONStruct/DeviceManagement/DeviceResponse.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResponse.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

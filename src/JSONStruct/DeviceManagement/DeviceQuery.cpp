@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/DeviceQuery.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceQuery.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Adding and querying devices: the per-device results of an add, a request naming devices by
 // GUID, and the query condition.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/DeviceResources.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResources.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // One resource of a device each, as the device-management service describes it: the elements of
 // the device response's resource lists.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/DeviceResponse.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResponse.h>
 
 #include "Fundra/StringUtil.h"
 

@@ -3,9 +3,9 @@
 // The device-management service's full description of one device, with its login-failure and
 // upgrade state and the lists of its resources.
 
-#include "JSONStruct/DeviceManagement/DeviceResources.h"
-#include "JSONStruct/DeviceManagement/DeviceResponseElements.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResources.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResponseElements.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

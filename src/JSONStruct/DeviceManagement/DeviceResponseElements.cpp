@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/DeviceResponseElements.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResponseElements.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // The task, audio-input and broadcast resources of a device: elements of the device response's
 // lists, and members of the resource replies that carry the owning device.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/DeviceStatus.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceStatus.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // sirens and zones of a security control panel. Also the users logged in to a device and its
 // network bonding parameters.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

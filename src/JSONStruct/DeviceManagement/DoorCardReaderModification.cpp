@@ -1,6 +1,6 @@
-#include "JSONStruct/DeviceManagement/DoorCardReaderModification.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DoorCardReaderModification.h>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

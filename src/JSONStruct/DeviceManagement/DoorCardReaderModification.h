@@ -2,7 +2,7 @@
 
 // Requests that change a door's or a card reader's settings; both check their fields.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

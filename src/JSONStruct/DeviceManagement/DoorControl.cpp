@@ -1,6 +1,6 @@
-#include "JSONStruct/DeviceManagement/DoorControl.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DoorControl.h>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // per-door results, door-state queries and states, alarm-output switching, and the picture
 // parameters of a manual capture.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

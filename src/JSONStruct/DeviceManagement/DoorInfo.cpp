@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/DoorInfo.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DoorInfo.h>
 
 namespace protocol {
 

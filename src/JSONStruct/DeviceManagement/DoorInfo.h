@@ -3,7 +3,7 @@
 // The information of one access-control resource of a device (a door, a card reader, a lane
 // controller or a relay), each with its reply wrapper.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

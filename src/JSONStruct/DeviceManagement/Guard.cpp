@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/Guard.h"
+#include <Kovrel/JSONStruct/DeviceManagement/Guard.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Guarding devices: each device's guard state, the request that sets the guard of a list of
 // devices, and the outcome per device.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

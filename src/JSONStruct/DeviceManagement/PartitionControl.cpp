@@ -1,6 +1,6 @@
-#include "JSONStruct/DeviceManagement/PartitionControl.h"
+#include <Kovrel/JSONStruct/DeviceManagement/PartitionControl.h>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

@@ -3,8 +3,8 @@
 // The partitions and zones of alarm panels: information, the zones of a partition, control
 // commands with their per-item results, and status, each reply with its wrapper.
 
-#include "JSONStruct/DeviceManagement/DeviceResources.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResources.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/PermissionUploadRefresh.h"
+#include <Kovrel/JSONStruct/DeviceManagement/PermissionUploadRefresh.h>
 
 namespace protocol {
 

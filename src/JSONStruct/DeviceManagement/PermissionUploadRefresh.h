@@ -3,7 +3,7 @@
 // Device-management bodies of a device permission operation, a file upload to a device and the
 // automatic refresh setting.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/PurePwdDevices.h"
+#include <Kovrel/JSONStruct/DeviceManagement/PurePwdDevices.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // The devices on which verification by password alone is enabled.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

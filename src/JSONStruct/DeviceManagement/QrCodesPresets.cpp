@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/QrCodesPresets.h"
+#include <Kovrel/JSONStruct/DeviceManagement/QrCodesPresets.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Device-management bodies about QR codes (with the devices the operation failed for) and
 // presets. The "code" members are texts, not numbers.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

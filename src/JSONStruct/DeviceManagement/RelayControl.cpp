@@ -1,6 +1,6 @@
-#include "JSONStruct/DeviceManagement/RelayControl.h"
+#include <Kovrel/JSONStruct/DeviceManagement/RelayControl.h>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Switching relays and reading their status, and switching the wipers of channels, with the
 // per-item results.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/ResourceQueries.h"
+#include <Kovrel/JSONStruct/DeviceManagement/ResourceQueries.h>
 
 namespace protocol {
 

@@ -3,8 +3,8 @@
 // Device-management queries for one resource of a device, the wrappers of the audio-input and
 // broadcast elements, and the device-name record of the channel-list reply.
 
-#include "JSONStruct/DeviceManagement/DeviceResponseElements.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResponseElements.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

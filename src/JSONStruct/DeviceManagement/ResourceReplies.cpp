@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/ResourceReplies.h"
+#include <Kovrel/JSONStruct/DeviceManagement/ResourceReplies.h>
 
 namespace protocol {
 

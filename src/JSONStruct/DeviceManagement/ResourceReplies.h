@@ -4,11 +4,11 @@
 // information about the device that owns it; each with its one-member wrapper. The broadcast
 // reply's keys begin with a capital letter.
 
-#include "JSONStruct/DeviceManagement/DeviceResources.h"
-#include "JSONStruct/DeviceManagement/DeviceResponse.h"
-#include "JSONStruct/DeviceManagement/DeviceResponseElements.h"
-#include "JSONStruct/DeviceManagement/ResourceQueries.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResources.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResponse.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResponseElements.h>
+#include <Kovrel/JSONStruct/DeviceManagement/ResourceQueries.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,6 +1,6 @@
-#include "JSONStruct/DeviceManagement/Sms.h"
+#include <Kovrel/JSONStruct/DeviceManagement/Sms.h>
 
-#include "JSONStruct/FieldCheck.h"
+#include <Kovrel/JSONStruct/FieldCheck.h>
 
 namespace protocol {
 

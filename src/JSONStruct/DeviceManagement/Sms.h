@@ -3,7 +3,7 @@
 // Stream media servers: adding servers by address, modifying one, naming servers by GUID, and
 // the replies that report an add or describe servers.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

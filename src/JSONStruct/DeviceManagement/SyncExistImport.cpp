@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/SyncExistImport.h"
+#include <Kovrel/JSONStruct/DeviceManagement/SyncExistImport.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Device-management bodies of device synchronisation, the device existence check and the
 // import of an uploaded file into a device. Passwords only pass through these records.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/TalvoAccess.h"
+#include <Kovrel/JSONStruct/DeviceManagement/TalvoAccess.h>
 
 namespace protocol {
 

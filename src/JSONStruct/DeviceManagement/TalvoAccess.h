@@ -4,7 +4,7 @@
 // ports, preview, voice and push, record search and playback. Codes pass through unchanged;
 // keys keep the protocol's blanks and capitals (" FileName ", "stopTime" beside "StopTime").
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

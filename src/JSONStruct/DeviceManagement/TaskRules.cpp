@@ -1,4 +1,4 @@
-#include "JSONStruct/DeviceManagement/TaskRules.h"
+#include <Kovrel/JSONStruct/DeviceManagement/TaskRules.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Device-management bodies of task information: a task with the channels it works on and the
 // rules of each channel. Several texts are written only when they are not empty.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,10 +1,10 @@
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 
 #include <cctype>
 #include <limits>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

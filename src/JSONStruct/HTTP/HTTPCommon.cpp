@@ -1,4 +1,4 @@
-#include "JSONStruct/HTTP/HTTPCommon.h"
+#include <Kovrel/JSONStruct/HTTP/HTTPCommon.h>
 
 #include <exception>
 

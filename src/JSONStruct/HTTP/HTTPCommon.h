@@ -3,7 +3,7 @@
 // Client-service bodies that belong to no single message family: the SDK pass-through and the
 // app-store bodies of devices with the embedded open platform.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

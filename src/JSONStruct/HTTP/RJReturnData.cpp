@@ -1,11 +1,11 @@
-#include "JSONStruct/HTTP/RJReturnData.h"
+#include <Kovrel/JSONStruct/HTTP/RJReturnData.h>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-#include "JSONStruct/LogText.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/LogText.h>
 
 namespace protocol {
 

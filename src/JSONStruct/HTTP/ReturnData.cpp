@@ -1,9 +1,9 @@
-#include "JSONStruct/HTTP/ReturnData.h"
+#include <Kovrel/JSONStruct/HTTP/ReturnData.h>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-#include "JSONStruct/LogText.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Fundra/Error.h"
-#include "JSONStruct/JSONStruct.h"
+#include <Kovrel/JSONStruct/JSONStruct.h>
 
 namespace protocol {
 

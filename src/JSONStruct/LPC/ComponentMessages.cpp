@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/ComponentMessages.h"
+#include <Kovrel/JSONStruct/LPC/ComponentMessages.h>
 
 namespace protocol {
 

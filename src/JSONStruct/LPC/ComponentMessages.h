@@ -2,7 +2,7 @@
 
 // Loading components, window handles, permission codes, showing windows and operating widgets.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

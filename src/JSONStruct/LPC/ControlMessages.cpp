@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/ControlMessages.h"
+#include <Kovrel/JSONStruct/LPC/ControlMessages.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Time synchronisation, joystick and keyboard PTZ control, and component-state notices. The first
 // three answer GetName with a capital first letter, but are registered in lower case.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/DeviceInfoMessages.h"
+#include <Kovrel/JSONStruct/LPC/DeviceInfoMessages.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Asking another client process for devices and their resources.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/DownloadProgressMessages.h"
+#include <Kovrel/JSONStruct/LPC/DownloadProgressMessages.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // The state of a component's downloads, and operations on them.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/FrameMessages.h"
+#include <Kovrel/JSONStruct/LPC/FrameMessages.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // The main frame, its application tabs and their windows, and unloading the components.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/GroupStatusMessages.h"
+#include <Kovrel/JSONStruct/LPC/GroupStatusMessages.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // The download and change status of access and consumption groups.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/ImportGroupMessages.h"
+#include <Kovrel/JSONStruct/LPC/ImportGroupMessages.h>
 
 namespace protocol {
 

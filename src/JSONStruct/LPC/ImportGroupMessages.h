@@ -2,7 +2,7 @@
 
 // Importing devices' resources into a group, and the result per device and resource.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

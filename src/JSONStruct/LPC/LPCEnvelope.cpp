@@ -1,11 +1,11 @@
-#include "JSONStruct/LPC/LPCEnvelope.h"
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
 
 #include <new>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
-#include "JSONStruct/LogText.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "JSONStruct/JSONStruct.h"
+#include <Kovrel/JSONStruct/JSONStruct.h>
 
 namespace protocol {
 

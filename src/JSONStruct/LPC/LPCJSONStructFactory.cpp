@@ -1,6 +1,6 @@
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
 
-#include "JSONStruct/HTTP/ErrorCodeText.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 
 template class Fundra::CSingleton<protocol::LPCJSONStructFactory>;
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "Fundra/Singleton.h"
-#include "JSONStruct/JSONStruct.h"
+#include <Kovrel/JSONStruct/JSONStruct.h>
 
 namespace protocol {
 

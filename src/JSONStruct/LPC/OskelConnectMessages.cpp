@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/OskelConnectMessages.h"
+#include <Kovrel/JSONStruct/LPC/OskelConnectMessages.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // The OskelConnect web page, and starting an SDK with an application key.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/RefreshResourceMessages.h"
+#include <Kovrel/JSONStruct/LPC/RefreshResourceMessages.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Asking for the names of resources, and the answer per resource.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

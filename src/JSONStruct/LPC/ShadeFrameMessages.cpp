@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/ShadeFrameMessages.h"
+#include <Kovrel/JSONStruct/LPC/ShadeFrameMessages.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Shade frames over windows, and exporting and importing configuration files.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

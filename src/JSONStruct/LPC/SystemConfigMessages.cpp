@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/SystemConfigMessages.h"
+#include <Kovrel/JSONStruct/LPC/SystemConfigMessages.h>
 
 namespace protocol {
 

@@ -2,8 +2,8 @@
 
 // System configuration pages (changed, saved) and the resource overview.
 
-#include "JSONStruct/ClientService/ResourceOverview.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/ClientService/ResourceOverview.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/LPC/UserSettingMessages.h"
+#include <Kovrel/JSONStruct/LPC/UserSettingMessages.h>
 
 namespace protocol {
 

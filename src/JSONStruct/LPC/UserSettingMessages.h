@@ -2,7 +2,7 @@
 
 // User switches, language and calendar, and security settings: one value each.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/Log/LogRecords.h"
+#include <Kovrel/JSONStruct/Log/LogRecords.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // The local log's records: one entry as the sink receives it, the query condition and result
 // page of the log, and its retention setting.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

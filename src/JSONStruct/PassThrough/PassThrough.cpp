@@ -1,4 +1,4 @@
-#include "JSONStruct/PassThrough/PassThrough.h"
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 
 namespace protocol {
 

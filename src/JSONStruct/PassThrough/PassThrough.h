@@ -4,7 +4,7 @@
 // (network SDK, device HTTP API, data-aggregation gateway, IoT access protocol), the device's
 // answer, and the batch form that carries many sends at once.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/BiometricReturn.h"
+#include <Kovrel/JSONStruct/Personnel/BiometricReturn.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -3,8 +3,8 @@
 // Stored biometric data as the service returns it, and the GUIDs of stored items. The data texts
 // pass through the calling thread's sensitive-field codec; the GUID records' texts do not.
 
-#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/SensitiveFieldCodec.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/BiometricUpload.h"
+#include <Kovrel/JSONStruct/Personnel/BiometricUpload.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -2,8 +2,8 @@
 
 // Biometric uploads with their per-item results, and the GUID lists that delete stored items.
 
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

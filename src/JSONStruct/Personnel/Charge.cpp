@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/Charge.h"
+#include <Kovrel/JSONStruct/Personnel/Charge.h>
 
 namespace protocol {
 namespace personnelcommon {

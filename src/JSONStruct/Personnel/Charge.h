@@ -3,7 +3,7 @@
 // Charging persons' accounts and checking a consumption. Amounts, payments and balances travel as
 // text and are never turned into numbers.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

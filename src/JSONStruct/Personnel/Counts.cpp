@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/Counts.h"
+#include <Kovrel/JSONStruct/Personnel/Counts.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -3,8 +3,8 @@
 // Credential counts, card number lists, export progress, and the device extension of each kind of
 // credential.
 
-#include "JSONStruct/Personnel/PersonParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

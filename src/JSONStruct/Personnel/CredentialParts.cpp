@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/CredentialParts.h"
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
 
 namespace protocol {
 namespace personnelcommon {

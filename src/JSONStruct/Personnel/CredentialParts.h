@@ -4,8 +4,8 @@
 // palm prints with palm veins), and the data items of the biometric uploads. None of their texts
 // passes through the sensitive-field codec.
 
-#include "JSONStruct/Personnel/PersonParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

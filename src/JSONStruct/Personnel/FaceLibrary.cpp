@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/FaceLibrary.h"
+#include <Kovrel/JSONStruct/Personnel/FaceLibrary.h>
 
 namespace protocol {
 namespace personnelcommon {

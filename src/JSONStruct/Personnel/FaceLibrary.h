@@ -3,8 +3,8 @@
 // Face libraries of a device with their capacity, face data exchange, and face model
 // synchronisation.
 
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

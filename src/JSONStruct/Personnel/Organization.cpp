@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/Organization.h"
+#include <Kovrel/JSONStruct/Personnel/Organization.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -3,7 +3,7 @@
 // Organizations, the tree of units to which persons belong: one organization as it is created,
 // renamed or moved, the lists sent to add and delete them, and the per-organization replies.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/ParamConfig.h"
+#include <Kovrel/JSONStruct/Personnel/ParamConfig.h>
 
 namespace protocol {
 namespace personnelcommon {

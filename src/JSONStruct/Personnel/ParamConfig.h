@@ -4,7 +4,7 @@
 // fingerprint recorder and the face capture. A nested record's message name is the key its parent
 // holds it under.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/PersonParts.h"
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -4,8 +4,8 @@
 // private-data item and the device extension. E-mail, phone, password, address and credential
 // number pass through the calling thread's sensitive-field codec.
 
-#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/SensitiveFieldCodec.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

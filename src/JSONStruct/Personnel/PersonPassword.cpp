@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/PersonPassword.h"
+#include <Kovrel/JSONStruct/Personnel/PersonPassword.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -4,7 +4,7 @@
 // custom person attribute. Passwords here travel as they are: they do not pass through the
 // sensitive-field codec.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/PersonQuery.h"
+#include <Kovrel/JSONStruct/Personnel/PersonQuery.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -2,11 +2,11 @@
 
 // Queries for persons, organizations and cards, and the persons, pages and cards that answer them.
 
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Personnel/PersonParts.h"
-#include "JSONStruct/Personnel/ResultParts.h"
-#include "JSONStruct/Personnel/Synchronisation.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
+#include <Kovrel/JSONStruct/Personnel/ResultParts.h>
+#include <Kovrel/JSONStruct/Personnel/Synchronisation.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/PersonnelInfo.h"
+#include <Kovrel/JSONStruct/Personnel/PersonnelInfo.h>
 
 namespace protocol {
 namespace personnelcommon {

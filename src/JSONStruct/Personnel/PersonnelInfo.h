@@ -4,10 +4,10 @@
 // results. A person gathers its parts by value; each part reads and writes itself, applying the
 // sensitive-field codec to its own texts.
 
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Personnel/PersonParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

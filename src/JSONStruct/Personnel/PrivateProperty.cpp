@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/PrivateProperty.h"
+#include <Kovrel/JSONStruct/Personnel/PrivateProperty.h>
 
 namespace protocol {
 namespace personnelcommon {

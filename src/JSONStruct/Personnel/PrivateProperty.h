@@ -3,7 +3,7 @@
 // Private properties (the extra person attributes an installation defines), custom person types,
 // and moving persons into another organization.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

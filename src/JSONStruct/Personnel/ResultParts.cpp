@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/ResultParts.h"
+#include <Kovrel/JSONStruct/Personnel/ResultParts.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -3,8 +3,8 @@
 // Small parts shared by the personnel bodies: a list of person GUIDs, a card tied to a person, a
 // single GUID, and the failed items of a batch.
 
-#include "JSONStruct/HTTP/ErrorCodeText.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
+#include <Kovrel/JSONStruct/Personnel/SensitiveFieldCodec.h>
 
 namespace protocol {
 

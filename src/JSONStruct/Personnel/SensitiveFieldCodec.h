@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

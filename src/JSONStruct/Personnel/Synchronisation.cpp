@@ -1,4 +1,4 @@
-#include "JSONStruct/Personnel/Synchronisation.h"
+#include <Kovrel/JSONStruct/Personnel/Synchronisation.h>
 
 namespace protocol {
 namespace personnelcommon {

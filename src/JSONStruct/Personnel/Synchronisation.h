@@ -3,8 +3,8 @@
 // Synchronising persons with devices, exporting them from devices and importing persons and faces
 // from files, with the progress each reports; and the organization path of a person.
 
-#include "JSONStruct/Personnel/ResultParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/ResultParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

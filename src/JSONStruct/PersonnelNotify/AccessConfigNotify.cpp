@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/AccessConfigNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessConfigNotify.h>
 
 namespace protocol {
 

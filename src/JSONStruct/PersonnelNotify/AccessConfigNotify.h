@@ -3,7 +3,7 @@
 // Notifications of the access-control side: the access parameter configuration finished,
 // persons and cards removed from devices, and the start of a batch processing of persons.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

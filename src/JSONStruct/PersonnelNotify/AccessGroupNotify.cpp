@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/AccessGroupNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessGroupNotify.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // downloads, schedules, objects, states and the names of persons in groups. The Tolvane
 // module's notifications carry a result code as well.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/AttendanceNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/AttendanceNotify.h>
 
 namespace protocol {
 namespace attendancecommon {

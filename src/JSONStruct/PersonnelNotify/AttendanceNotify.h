@@ -3,7 +3,7 @@
 // Attendance notifications: calculation state, report mailing, general results and
 // correction checks.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace attendancecommon {

@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/CardEventNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/CardEventNotify.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -3,8 +3,8 @@
 // Notifications about a person's cards lost or regained, CSV imports begun and ended,
 // batch deletions and imports, and changed bindings between cards and biometric data.
 
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

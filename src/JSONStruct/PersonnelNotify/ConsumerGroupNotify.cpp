@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/ConsumerGroupNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/ConsumerGroupNotify.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Notifications about consumption groups and consumer top-ups. The groups use the key names
 // of the access groups but are records of their own.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

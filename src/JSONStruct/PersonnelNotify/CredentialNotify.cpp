@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/CredentialNotify.h>
 
 namespace protocol {
 namespace personnelcommon {

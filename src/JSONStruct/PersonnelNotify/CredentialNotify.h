@@ -4,8 +4,8 @@
 // voiceprints and palm prints with palm veins, each added, modified or removed. The
 // voiceprint and palm records are carried only inside the personnel data change.
 
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/MoneyNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/MoneyNotify.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -2,7 +2,7 @@
 
 // Notifications about a person's money. Amounts travel as text, counts as numbers.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

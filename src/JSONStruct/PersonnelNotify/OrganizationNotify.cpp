@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/OrganizationNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/OrganizationNotify.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -3,7 +3,7 @@
 // Notifications about the organization tree of the personnel register: organizations
 // added, one modified, and organizations removed.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

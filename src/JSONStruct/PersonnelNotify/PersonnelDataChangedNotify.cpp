@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h>
 
 namespace protocol {
 namespace personnelcommon {

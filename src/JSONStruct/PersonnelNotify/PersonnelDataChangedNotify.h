@@ -3,13 +3,13 @@
 // The personnel data change: one notification that carries every kind of change to one
 // person, with the modification records that exist only inside it.
 
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Personnel/PersonParts.h"
-#include "JSONStruct/PersonnelNotify/CardEventNotify.h"
-#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
-#include "JSONStruct/PersonnelNotify/MoneyNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelDetailNotify.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CardEventNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CredentialNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/MoneyNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDetailNotify.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

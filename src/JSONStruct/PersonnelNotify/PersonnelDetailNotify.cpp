@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/PersonnelDetailNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDetailNotify.h>
 
 namespace protocol {
 namespace personnelcommon {

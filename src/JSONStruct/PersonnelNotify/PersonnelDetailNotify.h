@@ -5,8 +5,8 @@
 // The embedded person records pass their address, identity document number and password
 // through the calling thread's sensitive-field codec.
 
-#include "JSONStruct/Personnel/PersonParts.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

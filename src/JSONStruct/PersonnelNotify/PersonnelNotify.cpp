@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/PersonnelNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelNotify.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -3,7 +3,7 @@
 // Notifications about one person of the personnel register: added, removed, and a new
 // name, gender, serial number or validity period.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -1,17 +1,17 @@
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
-#include "JSONStruct/PersonnelNotify/AccessConfigNotify.h"
-#include "JSONStruct/PersonnelNotify/AccessGroupNotify.h"
-#include "JSONStruct/PersonnelNotify/AttendanceNotify.h"
-#include "JSONStruct/PersonnelNotify/CardEventNotify.h"
-#include "JSONStruct/PersonnelNotify/ConsumerGroupNotify.h"
-#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
-#include "JSONStruct/PersonnelNotify/MoneyNotify.h"
-#include "JSONStruct/PersonnelNotify/OrganizationNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelDetailNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelNotify.h"
-#include "JSONStruct/PersonnelNotify/PurePwdNotice.h"
-#include "JSONStruct/PersonnelNotify/TopologyNotify.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessConfigNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessGroupNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/AttendanceNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CardEventNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/ConsumerGroupNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CredentialNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/MoneyNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/OrganizationNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDetailNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PurePwdNotice.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/TopologyNotify.h>
 
 namespace protocol {
 

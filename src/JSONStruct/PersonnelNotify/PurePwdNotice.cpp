@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/PurePwdNotice.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/PurePwdNotice.h>
 
 namespace protocol {
 namespace personnelcommon {

@@ -3,7 +3,7 @@
 // The notice about pure-password verification, as the service pushes it and as the
 // client's processes pass it on by local procedure call. Only device names travel.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 namespace personnelcommon {

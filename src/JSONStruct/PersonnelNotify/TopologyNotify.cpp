@@ -1,4 +1,4 @@
-#include "JSONStruct/PersonnelNotify/TopologyNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/TopologyNotify.h>
 
 namespace protocol {
 

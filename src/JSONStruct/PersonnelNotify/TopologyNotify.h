@@ -2,7 +2,7 @@
 
 // Notifications about the installation's topology and the state of its devices and lines.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/AccessResourceNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/AccessResourceNotify.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Notifications about the card readers, lane controllers, relays, partitions and zones of a
 // device.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

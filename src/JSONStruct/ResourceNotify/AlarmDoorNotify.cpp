@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/AlarmDoorNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/AlarmDoorNotify.h>
 
 namespace protocol {
 

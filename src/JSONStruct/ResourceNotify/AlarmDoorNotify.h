@@ -2,7 +2,7 @@
 
 // Notifications about the alarm inputs, alarm outputs, radars and doors of a device.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

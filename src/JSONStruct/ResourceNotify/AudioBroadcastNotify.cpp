@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/AudioBroadcastNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/AudioBroadcastNotify.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Notifications about device authentication, terminal screenshots, app downloads, and the
 // audio inputs and broadcast resources of devices.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

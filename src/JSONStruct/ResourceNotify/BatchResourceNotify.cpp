@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/BatchResourceNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/BatchResourceNotify.h>
 
 namespace protocol {
 

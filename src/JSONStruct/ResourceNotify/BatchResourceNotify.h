@@ -3,7 +3,7 @@
 // Notifications about audio compliance and abnormal logins of devices, analyze channels, the
 // storage server of a channel, and many resources of one device at once.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

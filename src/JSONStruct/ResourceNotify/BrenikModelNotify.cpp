@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/BrenikModelNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/BrenikModelNotify.h>
 
 namespace protocol {
 

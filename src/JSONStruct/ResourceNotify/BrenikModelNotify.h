@@ -3,7 +3,7 @@
 // The notification that the analysis models of the Brenik platform changed on a device, with
 // its element records: models, descriptions and their label maps.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

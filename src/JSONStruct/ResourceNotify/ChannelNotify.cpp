@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/ChannelNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/ChannelNotify.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Notifications about the channels of a device, and about resources added to or removed from
 // under a parent.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/DeviceNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/DeviceNotify.h>
 
 namespace protocol {
 

@@ -4,7 +4,7 @@
 // logged in or out, a failed login, a new stream key, and a refreshed element. Each is known by
 // its method name, under which the message factory creates it.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

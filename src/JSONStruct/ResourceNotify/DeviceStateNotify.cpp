@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/DeviceStateNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/DeviceStateNotify.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Notifications about a device's mode, its upgrades, detection results, disk space,
 // synchronisation, and devices that verify by password alone.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

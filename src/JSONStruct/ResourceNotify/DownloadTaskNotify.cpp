@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/DownloadTaskNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/DownloadTaskNotify.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Notifications about download tasks. The factory creates none of them.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/ElementStateNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/ElementStateNotify.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Notifications about the state of elements: online and enabled, battery, capability, extra
 // information, resource number and ID, smart rules and storage server.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

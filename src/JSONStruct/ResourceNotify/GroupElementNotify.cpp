@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/GroupElementNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/GroupElementNotify.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Notifications about groups and the elements that belong to them.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

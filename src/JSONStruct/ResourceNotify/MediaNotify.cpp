@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/MediaNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/MediaNotify.h>
 
 namespace protocol {
 

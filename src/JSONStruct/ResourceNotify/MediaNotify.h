@@ -2,7 +2,7 @@
 
 // Notifications about media groups and the media elements (files) that belong to them.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

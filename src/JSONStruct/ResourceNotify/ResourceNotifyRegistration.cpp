@@ -1,20 +1,20 @@
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
-#include "JSONStruct/ResourceNotify/AccessResourceNotify.h"
-#include "JSONStruct/ResourceNotify/AlarmDoorNotify.h"
-#include "JSONStruct/ResourceNotify/AudioBroadcastNotify.h"
-#include "JSONStruct/ResourceNotify/BatchResourceNotify.h"
-#include "JSONStruct/ResourceNotify/BrenikModelNotify.h"
-#include "JSONStruct/ResourceNotify/ChannelNotify.h"
-#include "JSONStruct/ResourceNotify/DeviceNotify.h"
-#include "JSONStruct/ResourceNotify/DeviceStateNotify.h"
-#include "JSONStruct/ResourceNotify/DownloadTaskNotify.h"
-#include "JSONStruct/ResourceNotify/ElementStateNotify.h"
-#include "JSONStruct/ResourceNotify/GroupElementNotify.h"
-#include "JSONStruct/ResourceNotify/MediaNotify.h"
-#include "JSONStruct/ResourceNotify/ServerIntercomNotify.h"
-#include "JSONStruct/ResourceNotify/StatusNotify.h"
-#include "JSONStruct/ResourceNotify/TaskRuleNotify.h"
-#include "JSONStruct/ResourceNotify/UserClientNotify.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include <Kovrel/JSONStruct/ResourceNotify/AccessResourceNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/AlarmDoorNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/AudioBroadcastNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/BatchResourceNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/BrenikModelNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/ChannelNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/DeviceNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/DeviceStateNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/DownloadTaskNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/ElementStateNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/GroupElementNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/MediaNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/ServerIntercomNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/StatusNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/TaskRuleNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/UserClientNotify.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/ServerIntercomNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/ServerIntercomNotify.h>
 
 namespace protocol {
 

@@ -3,7 +3,7 @@
 // Notifications about stream media servers, resource names, video intercom events and cloud P2P
 // accounts.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

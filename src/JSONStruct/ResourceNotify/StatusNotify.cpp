@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/StatusNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/StatusNotify.h>
 
 namespace protocol {
 

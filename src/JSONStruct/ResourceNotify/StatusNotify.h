@@ -3,7 +3,7 @@
 // Notifications about the running status of a device, the status of a detector, and the
 // logins and logouts of connect-service accounts.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/TaskRuleNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/TaskRuleNotify.h>
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 
 // Notifications about the tasks of devices and the rules of tasks.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

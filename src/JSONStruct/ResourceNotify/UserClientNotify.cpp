@@ -1,4 +1,4 @@
-#include "JSONStruct/ResourceNotify/UserClientNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/UserClientNotify.h>
 
 namespace protocol {
 

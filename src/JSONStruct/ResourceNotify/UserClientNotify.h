@@ -4,7 +4,7 @@
 // installation: network performance, failed group moves, synchronisation, backup space and the
 // cloud P2P region.
 
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
 

@@ -1,12 +1,12 @@
-#include "LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h"
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h>
 
 #include <QStandardItemModel>
 #include <new>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/AnalyzeChannel/AnalyzeChannelItem.h"
-#include "LogicModel/Element/RuleListModel.h"
-#include "LogicModel/LogicModelUtil.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelItem.h>
+#include <Kovrel/LogicModel/Element/RuleListModel.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 namespace Kovrel {
 

@@ -1,12 +1,12 @@
-#include "LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h"
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
 
 #include <QVector>
 #include <new>
 #include <unordered_set>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h"
-#include "LogicModel/LogicEvent.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace Kovrel {
 

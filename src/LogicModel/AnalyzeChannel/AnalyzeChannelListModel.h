@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "KovrelExport.h"
-#include "LogicModel/LogicModelDefine.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

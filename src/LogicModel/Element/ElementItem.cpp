@@ -1,11 +1,11 @@
-#include "LogicModel/Element/ElementItem.h"
+#include <Kovrel/LogicModel/Element/ElementItem.h>
 
 #include <QPixmap>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "Fundra/Log.h"
-#include "LogicModel/LogicModelDefine.h"
-#include "LogicModel/LogicModelUtil.h"
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 namespace Kovrel {

@@ -5,10 +5,10 @@
 #include <QObject>
 #include <memory>
 
-#include "KovrelExport.h"
-#include "LogicModel/LogicEvent.h"
-#include "LogicModel/LogicIcon.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,14 +1,14 @@
-#include "LogicModel/Element/ElementListModel.h"
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
 
 #include <QList>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/Element/ElementItem.h"
-#include "LogicModel/LogicModelFactory.h"
-#include "LogicModel/LogicModelUtil.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/ElementItem.h>
+#include <Kovrel/LogicModel/LogicModelFactory.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 
 namespace Kovrel {

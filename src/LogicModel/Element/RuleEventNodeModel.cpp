@@ -1,11 +1,11 @@
-#include "LogicModel/Element/RuleEventNodeModel.h"
+#include <Kovrel/LogicModel/Element/RuleEventNodeModel.h>
 
 #include <QStandardItem>
 #include <QStringList>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "Fundra/Log.h"
-#include "LogicModel/LogicModelDefine.h"
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 
 namespace Kovrel {
 

@@ -1,9 +1,9 @@
-#include "LogicModel/Element/RuleItem.h"
+#include <Kovrel/LogicModel/Element/RuleItem.h>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/LogicEvent.h"
-#include "LogicModel/LogicModelDefine.h"
-#include "LogicModel/LogicModelUtil.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 namespace Kovrel {
 

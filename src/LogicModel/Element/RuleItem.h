@@ -5,9 +5,9 @@
 #include <QString>
 #include <memory>
 
-#include "KovrelExport.h"
-#include "LogicModel/LogicIcon.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,12 +1,12 @@
-#include "LogicModel/Element/RuleListModel.h"
+#include <Kovrel/LogicModel/Element/RuleListModel.h>
 
 #include <QList>
 #include <new>
 #include <unordered_set>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/Element/RuleItem.h"
-#include "LogicModel/LogicEvent.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/RuleItem.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace Kovrel {
 

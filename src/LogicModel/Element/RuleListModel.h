@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "KovrelExport.h"
-#include "LogicModel/LogicIcon.h"
-#include "LogicModel/LogicModelDefine.h"
-#include "LogicModel/ObserverLink.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,13 +1,13 @@
-#include "LogicModel/Element/TaskElementModel.h"
+#include <Kovrel/LogicModel/Element/TaskElementModel.h>
 
 #include <QStandardItemModel>
 #include <new>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h"
-#include "LogicModel/Element/ElementItem.h"
-#include "LogicModel/Element/RuleListModel.h"
-#include "LogicModel/LogicModelUtil.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
+#include <Kovrel/LogicModel/Element/ElementItem.h>
+#include <Kovrel/LogicModel/Element/RuleListModel.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 namespace Kovrel {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "KovrelExport.h"
-#include "LogicModel/Element/RuleEventNodeModel.h"
-#include "LogicModel/LogicModelDefine.h"
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/Element/RuleEventNodeModel.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

@@ -1,12 +1,12 @@
-#include "LogicModel/Element/TaskListModel.h"
+#include <Kovrel/LogicModel/Element/TaskListModel.h>
 
 #include <QStandardItemModel>
 #include <new>
 #include <unordered_set>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "LogicModel/Element/TaskElementModel.h"
-#include "LogicModel/LogicIcon.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/TaskElementModel.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 
 namespace Kovrel {

@@ -1,9 +1,9 @@
-#include "MediaModel/MediaGroupModel/MediaElementListModel.h"
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 
 #include <QTime>
 #include <new>
 
-#include "DeviceModel/ItemDataRole.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 
 namespace Kovrel {
 

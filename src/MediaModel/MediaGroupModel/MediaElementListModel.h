@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "DeviceModel/ResourceItem.h"
-#include "KovrelExport.h"
-#include "LogicModel/PlainUnregisterSubject.h"
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"

@@ -1,4 +1,4 @@
-#include "MediaModel/MediaGroupModel/MediaGroupModel.h"
+#include <Kovrel/MediaModel/MediaGroupModel/MediaGroupModel.h>
 
 #include <Fundra/Log.h>
 
@@ -7,9 +7,9 @@
 #include <QVector>
 #include <new>
 
-#include "DeviceModel/DeviceIconManager.h"
-#include "DeviceModel/ItemDataRole.h"
-#include "MediaModel/MediaGroupModel/MediaElementListModel.h"
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 
 namespace Kovrel {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "DeviceModel/ResourceItem.h"
-#include "KovrelExport.h"
-#include "LogicModel/LogicModelDefine.h"
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ResourceItem.h"
-#include "KovrelExport.h"
-#include "LogicModel/PlainUnregisterSubject.h"
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

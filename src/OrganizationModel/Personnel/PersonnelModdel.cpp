@@ -1,4 +1,4 @@
-#include "OrganizationModel/Personnel/PersonnelModdel.h"
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
 #include <Fundra/Log.h>
 
@@ -10,8 +10,8 @@
 #include <new>
 #include <thread>
 
-#include "DeviceModel/ItemDataRole.h"
-#include "OrganizationModel/Personnel/PersonnelItem.h"
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 namespace Kovrel {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/ResourceItem.h"
-#include "KovrelExport.h"
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

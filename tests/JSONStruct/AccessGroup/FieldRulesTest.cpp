@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/AccessGroup/AccessGroupAdd.h"
-#include "JSONStruct/AccessGroup/AccessGroupModify.h"
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupAdd.h>
+#include <Kovrel/JSONStruct/AccessGroup/AccessGroupModify.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -6,16 +6,16 @@
 #include <functional>
 
 #include "AbilityTestUtil.h"
-#include "JSONStruct/AcsAbility/AuthGroupAbility.h"
-#include "JSONStruct/AcsAbility/BlackListAbility.h"
-#include "JSONStruct/AcsAbility/CardAbility.h"
-#include "JSONStruct/AcsAbility/ExternalDevAbility.h"
-#include "JSONStruct/AcsAbility/HostAbility.h"
-#include "JSONStruct/AcsAbility/LaneGateAbility.h"
-#include "JSONStruct/AcsAbility/PersonChannelAbility.h"
-#include "JSONStruct/AcsAbility/PersonGroupAbility.h"
-#include "JSONStruct/AcsAbility/UserFingerPrintAbility.h"
-#include "JSONStruct/AcsAbility/WorkStatusAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/AuthGroupAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/BlackListAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/CardAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/ExternalDevAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/HostAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/LaneGateAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/PersonChannelAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/PersonGroupAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/UserFingerPrintAbility.h>
+#include <Kovrel/JSONStruct/AcsAbility/WorkStatusAbility.h>
 
 using namespace protocol;
 using acs_test::kOpt;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AbilityTestUtil.h"
-#include "JSONStruct/AcsAbility/AcsAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/AcsAbility.h>
 
 using namespace protocol;
 using kovrel_test::compact;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AbilityTestUtil.h"
-#include "JSONStruct/AcsAbility/CardReaderAbility.h"
+#include <Kovrel/JSONStruct/AcsAbility/CardReaderAbility.h>
 
 using namespace protocol;
 using acs_test::kOpt;

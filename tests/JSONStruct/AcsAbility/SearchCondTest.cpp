@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AbilityTestUtil.h"
-#include "JSONStruct/AcsAbility/FaceLib.h"
-#include "JSONStruct/AcsAbility/SearchCond.h"
+#include <Kovrel/JSONStruct/AcsAbility/FaceLib.h>
+#include <Kovrel/JSONStruct/AcsAbility/SearchCond.h>
 
 using namespace protocol;
 using kovrel_test::compact;

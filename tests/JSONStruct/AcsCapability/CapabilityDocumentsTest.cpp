@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CapabilityTestUtil.h"
-#include "JSONStruct/AcsCapability/AcsCapability.h"
+#include <Kovrel/JSONStruct/AcsCapability/AcsCapability.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/JSONStruct.h"
-#include "JSONStruct/Record.h"
+#include <Kovrel/JSONStruct/JSONStruct.h>
+#include <Kovrel/JSONStruct/Record.h>
 
 namespace kovrel_test {
 

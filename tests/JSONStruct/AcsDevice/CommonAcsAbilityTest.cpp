@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/AcsDevice/CommonAcsAbility.h"
+#include <Kovrel/JSONStruct/AcsDevice/CommonAcsAbility.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "JSONStruct/AcsDevice/ChanStatus.h"
-#include "JSONStruct/AcsDevice/CloudStorage.h"
-#include "JSONStruct/AcsDevice/CloudStorageCap.h"
-#include "JSONStruct/AcsDevice/ContentSearch.h"
-#include "JSONStruct/AcsDevice/DoorControl.h"
-#include "JSONStruct/AcsDevice/HttpHost.h"
-#include "JSONStruct/AcsDevice/LockStatus.h"
-#include "JSONStruct/AcsDevice/MultiAuth.h"
-#include "JSONStruct/AcsDevice/Notice.h"
+#include <Kovrel/JSONStruct/AcsDevice/ChanStatus.h>
+#include <Kovrel/JSONStruct/AcsDevice/CloudStorage.h>
+#include <Kovrel/JSONStruct/AcsDevice/CloudStorageCap.h>
+#include <Kovrel/JSONStruct/AcsDevice/ContentSearch.h>
+#include <Kovrel/JSONStruct/AcsDevice/DoorControl.h>
+#include <Kovrel/JSONStruct/AcsDevice/HttpHost.h>
+#include <Kovrel/JSONStruct/AcsDevice/LockStatus.h>
+#include <Kovrel/JSONStruct/AcsDevice/MultiAuth.h>
+#include <Kovrel/JSONStruct/AcsDevice/Notice.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

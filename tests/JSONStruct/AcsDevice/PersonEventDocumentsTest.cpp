@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "JSONStruct/AcsDevice/AcsEventSearch.h"
-#include "JSONStruct/AcsDevice/ConsumeSearch.h"
-#include "JSONStruct/AcsDevice/DeviceInfo.h"
-#include "JSONStruct/AcsDevice/FaceFinger.h"
-#include "JSONStruct/AcsDevice/UserInfo.h"
+#include <Kovrel/JSONStruct/AcsDevice/AcsEventSearch.h>
+#include <Kovrel/JSONStruct/AcsDevice/ConsumeSearch.h>
+#include <Kovrel/JSONStruct/AcsDevice/DeviceInfo.h>
+#include <Kovrel/JSONStruct/AcsDevice/FaceFinger.h>
+#include <Kovrel/JSONStruct/AcsDevice/UserInfo.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/AlarmNotify/AlarmMessageNotify.h"
-#include "JSONStruct/AlarmNotify/GuardAlarmMessages.h"
-#include "JSONStruct/AlarmNotify/UpgradeMessages.h"
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmMessageNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/GuardAlarmMessages.h>
+#include <Kovrel/JSONStruct/AlarmNotify/UpgradeMessages.h>
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/LPC/LPCEnvelope.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
 
 using namespace protocol;
 using kovrel_test::compact;

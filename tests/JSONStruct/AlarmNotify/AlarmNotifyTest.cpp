@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/AlarmNotify/AccessAlarmNotify.h"
-#include "JSONStruct/AlarmNotify/AlarmImageNotify.h"
-#include "JSONStruct/AlarmNotify/AlarmMessageNotify.h"
-#include "JSONStruct/AlarmNotify/SyncEventNotify.h"
+#include <Kovrel/JSONStruct/AlarmNotify/AccessAlarmNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmImageNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/AlarmMessageNotify.h>
+#include <Kovrel/JSONStruct/AlarmNotify/SyncEventNotify.h>
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
 
 using namespace protocol;
 using kovrel_test::compact;

@@ -1,6 +1,6 @@
 // Account-security records: the answer check's defaults and lock time, and the password filter.
 
-#include "JSONStruct/ClientService/AccountSecurity.h"
+#include <Kovrel/JSONStruct/ClientService/AccountSecurity.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

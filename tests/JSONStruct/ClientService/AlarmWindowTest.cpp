@@ -1,6 +1,6 @@
 // Alarm-window and automatic-backup records: what their declarations make particular.
 
-#include "JSONStruct/ClientService/AlarmWindow.h"
+#include <Kovrel/JSONStruct/ClientService/AlarmWindow.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

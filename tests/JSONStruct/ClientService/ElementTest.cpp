@@ -1,6 +1,6 @@
 // Large nested element bodies survive a trip through text unchanged.
 
-#include "JSONStruct/ClientService/Element.h"
+#include <Kovrel/JSONStruct/ClientService/Element.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -1,6 +1,6 @@
 // Framework-window and peer-to-peer records: odd capability keys and the nested device result.
 
-#include "JSONStruct/ClientService/FrameworkWindow.h"
+#include <Kovrel/JSONStruct/ClientService/FrameworkWindow.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

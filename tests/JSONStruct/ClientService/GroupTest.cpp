@@ -1,7 +1,7 @@
 // Groups and their elements: starting values, a group list key that is read but not recorded,
 // and copies and moves of a group with its elements and their nested capability parts.
 
-#include "JSONStruct/ClientService/Group.h"
+#include <Kovrel/JSONStruct/ClientService/Group.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

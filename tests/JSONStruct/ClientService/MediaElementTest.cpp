@@ -1,7 +1,7 @@
 // Media element records: 64-bit sizes read from doubles, unrecorded element lists, and what a
 // copy and a move of an element carry.
 
-#include "JSONStruct/ClientService/MediaElement.h"
+#include <Kovrel/JSONStruct/ClientService/MediaElement.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -1,7 +1,7 @@
 // Media group records: the condition's -1, which list keys are recorded, the deep copy of a
 // group with its elements, and a whole group list through text.
 
-#include "JSONStruct/ClientService/MediaGroup.h"
+#include <Kovrel/JSONStruct/ClientService/MediaGroup.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

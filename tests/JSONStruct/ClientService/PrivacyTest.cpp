@@ -1,6 +1,6 @@
 // System switches and the current-user check: wrapper keys and the wrappers' own filters.
 
-#include "JSONStruct/ClientService/Privacy.h"
+#include <Kovrel/JSONStruct/ClientService/Privacy.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "JSONStruct/ClientService/ResourceGroup.h"
+#include <Kovrel/JSONStruct/ClientService/ResourceGroup.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

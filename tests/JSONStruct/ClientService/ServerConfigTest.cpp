@@ -1,7 +1,7 @@
 // Server configuration: each request and its reply part carry the same keys, spelled exactly as
 // the service spells them.
 
-#include "JSONStruct/ClientService/ServerConfig.h"
+#include <Kovrel/JSONStruct/ClientService/ServerConfig.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

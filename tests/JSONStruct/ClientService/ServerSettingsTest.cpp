@@ -1,6 +1,6 @@
 // Server-settings records: upper-camel wrapper keys and the upgrade description's text lists.
 
-#include "JSONStruct/ClientService/ServerSettings.h"
+#include <Kovrel/JSONStruct/ClientService/ServerSettings.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

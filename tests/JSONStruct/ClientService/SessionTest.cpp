@@ -1,6 +1,6 @@
 // Login reply: written in an order of its own, with a starting value that reads must keep.
 
-#include "JSONStruct/ClientService/Session.h"
+#include <Kovrel/JSONStruct/ClientService/Session.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -1,7 +1,7 @@
 // Cipher and e-mail bodies: the e-mail flag's starting value, cipher pairs that record no key,
 // and one key that is a list of texts in a request and a list of records in its reply.
 
-#include "JSONStruct/ClientService/Subscription.h"
+#include <Kovrel/JSONStruct/ClientService/Subscription.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

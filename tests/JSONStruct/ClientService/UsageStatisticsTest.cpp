@@ -1,6 +1,6 @@
 // Usage-statistics records: the free attribute map written in key order, and the event list.
 
-#include "JSONStruct/ClientService/UsageStatistics.h"
+#include <Kovrel/JSONStruct/ClientService/UsageStatistics.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

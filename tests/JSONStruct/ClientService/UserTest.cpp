@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "JSONStruct/ClientService/User.h"
+#include <Kovrel/JSONStruct/ClientService/User.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -1,6 +1,6 @@
 // Window control: keys written with the service's own capitals.
 
-#include "JSONStruct/ClientService/WindowControl.h"
+#include <Kovrel/JSONStruct/ClientService/WindowControl.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -1,7 +1,7 @@
 // The access-control host status document: its thirteen lists and the devices' own key
 // spellings.
 
-#include "JSONStruct/DeviceManagement/AccessHostStatus.h"
+#include <Kovrel/JSONStruct/DeviceManagement/AccessHostStatus.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

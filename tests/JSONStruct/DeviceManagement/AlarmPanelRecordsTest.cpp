@@ -1,8 +1,8 @@
 // Partitions and zones of alarm panels, relays and wipers, and stream media servers.
 
-#include "JSONStruct/DeviceManagement/PartitionControl.h"
-#include "JSONStruct/DeviceManagement/RelayControl.h"
-#include "JSONStruct/DeviceManagement/Sms.h"
+#include <Kovrel/JSONStruct/DeviceManagement/PartitionControl.h>
+#include <Kovrel/JSONStruct/DeviceManagement/RelayControl.h>
+#include <Kovrel/JSONStruct/DeviceManagement/Sms.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -1,7 +1,7 @@
 // Brenik model records: label maps ordered by byte keys, child-label maps whose repeated keys
 // replace whole label maps, the coordination model's two spellings and its appending list.
 
-#include "JSONStruct/DeviceManagement/BrenikModels.h"
+#include <Kovrel/JSONStruct/DeviceManagement/BrenikModels.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "JSONStruct/DeviceManagement/Capabilities.h"
+#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 
 using namespace protocol;
 

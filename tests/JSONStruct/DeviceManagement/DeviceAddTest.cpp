@@ -1,6 +1,6 @@
 // The add-device request's field rules, which depend on the add mode.
 
-#include "JSONStruct/DeviceManagement/DeviceAdd.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceAdd.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

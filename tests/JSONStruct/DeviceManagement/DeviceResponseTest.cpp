@@ -1,8 +1,8 @@
 // The device response: its own reading and writing orders, read-only members, the software
 // version's code page, its member records and resource lists.
 
-#include "JSONStruct/DeviceManagement/DeviceModification.h"
-#include "JSONStruct/DeviceManagement/DeviceResponse.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceModification.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResponse.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

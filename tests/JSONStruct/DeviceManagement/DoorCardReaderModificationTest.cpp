@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "JSONStruct/DeviceManagement/DoorCardReaderModification.h"
+#include <Kovrel/JSONStruct/DeviceManagement/DoorCardReaderModification.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "JSONStruct/DeviceManagement/ChannelInfo.h"
-#include "JSONStruct/DeviceManagement/DoorControl.h"
-#include "JSONStruct/DeviceManagement/PartitionControl.h"
-#include "JSONStruct/DeviceManagement/RelayControl.h"
-#include "JSONStruct/DeviceManagement/Sms.h"
+#include <Kovrel/JSONStruct/DeviceManagement/ChannelInfo.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DoorControl.h>
+#include <Kovrel/JSONStruct/DeviceManagement/PartitionControl.h>
+#include <Kovrel/JSONStruct/DeviceManagement/RelayControl.h>
+#include <Kovrel/JSONStruct/DeviceManagement/Sms.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

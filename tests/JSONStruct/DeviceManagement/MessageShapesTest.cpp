@@ -4,17 +4,17 @@
 
 #include <functional>
 
-#include "JSONStruct/DeviceManagement/AlarmOutputRadarAttr.h"
-#include "JSONStruct/DeviceManagement/BexilFeedback.h"
-#include "JSONStruct/DeviceManagement/CertUpgradeConfig.h"
-#include "JSONStruct/DeviceManagement/CloudIntercom.h"
-#include "JSONStruct/DeviceManagement/DeviceApps.h"
-#include "JSONStruct/DeviceManagement/PermissionUploadRefresh.h"
-#include "JSONStruct/DeviceManagement/PurePwdDevices.h"
-#include "JSONStruct/DeviceManagement/QrCodesPresets.h"
-#include "JSONStruct/DeviceManagement/ResourceQueries.h"
-#include "JSONStruct/DeviceManagement/SyncExistImport.h"
-#include "JSONStruct/DeviceManagement/TalvoAccess.h"
+#include <Kovrel/JSONStruct/DeviceManagement/AlarmOutputRadarAttr.h>
+#include <Kovrel/JSONStruct/DeviceManagement/BexilFeedback.h>
+#include <Kovrel/JSONStruct/DeviceManagement/CertUpgradeConfig.h>
+#include <Kovrel/JSONStruct/DeviceManagement/CloudIntercom.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceApps.h>
+#include <Kovrel/JSONStruct/DeviceManagement/PermissionUploadRefresh.h>
+#include <Kovrel/JSONStruct/DeviceManagement/PurePwdDevices.h>
+#include <Kovrel/JSONStruct/DeviceManagement/QrCodesPresets.h>
+#include <Kovrel/JSONStruct/DeviceManagement/ResourceQueries.h>
+#include <Kovrel/JSONStruct/DeviceManagement/SyncExistImport.h>
+#include <Kovrel/JSONStruct/DeviceManagement/TalvoAccess.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

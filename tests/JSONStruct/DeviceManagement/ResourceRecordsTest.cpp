@@ -1,11 +1,11 @@
 // Device results and queries, the resource records, guard, alarm-output and access-resource
 // records: their defaults, odd keys and orders, and the records with behaviour of their own.
 
-#include "JSONStruct/DeviceManagement/AlarmOutputInfo.h"
-#include "JSONStruct/DeviceManagement/DeviceQuery.h"
-#include "JSONStruct/DeviceManagement/DeviceResources.h"
-#include "JSONStruct/DeviceManagement/DoorInfo.h"
-#include "JSONStruct/DeviceManagement/Guard.h"
+#include <Kovrel/JSONStruct/DeviceManagement/AlarmOutputInfo.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceQuery.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceResources.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DoorInfo.h>
+#include <Kovrel/JSONStruct/DeviceManagement/Guard.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

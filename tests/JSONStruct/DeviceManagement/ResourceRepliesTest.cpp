@@ -1,7 +1,7 @@
 // Replies that carry one resource (or a channel list) with the owning device: keys of their own,
 // a wrapper that finds nothing, and the outer filter that never reaches nested records.
 
-#include "JSONStruct/DeviceManagement/ResourceReplies.h"
+#include <Kovrel/JSONStruct/DeviceManagement/ResourceReplies.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -1,9 +1,9 @@
 // Device status, channel information and the door replies: defaults other than zero, the zone
 // alarm text, odd keys and orders.
 
-#include "JSONStruct/DeviceManagement/ChannelInfo.h"
-#include "JSONStruct/DeviceManagement/DeviceStatus.h"
-#include "JSONStruct/DeviceManagement/DoorControl.h"
+#include <Kovrel/JSONStruct/DeviceManagement/ChannelInfo.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DeviceStatus.h>
+#include <Kovrel/JSONStruct/DeviceManagement/DoorControl.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

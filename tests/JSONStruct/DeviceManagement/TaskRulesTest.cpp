@@ -1,7 +1,7 @@
 // Task information: texts written only when not empty, a channel list that reading appends to,
 // and write orders that differ from the declarations.
 
-#include "JSONStruct/DeviceManagement/TaskRules.h"
+#include <Kovrel/JSONStruct/DeviceManagement/TaskRules.h>
 #include "JSONStruct/JsonTestUtil.h"
 
 using namespace protocol;

@@ -3,9 +3,9 @@
 // flags, codes, the mode and the present-key sets, and leaves a valid record behind.
 
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/Personnel/Organization.h"
-#include "JSONStruct/Personnel/PersonQuery.h"
-#include "JSONStruct/Personnel/PersonnelInfo.h"
+#include <Kovrel/JSONStruct/Personnel/Organization.h>
+#include <Kovrel/JSONStruct/Personnel/PersonQuery.h>
+#include <Kovrel/JSONStruct/Personnel/PersonnelInfo.h>
 
 using namespace protocol;
 using namespace protocol::personnelcommon;

@@ -6,21 +6,21 @@
 #include <functional>
 
 #include "Fundra/Log.h"
-#include "JSONStruct/HTTP/ReturnData.h"
+#include <Kovrel/JSONStruct/HTTP/ReturnData.h>
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/Personnel/BiometricReturn.h"
-#include "JSONStruct/Personnel/BiometricUpload.h"
-#include "JSONStruct/Personnel/Charge.h"
-#include "JSONStruct/Personnel/Counts.h"
-#include "JSONStruct/Personnel/FaceLibrary.h"
-#include "JSONStruct/Personnel/Organization.h"
-#include "JSONStruct/Personnel/ParamConfig.h"
-#include "JSONStruct/Personnel/PersonPassword.h"
-#include "JSONStruct/Personnel/PersonQuery.h"
-#include "JSONStruct/Personnel/PersonnelInfo.h"
-#include "JSONStruct/Personnel/PrivateProperty.h"
-#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
-#include "JSONStruct/Personnel/Synchronisation.h"
+#include <Kovrel/JSONStruct/Personnel/BiometricReturn.h>
+#include <Kovrel/JSONStruct/Personnel/BiometricUpload.h>
+#include <Kovrel/JSONStruct/Personnel/Charge.h>
+#include <Kovrel/JSONStruct/Personnel/Counts.h>
+#include <Kovrel/JSONStruct/Personnel/FaceLibrary.h>
+#include <Kovrel/JSONStruct/Personnel/Organization.h>
+#include <Kovrel/JSONStruct/Personnel/ParamConfig.h>
+#include <Kovrel/JSONStruct/Personnel/PersonPassword.h>
+#include <Kovrel/JSONStruct/Personnel/PersonQuery.h>
+#include <Kovrel/JSONStruct/Personnel/PersonnelInfo.h>
+#include <Kovrel/JSONStruct/Personnel/PrivateProperty.h>
+#include <Kovrel/JSONStruct/Personnel/SensitiveFieldCodec.h>
+#include <Kovrel/JSONStruct/Personnel/Synchronisation.h>
 
 using namespace protocol;
 using namespace protocol::personnelcommon;

@@ -9,11 +9,11 @@
 #include <thread>
 
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/Personnel/BiometricReturn.h"
-#include "JSONStruct/Personnel/CredentialParts.h"
-#include "JSONStruct/Personnel/PersonParts.h"
-#include "JSONStruct/Personnel/PersonPassword.h"
-#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
+#include <Kovrel/JSONStruct/Personnel/BiometricReturn.h>
+#include <Kovrel/JSONStruct/Personnel/CredentialParts.h>
+#include <Kovrel/JSONStruct/Personnel/PersonParts.h>
+#include <Kovrel/JSONStruct/Personnel/PersonPassword.h>
+#include <Kovrel/JSONStruct/Personnel/SensitiveFieldCodec.h>
 
 using namespace protocol;
 using namespace protocol::personnelcommon;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/PersonnelNotify/AccessConfigNotify.h"
-#include "JSONStruct/PersonnelNotify/AccessGroupNotify.h"
-#include "JSONStruct/PersonnelNotify/ConsumerGroupNotify.h"
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessConfigNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessGroupNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/ConsumerGroupNotify.h>
 
 using namespace protocol;
 using kovrel_test::compact;

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
-#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
-#include "JSONStruct/PersonnelNotify/AccessConfigNotify.h"
-#include "JSONStruct/PersonnelNotify/AccessGroupNotify.h"
-#include "JSONStruct/PersonnelNotify/ConsumerGroupNotify.h"
-#include "JSONStruct/PersonnelNotify/CredentialNotify.h"
-#include "JSONStruct/PersonnelNotify/OrganizationNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelDetailNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelNotify.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include <Kovrel/JSONStruct/Personnel/SensitiveFieldCodec.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessConfigNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/AccessGroupNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/ConsumerGroupNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CredentialNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/OrganizationNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDataChangedNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDetailNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelNotify.h>
 
 using namespace protocol;
 using namespace protocol::personnelcommon;

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
-#include "JSONStruct/Personnel/SensitiveFieldCodec.h"
-#include "JSONStruct/PersonnelNotify/AttendanceNotify.h"
-#include "JSONStruct/PersonnelNotify/CardEventNotify.h"
-#include "JSONStruct/PersonnelNotify/MoneyNotify.h"
-#include "JSONStruct/PersonnelNotify/OrganizationNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelDetailNotify.h"
-#include "JSONStruct/PersonnelNotify/PersonnelNotify.h"
-#include "JSONStruct/PersonnelNotify/PurePwdNotice.h"
-#include "JSONStruct/PersonnelNotify/TopologyNotify.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include <Kovrel/JSONStruct/Personnel/SensitiveFieldCodec.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/AttendanceNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/CardEventNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/MoneyNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/OrganizationNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelDetailNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PersonnelNotify.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/PurePwdNotice.h>
+#include <Kovrel/JSONStruct/PersonnelNotify/TopologyNotify.h>
 
 using namespace protocol;
 using namespace protocol::personnelcommon;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
-#include "JSONStruct/ResourceNotify/DeviceNotify.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include <Kovrel/JSONStruct/ResourceNotify/DeviceNotify.h>
 
 using namespace protocol;
 using kovrel_test::compact;

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/LPC/LPCJSONStructFactory.h"
-#include "JSONStruct/ResourceNotify/BrenikModelNotify.h"
-#include "JSONStruct/ResourceNotify/DeviceStateNotify.h"
-#include "JSONStruct/ResourceNotify/DownloadTaskNotify.h"
-#include "JSONStruct/ResourceNotify/ElementStateNotify.h"
-#include "JSONStruct/ResourceNotify/GroupElementNotify.h"
-#include "JSONStruct/ResourceNotify/MediaNotify.h"
-#include "JSONStruct/ResourceNotify/StatusNotify.h"
-#include "JSONStruct/ResourceNotify/UserClientNotify.h"
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include <Kovrel/JSONStruct/ResourceNotify/BrenikModelNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/DeviceStateNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/DownloadTaskNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/ElementStateNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/GroupElementNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/MediaNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/StatusNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/UserClientNotify.h>
 
 using namespace protocol;
 using kovrel_test::compact;

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "JSONStruct/JsonTestUtil.h"
-#include "JSONStruct/ResourceNotify/AudioBroadcastNotify.h"
-#include "JSONStruct/ResourceNotify/BatchResourceNotify.h"
-#include "JSONStruct/ResourceNotify/BrenikModelNotify.h"
-#include "JSONStruct/ResourceNotify/ChannelNotify.h"
-#include "JSONStruct/ResourceNotify/DeviceStateNotify.h"
-#include "JSONStruct/ResourceNotify/ServerIntercomNotify.h"
-#include "JSONStruct/ResourceNotify/StatusNotify.h"
-#include "JSONStruct/ResourceNotify/TaskRuleNotify.h"
+#include <Kovrel/JSONStruct/ResourceNotify/AudioBroadcastNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/BatchResourceNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/BrenikModelNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/ChannelNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/DeviceStateNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/ServerIntercomNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/StatusNotify.h>
+#include <Kovrel/JSONStruct/ResourceNotify/TaskRuleNotify.h>
 
 using namespace protocol;
 using kovrel_test::compact;
