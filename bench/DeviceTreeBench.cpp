@@ -164,8 +164,13 @@ CInstructionCounter& instructions() {
 // Runs one build as a measured one: counted by the hardware counter where there is one, and
 // under callgrind collected alone and dumped as "<side> <channels> <rows>", which the script
 // reads. Returns the instructions counted (0 without a counter).
+//
+// The heap is settled first (malloc_trim): the free chunks that the last build's teardown left
+// would otherwise be consolidated by whichever allocation of the next build comes first, a cost
+// of the teardown, not of the build.
 template <class Build>
 double measuredBuild(const char* side, int channels, double rows, Build&& build) {
+    malloc_trim(0);
     const bool callgrind = RUNNING_ON_VALGRIND;
     if (callgrind) CALLGRIND_TOGGLE_COLLECT;
     instructions().start();

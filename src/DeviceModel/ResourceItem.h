@@ -84,6 +84,11 @@ KOVREL_EXPORT QColor resourceRowColor(bool online);
 // value per colour rather than a copy each. Per thread, and only a cache: any value is right.
 KOVREL_EXPORT QVariant sharedColorValue(const QColor& color);
 
+// A translated text that many rows show alike (an operation's name, a state), as one copy that
+// the rows share: translated once and handed out again until the application's translators
+// change. Away from the application's thread, or without an application, a fresh translation.
+KOVREL_EXPORT QString sharedTranslation(const char* context, const char* key);
+
 // The device's and the owner's GUIDs repeat on every row of a device's lists: a row takes the text
 // of the row built before it when the GUID is the same, so that the rows share one copy of it
 // rather than hold 64 equal ones. The resource's own GUID is converted once for the list's GUID

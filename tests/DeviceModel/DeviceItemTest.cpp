@@ -133,6 +133,27 @@ TEST_F(DeviceRowTest, OfflineDeviceShowsTheReasonWithTheLoginLock) {
               icons().GetIcon(DeviceIconType::DeviceOffline).cacheKey());
 }
 
+// Every device row shows the same operation and state texts: the rows share one copy of each,
+// and a row built after the translators changed shows the new language.
+TEST_F(DeviceRowTest, RowsShareTheirTextsAndFollowTheTranslators) {
+    makeRow(deviceSpec("dev-1", "Gate"));
+    makeRow(deviceSpec("dev-2", "Door"));
+    const auto shown = [this](int row, int r) { return model.index(row, 0).data(r).toString(); };
+    for (int r : {int(EditTextRole), int(RefreshTextRole), int(StatusTextRole)}) {
+        EXPECT_EQ(shown(0, r).constData(), shown(1, r).constData()) << r;
+    }
+    {
+        DeviceTreeTest::CKeyTranslator translator({{"Modify", "Edit it"}, {"Online", "Up"}});
+        makeRow(deviceSpec("dev-3", "Hall"));
+        EXPECT_EQ(shown(2, EditTextRole), "Edit it");
+        EXPECT_EQ(shown(2, StatusTextRole), "Up");
+        EXPECT_EQ(shown(0, EditTextRole), "Modify");
+    }
+    makeRow(deviceSpec("dev-4", "Yard"));
+    EXPECT_EQ(shown(3, EditTextRole), "Modify");
+    EXPECT_EQ(shown(3, StatusTextRole), "Online");
+}
+
 // Module 79 locks only on a login event; at construction only module 50 does.
 TEST_F(DeviceRowTest, LockTimeCountsStartedMinutes) {
     DeviceTreeTest::CKeyTranslator translator(
