@@ -167,13 +167,19 @@ void CZoreDeviceItem::setDeviceConnnectionInfo(std::shared_ptr<corvane::IAbstrac
     const QString identifier = utf8(device->getAccessIdentifier());
     const unsigned port = device->getPort();
     const QString modeNumber = QString::number(mode);
-    // Sorts by mode, then address, then port.
+    // Sorts by mode, then address, then port: "<mode>-<address>:<port in five digits>".
     auto sortable = [&] {
         const QString full = QuorixGUIToolkit::ParseIp4(address)
                                  ? QuorixGUIToolkit::IPToFullString(address)
                                  : address;
-        return QStringLiteral("%1-%2:%3")
-            .arg(modeNumber, full, QStringLiteral("%1").arg(port, 5, 10, QLatin1Char('0')));
+        QString text;
+        text.reserve(modeNumber.size() + full.size() + 7);
+        text += modeNumber;
+        text += QLatin1Char('-');
+        text += full;
+        text += QLatin1Char(':');
+        text += QStringLiteral("%1").arg(port, 5, 10, QLatin1Char('0'));
+        return text;
     };
 
     QString modeText;
@@ -316,7 +322,10 @@ void CZoreDeviceItem::setUpgrade(std::shared_ptr<corvane::IAbstractDevice> devic
     QString stateText;
     QString detail;
     QString tip;
-    QColor color(blackRed ? "#CCCCCC" : "#666666");
+    // Parsed once: every device row takes one of these.
+    static const QColor kLight(0xCC, 0xCC, 0xCC);
+    static const QColor kDark(0x66, 0x66, 0x66);
+    QColor color = blackRed ? kLight : kDark;
 
     int version = 0;
     int build = 0;
@@ -375,7 +384,7 @@ void CZoreDeviceItem::setUpgrade(std::shared_ptr<corvane::IAbstractDevice> devic
                 break;
         }
     }
-    if (!device->isOnline()) color = QColor(blackRed ? "#666666" : "#CCCCCC");
+    if (!device->isOnline()) color = blackRed ? kDark : kLight;
 
     setData(sharedColorValue(color), UpgradeColorRole);
     setData(pixmap, UpgradePixmapRole);
