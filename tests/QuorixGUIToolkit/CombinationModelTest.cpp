@@ -464,8 +464,13 @@ TEST(CombinationModel, EmptyListsAreFollowedFullyOnceTheyHaveRows) {
 
     QSignalSpy changed(&composite, &QAbstractItemModel::dataChanged);
     QSignalSpy removed(&composite, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&composite, &QAbstractItemModel::rowsInserted);
     empty->appendRow(new CStandardItem("in0"));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(Last(inserted).first, 1);
     EXPECT_EQ(ConnectionsFrom(empty), ConnectionsFrom(channels));
+    // The end of a change is followed only while the change runs.
+    EXPECT_EQ(ConnectionsOf(empty, "2rowsInserted(QModelIndex,int,int)"), 0);
     empty->item(0)->setText("IN0");
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.last().at(0).value<QModelIndex>(),

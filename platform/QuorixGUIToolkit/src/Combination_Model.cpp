@@ -92,6 +92,23 @@ struct CCombination_Model::Node {
     Node* up = nullptr;
 };
 
+namespace {
+
+// The "done" signals that an entry connects while a change of their kind runs.
+enum DoneKind {
+    DoneInserted,
+    DoneRemoved,
+    DoneMoved,
+    DoneLayout,
+    DoneReset,
+    DoneColumnsInserted,
+    DoneColumnsRemoved,
+    DoneColumnsMoved,
+    kDoneKinds
+};
+
+}  // namespace
+
 struct CCombination_Model::Entry {
     QAbstractItemModel* model = nullptr;
     bool isRoot = false;
@@ -110,6 +127,9 @@ struct CCombination_Model::Entry {
     CCombination_Model* nested = nullptr;
     // Connected to every signal, not only to those that can bring rows to an empty model.
     bool allSignals = false;
+    // The "done" half of a change is connected only while the change runs (see awaitDone).
+    QMetaObject::Connection done[kDoneKinds];
+    unsigned char doneDepth[kDoneKinds] = {};
 };
 
 struct CCombination_Model::Location {
@@ -339,25 +359,38 @@ void CCombination_Model::connectEntry(Entry* entry) {
     QAbstractItemModel* model = entry->model;
     auto& c = entry->connections;
     using M = QAbstractItemModel;
-    // What an empty model can announce that changes the composite: rows arriving, a reset, a
-    // layout change (which a model breaking its contract may use to bring rows). Every node of a
-    // large tree holds a few entries, many of them for lists that stay empty.
-    constexpr std::size_t kRowSignals = 11;
-    c.reserve(7 + (entry->rows > 0 ? kRowSignals : 0));
+    // Every node of a large tree holds a few entries, many of them for lists that stay empty, so
+    // an entry keeps only the "about to" half of each change connected: the "done" half is
+    // connected when the change begins and let go when it is through. And an empty model is
+    // followed only through what can bring it rows: an insertion, a reset, a layout change
+    // (which a model breaking its contract may use to bring rows).
+    constexpr std::size_t kEmptySignals = 4;
+    constexpr std::size_t kRowSignals = 6;
+    c.reserve(kEmptySignals + (entry->rows > 0 ? kRowSignals : 0));
     c.push_back(connect(model, &M::rowsAboutToBeInserted, this,
                         [this, entry](const QModelIndex& p, int first, int last) {
+                            awaitDone(entry, DoneInserted, &M::rowsInserted, [this, entry] {
+                                doneArrived(entry, DoneInserted);
+                                endRowChange(entry);
+                            });
                             beginRowChange(entry, p, first, last, false);
                         }));
-    c.push_back(connect(model, &M::rowsInserted, this, [this, entry] { endRowChange(entry); }));
     c.push_back(connect(
         model, &M::layoutAboutToBeChanged, this,
         [this, entry](const QList<QPersistentModelIndex>& parents, M::LayoutChangeHint hint) {
+            awaitDone(entry, DoneLayout, &M::layoutChanged, [this, entry] {
+                doneArrived(entry, DoneLayout);
+                onLayoutChanged(entry);
+            });
             onLayoutAboutToBeChanged(entry, parents, hint);
         }));
-    c.push_back(connect(model, &M::layoutChanged, this, [this, entry] { onLayoutChanged(entry); }));
-    c.push_back(connect(model, &M::modelAboutToBeReset, this,
-                        [this, entry] { onModelAboutToBeReset(entry); }));
-    c.push_back(connect(model, &M::modelReset, this, [this, entry] { onModelReset(entry); }));
+    c.push_back(connect(model, &M::modelAboutToBeReset, this, [this, entry] {
+        awaitDone(entry, DoneReset, &M::modelReset, [this, entry] {
+            doneArrived(entry, DoneReset);
+            onModelReset(entry);
+        });
+        onModelAboutToBeReset(entry);
+    }));
     if (entry->isRoot) {
         c.push_back(connect(model, &QObject::destroyed, this, [this] { onRootDestroyed(); }));
     } else {
@@ -381,24 +414,49 @@ void CCombination_Model::connectRowSignals(Entry* entry) {
                               const QVector<int>& roles) { onDataChanged(entry, tl, br, roles); }));
     c.push_back(connect(model, &M::rowsAboutToBeRemoved, this,
                         [this, entry](const QModelIndex& p, int first, int last) {
+                            awaitDone(entry, DoneRemoved, &M::rowsRemoved, [this, entry] {
+                                doneArrived(entry, DoneRemoved);
+                                endRowChange(entry);
+                            });
                             beginRowChange(entry, p, first, last, true);
                         }));
-    c.push_back(connect(model, &M::rowsRemoved, this, [this, entry] { endRowChange(entry); }));
-    c.push_back(
-        connect(model, &M::rowsAboutToBeMoved, this,
-                [this, entry](const QModelIndex& sp, int first, int last, const QModelIndex& dp,
-                              int row) { onRowsAboutToBeMoved(entry, sp, first, last, dp, row); }));
-    c.push_back(connect(model, &M::rowsMoved, this, [this, entry] { endRowChange(entry); }));
-    auto aboutColumns = [this, entry] {
-        onLayoutAboutToBeChanged(entry, {}, M::NoLayoutChangeHint);
+    c.push_back(connect(
+        model, &M::rowsAboutToBeMoved, this,
+        [this, entry](const QModelIndex& sp, int first, int last, const QModelIndex& dp, int row) {
+            awaitDone(entry, DoneMoved, &M::rowsMoved, [this, entry] {
+                doneArrived(entry, DoneMoved);
+                endRowChange(entry);
+            });
+            onRowsAboutToBeMoved(entry, sp, first, last, dp, row);
+        }));
+    // Column changes move source persistent indexes: a layout change of ours.
+    const auto columns = [this, entry](int kind, auto doneSignal) {
+        return [this, entry, kind, doneSignal] {
+            awaitDone(entry, kind, doneSignal, [this, entry, kind] {
+                doneArrived(entry, kind);
+                onLayoutChanged(entry);
+            });
+            onLayoutAboutToBeChanged(entry, {}, M::NoLayoutChangeHint);
+        };
     };
-    auto doneColumns = [this, entry] { onLayoutChanged(entry); };
-    c.push_back(connect(model, &M::columnsAboutToBeInserted, this, aboutColumns));
-    c.push_back(connect(model, &M::columnsInserted, this, doneColumns));
-    c.push_back(connect(model, &M::columnsAboutToBeRemoved, this, aboutColumns));
-    c.push_back(connect(model, &M::columnsRemoved, this, doneColumns));
-    c.push_back(connect(model, &M::columnsAboutToBeMoved, this, aboutColumns));
-    c.push_back(connect(model, &M::columnsMoved, this, doneColumns));
+    c.push_back(connect(model, &M::columnsAboutToBeInserted, this,
+                        columns(DoneColumnsInserted, &M::columnsInserted)));
+    c.push_back(connect(model, &M::columnsAboutToBeRemoved, this,
+                        columns(DoneColumnsRemoved, &M::columnsRemoved)));
+    c.push_back(connect(model, &M::columnsAboutToBeMoved, this,
+                        columns(DoneColumnsMoved, &M::columnsMoved)));
+}
+
+// Connects the "done" signal of a change that begins, unless one of its kind already runs.
+template <class Signal, class Slot>
+void CCombination_Model::awaitDone(Entry* entry, int kind, Signal signal, Slot&& slot) {
+    if (entry->doneDepth[kind]++ > 0) return;
+    entry->done[kind] = connect(entry->model, signal, this, std::forward<Slot>(slot));
+}
+
+void CCombination_Model::doneArrived(Entry* entry, int kind) {
+    if (entry->doneDepth[kind] == 0) return;
+    if (--entry->doneDepth[kind] == 0) disconnect(entry->done[kind]);
 }
 
 void CCombination_Model::disconnectEntry(Entry* entry) {
@@ -412,6 +470,10 @@ void CCombination_Model::disconnectEntry(Entry* entry) {
     for (const auto& connection : entry->connections) disconnect(connection);
     entry->connections.clear();
     entry->allSignals = false;
+    for (int kind = 0; kind < kDoneKinds; ++kind) {
+        if (entry->doneDepth[kind] > 0) disconnect(entry->done[kind]);
+        entry->doneDepth[kind] = 0;
+    }
 }
 
 // --- announcing ----------------------------------------------------------------------------

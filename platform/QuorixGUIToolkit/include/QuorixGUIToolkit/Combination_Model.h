@@ -34,8 +34,8 @@ class CStandardItemModel;
 // How a change of a held model reaches the composite: a held composite tells the composites that
 // hold it directly, as it announces the change to its own listeners, so a tree of nested
 // composites costs no signal connection per level. Any other model is followed through its
-// signals; while it has no rows, only through those that can bring rows (insertions, resets,
-// layout changes), and through all of them from its first row on.
+// signals: the "about to" half of each change, the "done" half only while the change runs; and
+// while it has no rows, only those that can bring rows (insertions, resets, layout changes).
 class QUORIXGUITOOLKIT_EXPORT CCombination_Model : public QAbstractItemModel,
                                                    public CModelKeyMapping {
     Q_OBJECT
@@ -140,6 +140,9 @@ private:
     bool detach(QAbstractItemModel* model);
     void connectEntry(Entry* entry);
     void connectRowSignals(Entry* entry);
+    template <class Signal, class Slot>
+    void awaitDone(Entry* entry, int kind, Signal signal, Slot&& slot);
+    void doneArrived(Entry* entry, int kind);
     void emitDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                          const QVector<int>& roles);
     void emitLayoutAboutToBeChanged(const QList<QPersistentModelIndex>& parents,
