@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreAudioInputItem::CZoreAudioInputItem() {
     registerEventRecord<IAbstractAudioInputObserver::Param>("IAbstractAudioInputObserver::Param");
-    connectRowEvent(this, &CZoreAudioInputItem::signalAudioInputEvent,
-                    "onAudioInputEvent(IAbstractAudioInputObserver::Param)");
 }
 
 CZoreAudioInputItem::~CZoreAudioInputItem() = default;
@@ -14,6 +12,7 @@ void CZoreAudioInputItem::updateAudioInputState(
     const IAbstractAudioInputObserver::Param& eventAudioInput) {
     if (m_link.IsOpen()) {
         emit signalAudioInputEvent(eventAudioInput);
+        postRowEvent(this, &CZoreAudioInputItem::onAudioInputEvent, eventAudioInput);
     }
 }
 

@@ -43,8 +43,6 @@ CInformationMgr& information() {
 
 CZoreDeviceItem::CZoreDeviceItem() {
     registerEventRecord<corvane::IAbstractDeviceObserver::Param>("IAbstractDeviceObserver::Param");
-    connectRowEvent(this, &CZoreDeviceItem::signalVideoDeviceEvent,
-                    "onDeviceEvent(IAbstractDeviceObserver::Param)");
 }
 
 CZoreDeviceItem::~CZoreDeviceItem() = default;
@@ -56,6 +54,7 @@ void CZoreDeviceItem::setParentWidget(QWidget* parentWidget) {
 void CZoreDeviceItem::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& param) {
     if (!m_link.IsOpen()) return;
     emit signalVideoDeviceEvent(param);
+    postRowEvent(this, &CZoreDeviceItem::onDeviceEvent, param);
 }
 
 void CZoreDeviceItem::onDeviceEvent(IAbstractDeviceObserver::Param param) {

@@ -51,29 +51,16 @@ void registerEventRecord(const char* name) {
     (void)id;
 }
 
-// Connects a row's event signal to its own slot (automatic connection type) by the indices of the
-// two methods in the row's meta-object, looked up and checked once per row class. A connection by
-// member pointers would put a slot object on the heap for every row of the tree, and one by
-// QMetaMethod would check the two signatures again for every row; this one costs the connection
-// alone. A queued delivery finds the record's type by the name that the signal's signature spells,
-// which registerEventRecord gives it.
-template <class Row, class Signal>
-void connectRowEvent(Row* row, Signal signal, const char* slotSignature) {
-    struct Methods {
-        int signal = -1;
-        int slot = -1;
-    };
-    static const Methods methods = [&] {
-        const QMetaMethod signalMethod = QMetaMethod::fromSignal(signal);
-        const QMetaObject& meta = Row::staticMetaObject;
-        Methods found;
-        found.signal = signalMethod.methodIndex();
-        found.slot = meta.indexOfSlot(slotSignature);
-        Q_ASSERT(signalMethod.isValid() && found.slot >= 0);
-        Q_ASSERT(QMetaObject::checkConnectArgs(signalMethod, meta.method(found.slot)));
-        return found;
-    }();
-    QMetaObject::connect(row, methods.signal, row, methods.slot, Qt::AutoConnection);
+// Hands an event that the layer reports to the row's own slot, on the row's thread: queued when
+// the layer calls from another thread, at once on the row's thread, as a connection of the
+// automatic type from the row's event signal would. The row still emits that signal for whoever
+// listens, but needs no connection of its own: a tree holds one row per object, and a connection
+// with its lists is a third of a channel row's memory. A call still waiting when the row is
+// destroyed goes with its QObject part.
+template <class Row, class Param>
+void postRowEvent(Row* row, void (Row::*slot)(Param), const Param& param) {
+    QMetaObject::invokeMethod(
+        row, [row, slot, param] { (row->*slot)(param); }, Qt::AutoConnection);
 }
 
 // What the rows ask of the device icon manager, each time they set an icon or a colour.

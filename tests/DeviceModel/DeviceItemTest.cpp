@@ -431,6 +431,28 @@ TEST_F(DeviceRowTest, NoticeWithoutParentWidgetIsLogged) {
 
 // The row leaves its device before anything of it is torn down: events that are raised, or
 // already queued for the GUI thread, while it goes reach nothing.
+struct ConnectionPeek : QObject {
+    using QObject::receivers;
+};
+
+// A layer event reaches the row's slot on the GUI thread, queued behind what that thread has to
+// do, without a connection of the row's own (a tree holds one row per object).
+TEST_F(DeviceRowTest, LayerEventsAreQueuedToTheRowWithoutAConnection) {
+    makeRow(deviceSpec("dev-1", "Gate"));
+    const auto receivers = &ConnectionPeek::receivers;
+    QObject* rowObject = row;
+    EXPECT_EQ((rowObject->*receivers)("2signalVideoDeviceEvent(IAbstractDeviceObserver::Param)"),
+              0);
+    QSignalSpy signalled(row, &CZoreDeviceItem::signalVideoDeviceEvent);
+
+    device->goOffline();
+    layer.waitIdle();
+    EXPECT_EQ(signalled.count(), 1);  // still emitted, on the layer's thread
+    EXPECT_EQ(text(StatusTextRole), "Online");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(text(StatusTextRole), "Offline");
+}
+
 TEST_F(DeviceRowTest, DestroyedRowGetsNoMoreEvents) {
     makeRow(deviceSpec("dev-1", "Gate"));
     for (int i = 0; i < 200; ++i) {
