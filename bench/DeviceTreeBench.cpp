@@ -566,7 +566,11 @@ int main(int argc, char** argv) {
         const std::string plain = std::string("BM_BuildPlainModel/") + channels;
         const std::string at = std::string(" at ") + channels + " channels";
         ratios.push_back({"build: tree / plain, CPU time" + at, tree, plain, "", 1.3});
-        ratios.push_back({"build: tree / plain, instructions" + at, tree, plain, "instr/row", 1.3});
+        // Without a hardware counter, bench/device-tree-instructions.sh prints these two.
+        if (instructions().available()) {
+            ratios.push_back(
+                {"build: tree / plain, instructions" + at, tree, plain, "instr/row", 1.3});
+        }
     }
     ratios.push_back({"build: tree / plain, bytes per row at 10 channels", "BM_BuildDeviceTree/10",
                       "BM_BuildPlainModel/10", "bytes/row", 2.0});

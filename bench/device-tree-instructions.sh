@@ -29,6 +29,14 @@ done | awk '
     END {
         printf "%-44s %14s\n", "Build", "instr/row"
         for (key in sum) printf "%-44s %14.0f\n", key, sum[key] / rows[key]
+        # A device with its node, beyond its channel rows, from the two sizes of the tree.
+        if (("tree 10" in sum) && ("tree 64" in sum)) {
+            few = sum["tree 10"] / (rows["tree 10"] / 11)
+            many = sum["tree 64"] / (rows["tree 64"] / 65)
+            channel = (many - few) / 54
+            printf "%-44s %14.0f\n", "tree: one channel row", channel
+            printf "%-44s %14.0f\n", "tree: one device row with its node", few - 10 * channel
+        }
         printf "\n%-48s %10s %8s\n", "Ratio", "value", "goal"
         n = split("10 64", sizes, " ")
         for (i = 1; i <= n; ++i) {
