@@ -12,7 +12,8 @@ void CZoreAlarmInputItem::updateAlarmInputState(
     const IAbstractAlarmInputObserver::Param& eventAlarmInput) {
     if (m_link.IsOpen()) {
         emit signalAlarmInputEvent(eventAlarmInput);
-        postRowEvent(this, &CZoreAlarmInputItem::onAlarmInputEvent, eventAlarmInput);
+        postRowEvent(this, "onAlarmInputEvent(IAbstractAlarmInputObserver::Param)",
+                     eventAlarmInput);
     }
 }
 

@@ -12,7 +12,8 @@ void CZoreAlarmOutputItem::updateAlarmOutputState(
     const IAbstractAlarmOutputObserver::Param& eventAlarmOutput) {
     if (m_link.IsOpen()) {
         emit signalAlarmOutputEvent(eventAlarmOutput);
-        postRowEvent(this, &CZoreAlarmOutputItem::onAlarmOutputEvent, eventAlarmOutput);
+        postRowEvent(this, "onAlarmOutputEvent(IAbstractAlarmOutputObserver::Param)",
+                     eventAlarmOutput);
     }
 }
 

@@ -15,7 +15,8 @@ void CZoreAnalyzeChannelItem::updateAnalyzeChannelState(
     const IAbstractAnalyzeChannelObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalAnalyzeChannelEvent(struParam);
-        postRowEvent(this, &CZoreAnalyzeChannelItem::onAnalyzeChannelEvent, struParam);
+        postRowEvent(this, "onAnalyzeChannelEvent(IAbstractAnalyzeChannelObserver::Param)",
+                     struParam);
     }
 }
 

@@ -12,7 +12,8 @@ void CZoreAudioInputItem::updateAudioInputState(
     const IAbstractAudioInputObserver::Param& eventAudioInput) {
     if (m_link.IsOpen()) {
         emit signalAudioInputEvent(eventAudioInput);
-        postRowEvent(this, &CZoreAudioInputItem::onAudioInputEvent, eventAudioInput);
+        postRowEvent(this, "onAudioInputEvent(IAbstractAudioInputObserver::Param)",
+                     eventAudioInput);
     }
 }
 

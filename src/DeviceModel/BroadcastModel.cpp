@@ -12,7 +12,7 @@ void CZoreBroadcastItem::updateBroadcastState(
     const IAbstractBroadcastObserver::Param& eventBroadcast) {
     if (m_link.IsOpen()) {
         emit signalBroadcastEvent(eventBroadcast);
-        postRowEvent(this, &CZoreBroadcastItem::onBroadcastEvent, eventBroadcast);
+        postRowEvent(this, "onBroadcastEvent(IAbstractBroadcastObserver::Param)", eventBroadcast);
     }
 }
 

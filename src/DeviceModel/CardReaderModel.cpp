@@ -12,7 +12,7 @@ void CZoreCardReaderItem::updateCardReaderState(
     const IAbstractCardReaderObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalCardReaderEvent(struParam);
-        postRowEvent(this, &CZoreCardReaderItem::onCardReaderEvent, struParam);
+        postRowEvent(this, "onCardReaderEvent(IAbstractCardReaderObserver::Param)", struParam);
     }
 }
 

@@ -11,7 +11,7 @@ CZoreChannelItem::~CZoreChannelItem() = default;
 void CZoreChannelItem::updateChannelState(const IAbstractChannelObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalChannelEvent(struParam);
-        postRowEvent(this, &CZoreChannelItem::onChannelEvent, struParam);
+        postRowEvent(this, "onChannelEvent(IAbstractChannelObserver::Param)", struParam);
     }
 }
 

@@ -54,7 +54,7 @@ void CZoreDeviceItem::setParentWidget(QWidget* parentWidget) {
 void CZoreDeviceItem::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& param) {
     if (!m_link.IsOpen()) return;
     emit signalVideoDeviceEvent(param);
-    postRowEvent(this, &CZoreDeviceItem::onDeviceEvent, param);
+    postRowEvent(this, "onDeviceEvent(IAbstractDeviceObserver::Param)", param);
 }
 
 void CZoreDeviceItem::onDeviceEvent(IAbstractDeviceObserver::Param param) {

@@ -14,7 +14,7 @@ CZoreDoorItem::~CZoreDoorItem() = default;
 void CZoreDoorItem::updateAbstractDoorState(const IAbstractDoorObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalDoorEvent(struParam);
-        postRowEvent(this, &CZoreDoorItem::onDoorEvent, struParam);
+        postRowEvent(this, "onDoorEvent(IAbstractDoorObserver::Param)", struParam);
     }
 }
 

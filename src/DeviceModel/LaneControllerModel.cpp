@@ -13,7 +13,8 @@ void CZoreLaneControllerItem::updateAbstractLaneControllerState(
     const IAbstractLaneControllerObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalLaneControllerEvent(struParam);
-        postRowEvent(this, &CZoreLaneControllerItem::onLaneControllerEvent, struParam);
+        postRowEvent(this, "onLaneControllerEvent(IAbstractLaneControllerObserver::Param)",
+                     struParam);
     }
 }
 

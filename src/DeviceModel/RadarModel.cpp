@@ -11,7 +11,7 @@ CZoreRadarItem::~CZoreRadarItem() = default;
 void CZoreRadarItem::updateRadarState(const IAbstractRadarObserver::Param& eventRadar) {
     if (m_link.IsOpen()) {
         emit signalRadarEvent(eventRadar);
-        postRowEvent(this, &CZoreRadarItem::onRadarEvent, eventRadar);
+        postRowEvent(this, "onRadarEvent(IAbstractRadarObserver::Param)", eventRadar);
     }
 }
 

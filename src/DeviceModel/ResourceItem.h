@@ -11,6 +11,7 @@
 // A row detaches from its object first thing in its destructor and a closed gate stops the emit
 // path, so no call of the layer reaches a row that has begun to be destroyed.
 
+#include <QByteArray>
 #include <QColor>
 #include <QIcon>
 #include <QMetaMethod>
@@ -55,12 +56,25 @@ void registerEventRecord(const char* name) {
 // the layer calls from another thread, at once on the row's thread, as a connection of the
 // automatic type from the row's event signal would. The row still emits that signal for whoever
 // listens, but needs no connection of its own: a tree holds one row per object, and a connection
-// with its lists is a third of a channel row's memory. A call still waiting when the row is
-// destroyed goes with its QObject part.
+// with its lists is a third of a channel row's memory. The slot is found once per row class; a
+// queued call copies the record as a queued signal does (by the name that registerEventRecord
+// gave its type), and one still waiting when the row is destroyed goes with its QObject part.
 template <class Row, class Param>
-void postRowEvent(Row* row, void (Row::*slot)(Param), const Param& param) {
-    QMetaObject::invokeMethod(
-        row, [row, slot, param] { (row->*slot)(param); }, Qt::AutoConnection);
+void postRowEvent(Row* row, const char* slotSignature, const Param& param) {
+    struct Slot {
+        QMetaMethod method;
+        QByteArray typeName;
+    };
+    static const Slot slot = [&] {
+        const QMetaObject& meta = Row::staticMetaObject;
+        const int index = meta.indexOfSlot(slotSignature);
+        Q_ASSERT(index >= 0 && meta.method(index).parameterCount() == 1);
+        Slot found;
+        found.method = meta.method(index);
+        found.typeName = found.method.parameterTypes().value(0);
+        return found;
+    }();
+    slot.method.invoke(row, Qt::AutoConnection, QArgument<Param>(slot.typeName.constData(), param));
 }
 
 // What the rows ask of the device icon manager, each time they set an icon or a colour.

@@ -15,7 +15,7 @@ CZoreTaskItem::~CZoreTaskItem() = default;
 void CZoreTaskItem::updateTaskState(const IAbstractTaskObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalTaskEvent(struParam);
-        postRowEvent(this, &CZoreTaskItem::onTaskEvent, struParam);
+        postRowEvent(this, "onTaskEvent(IAbstractTaskObserver::Param)", struParam);
     }
 }
 

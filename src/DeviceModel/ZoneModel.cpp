@@ -11,7 +11,7 @@ CZoreZoneItem::~CZoreZoneItem() = default;
 void CZoreZoneItem::updateAbstractZoneState(const IAbstractZoneObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalZoneEvent(struParam);
-        postRowEvent(this, &CZoreZoneItem::onZoneEvent, struParam);
+        postRowEvent(this, "onZoneEvent(IAbstractZoneObserver::Param)", struParam);
     }
 }
 
