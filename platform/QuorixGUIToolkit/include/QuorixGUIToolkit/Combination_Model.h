@@ -92,7 +92,10 @@ public:
 
 protected:
     // QAbstractItemModel's announcements, also told to the composites that hold this one. A
-    // model derived from this one announces its own changes through these.
+    // model derived from this one announces its own row, column and reset changes through these;
+    // data and layout changes reach the holders as the composite forwards them from the models
+    // it holds, so a derived model changes data through those models, never by emitting
+    // dataChanged or layoutChanged itself.
     void beginInsertRows(const QModelIndex& parent, int first, int last);
     void endInsertRows();
     void beginRemoveRows(const QModelIndex& parent, int first, int last);
