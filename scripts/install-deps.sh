@@ -10,7 +10,7 @@ packages=(
   libboost-thread-dev libboost-system-dev
   libsqlcipher-dev liblog4cxx-dev
   libpcre2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev
   qttools5-dev-tools
 )
