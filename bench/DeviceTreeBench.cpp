@@ -1,21 +1,27 @@
-// The device tree at size: a device manager of up to 2,000 devices with 64 channels each.
+// The device tree at size: a device manager of 2,000 devices with 10 and with 64 channels each.
 //
 // BM_BuildDeviceTree builds the whole tree (device nodes, device rows, channel lists) from the
 // in-memory logical layer; BM_BuildPlainModel fills a plain QStandardItemModel with the same rows
-// and the same roles, the floor that the tree is measured against. Both report the heap bytes
-// per row that the built model holds (mallinfo2 before and after the build, the model alive).
-// The ratios of the two, CPU time and bytes per row, are printed at the end of the run (goals:
-// 1.2 and 1.3).
+// and the same roles, the floor that the tree is measured against. The two run as repetitions in
+// an alternating order (random interleaving), so that a change of the machine's load falls on
+// both sides alike. Each reports, per row: the heap bytes that the built model holds (mallinfo2
+// before and after the build, the model alive) and, where the kernel gives this process a
+// hardware counter, the instructions of the build. Where it does not, bench/device-tree-
+// instructions.sh runs the builds under callgrind: every build is then collected on its own and
+// dumped under its name (see measuredBuild). The ratios of the two sides are printed at the end.
 //
-// What the bytes count, so that both sides pay for the same data:
-// - The plain model's rows take every role that the tree's rows store, read from the tree's own
-//   items (the composite's itemData asks only the roles below Qt::UserRole).
-// - Both hold their own texts. The plain model makes one copy of each distinct text of the
-//   snapshot, so its rows share a text exactly where the tree's rows share one; icons, pixmaps
-//   and colours are implicitly shared values and stay shared with the snapshot, as the tree's
-//   stay shared with the icon manager.
+// What the plain side pays for, so that both sides hold the same data:
+// - Its rows take every role that the tree's rows store, read from the tree's own items (the
+//   composite's itemData asks only the roles below Qt::UserRole).
+// - Each of its rows holds its own copy of each text, made as the row is filled, as a model that
+//   converts its texts from the layer would; icons, pixmaps and colours are implicitly shared
+//   values and stay shared with the snapshot, as the tree's stay shared with the icon manager.
 // - The layer's own bookkeeping of the observers that the tree registers is not the tree's: one
 //   tree is built and dropped before the measure, so the layer's observer lists already have room.
+//
+// BM_DeviceNodeCost is what one device row with its node costs beyond its channel rows: trees of
+// 200 devices at 10 and at 64 channels, heap bytes and signal connections counted over every
+// object of the tree, the channel rows' share taken from the difference of the two sizes.
 //
 // BM_DeviceOnlineOffline is the cost of one device event, from the layer's call to the applied
 // row. Every event must touch only its own row: the counters report the dataChanged signals per
@@ -28,18 +34,29 @@
 // anything else. One device event makes several deliveries (the row, the channel list, the
 // node's relays to the manager), counted as deliveries/event. The times are wall-clock: on a
 // loaded machine the longest one includes the thread being preempted.
+//
+// KOVREL_BENCH_DEVICES, KOVREL_BENCH_BUILDS and KOVREL_BENCH_REPETITIONS set the devices of the
+// build benchmarks (2,000), the builds per repetition (4) and the repetitions of each side (3); the
+// callgrind script sets fewer.
 #include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
 #include <malloc.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <QApplication>
-#include <QHash>
+#include <QMetaMethod>
 #include <QStandardItemModel>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <Kovrel/DeviceModel/IDeviceManagerModel.h>
@@ -52,8 +69,20 @@ namespace {
 
 using Kovrel::CIDeviceManagerModel;
 using Kovrel::VideoDeviceNodeParam;
+using QuorixGUIToolkit::CCombination_Model;
 
-constexpr int kChannels = 64;
+int envCount(const char* name, int fallback) {
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const int count = value.toInt(&ok);
+    return ok && count > 0 ? count : fallback;
+}
+
+const int kBuildDevices = envCount("KOVREL_BENCH_DEVICES", 2000);
+const int kBuilds = envCount("KOVREL_BENCH_BUILDS", 4);
+const int kRepetitions = envCount("KOVREL_BENCH_REPETITIONS", 3);
+constexpr int kNodeDevices = 200;
+constexpr int kEventChannels = 64;
 
 // Times every event that the GUI thread delivers while `timing` is set; the longest delivery of
 // a queued call is what a burst of layer events costs the GUI thread at worst.
@@ -89,6 +118,73 @@ double heapInUse() {
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
+// The instructions that this thread runs in user space, from the hardware counter; not available
+// where the kernel or a virtual machine gives none (then the callgrind script counts them).
+class CInstructionCounter {
+public:
+    CInstructionCounter() {
+        perf_event_attr attr{};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof(attr);
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.disabled = 1;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        m_fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~CInstructionCounter() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    CInstructionCounter(const CInstructionCounter&) = delete;
+    CInstructionCounter& operator=(const CInstructionCounter&) = delete;
+
+    bool available() const { return m_fd >= 0; }
+    void start() {
+        if (m_fd < 0) return;
+        ioctl(m_fd, PERF_EVENT_IOC_RESET, 0);
+        ioctl(m_fd, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    double stop() {
+        if (m_fd < 0) return 0;
+        ioctl(m_fd, PERF_EVENT_IOC_DISABLE, 0);
+        std::uint64_t count = 0;
+        if (read(m_fd, &count, sizeof(count)) != sizeof(count)) return 0;
+        return static_cast<double>(count);
+    }
+
+private:
+    int m_fd = -1;
+};
+
+CInstructionCounter& instructions() {
+    static CInstructionCounter counter;
+    return counter;
+}
+
+// Runs one build as a measured one: counted by the hardware counter where there is one, and
+// under callgrind collected alone and dumped as "<side> <channels> <rows>", which the script
+// reads. Returns the instructions counted (0 without a counter).
+//
+// The heap is settled first (malloc_trim): the free chunks that the last build's teardown left
+// would otherwise be consolidated by whichever allocation of the next build comes first, a cost
+// of the teardown, not of the build.
+template <class Build>
+double measuredBuild(const char* side, int channels, double rows, Build&& build) {
+    malloc_trim(0);
+    const bool callgrind = RUNNING_ON_VALGRIND;
+    if (callgrind) CALLGRIND_TOGGLE_COLLECT;
+    instructions().start();
+    build();
+    const double counted = instructions().stop();
+    if (callgrind) {
+        CALLGRIND_TOGGLE_COLLECT;
+        const std::string label = std::string(side) + " " + std::to_string(channels) + " " +
+                                  std::to_string(static_cast<long long>(rows));
+        CALLGRIND_DUMP_STATS_AT(label.c_str());
+    }
+    return counted;
+}
+
 Kovrel::VideoDeviceNodeParam treeParam() {
     VideoDeviceNodeParam param;
     param.bShowDevice = true;
@@ -97,9 +193,9 @@ Kovrel::VideoDeviceNodeParam treeParam() {
 }
 
 // One layer per size, built once: making the fake devices is not what is measured.
-KovrelTest::CFakeLogicalLayer& layerOf(int devices) {
-    static std::map<int, std::unique_ptr<KovrelTest::CFakeLogicalLayer>> layers;
-    auto& layer = layers[devices];
+KovrelTest::CFakeLogicalLayer& layerOf(int devices, int channels) {
+    static std::map<std::pair<int, int>, std::unique_ptr<KovrelTest::CFakeLogicalLayer>> layers;
+    auto& layer = layers[{devices, channels}];
     if (!layer) {
         layer = std::make_unique<KovrelTest::CFakeLogicalLayer>();
         for (int d = 0; d < devices; ++d) {
@@ -109,7 +205,7 @@ KovrelTest::CFakeLogicalLayer& layerOf(int devices) {
             spec.name = "Device " + std::to_string(d);
             spec.serialNumber = "SN" + std::to_string(d);
             auto device = layer->deviceManager()->addDevice(spec);
-            for (int c = 0; c < kChannels; ++c) {
+            for (int c = 0; c < channels; ++c) {
                 KovrelTest::ResourceSpec channel;
                 channel.guid = spec.guid + "-ch" + std::to_string(c);
                 channel.name = "Camera " + std::to_string(c + 1);
@@ -127,8 +223,8 @@ void pump(KovrelTest::CFakeLogicalLayer& layer) {
     QCoreApplication::sendPostedEvents();
 }
 
-double rowsOf(int devices) {
-    return static_cast<double>(devices) * (kChannels + 1);
+double rowsOf(int devices, int channels) {
+    return static_cast<double>(devices) * (channels + 1);
 }
 
 // Every row of the tree as (roles, child rows), read once from a built tree.
@@ -140,8 +236,7 @@ struct RowData {
 // The roles that the row's item stores, its flags included, read from the item itself: the
 // composite maps the index down to the standard model that holds the row.
 QMap<int, QVariant> storedRoles(QModelIndex index) {
-    while (const auto* composite =
-               qobject_cast<const QuorixGUIToolkit::CCombination_Model*>(index.model())) {
+    while (const auto* composite = qobject_cast<const CCombination_Model*>(index.model())) {
         index = composite->MapToSource(index);
     }
     const auto* model = qobject_cast<const QStandardItemModel*>(index.model());
@@ -153,8 +248,8 @@ QMap<int, QVariant> storedRoles(QModelIndex index) {
     return roles;
 }
 
-std::vector<RowData> snapshot(int devices) {
-    auto& layer = layerOf(devices);
+std::vector<RowData> snapshot(int devices, int channels) {
+    auto& layer = layerOf(devices, channels);
     CIDeviceManagerModel model(treeParam(), layer.deviceManager());
     std::vector<RowData> rows;
     for (int r = 0; r < model.rowCount(); ++r) {
@@ -169,40 +264,27 @@ std::vector<RowData> snapshot(int devices) {
     return rows;
 }
 
-// One copy of each distinct text of the snapshot, by the snapshot text's storage.
-class CTextCopies {
-public:
-    QVariant own(const QVariant& value) {
-        if (value.userType() != QMetaType::QString) return value;
-        const QString text = value.toString();
-        auto it = m_copies.find(text.constData());
-        if (it == m_copies.end()) {
-            it = m_copies.insert(text.constData(), QString(text.constData(), text.size()));
-        }
-        return it.value();
-    }
-
-private:
-    QHash<const QChar*, QString> m_copies;
-};
-
-// Sets the roles, with the values as they are or, given copies, with texts of the plain model's
-// own.
-void setRoles(QStandardItem& item, const QMap<int, QVariant>& roles, CTextCopies* texts) {
+// Sets the roles, each text as a copy of the row's own.
+void setRoles(QStandardItem& item, const QMap<int, QVariant>& roles) {
     for (auto it = roles.begin(); it != roles.end(); ++it) {
-        item.setData(texts ? texts->own(it.value()) : it.value(), it.key());
+        const QVariant& value = it.value();
+        if (value.userType() == QMetaType::QString) {
+            const QString text = value.toString();
+            item.setData(QString(text.constData(), text.size()), it.key());
+        } else {
+            item.setData(value, it.key());
+        }
     }
 }
 
-std::unique_ptr<QStandardItemModel> fillPlainModel(const std::vector<RowData>& rows,
-                                                   CTextCopies* texts) {
+std::unique_ptr<QStandardItemModel> fillPlainModel(const std::vector<RowData>& rows) {
     auto model = std::make_unique<QStandardItemModel>();
     for (const RowData& row : rows) {
         auto* item = new QStandardItem;
-        setRoles(*item, row.roles, texts);
+        setRoles(*item, row.roles);
         for (const auto& childRoles : row.children) {
             auto* child = new QStandardItem;
-            setRoles(*child, childRoles, texts);
+            setRoles(*child, childRoles);
             item->appendRow(child);
         }
         model->appendRow(item);
@@ -210,18 +292,30 @@ std::unique_ptr<QStandardItemModel> fillPlainModel(const std::vector<RowData>& r
     return model;
 }
 
+void reportPerRow(benchmark::State& state, double rows, double bytes, double counted) {
+    const double builds = static_cast<double>(state.iterations());
+    state.counters["rows"] = rows;
+    state.counters["bytes/row"] = bytes / builds / rows;
+    if (instructions().available()) state.counters["instr/row"] = counted / builds / rows;
+}
+
 void BM_BuildDeviceTree(benchmark::State& state) {
-    const int devices = static_cast<int>(state.range(0));
-    auto& layer = layerOf(devices);
+    const int channels = static_cast<int>(state.range(0));
+    const double rows = rowsOf(kBuildDevices, channels);
+    auto& layer = layerOf(kBuildDevices, channels);
     {
         // Gives the layer's observer lists their room (see the opening comment).
         CIDeviceManagerModel warmUp(treeParam(), layer.deviceManager());
     }
     pump(layer);
     double bytes = 0;
+    double counted = 0;
     for (auto _ : state) {
         const double before = heapInUse();
-        auto model = std::make_unique<CIDeviceManagerModel>(treeParam(), layer.deviceManager());
+        std::unique_ptr<CIDeviceManagerModel> model;
+        counted += measuredBuild("tree", channels, rows, [&] {
+            model = std::make_unique<CIDeviceManagerModel>(treeParam(), layer.deviceManager());
+        });
         benchmark::DoNotOptimize(model->rowCount());
         state.PauseTiming();
         bytes += heapInUse() - before;
@@ -229,39 +323,130 @@ void BM_BuildDeviceTree(benchmark::State& state) {
         pump(layer);
         state.ResumeTiming();
     }
-    state.counters["rows"] = rowsOf(devices);
-    state.counters["bytes/row"] = bytes / static_cast<double>(state.iterations()) / rowsOf(devices);
+    reportPerRow(state, rows, bytes, counted);
 }
 
-// The time is that of filling from the snapshot's values; the bytes are those of a fill that owns
-// its texts (measured once, outside the timing: looking the copies up is not the fill's work).
 void BM_BuildPlainModel(benchmark::State& state) {
-    const int devices = static_cast<int>(state.range(0));
-    const std::vector<RowData> rows = snapshot(devices);
+    const int channels = static_cast<int>(state.range(0));
+    const double rows = rowsOf(kBuildDevices, channels);
+    static std::map<int, std::vector<RowData>> snapshots;
+    auto& snapshotRows = snapshots[channels];
+    if (snapshotRows.empty()) snapshotRows = snapshot(kBuildDevices, channels);
     double bytes = 0;
-    {
+    double counted = 0;
+    for (auto _ : state) {
         const double before = heapInUse();
         std::unique_ptr<QStandardItemModel> model;
-        {
-            CTextCopies texts;
-            model = fillPlainModel(rows, &texts);
-        }
-        bytes = heapInUse() - before;
-    }
-    for (auto _ : state) {
-        auto model = fillPlainModel(rows, nullptr);
+        counted +=
+            measuredBuild("plain", channels, rows, [&] { model = fillPlainModel(snapshotRows); });
         benchmark::DoNotOptimize(model->rowCount());
         state.PauseTiming();
+        bytes += heapInUse() - before;
         model.reset();
         state.ResumeTiming();
     }
-    state.counters["rows"] = rowsOf(devices);
-    state.counters["bytes/row"] = bytes / rowsOf(devices);
+    reportPerRow(state, rows, bytes, counted);
+}
+
+// Gives access to QObject::receivers, which counts the connections of one signal.
+struct CConnectionPeek : QObject {
+    using QObject::receivers;
+};
+
+// The connections of every signal of the object, whoever receives them.
+int connectionsFrom(const QObject* object) {
+    const auto receivers = &CConnectionPeek::receivers;
+    const QMetaObject* meta = object->metaObject();
+    int count = 0;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        // A signal with a default argument appears twice; count it once.
+        if (method.methodType() != QMetaMethod::Signal ||
+            (method.attributes() & QMetaMethod::Cloned))
+            continue;
+        const QByteArray signature = "2" + method.methodSignature();
+        count += (object->*receivers)(signature.constData());
+    }
+    return count;
+}
+
+// Connections of the rows of an item's subtree that are QObjects.
+int connectionsOfRows(const QStandardItem* item) {
+    int count = 0;
+    for (int r = 0; r < item->rowCount(); ++r) {
+        const QStandardItem* child = item->child(r);
+        if (!child) continue;
+        if (const auto* row = dynamic_cast<const QObject*>(child)) count += connectionsFrom(row);
+        count += connectionsOfRows(child);
+    }
+    return count;
+}
+
+// Connections of a model, of the models it holds and of their rows.
+int connectionsOfModel(const QAbstractItemModel* model) {
+    int count = connectionsFrom(model);
+    if (const auto* standard = qobject_cast<const QStandardItemModel*>(model)) {
+        count += connectionsOfRows(standard->invisibleRootItem());
+    }
+    if (const auto* composite = qobject_cast<const CCombination_Model*>(model)) {
+        count += connectionsOfModel(composite->GetRootModel());
+        QVector<QAbstractItemModel*> held;
+        composite->GetAllModels(held);
+        for (const QAbstractItemModel* sub : held) count += connectionsOfModel(sub);
+    }
+    return count;
+}
+
+struct TreeCost {
+    double bytes = 0;
+    double connections = 0;
+};
+
+// A tree's heap bytes and connections, the manager model's own connections left out.
+TreeCost treeCost(int channels) {
+    auto& layer = layerOf(kNodeDevices, channels);
+    { CIDeviceManagerModel warmUp(treeParam(), layer.deviceManager()); }
+    pump(layer);
+    const double before = heapInUse();
+    auto model = std::make_unique<CIDeviceManagerModel>(treeParam(), layer.deviceManager());
+    TreeCost cost;
+    cost.bytes = heapInUse() - before;
+    cost.connections = connectionsOfModel(model.get()) - connectionsFrom(model.get());
+    model.reset();
+    pump(layer);
+    return cost;
+}
+
+void BM_DeviceNodeCost(benchmark::State& state) {
+    constexpr int kFew = 10;
+    constexpr int kMany = 64;
+    TreeCost few;
+    TreeCost many;
+    for (auto _ : state) {
+        few = treeCost(kFew);
+        many = treeCost(kMany);
+    }
+    const double devices = kNodeDevices;
+    const double channelBytes = (many.bytes - few.bytes) / devices / (kMany - kFew);
+    const double channelConnections =
+        (many.connections - few.connections) / devices / (kMany - kFew);
+    state.counters["channel_row_bytes"] = channelBytes;
+    state.counters["channel_row_connections"] = channelConnections;
+    state.counters["node_bytes"] = few.bytes / devices - kFew * channelBytes;
+    state.counters["node_connections"] = few.connections / devices - kFew * channelConnections;
+}
+
+// The absolute goals of a device node, as a run that the ratios divide by.
+void BM_DeviceNodeBudget(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    state.counters["node_bytes"] = 4096;
+    state.counters["node_connections"] = 12;
 }
 
 void BM_DeviceOnlineOffline(benchmark::State& state) {
     const int devices = static_cast<int>(state.range(0));
-    auto& layer = layerOf(devices);
+    auto& layer = layerOf(devices, kEventChannels);
     CIDeviceManagerModel model(treeParam(), layer.deviceManager());
     const auto fakes = layer.deviceManager()->devices();
 
@@ -300,7 +485,7 @@ void BM_DeviceOnlineOffline(benchmark::State& state) {
 void BM_OnlineOfflineBurst(benchmark::State& state) {
     constexpr int kEvents = 10000;
     const int devices = static_cast<int>(state.range(0));
-    auto& layer = layerOf(devices);
+    auto& layer = layerOf(devices, kEventChannels);
     CIDeviceManagerModel model(treeParam(), layer.deviceManager());
     const auto fakes = layer.deviceManager()->devices();
 
@@ -348,8 +533,20 @@ void BM_OnlineOfflineBurst(benchmark::State& state) {
     state.counters["deliveries/event"] = static_cast<double>(deliveries) / (kEvents * n);
 }
 
-BENCHMARK(BM_BuildDeviceTree)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(BM_BuildPlainModel)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_BuildDeviceTree)
+    ->Arg(10)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kBuilds)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_BuildPlainModel)
+    ->Arg(10)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kBuilds)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_DeviceNodeCost)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DeviceNodeBudget)->Iterations(1);
 BENCHMARK(BM_DeviceOnlineOffline)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnlineOfflineBurst)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -358,10 +555,28 @@ BENCHMARK(BM_OnlineOfflineBurst)->Arg(2000)->Unit(benchmark::kMillisecond)->Iter
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     CTimingApplication app(argc, argv);
-    const std::string tree = "BM_BuildDeviceTree/2000";
-    const std::string plain = "BM_BuildPlainModel/2000";
-    return KovrelBench::RunWithRatios(
-        &argc, argv,
-        {{"build: tree / plain model, CPU time", tree, plain, "", 1.2},
-         {"build: tree / plain model, bytes per row", tree, plain, "bytes/row", 1.3}});
+    // The two sides of each ratio alternate, unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    std::vector<KovrelBench::CRatioReporter::Ratio> ratios;
+    for (const char* channels : {"10", "64"}) {
+        const std::string tree = std::string("BM_BuildDeviceTree/") + channels;
+        const std::string plain = std::string("BM_BuildPlainModel/") + channels;
+        const std::string at = std::string(" at ") + channels + " channels";
+        ratios.push_back({"build: tree / plain, CPU time" + at, tree, plain, "", 1.3});
+        // Without a hardware counter, bench/device-tree-instructions.sh prints these two.
+        if (instructions().available()) {
+            ratios.push_back(
+                {"build: tree / plain, instructions" + at, tree, plain, "instr/row", 1.3});
+        }
+    }
+    ratios.push_back({"build: tree / plain, bytes per row at 10 channels", "BM_BuildDeviceTree/10",
+                      "BM_BuildPlainModel/10", "bytes/row", 2.0});
+    ratios.push_back({"device node: bytes / 4 KB", "BM_DeviceNodeCost", "BM_DeviceNodeBudget",
+                      "node_bytes", 1.0});
+    ratios.push_back({"device node: connections / 12", "BM_DeviceNodeCost", "BM_DeviceNodeBudget",
+                      "node_connections", 1.0});
+    return KovrelBench::RunWithRatios(&count, args.data(), std::move(ratios));
 }

@@ -11,7 +11,7 @@ packages=(
   libsqlcipher-dev liblog4cxx-dev
   libpcre2-dev
   libsqlite3-dev python3
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev
   qttools5-dev-tools
 )

@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreAlarmInputItem::CZoreAlarmInputItem() {
     registerEventRecord<IAbstractAlarmInputObserver::Param>("IAbstractAlarmInputObserver::Param");
-    connectRowEvent(this, &CZoreAlarmInputItem::signalAlarmInputEvent,
-                    "onAlarmInputEvent(IAbstractAlarmInputObserver::Param)");
 }
 
 CZoreAlarmInputItem::~CZoreAlarmInputItem() = default;
@@ -14,6 +12,8 @@ void CZoreAlarmInputItem::updateAlarmInputState(
     const IAbstractAlarmInputObserver::Param& eventAlarmInput) {
     if (m_link.IsOpen()) {
         emit signalAlarmInputEvent(eventAlarmInput);
+        postRowEvent(this, "onAlarmInputEvent(IAbstractAlarmInputObserver::Param)",
+                     eventAlarmInput);
     }
 }
 

@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreAlarmOutputItem::CZoreAlarmOutputItem() {
     registerEventRecord<IAbstractAlarmOutputObserver::Param>("IAbstractAlarmOutputObserver::Param");
-    connectRowEvent(this, &CZoreAlarmOutputItem::signalAlarmOutputEvent,
-                    "onAlarmOutputEvent(IAbstractAlarmOutputObserver::Param)");
 }
 
 CZoreAlarmOutputItem::~CZoreAlarmOutputItem() = default;
@@ -14,6 +12,8 @@ void CZoreAlarmOutputItem::updateAlarmOutputState(
     const IAbstractAlarmOutputObserver::Param& eventAlarmOutput) {
     if (m_link.IsOpen()) {
         emit signalAlarmOutputEvent(eventAlarmOutput);
+        postRowEvent(this, "onAlarmOutputEvent(IAbstractAlarmOutputObserver::Param)",
+                     eventAlarmOutput);
     }
 }
 

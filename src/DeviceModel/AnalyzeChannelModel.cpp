@@ -7,8 +7,6 @@ namespace Kovrel {
 CZoreAnalyzeChannelItem::CZoreAnalyzeChannelItem() {
     registerEventRecord<IAbstractAnalyzeChannelObserver::Param>(
         "IAbstractAnalyzeChannelObserver::Param");
-    connectRowEvent(this, &CZoreAnalyzeChannelItem::signalAnalyzeChannelEvent,
-                    "onAnalyzeChannelEvent(IAbstractAnalyzeChannelObserver::Param)");
 }
 
 CZoreAnalyzeChannelItem::~CZoreAnalyzeChannelItem() = default;
@@ -17,6 +15,8 @@ void CZoreAnalyzeChannelItem::updateAnalyzeChannelState(
     const IAbstractAnalyzeChannelObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalAnalyzeChannelEvent(struParam);
+        postRowEvent(this, "onAnalyzeChannelEvent(IAbstractAnalyzeChannelObserver::Param)",
+                     struParam);
     }
 }
 

@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreAudioInputItem::CZoreAudioInputItem() {
     registerEventRecord<IAbstractAudioInputObserver::Param>("IAbstractAudioInputObserver::Param");
-    connectRowEvent(this, &CZoreAudioInputItem::signalAudioInputEvent,
-                    "onAudioInputEvent(IAbstractAudioInputObserver::Param)");
 }
 
 CZoreAudioInputItem::~CZoreAudioInputItem() = default;
@@ -14,6 +12,8 @@ void CZoreAudioInputItem::updateAudioInputState(
     const IAbstractAudioInputObserver::Param& eventAudioInput) {
     if (m_link.IsOpen()) {
         emit signalAudioInputEvent(eventAudioInput);
+        postRowEvent(this, "onAudioInputEvent(IAbstractAudioInputObserver::Param)",
+                     eventAudioInput);
     }
 }
 

@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreBroadcastItem::CZoreBroadcastItem() {
     registerEventRecord<IAbstractBroadcastObserver::Param>("IAbstractBroadcastObserver::Param");
-    connectRowEvent(this, &CZoreBroadcastItem::signalBroadcastEvent,
-                    "onBroadcastEvent(IAbstractBroadcastObserver::Param)");
 }
 
 CZoreBroadcastItem::~CZoreBroadcastItem() = default;
@@ -14,6 +12,7 @@ void CZoreBroadcastItem::updateBroadcastState(
     const IAbstractBroadcastObserver::Param& eventBroadcast) {
     if (m_link.IsOpen()) {
         emit signalBroadcastEvent(eventBroadcast);
+        postRowEvent(this, "onBroadcastEvent(IAbstractBroadcastObserver::Param)", eventBroadcast);
     }
 }
 

@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreCardReaderItem::CZoreCardReaderItem() {
     registerEventRecord<IAbstractCardReaderObserver::Param>("IAbstractCardReaderObserver::Param");
-    connectRowEvent(this, &CZoreCardReaderItem::signalCardReaderEvent,
-                    "onCardReaderEvent(IAbstractCardReaderObserver::Param)");
 }
 
 CZoreCardReaderItem::~CZoreCardReaderItem() = default;
@@ -14,6 +12,7 @@ void CZoreCardReaderItem::updateCardReaderState(
     const IAbstractCardReaderObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalCardReaderEvent(struParam);
+        postRowEvent(this, "onCardReaderEvent(IAbstractCardReaderObserver::Param)", struParam);
     }
 }
 

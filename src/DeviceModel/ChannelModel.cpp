@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreChannelItem::CZoreChannelItem() {
     registerEventRecord<IAbstractChannelObserver::Param>("IAbstractChannelObserver::Param");
-    connectRowEvent(this, &CZoreChannelItem::signalChannelEvent,
-                    "onChannelEvent(IAbstractChannelObserver::Param)");
 }
 
 CZoreChannelItem::~CZoreChannelItem() = default;
@@ -13,6 +11,7 @@ CZoreChannelItem::~CZoreChannelItem() = default;
 void CZoreChannelItem::updateChannelState(const IAbstractChannelObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalChannelEvent(struParam);
+        postRowEvent(this, "onChannelEvent(IAbstractChannelObserver::Param)", struParam);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include <Kovrel/DeviceModel/DevicePixmaps.h>
 #include "QuorixGUIToolkit/ColorManager.h"
 
 template class QuorixGUIToolkit::CUiSingleton<Kovrel::CDeviceIconManager>;
@@ -61,9 +62,10 @@ QColor cachedColor(QColor& cache,
     return cache;
 }
 
-// A file that does not load leaves the pixmap null, and the next call tries again.
+// Loaded through the shared pixmaps, which remember a file that does not load: a null pixmap
+// here costs a look-up on the next call, never a second load.
 QPixmap cachedPixmap(QPixmap& cache, const char* file) {
-    if (cache.isNull()) cache.load(QString::fromLatin1(file));
+    if (cache.isNull()) cache = DevicePixmaps::shared(QString::fromLatin1(file));
     return cache;
 }
 

@@ -43,8 +43,6 @@ CInformationMgr& information() {
 
 CZoreDeviceItem::CZoreDeviceItem() {
     registerEventRecord<corvane::IAbstractDeviceObserver::Param>("IAbstractDeviceObserver::Param");
-    connectRowEvent(this, &CZoreDeviceItem::signalVideoDeviceEvent,
-                    "onDeviceEvent(IAbstractDeviceObserver::Param)");
 }
 
 CZoreDeviceItem::~CZoreDeviceItem() = default;
@@ -56,6 +54,7 @@ void CZoreDeviceItem::setParentWidget(QWidget* parentWidget) {
 void CZoreDeviceItem::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& param) {
     if (!m_link.IsOpen()) return;
     emit signalVideoDeviceEvent(param);
+    postRowEvent(this, "onDeviceEvent(IAbstractDeviceObserver::Param)", param);
 }
 
 void CZoreDeviceItem::onDeviceEvent(IAbstractDeviceObserver::Param param) {
@@ -143,7 +142,7 @@ void CDeviceNickNameItem<Device>::setAbility() {
     const Device& dev = this->m_pDevice;
     if (!dev->isAbilityAvailable()) {
         this->setData(icons().GetWarningPixmap(), AbilityPixmapRole);
-        this->setData(QObject::tr("TheDeviceDoesNotHaveqACgUbyC"), AbilityTipRole);
+        this->setData(sharedTranslation("QObject", "TheDeviceDoesNotHaveqACgUbyC"), AbilityTipRole);
     } else {
         this->setData(QVariant(), AbilityPixmapRole);
         this->setData(utf8(dev->getName()), AbilityTipRole);
@@ -153,7 +152,7 @@ void CDeviceNickNameItem<Device>::setAbility() {
 template <class Device>
 void CDeviceNickNameItem<Device>::setOnline() {
     this->setData(icons().GetOnlinePixmap(), StatusPixmapRole);
-    this->setData(QObject::tr("Online"), StatusTextRole);
+    this->setData(sharedTranslation("QObject", "Online"), StatusTextRole);
     this->setData(sharedColorValue(icons().GetOnlineColor()), Qt::ForegroundRole);
     this->setData(sharedColorValue(kOnlineStatusColor), StatusColorRole);
     if (this->m_pDevice->getUpgradeInfo().iState == 0) {
@@ -167,7 +166,7 @@ void CDeviceNickNameItem<Device>::setOnline() {
 template <class Device>
 void CDeviceNickNameItem<Device>::setOffline() {
     this->setData(icons().GetOfflinePixmap(), StatusPixmapRole);
-    this->setData(QObject::tr("Offline"), StatusTextRole);
+    this->setData(sharedTranslation("QObject", "Offline"), StatusTextRole);
     this->setData(sharedColorValue(icons().GetOfflineColor()), Qt::ForegroundRole);
     this->setData(sharedColorValue(kOfflineGrey), StatusColorRole);
     if (this->m_pDevice->getUpgradeInfo().iState == 0) {

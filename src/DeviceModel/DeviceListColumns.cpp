@@ -29,6 +29,16 @@ QString utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The row's texts are shared by every row that shows them (see sharedTranslation): in the
+// generic context, and in the row's own for the upgrade state and the access modes.
+QString sharedText(const char* key) {
+    return sharedTranslation("QObject", key);
+}
+
+QString ownText(const char* key) {
+    return sharedTranslation(CZoreDeviceItem::staticMetaObject.className(), key);
+}
+
 bool oemOrEdition() {
     const vastrel::CConfigMgr& config = vastrel::CConfigMgr::Instance();
     return config.getEditionFlag() != 0 || config.getBrandFlag() != 0;
@@ -157,13 +167,19 @@ void CZoreDeviceItem::setDeviceConnnectionInfo(std::shared_ptr<corvane::IAbstrac
     const QString identifier = utf8(device->getAccessIdentifier());
     const unsigned port = device->getPort();
     const QString modeNumber = QString::number(mode);
-    // Sorts by mode, then address, then port.
+    // Sorts by mode, then address, then port: "<mode>-<address>:<port in five digits>".
     auto sortable = [&] {
         const QString full = QuorixGUIToolkit::ParseIp4(address)
                                  ? QuorixGUIToolkit::IPToFullString(address)
                                  : address;
-        return QStringLiteral("%1-%2:%3")
-            .arg(modeNumber, full, QStringLiteral("%1").arg(port, 5, 10, QLatin1Char('0')));
+        QString text;
+        text.reserve(modeNumber.size() + full.size() + 7);
+        text += modeNumber;
+        text += QLatin1Char('-');
+        text += full;
+        text += QLatin1Char(':');
+        text += QStringLiteral("%1").arg(port, 5, 10, QLatin1Char('0'));
+        return text;
     };
 
     QString modeText;
@@ -171,27 +187,27 @@ void CZoreDeviceItem::setDeviceConnnectionInfo(std::shared_ptr<corvane::IAbstrac
     QString connection;
     switch (mode) {
         case 0:
-            modeText = tr("IPDomain");
+            modeText = ownText("IPDomain");
             addressPart = address + QLatin1Char(':') + QString::number(port);
             connection = sortable();
             break;
         case 3:
-            modeText = tr("IPDomain");
+            modeText = ownText("IPDomain");
             addressPart = address + QLatin1Char(':') + identifier;
             connection = QStringLiteral("%1-%2").arg(modeNumber, addressPart);
             break;
         case 6:
-            modeText = tr("Tembra CMS");
+            modeText = ownText("Tembra CMS");
             addressPart = identifier;
             connection = QStringLiteral("%1-%2").arg(modeNumber, identifier);
             break;
         case 7: {
             const int cloudAccessType = device->getCloudAccessType();
             if (cloudAccessType == 1) {
-                modeText = oemOrEdition() ? QObject::tr("CloudP2P")
-                                          : QObject::tr("OskelTheConnectwhklbdGk");
+                modeText =
+                    oemOrEdition() ? sharedText("CloudP2P") : sharedText("OskelTheConnectwhklbdGk");
             } else {
-                modeText = tr("ParseDeviceDomain");
+                modeText = ownText("ParseDeviceDomain");
             }
             if (cloudAccessType == 2) {
                 addressPart = identifier;
@@ -223,7 +239,7 @@ void CZoreDeviceItem::setDeviceCategotyInfo(corvane::Device::DeviceCategory cate
         if (entry.category != value) continue;
         const char* key = entry.key;
         if (!key) key = oemOrEdition() ? "CloudP2PDevice" : "DQprFGsIdilwrNicNx";
-        setData(QObject::tr(key), DeviceCategoryTextRole);
+        setData(sharedText(key), DeviceCategoryTextRole);
         break;
     }
     setData(value, DeviceCategoryValueRole);
@@ -240,16 +256,16 @@ void CZoreDeviceItem::setDeviceSaftyStatus(int level) {
     };
     setData(level, PasswordSecurityLevelRole);
     if (level == 6) {
-        setData(QObject::tr("Corvane_Client.bb376b8b3bcf4b0cb1f8a95e22b17e9d.name"),
+        setData(sharedText("Corvane_Client.bb376b8b3bcf4b0cb1f8a95e22b17e9d.name"),
                 PasswordSecurityTextRole);
-        setData(QObject::tr("Corvane_Client.ba63a3c61e41479fbe30831975a5a793.name"),
+        setData(sharedText("Corvane_Client.ba63a3c61e41479fbe30831975a5a793.name"),
                 PasswordSecurityTipRole);
         setData(DevicePixmaps::videoDevice("Tip2.svg"), PasswordSecurityIconRole);
         setData(1, PasswordSecurityFlagRole);
         return;
     }
     const bool known = level >= 0 && level < static_cast<int>(std::size(kLevelKeys));
-    setData(QObject::tr(known ? kLevelKeys[level] : ""), PasswordSecurityTextRole);
+    setData(sharedText(known ? kLevelKeys[level] : ""), PasswordSecurityTextRole);
     setData(0, PasswordSecurityFlagRole);
     setData(QVariant(), PasswordSecurityIconRole);
 }
@@ -264,30 +280,30 @@ void CZoreDeviceItem::setOperationItems(std::shared_ptr<corvane::IAbstractDevice
     setData(DevicePixmaps::videoDevice(cloudAccessType == 1 && editionFlag == 1 ? "EditDis.svg"
                                                                                 : "Edit.svg"),
             EditIconRole);
-    setData(QObject::tr("Modify"), EditTextRole);
+    setData(sharedText("Modify"), EditTextRole);
     setData(DevicePixmaps::videoDevice(mode == 6 || mode == 9 ? "ConfigDis.svg" : "Config.svg"),
             ConfigIconRole);
-    setData(QObject::tr("RemoteConfiguration"), ConfigTextRole);
+    setData(sharedText("RemoteConfiguration"), ConfigTextRole);
     if (device->isSupportApplication()) {
         setData(DevicePixmaps::videoDevice("common_menu.svg"), ApplicationIconRole);
     }
-    setData(QObject::tr("Application"), ApplicationTextRole);
+    setData(sharedText("Application"), ApplicationTextRole);
     if (contains(kDeviceStatusCategories, category) || cloudAccessType == 2) {
         setData(DevicePixmaps::videoDevice("DeviceStatus.svg"), DeviceStatusOpIconRole);
-        setData(QObject::tr("DeviceStatus"), DeviceStatusOpTextRole);
+        setData(sharedText("DeviceStatus"), DeviceStatusOpTextRole);
     }
     const bool onlineUsers = contains(kOnlineUserCategories, category) || cloudAccessType == 2;
     setData(DevicePixmaps::videoDevice(onlineUsers ? "OnlineUser.svg" : "OnlineUserDis.svg"),
             OnlineUserIconRole);
-    setData(QObject::tr("OnlineUser"), OnlineUserTextRole);
+    setData(sharedText("OnlineUser"), OnlineUserTextRole);
     if (category == 4) {
         setData(DevicePixmaps::videoDevice("Password.svg"), PasswordIconRole);
-        setData(QObject::tr("Corvane_Client.72aa05d0745c4823a7260e0235b1c8b8.name"),
+        setData(sharedText("Corvane_Client.72aa05d0745c4823a7260e0235b1c8b8.name"),
                 PasswordTextRole);
     }
     setData(DevicePixmaps::videoDevice(cloudAccessType == 1 ? "RefreshDis.svg" : "Refresh.svg"),
             RefreshIconRole);
-    setData(QObject::tr("Refresh"), RefreshTextRole);
+    setData(sharedText("Refresh"), RefreshTextRole);
 }
 
 void CZoreDeviceItem::setUpgrade(std::shared_ptr<corvane::IAbstractDevice> device) {
@@ -306,7 +322,10 @@ void CZoreDeviceItem::setUpgrade(std::shared_ptr<corvane::IAbstractDevice> devic
     QString stateText;
     QString detail;
     QString tip;
-    QColor color(blackRed ? "#CCCCCC" : "#666666");
+    // Parsed once: every device row takes one of these.
+    static const QColor kLight(0xCC, 0xCC, 0xCC);
+    static const QColor kDark(0x66, 0x66, 0x66);
+    QColor color = blackRed ? kLight : kDark;
 
     int version = 0;
     int build = 0;
@@ -323,36 +342,36 @@ void CZoreDeviceItem::setUpgrade(std::shared_ptr<corvane::IAbstractDevice> devic
         setData(false, UpgradeWarnRole);
         switch (state) {
             case 0:
-                stateText = tr("NoAvailableVersion");
+                stateText = ownText("NoAvailableVersion");
                 stateText.chop(1);
                 break;
             case 1:
-                stateText = tr("Upgradeable");
-                detail = tr("CurrentVersion") + QLatin1Char('\n') +
+                stateText = ownText("Upgradeable");
+                detail = ownText("CurrentVersion") + QLatin1Char('\n') +
                          fixedText(upgrade.szCurrentVersion) + QStringLiteral("\n\n") +
-                         tr("UpgradedVersion") + QLatin1Char('\n') +
+                         ownText("UpgradedVersion") + QLatin1Char('\n') +
                          fixedText(upgrade.szNewVersion);
                 pixmap = DevicePixmaps::videoDevice("Tip2.svg");
                 break;
             case 2:
-                stateText = tr("Waiting");
+                stateText = ownText("Waiting");
                 break;
             case 3:
                 value = upgrade.iProgress;
-                tip = tr("Downloading").remove(QStringLiteral("..."));
+                tip = ownText("Downloading").remove(QStringLiteral("..."));
                 break;
             case 4:
                 value = upgrade.iProgress;
-                tip = tr("InTheUpgrade");
+                tip = ownText("InTheUpgrade");
                 break;
             case 5:
-                stateText = tr("Upgraded");
-                detail = tr("CurrentVersion") + fixedText(upgrade.szNewVersion);
+                stateText = ownText("Upgraded");
+                detail = ownText("CurrentVersion") + fixedText(upgrade.szNewVersion);
                 color = QColor(QStringLiteral("#34D14E"));
                 pixmap = DevicePixmaps::videoDevice("Online.svg");
                 break;
             case 6: {
-                stateText = tr("UpgradingFailed");
+                stateText = ownText("UpgradingFailed");
                 const Fundra::Error::ErrorCode error =
                     protocol::Str2ErrorCode(fixedText(upgrade.szErrorCode).toStdString());
                 detail = Fundra::CSingleton<CErrorInfoMgr>::Instance().GetErrorMessageByCode(
@@ -365,7 +384,7 @@ void CZoreDeviceItem::setUpgrade(std::shared_ptr<corvane::IAbstractDevice> devic
                 break;
         }
     }
-    if (!device->isOnline()) color = QColor(blackRed ? "#666666" : "#CCCCCC");
+    if (!device->isOnline()) color = blackRed ? kDark : kLight;
 
     setData(sharedColorValue(color), UpgradeColorRole);
     setData(pixmap, UpgradePixmapRole);

@@ -7,13 +7,23 @@ namespace DevicePixmaps {
 
 QPixmap shared(const QString& path) {
     static QHash<QString, QPixmap> s_pixmaps;
-    QPixmap& pixmap = s_pixmaps[path];
-    if (pixmap.isNull()) pixmap.load(path);
-    return pixmap;
+    auto it = s_pixmaps.constFind(path);
+    if (it == s_pixmaps.constEnd()) {
+        QPixmap pixmap;
+        pixmap.load(path);
+        it = s_pixmaps.insert(path, pixmap);
+    }
+    return it.value();
 }
 
 QPixmap videoDevice(const char* file) {
-    return shared(QStringLiteral(":/Kovrel/Images/Public/VideoDevice/") + QLatin1String(file));
+    static QHash<const char*, QPixmap> s_byName;
+    auto it = s_byName.constFind(file);
+    if (it == s_byName.constEnd()) {
+        it = s_byName.insert(file, shared(QStringLiteral(":/Kovrel/Images/Public/VideoDevice/") +
+                                          QLatin1String(file)));
+    }
+    return it.value();
 }
 
 }  // namespace DevicePixmaps

@@ -7,8 +7,6 @@ namespace Kovrel {
 
 CZoreDoorItem::CZoreDoorItem() {
     registerEventRecord<IAbstractDoorObserver::Param>("IAbstractDoorObserver::Param");
-    connectRowEvent(this, &CZoreDoorItem::signalDoorEvent,
-                    "onDoorEvent(IAbstractDoorObserver::Param)");
 }
 
 CZoreDoorItem::~CZoreDoorItem() = default;
@@ -16,6 +14,7 @@ CZoreDoorItem::~CZoreDoorItem() = default;
 void CZoreDoorItem::updateAbstractDoorState(const IAbstractDoorObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalDoorEvent(struParam);
+        postRowEvent(this, "onDoorEvent(IAbstractDoorObserver::Param)", struParam);
     }
 }
 

@@ -110,8 +110,15 @@ void CIDeviceManagerModel::OnUpdateDevMgr(IAbstractDeviceManagerObserver::Param 
     }
 }
 
-// After a login the device is judged again: a shown node may go, a hidden one come back.
+// After a login the device is judged again: a shown node may go, a hidden one come back. Then the
+// event is relayed.
 void CIDeviceManagerModel::onSignalVideoDeviceEvent(corvane::IAbstractDeviceObserver::Param param) {
+    judgeAfterLogin(param);
+    emit signalDeviceEvent(param);
+    emit SignalUpdateDev();
+}
+
+void CIDeviceManagerModel::judgeAfterLogin(const corvane::IAbstractDeviceObserver::Param& param) {
     if (m_param.vecDeviceCategory.empty() || param.type != 0) return;
     const auto it = m_nodes.find(param.strDeviceGUID);
     if (it == m_nodes.end()) return;
@@ -170,12 +177,10 @@ void CIDeviceManagerModel::AddDeviceModel(const std::string& deviceGUID) {
     auto* model = new (std::nothrow)
         CIDeviceModel(m_param, m_pDeviceManager, deviceGUID, this, true, m_pParentWidget);
     if (!model) return;
+    // One connection carries the node's three relays: the node emits SignalUpdateDev right after
+    // every signalVideoDeviceEvent, so the slot relays both, in that order, in one delivery.
     connect(model, &CIDeviceModel::signalVideoDeviceEvent, this,
             &CIDeviceManagerModel::onSignalVideoDeviceEvent, Qt::AutoConnection);
-    connect(model, &CIDeviceModel::SignalUpdateDev, this, &CIDeviceManagerModel::SignalUpdateDev,
-            Qt::AutoConnection);
-    connect(model, &CIDeviceModel::signalVideoDeviceEvent, this,
-            &CIDeviceManagerModel::signalDeviceEvent, Qt::AutoConnection);
     const bool hidden = needFilter(model);
     m_nodes[model->getGUID()] = NodeState{model, hidden};
     if (hidden) {

@@ -5,8 +5,6 @@ namespace Kovrel {
 CZoreLaneControllerItem::CZoreLaneControllerItem() {
     registerEventRecord<IAbstractLaneControllerObserver::Param>(
         "IAbstractLaneControllerObserver::Param");
-    connectRowEvent(this, &CZoreLaneControllerItem::signalLaneControllerEvent,
-                    "onLaneControllerEvent(IAbstractLaneControllerObserver::Param)");
 }
 
 CZoreLaneControllerItem::~CZoreLaneControllerItem() = default;
@@ -15,6 +13,8 @@ void CZoreLaneControllerItem::updateAbstractLaneControllerState(
     const IAbstractLaneControllerObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalLaneControllerEvent(struParam);
+        postRowEvent(this, "onLaneControllerEvent(IAbstractLaneControllerObserver::Param)",
+                     struParam);
     }
 }
 

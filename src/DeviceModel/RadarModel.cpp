@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreRadarItem::CZoreRadarItem() {
     registerEventRecord<IAbstractRadarObserver::Param>("IAbstractRadarObserver::Param");
-    connectRowEvent(this, &CZoreRadarItem::signalRadarEvent,
-                    "onRadarEvent(IAbstractRadarObserver::Param)");
 }
 
 CZoreRadarItem::~CZoreRadarItem() = default;
@@ -13,6 +11,7 @@ CZoreRadarItem::~CZoreRadarItem() = default;
 void CZoreRadarItem::updateRadarState(const IAbstractRadarObserver::Param& eventRadar) {
     if (m_link.IsOpen()) {
         emit signalRadarEvent(eventRadar);
+        postRowEvent(this, "onRadarEvent(IAbstractRadarObserver::Param)", eventRadar);
     }
 }
 

@@ -1,9 +1,51 @@
 #include <Kovrel/DeviceModel/ResourceItem.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QPair>
+#include <QPointer>
+#include <QThread>
 #include <cstddef>
 #include <vector>
 
 namespace Kovrel {
+
+namespace {
+
+// The shared translations, a child of the application: emptied whenever a translator is
+// installed or removed, which the application learns by a LanguageChange event.
+class CSharedTranslations : public QObject {
+public:
+    explicit CSharedTranslations(QCoreApplication* app) : QObject(app) {
+        app->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::LanguageChange) texts.clear();
+        return false;
+    }
+
+    QHash<QPair<const char*, const char*>, QString> texts;
+};
+
+}  // namespace
+
+QString sharedTranslation(const char* context, const char* key) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        return QCoreApplication::translate(context, key);
+    }
+    // Only ever touched on the application's thread.
+    static QPointer<CSharedTranslations> shared;
+    if (!shared) shared = new CSharedTranslations(app);
+    const QPair<const char*, const char*> id(context, key);
+    auto it = shared->texts.constFind(id);
+    if (it == shared->texts.constEnd()) {
+        it = shared->texts.insert(id, QCoreApplication::translate(context, key));
+    }
+    return it.value();
+}
 
 QString sharedResourceText(SharedText kind, const std::string& text) {
     // Per thread, so that a row built elsewhere (a test, a worker) never races the GUI thread.

@@ -11,6 +11,7 @@
 // A row detaches from its object first thing in its destructor and a closed gate stops the emit
 // path, so no call of the layer reaches a row that has begun to be destroyed.
 
+#include <QByteArray>
 #include <QColor>
 #include <QIcon>
 #include <QMetaMethod>
@@ -51,29 +52,29 @@ void registerEventRecord(const char* name) {
     (void)id;
 }
 
-// Connects a row's event signal to its own slot (automatic connection type) by the indices of the
-// two methods in the row's meta-object, looked up and checked once per row class. A connection by
-// member pointers would put a slot object on the heap for every row of the tree, and one by
-// QMetaMethod would check the two signatures again for every row; this one costs the connection
-// alone. A queued delivery finds the record's type by the name that the signal's signature spells,
-// which registerEventRecord gives it.
-template <class Row, class Signal>
-void connectRowEvent(Row* row, Signal signal, const char* slotSignature) {
-    struct Methods {
-        int signal = -1;
-        int slot = -1;
+// Hands an event that the layer reports to the row's own slot, on the row's thread: queued when
+// the layer calls from another thread, at once on the row's thread, as a connection of the
+// automatic type from the row's event signal would. The row still emits that signal for whoever
+// listens, but needs no connection of its own: a tree holds one row per object, and a connection
+// with its lists is a third of a channel row's memory. The slot is found once per row class; a
+// queued call copies the record as a queued signal does (by the name that registerEventRecord
+// gave its type), and one still waiting when the row is destroyed goes with its QObject part.
+template <class Row, class Param>
+void postRowEvent(Row* row, const char* slotSignature, const Param& param) {
+    struct Slot {
+        QMetaMethod method;
+        QByteArray typeName;
     };
-    static const Methods methods = [&] {
-        const QMetaMethod signalMethod = QMetaMethod::fromSignal(signal);
+    static const Slot slot = [&] {
         const QMetaObject& meta = Row::staticMetaObject;
-        Methods found;
-        found.signal = signalMethod.methodIndex();
-        found.slot = meta.indexOfSlot(slotSignature);
-        Q_ASSERT(signalMethod.isValid() && found.slot >= 0);
-        Q_ASSERT(QMetaObject::checkConnectArgs(signalMethod, meta.method(found.slot)));
+        const int index = meta.indexOfSlot(slotSignature);
+        Q_ASSERT(index >= 0 && meta.method(index).parameterCount() == 1);
+        Slot found;
+        found.method = meta.method(index);
+        found.typeName = found.method.parameterTypes().value(0);
         return found;
     }();
-    QMetaObject::connect(row, methods.signal, row, methods.slot, Qt::AutoConnection);
+    slot.method.invoke(row, Qt::AutoConnection, QArgument<Param>(slot.typeName.constData(), param));
 }
 
 // What the rows ask of the device icon manager, each time they set an icon or a colour.
@@ -83,6 +84,11 @@ KOVREL_EXPORT QColor resourceRowColor(bool online);
 // A colour as a row value: a QVariant holds a colour on the heap, so the rows take one shared
 // value per colour rather than a copy each. Per thread, and only a cache: any value is right.
 KOVREL_EXPORT QVariant sharedColorValue(const QColor& color);
+
+// A translated text that many rows show alike (an operation's name, a state), as one copy that
+// the rows share: translated once and handed out again until the application's translators
+// change. Away from the application's thread, or without an application, a fresh translation.
+KOVREL_EXPORT QString sharedTranslation(const char* context, const char* key);
 
 // The device's and the owner's GUIDs repeat on every row of a device's lists: a row takes the text
 // of the row built before it when the GUID is the same, so that the rows share one copy of it

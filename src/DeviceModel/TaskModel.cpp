@@ -8,8 +8,6 @@ namespace Kovrel {
 
 CZoreTaskItem::CZoreTaskItem() {
     registerEventRecord<IAbstractTaskObserver::Param>("IAbstractTaskObserver::Param");
-    connectRowEvent(this, &CZoreTaskItem::signalTaskEvent,
-                    "onTaskEvent(IAbstractTaskObserver::Param)");
 }
 
 CZoreTaskItem::~CZoreTaskItem() = default;
@@ -17,6 +15,7 @@ CZoreTaskItem::~CZoreTaskItem() = default;
 void CZoreTaskItem::updateTaskState(const IAbstractTaskObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalTaskEvent(struParam);
+        postRowEvent(this, "onTaskEvent(IAbstractTaskObserver::Param)", struParam);
     }
 }
 

@@ -4,8 +4,6 @@ namespace Kovrel {
 
 CZoreZoneItem::CZoreZoneItem() {
     registerEventRecord<IAbstractZoneObserver::Param>("IAbstractZoneObserver::Param");
-    connectRowEvent(this, &CZoreZoneItem::signalZoneEvent,
-                    "onZoneEvent(IAbstractZoneObserver::Param)");
 }
 
 CZoreZoneItem::~CZoreZoneItem() = default;
@@ -13,6 +11,7 @@ CZoreZoneItem::~CZoreZoneItem() = default;
 void CZoreZoneItem::updateAbstractZoneState(const IAbstractZoneObserver::Param& struParam) {
     if (m_link.IsOpen()) {
         emit signalZoneEvent(struParam);
+        postRowEvent(this, "onZoneEvent(IAbstractZoneObserver::Param)", struParam);
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <thread>
 
 #include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/DevicePixmaps.h>
 #include "QuorixGUIToolkit/ColorManager.h"
 
 namespace {
@@ -54,6 +57,26 @@ TEST(DeviceIconManager, IconsAndPixmapsAreBuiltOnceAndShared) {
     EXPECT_EQ(online.cacheKey(), icons().GetOnlinePixmap().cacheKey());
     EXPECT_NE(online.cacheKey(), icons().GetOfflinePixmap().cacheKey());
     EXPECT_NE(online.cacheKey(), icons().GetWarningPixmap().cacheKey());
+}
+
+// Each path is loaded once per process; a file that was missing stays missing, so a tree whose
+// skin lacks an image pays one failed load for it, not one per row and per event.
+TEST(DevicePixmaps, EachPathIsLoadedOnceFailuresIncluded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QString present = dir.filePath("present.png");
+    ASSERT_TRUE(image.save(present));
+    const QString late = dir.filePath("late.png");
+
+    const QPixmap loaded = Kovrel::DevicePixmaps::shared(present);
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.cacheKey(), Kovrel::DevicePixmaps::shared(present).cacheKey());
+
+    EXPECT_TRUE(Kovrel::DevicePixmaps::shared(late).isNull());
+    ASSERT_TRUE(image.save(late));
+    EXPECT_TRUE(Kovrel::DevicePixmaps::shared(late).isNull());
 }
 
 TEST(DeviceIconManager, ColoursStayAsFirstReadAcrossSkinChanges) {

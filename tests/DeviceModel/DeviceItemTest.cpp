@@ -133,6 +133,27 @@ TEST_F(DeviceRowTest, OfflineDeviceShowsTheReasonWithTheLoginLock) {
               icons().GetIcon(DeviceIconType::DeviceOffline).cacheKey());
 }
 
+// Every device row shows the same operation and state texts: the rows share one copy of each,
+// and a row built after the translators changed shows the new language.
+TEST_F(DeviceRowTest, RowsShareTheirTextsAndFollowTheTranslators) {
+    makeRow(deviceSpec("dev-1", "Gate"));
+    makeRow(deviceSpec("dev-2", "Door"));
+    const auto shown = [this](int row, int r) { return model.index(row, 0).data(r).toString(); };
+    for (int r : {int(EditTextRole), int(RefreshTextRole), int(StatusTextRole)}) {
+        EXPECT_EQ(shown(0, r).constData(), shown(1, r).constData()) << r;
+    }
+    {
+        DeviceTreeTest::CKeyTranslator translator({{"Modify", "Edit it"}, {"Online", "Up"}});
+        makeRow(deviceSpec("dev-3", "Hall"));
+        EXPECT_EQ(shown(2, EditTextRole), "Edit it");
+        EXPECT_EQ(shown(2, StatusTextRole), "Up");
+        EXPECT_EQ(shown(0, EditTextRole), "Modify");
+    }
+    makeRow(deviceSpec("dev-4", "Yard"));
+    EXPECT_EQ(shown(3, EditTextRole), "Modify");
+    EXPECT_EQ(shown(3, StatusTextRole), "Online");
+}
+
 // Module 79 locks only on a login event; at construction only module 50 does.
 TEST_F(DeviceRowTest, LockTimeCountsStartedMinutes) {
     DeviceTreeTest::CKeyTranslator translator(
@@ -410,6 +431,28 @@ TEST_F(DeviceRowTest, NoticeWithoutParentWidgetIsLogged) {
 
 // The row leaves its device before anything of it is torn down: events that are raised, or
 // already queued for the GUI thread, while it goes reach nothing.
+struct ConnectionPeek : QObject {
+    using QObject::receivers;
+};
+
+// A layer event reaches the row's slot on the GUI thread, queued behind what that thread has to
+// do, without a connection of the row's own (a tree holds one row per object).
+TEST_F(DeviceRowTest, LayerEventsAreQueuedToTheRowWithoutAConnection) {
+    makeRow(deviceSpec("dev-1", "Gate"));
+    const auto receivers = &ConnectionPeek::receivers;
+    QObject* rowObject = row;
+    EXPECT_EQ((rowObject->*receivers)("2signalVideoDeviceEvent(IAbstractDeviceObserver::Param)"),
+              0);
+    QSignalSpy signalled(row, &CZoreDeviceItem::signalVideoDeviceEvent);
+
+    device->goOffline();
+    layer.waitIdle();
+    EXPECT_EQ(signalled.count(), 1);  // still emitted, on the layer's thread
+    EXPECT_EQ(text(StatusTextRole), "Online");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(text(StatusTextRole), "Offline");
+}
+
 TEST_F(DeviceRowTest, DestroyedRowGetsNoMoreEvents) {
     makeRow(deviceSpec("dev-1", "Gate"));
     for (int i = 0; i < 200; ++i) {

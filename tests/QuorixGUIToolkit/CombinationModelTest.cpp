@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAbstractListModel>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -389,6 +390,108 @@ TEST(CombinationModel, DestructionDeletesHeldModelsOnly) {
     EXPECT_TRUE(nested.isNull());
     ASSERT_FALSE(removed.isNull());
     delete removed;
+}
+
+// Gives access to QObject::receivers, which counts the connections of one signal.
+struct ConnectionPeek : QObject {
+    using QObject::receivers;
+};
+
+// The connections of every signal of the model, whoever receives them.
+int ConnectionsFrom(const QObject* model) {
+    const auto receivers = &ConnectionPeek::receivers;
+    const QMetaObject* meta = model->metaObject();
+    int count = 0;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal ||
+            (method.attributes() & QMetaMethod::Cloned)) {
+            continue;
+        }
+        count += (model->*receivers)(("2" + method.methodSignature()).constData());
+    }
+    return count;
+}
+
+int ConnectionsOf(const QObject* model, const char* signal) {
+    return (model->*&ConnectionPeek::receivers)(signal);
+}
+
+// A held composite tells its holders of its changes itself: the holder takes no connection from
+// it, and one that let it go, or is gone, hears nothing more.
+TEST(CombinationModel, HeldCompositesTellTheirHoldersWithoutConnections) {
+    auto holder = std::make_unique<CCombination_Model>();
+    Tester tester(holder.get(), Tester::FailureReportingMode::Warning);
+    auto* node = new CCombination_Model;
+    AppendRootRow(*node, "dev");
+    node->AddModel(List({"ch0"}));
+    holder->AddModel(node);
+    EXPECT_EQ(ConnectionsFrom(node), 0);
+
+    QSignalSpy changed(holder.get(), &QAbstractItemModel::dataChanged);
+    node->GetRootModel()->setData(node->GetRootModel()->index(0, 0), "DEV");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.last().at(0).value<QModelIndex>(), holder->index(0, 0));
+    EXPECT_EQ(Dump(holder.get()), "DEV[ch0]");
+
+    ASSERT_TRUE(holder->RemoveModel(node));
+    holder->AddModel(List({"other"}));
+    AppendRootRow(*node, "dev2");  // a reset of the node, which the holder no longer shows
+    EXPECT_EQ(Dump(holder.get()), "other");
+
+    ASSERT_TRUE(holder->AddModel(node));
+    EXPECT_EQ(Dump(holder.get()), "other DEV[ch0] dev2");
+    ASSERT_TRUE(holder->RemoveModel(node));
+    holder.reset();
+    AppendRootRow(*node, "dev3");  // its old holder is gone: nothing may reach it
+    delete node;
+}
+
+// A held list without rows is followed only through the signals that can bring rows; from its
+// first row on, through all of them, and it stays so when it empties again.
+TEST(CombinationModel, EmptyListsAreFollowedFullyOnceTheyHaveRows) {
+    CCombination_Model composite;
+    Tester tester(&composite, Tester::FailureReportingMode::Warning);
+    AppendRootRow(composite, "dev");
+    auto* channels = List({"ch0"});
+    auto* empty = List({});
+    composite.AddModel(channels);
+    composite.AddModel(empty);
+    const char* changedSignal = "2dataChanged(QModelIndex,QModelIndex,QVector<int>)";
+    // (A standard item model also connects its own dataChanged, once.)
+    EXPECT_EQ(ConnectionsOf(channels, changedSignal), ConnectionsOf(empty, changedSignal) + 1);
+    EXPECT_LT(ConnectionsFrom(empty), ConnectionsFrom(channels));
+
+    QSignalSpy changed(&composite, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(&composite, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&composite, &QAbstractItemModel::rowsInserted);
+    empty->appendRow(new CStandardItem("in0"));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(Last(inserted).first, 1);
+    EXPECT_EQ(ConnectionsFrom(empty), ConnectionsFrom(channels));
+    // The end of a change is followed only while the change runs.
+    EXPECT_EQ(ConnectionsOf(empty, "2rowsInserted(QModelIndex,int,int)"), 0);
+    empty->item(0)->setText("IN0");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.last().at(0).value<QModelIndex>(),
+              composite.index(1, 0, composite.index(0, 0)));
+    empty->removeRow(0);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(Last(removed).first, 1);
+    empty->appendRow(new CStandardItem("in1"));
+    empty->item(0)->setText("IN1");
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(Dump(&composite), "dev[ch0 IN1]");
+
+    // A list that gains its rows through a reset is followed fully as well.
+    auto* later = List({});
+    composite.AddModel(later);
+    later->clear();
+    later->appendRow(new CStandardItem("l0"));
+    later->setColumnCount(2);  // a column change of a list with rows moves no row of ours
+    later->item(0)->setText("L0");
+    EXPECT_EQ(Dump(&composite), "dev[ch0 IN1 L0]");
+    EXPECT_EQ(changed.count(), 3);
 }
 
 TEST(CombinationModel, EditsGoThroughToTheModelThatHoldsTheRow) {

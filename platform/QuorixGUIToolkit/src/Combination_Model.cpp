@@ -92,6 +92,23 @@ struct CCombination_Model::Node {
     Node* up = nullptr;
 };
 
+namespace {
+
+// The "done" signals that an entry connects while a change of their kind runs.
+enum DoneKind {
+    DoneInserted,
+    DoneRemoved,
+    DoneMoved,
+    DoneLayout,
+    DoneReset,
+    DoneColumnsInserted,
+    DoneColumnsRemoved,
+    DoneColumnsMoved,
+    kDoneKinds
+};
+
+}  // namespace
+
 struct CCombination_Model::Entry {
     QAbstractItemModel* model = nullptr;
     bool isRoot = false;
@@ -106,6 +123,13 @@ struct CCombination_Model::Entry {
     mutable QHash<QModelIndex, Node*> nodes;
     mutable std::vector<std::unique_ptr<Node>> storage;
     std::vector<QMetaObject::Connection> connections;
+    // A held composite tells this one of its changes itself and takes no connection.
+    CCombination_Model* nested = nullptr;
+    // Connected to every signal, not only to those that can bring rows to an empty model.
+    bool allSignals = false;
+    // The "done" half of a change is connected only while the change runs (see awaitDone).
+    QMetaObject::Connection done[kDoneKinds];
+    unsigned char doneDepth[kDoneKinds] = {};
 };
 
 struct CCombination_Model::Location {
@@ -158,6 +182,10 @@ CCombination_Model::CCombination_Model(QObject* parent)
 }
 
 CCombination_Model::~CCombination_Model() {
+    // The holders drop this model as one destroyed elsewhere, before any of it comes apart.
+    const auto holders = std::move(m_holders);
+    m_holders.clear();
+    for (const auto& holder : holders) holder.first->onSubDestroyed(holder.second);
     disconnectEntry(m_rootEntry.get());
     std::vector<QPointer<QAbstractItemModel>> held;
     for (auto& entry : m_subs) {
@@ -321,64 +349,244 @@ void CCombination_Model::setRows(Entry* entry, int rows) {
 }
 
 void CCombination_Model::connectEntry(Entry* entry) {
+    if (!entry->isRoot) {
+        if (auto* nested = qobject_cast<CCombination_Model*>(entry->model)) {
+            entry->nested = nested;
+            nested->m_holders.emplace_back(this, entry);
+            return;
+        }
+    }
     QAbstractItemModel* model = entry->model;
     auto& c = entry->connections;
     using M = QAbstractItemModel;
-    // Exactly the connections below: every node of a large tree holds a few entries.
-    constexpr std::size_t kConnections = 18;
-    c.reserve(kConnections);
-    c.push_back(
-        connect(model, &M::dataChanged, this,
-                [this, entry](const QModelIndex& tl, const QModelIndex& br,
-                              const QVector<int>& roles) { onDataChanged(entry, tl, br, roles); }));
+    // Every node of a large tree holds a few entries, many of them for lists that stay empty, so
+    // an entry keeps only the "about to" half of each change connected: the "done" half is
+    // connected when the change begins and let go when it is through. And an empty model is
+    // followed only through what can bring it rows: an insertion, a reset, a layout change
+    // (which a model breaking its contract may use to bring rows).
+    constexpr std::size_t kEmptySignals = 4;
+    constexpr std::size_t kRowSignals = 6;
+    c.reserve(kEmptySignals + (entry->rows > 0 ? kRowSignals : 0));
     c.push_back(connect(model, &M::rowsAboutToBeInserted, this,
                         [this, entry](const QModelIndex& p, int first, int last) {
+                            awaitDone(entry, DoneInserted, &M::rowsInserted, [this, entry] {
+                                doneArrived(entry, DoneInserted);
+                                endRowChange(entry);
+                            });
                             beginRowChange(entry, p, first, last, false);
                         }));
-    c.push_back(connect(model, &M::rowsInserted, this, [this, entry] { endRowChange(entry); }));
-    c.push_back(connect(model, &M::rowsAboutToBeRemoved, this,
-                        [this, entry](const QModelIndex& p, int first, int last) {
-                            beginRowChange(entry, p, first, last, true);
-                        }));
-    c.push_back(connect(model, &M::rowsRemoved, this, [this, entry] { endRowChange(entry); }));
-    c.push_back(
-        connect(model, &M::rowsAboutToBeMoved, this,
-                [this, entry](const QModelIndex& sp, int first, int last, const QModelIndex& dp,
-                              int row) { onRowsAboutToBeMoved(entry, sp, first, last, dp, row); }));
-    c.push_back(connect(model, &M::rowsMoved, this, [this, entry] { endRowChange(entry); }));
     c.push_back(connect(
         model, &M::layoutAboutToBeChanged, this,
         [this, entry](const QList<QPersistentModelIndex>& parents, M::LayoutChangeHint hint) {
+            awaitDone(entry, DoneLayout, &M::layoutChanged, [this, entry] {
+                doneArrived(entry, DoneLayout);
+                onLayoutChanged(entry);
+            });
             onLayoutAboutToBeChanged(entry, parents, hint);
         }));
-    c.push_back(connect(model, &M::layoutChanged, this, [this, entry] { onLayoutChanged(entry); }));
-    c.push_back(connect(model, &M::modelAboutToBeReset, this,
-                        [this, entry] { onModelAboutToBeReset(entry); }));
-    c.push_back(connect(model, &M::modelReset, this, [this, entry] { onModelReset(entry); }));
-    // Column changes move source persistent indexes; treat them as a layout change of ours.
-    auto aboutColumns = [this, entry] {
-        onLayoutAboutToBeChanged(entry, {}, M::NoLayoutChangeHint);
-    };
-    auto doneColumns = [this, entry] { onLayoutChanged(entry); };
-    c.push_back(connect(model, &M::columnsAboutToBeInserted, this, aboutColumns));
-    c.push_back(connect(model, &M::columnsInserted, this, doneColumns));
-    c.push_back(connect(model, &M::columnsAboutToBeRemoved, this, aboutColumns));
-    c.push_back(connect(model, &M::columnsRemoved, this, doneColumns));
-    c.push_back(connect(model, &M::columnsAboutToBeMoved, this, aboutColumns));
-    c.push_back(connect(model, &M::columnsMoved, this, doneColumns));
+    c.push_back(connect(model, &M::modelAboutToBeReset, this, [this, entry] {
+        awaitDone(entry, DoneReset, &M::modelReset, [this, entry] {
+            doneArrived(entry, DoneReset);
+            onModelReset(entry);
+        });
+        onModelAboutToBeReset(entry);
+    }));
     if (entry->isRoot) {
         c.push_back(connect(model, &QObject::destroyed, this, [this] { onRootDestroyed(); }));
     } else {
         c.push_back(
             connect(model, &QObject::destroyed, this, [this, entry] { onSubDestroyed(entry); }));
     }
-    Q_ASSERT(c.size() == kConnections);
+    if (entry->rows > 0) connectRowSignals(entry);
+}
+
+// The signals that only a model with rows sends: changed data, rows leaving or moving, and
+// column changes (which move persistent indexes, so they are a layout change of ours).
+void CCombination_Model::connectRowSignals(Entry* entry) {
+    if (entry->allSignals || entry->nested || entry->dead) return;
+    entry->allSignals = true;
+    QAbstractItemModel* model = entry->model;
+    auto& c = entry->connections;
+    using M = QAbstractItemModel;
+    c.push_back(
+        connect(model, &M::dataChanged, this,
+                [this, entry](const QModelIndex& tl, const QModelIndex& br,
+                              const QVector<int>& roles) { onDataChanged(entry, tl, br, roles); }));
+    c.push_back(connect(model, &M::rowsAboutToBeRemoved, this,
+                        [this, entry](const QModelIndex& p, int first, int last) {
+                            awaitDone(entry, DoneRemoved, &M::rowsRemoved, [this, entry] {
+                                doneArrived(entry, DoneRemoved);
+                                endRowChange(entry);
+                            });
+                            beginRowChange(entry, p, first, last, true);
+                        }));
+    c.push_back(connect(
+        model, &M::rowsAboutToBeMoved, this,
+        [this, entry](const QModelIndex& sp, int first, int last, const QModelIndex& dp, int row) {
+            awaitDone(entry, DoneMoved, &M::rowsMoved, [this, entry] {
+                doneArrived(entry, DoneMoved);
+                endRowChange(entry);
+            });
+            onRowsAboutToBeMoved(entry, sp, first, last, dp, row);
+        }));
+    // Column changes move source persistent indexes: a layout change of ours.
+    const auto columns = [this, entry](int kind, auto doneSignal) {
+        return [this, entry, kind, doneSignal] {
+            awaitDone(entry, kind, doneSignal, [this, entry, kind] {
+                doneArrived(entry, kind);
+                onLayoutChanged(entry);
+            });
+            onLayoutAboutToBeChanged(entry, {}, M::NoLayoutChangeHint);
+        };
+    };
+    c.push_back(connect(model, &M::columnsAboutToBeInserted, this,
+                        columns(DoneColumnsInserted, &M::columnsInserted)));
+    c.push_back(connect(model, &M::columnsAboutToBeRemoved, this,
+                        columns(DoneColumnsRemoved, &M::columnsRemoved)));
+    c.push_back(connect(model, &M::columnsAboutToBeMoved, this,
+                        columns(DoneColumnsMoved, &M::columnsMoved)));
+}
+
+// Connects the "done" signal of a change that begins, unless one of its kind already runs.
+template <class Signal, class Slot>
+void CCombination_Model::awaitDone(Entry* entry, int kind, Signal signal, Slot&& slot) {
+    if (entry->doneDepth[kind]++ > 0) return;
+    entry->done[kind] = connect(entry->model, signal, this, std::forward<Slot>(slot));
+}
+
+void CCombination_Model::doneArrived(Entry* entry, int kind) {
+    if (entry->doneDepth[kind] == 0) return;
+    if (--entry->doneDepth[kind] == 0) disconnect(entry->done[kind]);
 }
 
 void CCombination_Model::disconnectEntry(Entry* entry) {
     if (!entry) return;
+    if (entry->nested) {
+        auto& holders = entry->nested->m_holders;
+        holders.erase(std::remove(holders.begin(), holders.end(), std::make_pair(this, entry)),
+                      holders.end());
+        entry->nested = nullptr;
+    }
     for (const auto& connection : entry->connections) disconnect(connection);
     entry->connections.clear();
+    entry->allSignals = false;
+    for (int kind = 0; kind < kDoneKinds; ++kind) {
+        if (entry->doneDepth[kind] > 0) disconnect(entry->done[kind]);
+        entry->doneDepth[kind] = 0;
+    }
+}
+
+// --- announcing ----------------------------------------------------------------------------
+
+template <class Tell>
+void CCombination_Model::tellHolders(Tell&& tell) {
+    // As a signal would: not while this model's signals are blocked. A holder may let go of this
+    // model while it is told; the index walk stays within what is left.
+    if (m_holders.empty() || signalsBlocked()) return;
+    for (std::size_t i = 0; i < m_holders.size(); ++i) {
+        const auto holder = m_holders[i];
+        tell(holder.first, holder.second);
+    }
+}
+
+void CCombination_Model::beginInsertRows(const QModelIndex& parent, int first, int last) {
+    QAbstractItemModel::beginInsertRows(parent, first, last);
+    tellHolders([&](CCombination_Model* holder, Entry* entry) {
+        holder->beginRowChange(entry, parent, first, last, false);
+    });
+}
+
+void CCombination_Model::endInsertRows() {
+    QAbstractItemModel::endInsertRows();
+    tellHolders([](CCombination_Model* holder, Entry* entry) { holder->endRowChange(entry); });
+}
+
+void CCombination_Model::beginRemoveRows(const QModelIndex& parent, int first, int last) {
+    QAbstractItemModel::beginRemoveRows(parent, first, last);
+    tellHolders([&](CCombination_Model* holder, Entry* entry) {
+        holder->beginRowChange(entry, parent, first, last, true);
+    });
+}
+
+void CCombination_Model::endRemoveRows() {
+    QAbstractItemModel::endRemoveRows();
+    tellHolders([](CCombination_Model* holder, Entry* entry) { holder->endRowChange(entry); });
+}
+
+bool CCombination_Model::beginMoveRows(const QModelIndex& sourceParent, int sourceFirst,
+                                       int sourceLast, const QModelIndex& destinationParent,
+                                       int destinationRow) {
+    if (!QAbstractItemModel::beginMoveRows(sourceParent, sourceFirst, sourceLast, destinationParent,
+                                           destinationRow)) {
+        return false;
+    }
+    tellHolders([&](CCombination_Model* holder, Entry* entry) {
+        holder->onRowsAboutToBeMoved(entry, sourceParent, sourceFirst, sourceLast,
+                                     destinationParent, destinationRow);
+    });
+    return true;
+}
+
+void CCombination_Model::endMoveRows() {
+    QAbstractItemModel::endMoveRows();
+    tellHolders([](CCombination_Model* holder, Entry* entry) { holder->endRowChange(entry); });
+}
+
+void CCombination_Model::beginResetModel() {
+    QAbstractItemModel::beginResetModel();
+    tellHolders(
+        [](CCombination_Model* holder, Entry* entry) { holder->onModelAboutToBeReset(entry); });
+}
+
+void CCombination_Model::endResetModel() {
+    QAbstractItemModel::endResetModel();
+    tellHolders([](CCombination_Model* holder, Entry* entry) { holder->onModelReset(entry); });
+}
+
+void CCombination_Model::beginInsertColumns(const QModelIndex& parent, int first, int last) {
+    QAbstractItemModel::beginInsertColumns(parent, first, last);
+    tellHolders([](CCombination_Model* holder, Entry* entry) {
+        holder->onLayoutAboutToBeChanged(entry, {}, QAbstractItemModel::NoLayoutChangeHint);
+    });
+}
+
+void CCombination_Model::endInsertColumns() {
+    QAbstractItemModel::endInsertColumns();
+    tellHolders([](CCombination_Model* holder, Entry* entry) { holder->onLayoutChanged(entry); });
+}
+
+void CCombination_Model::beginRemoveColumns(const QModelIndex& parent, int first, int last) {
+    QAbstractItemModel::beginRemoveColumns(parent, first, last);
+    tellHolders([](CCombination_Model* holder, Entry* entry) {
+        holder->onLayoutAboutToBeChanged(entry, {}, QAbstractItemModel::NoLayoutChangeHint);
+    });
+}
+
+void CCombination_Model::endRemoveColumns() {
+    QAbstractItemModel::endRemoveColumns();
+    tellHolders([](CCombination_Model* holder, Entry* entry) { holder->onLayoutChanged(entry); });
+}
+
+void CCombination_Model::emitDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                         const QVector<int>& roles) {
+    emit dataChanged(topLeft, bottomRight, roles);
+    tellHolders([&](CCombination_Model* holder, Entry* entry) {
+        holder->onDataChanged(entry, topLeft, bottomRight, roles);
+    });
+}
+
+void CCombination_Model::emitLayoutAboutToBeChanged(const QList<QPersistentModelIndex>& parents,
+                                                    QAbstractItemModel::LayoutChangeHint hint) {
+    emit layoutAboutToBeChanged(parents, hint);
+    tellHolders([&](CCombination_Model* holder, Entry* entry) {
+        holder->onLayoutAboutToBeChanged(entry, parents, hint);
+    });
+}
+
+void CCombination_Model::emitLayoutChanged(const QList<QPersistentModelIndex>& parents,
+                                           QAbstractItemModel::LayoutChangeHint hint) {
+    emit layoutChanged(parents, hint);
+    tellHolders([](CCombination_Model* holder, Entry* entry) { holder->onLayoutChanged(entry); });
 }
 
 void CCombination_Model::onRootDestroyed() {
@@ -825,13 +1033,14 @@ void CCombination_Model::onDataChanged(Entry* entry, const QModelIndex& topLeft,
     if (last.column() >= m_columnCount) {
         last = createIndex(last.row(), m_columnCount - 1, last.internalPointer());
     }
-    emit dataChanged(first, last, roles);
+    emitDataChanged(first, last, roles);
 }
 
 // Inserts and removals forward alike: the source's rows announced in the composite's
 // coordinates, or a reset of ours when a change of the root moves the stacked sub-models.
 void CCombination_Model::beginRowChange(Entry* entry, const QModelIndex& parent, int first,
                                         int last, bool removal) {
+    if (!removal) connectRowSignals(entry);
     if (entry->resetting || m_resetDepth > 0) {
         m_pending.push_back({Pending::Ignore, entry});
         return;
@@ -921,7 +1130,7 @@ void CCombination_Model::onLayoutAboutToBeChanged(Entry* entry,
         bool stacked = false;
         state.parents.append(QPersistentModelIndex(translateParent(entry, parent, &stacked)));
     }
-    emit layoutAboutToBeChanged(state.parents, hint);
+    emitLayoutAboutToBeChanged(state.parents, hint);
     const QModelIndexList persistent = persistentIndexList();
     for (const QModelIndex& index : persistent) {
         if (entryAt(index) != entry) continue;
@@ -936,6 +1145,7 @@ void CCombination_Model::onLayoutChanged(Entry* entry) {
     LayoutState state = std::move(m_layouts.back());
     m_layouts.pop_back();
     entry->dirty = true;
+    if (!entry->dead && entry->model->rowCount() > 0) connectRowSignals(entry);
     if (state.ignored) return;
     // A layout change keeps row counts by contract; follow a model that breaks it anyway.
     syncRows(entry);
@@ -944,7 +1154,7 @@ void CCombination_Model::onLayoutChanged(Entry* entry) {
         changePersistentIndex(state.proxy.at(i),
                               source.isValid() ? fromSource(entry, source) : QModelIndex());
     }
-    emit layoutChanged(state.parents, state.hint);
+    emitLayoutChanged(state.parents, state.hint);
     settle(entry);
 }
 
@@ -971,6 +1181,7 @@ void CCombination_Model::onModelAboutToBeReset(Entry* entry) {
 void CCombination_Model::onModelReset(Entry* entry) {
     if (!entry->resetting) return;
     entry->resetting = false;
+    if (entry->model->rowCount() > 0) connectRowSignals(entry);
     if (entry->isRoot) {
         endOwnReset();
         return;

@@ -38,22 +38,26 @@ QTextCodec* LocalCodec() {
     return codec;
 }
 
-// The four parts of a dotted quad, or false.
+// The four parts of a dotted quad, or false: four fields of one to three digits, each at most
+// 255. Read in place, since the device tree asks this of every device row.
 bool SplitIp4(const QString& text, int parts[4]) {
-    const QStringList fields = text.split(QLatin1Char('.'));
-    if (fields.size() != 4) return false;
+    const QChar* c = text.constData();
+    const QChar* const end = c + text.size();
     for (int i = 0; i < 4; ++i) {
-        const QString& field = fields.at(i);
-        if (field.isEmpty() || field.size() > 3) return false;
-        int value = 0;
-        for (const QChar c : field) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-            value = value * 10 + (c.unicode() - '0');
+        if (i > 0) {
+            if (c == end || *c != QLatin1Char('.')) return false;
+            ++c;
         }
-        if (value > 255) return false;
+        int value = 0;
+        int digits = 0;
+        for (; c != end && *c != QLatin1Char('.'); ++c, ++digits) {
+            if (*c < QLatin1Char('0') || *c > QLatin1Char('9') || digits == 3) return false;
+            value = value * 10 + (c->unicode() - '0');
+        }
+        if (digits == 0 || value > 255) return false;
         parts[i] = value;
     }
-    return true;
+    return c == end;
 }
 
 bool ParseIpv6Bytes(const QString& text, unsigned char bytes[16]) {
@@ -92,7 +96,14 @@ bool ParseIpv6(const QString& text) {
 QString IPToFullString(const QString& text) {
     int parts[4];
     if (SplitIp4(text, parts)) {
-        return QString::asprintf("%03d.%03d.%03d.%03d", parts[0], parts[1], parts[2], parts[3]);
+        QString full(15, QLatin1Char('.'));
+        QChar* out = full.data();
+        for (int i = 0; i < 4; ++i, out += 4) {
+            out[0] = QLatin1Char(static_cast<char>('0' + parts[i] / 100));
+            out[1] = QLatin1Char(static_cast<char>('0' + parts[i] / 10 % 10));
+            out[2] = QLatin1Char(static_cast<char>('0' + parts[i] % 10));
+        }
+        return full;
     }
     unsigned char bytes[16];
     if (ParseIpv6Bytes(text, bytes)) {

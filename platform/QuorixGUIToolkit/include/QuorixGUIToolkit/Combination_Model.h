@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "QuorixGUIToolkit/ModelKeyMapping.h"
@@ -29,6 +30,12 @@ class CStandardItemModel;
 //
 // The composite owns the sub-models it holds and deletes them when it is destroyed; one that is
 // deleted elsewhere while held is dropped. All of it belongs to the GUI thread.
+//
+// How a change of a held model reaches the composite: a held composite tells the composites that
+// hold it directly, as it announces the change to its own listeners, so a tree of nested
+// composites costs no signal connection per level. Any other model is followed through its
+// signals: the "about to" half of each change, the "done" half only while the change runs; and
+// while it has no rows, only those that can bring rows (insertions, resets, layout changes).
 class QUORIXGUITOOLKIT_EXPORT CCombination_Model : public QAbstractItemModel,
                                                    public CModelKeyMapping {
     Q_OBJECT
@@ -83,6 +90,26 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+protected:
+    // QAbstractItemModel's announcements, also told to the composites that hold this one. A
+    // model derived from this one announces its own row, column and reset changes through these;
+    // data and layout changes reach the holders as the composite forwards them from the models
+    // it holds, so a derived model changes data through those models, never by emitting
+    // dataChanged or layoutChanged itself.
+    void beginInsertRows(const QModelIndex& parent, int first, int last);
+    void endInsertRows();
+    void beginRemoveRows(const QModelIndex& parent, int first, int last);
+    void endRemoveRows();
+    bool beginMoveRows(const QModelIndex& sourceParent, int sourceFirst, int sourceLast,
+                       const QModelIndex& destinationParent, int destinationRow);
+    void endMoveRows();
+    void beginResetModel();
+    void endResetModel();
+    void beginInsertColumns(const QModelIndex& parent, int first, int last);
+    void endInsertColumns();
+    void beginRemoveColumns(const QModelIndex& parent, int first, int last);
+    void endRemoveColumns();
+
 private:
     struct Entry;
     struct Node;
@@ -115,6 +142,18 @@ private:
     bool attach(int position, QAbstractItemModel* model);
     bool detach(QAbstractItemModel* model);
     void connectEntry(Entry* entry);
+    void connectRowSignals(Entry* entry);
+    template <class Signal, class Slot>
+    void awaitDone(Entry* entry, int kind, Signal signal, Slot&& slot);
+    void doneArrived(Entry* entry, int kind);
+    void emitDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                         const QVector<int>& roles);
+    void emitLayoutAboutToBeChanged(const QList<QPersistentModelIndex>& parents,
+                                    QAbstractItemModel::LayoutChangeHint hint);
+    void emitLayoutChanged(const QList<QPersistentModelIndex>& parents,
+                           QAbstractItemModel::LayoutChangeHint hint);
+    template <class Tell>
+    void tellHolders(Tell&& tell);
     void disconnectEntry(Entry* entry);
     void createRoot();
     void onRootDestroyed();
@@ -146,6 +185,8 @@ private:
     std::vector<Pending> m_pending;
     std::vector<LayoutState> m_layouts;
     std::map<std::tuple<int, int, int>, QVariant> m_headers;
+    // The composites that hold this one, each with its entry for it; told of every change.
+    std::vector<std::pair<CCombination_Model*, Entry*>> m_holders;
     int m_anchorRows = 0;  // children of the root's first row, as announced
     int m_columnCount = 1;
     int m_resetDepth = 0;
