@@ -256,6 +256,7 @@ bool CElementListModel::ReadAreaOrder(AreaPlaces& places) const {
         return false;
     }
     places.clear();
+    places.reserve(elements.size());
     std::size_t place = 0;
     for (const auto& element : elements) {
         if (element && places.emplace(element->getGUID(), place).second) ++place;
@@ -274,29 +275,37 @@ std::vector<std::string> CElementListModel::RowGUIDs() const {
 }
 
 void CElementListModel::FollowAreaOrder(const AreaPlaces& places, const std::string& movedGUID) {
-    std::vector<std::string> guids = RowGUIDs();
-    const auto placeOf = [&places](const std::string& guid) {
-        const auto found = places.find(guid);
-        return found == places.end() ? places.size() : found->second;
-    };
+    // Each row's place in the area; none for the header row and for rows whose element left.
     const std::size_t none = places.size();
+    std::vector<std::size_t> rowPlaces;
+    std::size_t movedPlace = none;
+    {
+        const std::vector<std::string> guids = RowGUIDs();
+        rowPlaces.reserve(guids.size());
+        for (const std::string& guid : guids) {
+            const auto found = guid.empty() ? places.end() : places.find(guid);
+            rowPlaces.push_back(found == places.end() ? none : found->second);
+            if (!movedGUID.empty() && guid == movedGUID) movedPlace = rowPlaces.back();
+        }
+    }
+    const int rows = static_cast<int>(rowPlaces.size());
 
     // The longest run of rows already in the area's order stays; the moved element is left out
     // of it, so that an event moves its own element rather than its neighbours.
     std::vector<int> ranked;
-    for (int row = 0; row < static_cast<int>(guids.size()); ++row) {
-        const std::string& guid = guids[static_cast<std::size_t>(row)];
-        if (!guid.empty() && guid != movedGUID && placeOf(guid) != none) ranked.push_back(row);
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t place = rowPlaces[static_cast<std::size_t>(row)];
+        if (place != none && place != movedPlace) ranked.push_back(row);
     }
-    const auto rankedPlace = [&](int i) {
-        return placeOf(guids[static_cast<std::size_t>(ranked[static_cast<std::size_t>(i)])]);
+    const auto placeAt = [&](int i) {
+        return rowPlaces[static_cast<std::size_t>(ranked[static_cast<std::size_t>(i)])];
     };
     std::vector<int> tails;  // per run length, the index in ranked of the smallest last place
     std::vector<int> previous(ranked.size(), -1);
     for (int i = 0; i < static_cast<int>(ranked.size()); ++i) {
-        const auto at = std::lower_bound(tails.begin(), tails.end(), i, [&](int a, int b) {
-            return rankedPlace(a) < rankedPlace(b);
-        });
+        const auto at =
+            std::lower_bound(tails.begin(), tails.end(), placeAt(i),
+                             [&](int t, std::size_t place) { return placeAt(t) < place; });
         previous[static_cast<std::size_t>(i)] = at == tails.begin() ? -1 : *(at - 1);
         if (at == tails.end()) {
             tails.push_back(i);
@@ -309,43 +318,44 @@ void CElementListModel::FollowAreaOrder(const AreaPlaces& places, const std::str
          i = previous[static_cast<std::size_t>(i)]) {
         stays[static_cast<std::size_t>(i)] = true;
     }
-    std::vector<std::string> pending;
+    // Places identify the rows to move: each element has one row and one place.
+    std::vector<std::size_t> pending;
     for (std::size_t i = 0; i < ranked.size(); ++i) {
-        if (!stays[i]) pending.push_back(guids[static_cast<std::size_t>(ranked[i])]);
+        if (!stays[i]) pending.push_back(placeAt(static_cast<int>(i)));
     }
-    if (!movedGUID.empty() && placeOf(movedGUID) != none &&
-        std::find(guids.begin(), guids.end(), movedGUID) != guids.end()) {
-        pending.push_back(movedGUID);
-    }
+    if (movedPlace != none) pending.push_back(movedPlace);
     if (pending.empty()) return;
 
     // In the area's order, each goes between its nearest settled neighbours: the rows that stay
     // and those already moved. The ones still to move have later places and are passed over.
-    std::sort(pending.begin(), pending.end(),
-              [&](const std::string& a, const std::string& b) { return placeOf(a) < placeOf(b); });
-    std::unordered_set<std::string> unsettled(pending.begin(), pending.end());
-    const int header = !guids.empty() && guids.front().empty() ? 1 : 0;
-    for (const std::string& guid : pending) {
-        unsettled.erase(guid);
-        const std::size_t place = placeOf(guid);
-        const int from =
-            static_cast<int>(std::find(guids.begin(), guids.end(), guid) - guids.begin());
+    std::sort(pending.begin(), pending.end());
+    std::vector<bool> unsettled(rowPlaces.size(), false);
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t place = rowPlaces[static_cast<std::size_t>(row)];
+        unsettled[static_cast<std::size_t>(row)] =
+            place != none && std::binary_search(pending.begin(), pending.end(), place);
+    }
+    const int header = rows > 0 && !index(0, 0).data(ElementGUIDRole).isValid() ? 1 : 0;
+    for (const std::size_t place : pending) {
+        const int from = static_cast<int>(std::find(rowPlaces.begin(), rowPlaces.end(), place) -
+                                          rowPlaces.begin());
+        unsettled[static_cast<std::size_t>(from)] = false;
         int before = header - 1;
-        int after = static_cast<int>(guids.size());
-        for (int row = 0; row < static_cast<int>(guids.size()); ++row) {
-            const std::string& other = guids[static_cast<std::size_t>(row)];
-            if (row == from || other.empty() || unsettled.count(other) != 0) continue;
-            const std::size_t otherPlace = placeOf(other);
-            if (otherPlace == none) continue;
-            if (otherPlace < place) before = std::max(before, row);
-            if (otherPlace > place) after = std::min(after, row);
+        int after = rows;
+        for (int row = 0; row < rows; ++row) {
+            const std::size_t other = rowPlaces[static_cast<std::size_t>(row)];
+            if (row == from || other == none || unsettled[static_cast<std::size_t>(row)]) continue;
+            if (other < place) before = std::max(before, row);
+            if (other > place) after = std::min(after, row);
         }
         if (before < from && from < after) continue;
         const int to = before < from ? before + 1 : before;
         QList<QStandardItem*> row = invisibleRootItem()->takeRow(from);
         invisibleRootItem()->insertRow(to, row);
-        guids.erase(guids.begin() + from);
-        guids.insert(guids.begin() + to, guid);
+        rowPlaces.erase(rowPlaces.begin() + from);
+        rowPlaces.insert(rowPlaces.begin() + to, place);
+        unsettled.erase(unsettled.begin() + from);
+        unsettled.insert(unsettled.begin() + to, false);
     }
 }
 
