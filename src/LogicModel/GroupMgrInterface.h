@@ -47,7 +47,9 @@ public:
     bool createGroup(const QString& name);
     bool createDefaultGroup();
     bool deleteGroup(const std::string& areaGUID, const QString& areaName);
-    // With creating set, the record of the new area is written first, whatever happens next.
+    // With creating set, the new area's record takes the place of the rename record and is
+    // written once the area has its name: at once when the name stays, otherwise only after the
+    // service took it; a failed rename writes no record.
     bool modifyGoupName(const std::string& areaGUID, const QString& newName, const QString& oldName,
                         bool creating);
     bool changeGroupOrder(const std::string& areaGUID, unsigned int position);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QProcess>
 #include <QSignalSpy>
 #include <algorithm>
 #include <atomic>
@@ -684,6 +685,28 @@ TEST_F(FCDeviceGroupManagerTest, ShutDownWhileEventsAreInFlight) {
         deliver(layer);
     }
     EXPECT_EQ(CFCDeviceGroupManager::Instance(), nullptr);
+}
+
+// A host that deletes the manager's owner or the application while requests run or wait in the
+// queue, without waiting for them, exits cleanly: no request touches what went before it. Run
+// several times, since the requests meet the teardown at a different point each time.
+TEST(FCDeviceGroupManagerShutdown, AHostGoingAwayWithRequestsInFlightExitsCleanly) {
+    for (const char* order : {"owner", "application", "unowned"}) {
+        for (int run = 0; run < 4; ++run) {
+            SCOPED_TRACE(std::string(order) + ", run " + std::to_string(run));
+            QProcess host;
+            host.setProcessChannelMode(QProcess::MergedChannels);
+            host.start(QStringLiteral(KOVREL_PEOPLE_COUNTING_SHUTDOWN_HOST),
+                       {QString::fromLatin1(order)});
+            if (!host.waitForFinished(30000)) {
+                host.kill();
+                host.waitForFinished();
+                FAIL() << "the host hangs at exit";
+            }
+            EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
+        }
+    }
 }
 
 }  // namespace

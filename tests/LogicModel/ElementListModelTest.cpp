@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QStringList>
+#include <functional>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementItem.h>
@@ -130,8 +132,9 @@ TEST_P(ElementListKindTest, LoadFlagAloneStartsWithTheElements) {
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"a"}));
 }
 
-// Positions count the header row; 0 places an element above it, anything beyond the end
-// appends. Events about other kinds pass this list by; element type 0 reaches every list.
+// Rows follow the area's order, whatever other kinds stand between them there and whether
+// there is a header row. Events about other kinds pass this list by; element type 0 reaches
+// every list.
 TEST_P(ElementListKindTest, FollowsTheAreasAdditionsMovesAndRemovals) {
     const E::ElementType type = GetParam().elementType;
     auto model = list(GetParam().type, param(true, true));
@@ -146,7 +149,7 @@ TEST_P(ElementListKindTest, FollowsTheAreasAdditionsMovesAndRemovals) {
     m_layer.groupManager()->moveElement("area", "b", 99);
     deliver();
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "a", "c", "b"}));
-    m_layer.groupManager()->moveElement("area", "c", 1);
+    m_layer.groupManager()->moveElement("area", "c", 0);
     deliver();
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"header", "c", "a", "b"}));
     m_layer.groupManager()->moveElement("area", "b", 0);
@@ -214,6 +217,115 @@ TEST_F(ElementListTest, AReturnQueuedBehindTheFillKeepsTheAreasOrder) {
     m_area->fire(back);
     deliver();
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "a", "c"}));
+}
+
+// Adds and moves are applied on the GUI thread after the area has changed further, or even
+// after a fill that already holds them: each must leave the rows in the area's order as it is
+// then, not replay the position the event carries.
+TEST_F(ElementListTest, QueuedAddsAndMovesLeaveTheAreasCurrentOrder) {
+    using Rows = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool header;
+        std::function<void(CFakeGroupManager&)> changes;  // after the list is filled
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"append, then move it and another past each other",
+         false,
+         [](CFakeGroupManager& m) {
+             m.addElement("area", m.newElement<CFakeElement>(elementSpec("n2", E::Zone)));
+             m.moveElement("area", "A", 2);
+             m.moveElement("area", "n2", 3);
+         },
+         {"B", "C", "A", "n2", "D"}},
+        {"the same below a header row",
+         true,
+         [](CFakeGroupManager& m) {
+             m.addElement("area", m.newElement<CFakeElement>(elementSpec("n2", E::Zone)));
+             m.moveElement("area", "A", 2);
+             m.moveElement("area", "n2", 3);
+         },
+         {"header", "B", "C", "A", "n2", "D"}},
+        {"adds at positions between moves",
+         true,
+         [](CFakeGroupManager& m) {
+             m.addElement("area", m.newElement<CFakeElement>(elementSpec("n", E::Zone)), "", 1);
+             m.moveElement("area", "D", 0);
+             m.addElement("area", m.newElement<CFakeElement>(elementSpec("m", E::Zone)), "", 0);
+             m.moveElement("area", "n", 5);
+             m.moveElement("area", "B", 1);
+         },
+         {"header", "m", "B", "D", "A", "C", "n"}},
+        {"a removal among the moves",
+         false,
+         [](CFakeGroupManager& m) {
+             m.moveElement("area", "A", 3);
+             m.removeElement("area", "C");
+             m.addElement("area", m.newElement<CFakeElement>(elementSpec("n", E::Zone)), "", 1);
+             m.moveElement("area", "D", 0);
+         },
+         {"D", "B", "n", "A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFakeLogicalLayer layer;
+        CFakeGroupManager& manager = *layer.groupManager();
+        auto area = manager.addGroup("area", "Hall");
+        for (const char* guid : {"A", "B", "C", "D"}) {
+            manager.addElement("area",
+                               manager.newElement<CFakeElement>(elementSpec(guid, E::Zone)));
+        }
+        LogicTest::deliver(layer);
+        LogicNodeParam p;
+        p.loadZones = true;
+        p.showZoneHeader = c.header;
+        auto model = watch(new CElementListModel(T::ZoneList, p, layer.groupManager(), area,
+                                                 nullptr, nullptr, {}));
+        c.changes(manager);
+        LogicTest::deliver(layer);
+        Rows layerOrder = c.header ? Rows{"header"} : Rows{};
+        for (const auto& element : area->elements(E::Zone))
+            layerOrder.push_back(element->getGUID());
+        EXPECT_EQ(layerOrder, c.expected);
+        EXPECT_EQ(rows(*model), c.expected);
+    }
+}
+
+// A move that reaches the list in time takes out and puts back its own row only, also where
+// moving a neighbour would give the same order; a move the list already shows changes nothing.
+TEST_F(ElementListTest, AMoveInTimeMovesItsOwnRowAndAStaleOneNothing) {
+    for (const char* guid : {"a", "b", "c"}) add(guid, E::Zone);
+    deliver();
+    LogicNodeParam p;
+    p.loadZones = true;
+    auto model = list(T::ZoneList, p);
+    QStringList seen;
+    QObject::connect(model.get(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) {
+                         seen << QString("removed(%1,%2)").arg(first).arg(last);
+                     });
+    QObject::connect(model.get(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                         seen << QString("inserted(%1,%2)").arg(first).arg(last);
+                     });
+    m_layer.groupManager()->moveElement("area", "a", 1);
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(seen.join(' ').toStdString(), "removed(0,0) inserted(1,1)");
+
+    // Raised by the layer as if the list had been filled after the move: "c" is last already.
+    seen.clear();
+    corvane::IGroupObserver::Param stale;
+    stale.strGroupGUID = "area";
+    stale.state = corvane::IGroupObserver::ElementOrderChanged;
+    stale.strElementGUID = "c";
+    stale.uiChangeOrderIndex = 0;
+    stale.elementType = E::Zone;
+    m_area->fire(stale);
+    deliver();
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(' ').toStdString();
 }
 
 TEST_F(ElementListTest, ResourceEntriesHangUnderEveryElementRow) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,13 +79,42 @@ QStringList shownTree(const QAbstractItemModel& model) {
     return lines;
 }
 
-// One layer thread: events on the areas it owns (every kThreads-th one), so that the events of
-// each object are raised in the order its state changes.
-void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsigned long events) {
+// A logic model, under Qt's model tester for its whole life when asked; the tester goes first.
+struct Tested {
+    Tested() = default;
+    Tested(std::unique_ptr<Kovrel::CLogicModel> built, bool withTester) : model(std::move(built)) {
+        if (withTester) watch();
+    }
+    Tested(Tested&&) = default;
+    Tested& operator=(Tested&& other) {
+        tester.reset();
+        model = std::move(other.model);
+        tester = std::move(other.tester);
+        return *this;
+    }
+    ~Tested() { tester.reset(); }
+
+    // Attaching the tester checks the whole model at once, then every change.
+    void watch() {
+        if (!tester) {
+            tester = std::make_unique<QAbstractItemModelTester>(
+                model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        }
+    }
+    const QAbstractItemModel& operator*() const { return *model; }
+
+    std::unique_ptr<Kovrel::CLogicModel> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+// One layer thread: events on the areas it owns (every kThreads-th one of `areas`), so that the
+// events of each object are raised in the order its state changes.
+void fireEvents(CFakeLogicalLayer& layer, int areas, int thread, unsigned long seed,
+                unsigned long events) {
     CFakeGroupManager& manager = *layer.groupManager();
     CStressRandom random(seed, thread);
     std::vector<int> mine;
-    for (int a = thread; a < kAreas; a += kThreads) mine.push_back(a);
+    for (int a = thread; a < areas; a += kThreads) mine.push_back(a);
     std::vector<std::pair<int, std::shared_ptr<CFakeCamera>>> removed;
     unsigned long serial = 0;
     for (unsigned long e = 0; e < events; ++e) {
@@ -95,7 +126,13 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
             if (elements.empty()) return nullptr;
             return std::dynamic_pointer_cast<CFakeCamera>(elements[random.pick(elements.size())]);
         };
-        switch (random.pick(6)) {
+        // Somewhere in the area, now and then past its end.
+        const auto anyPosition = [&]() -> unsigned int {
+            return random.pick(8) == 0
+                       ? 0xFFFFFFFF
+                       : static_cast<unsigned int>(random.pick(elements.size() + 2));
+        };
+        switch (random.pick(8)) {
             case 0:
                 if (auto camera = anyCamera()) camera->setOnline(random.coin());
                 break;
@@ -113,12 +150,20 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
                     const auto& back = removed[which];
                     manager.addElement(areaGUID(back.first),
                                        manager.newElement<CFakeCamera>(
-                                           cameraSpec(back.second->getGUID(), "back " + tag)));
+                                           cameraSpec(back.second->getGUID(), "back " + tag)),
+                                       std::string(), anyPosition());
                     removed.erase(removed.begin() + static_cast<long>(which));
                 } else if (elements.size() < 2 * kElements) {
                     manager.addElement(areaGUID(area),
                                        manager.newElement<CFakeCamera>(
-                                           cameraSpec(areaGUID(area) + "-" + tag, "new " + tag)));
+                                           cameraSpec(areaGUID(area) + "-" + tag, "new " + tag)),
+                                       std::string(), anyPosition());
+                }
+                break;
+            case 5:
+            case 6:
+                if (auto camera = anyCamera()) {
+                    manager.moveElement(areaGUID(area), camera->getGUID(), anyPosition());
                 }
                 break;
             default:
@@ -133,15 +178,13 @@ void fireEvents(CFakeLogicalLayer& layer, int thread, unsigned long seed, unsign
 }
 
 // Logic models, plain and checked, built, kept and destroyed on the GUI thread while eight layer
-// threads change the areas and their cameras; once the layer is idle every kept model equals the
-// layer.
-TEST(LogicTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
-    const StressRun run = StressRun::fromEnvironment();
-    SCOPED_TRACE(run.trace());
-
+// threads change the areas and their cameras (adding and moving them to positions); once the
+// layer is idle every kept model equals the layer, its order included, and passes the model
+// tester. With testers, every model is watched by one all its life.
+void churn(const StressRun& run, int areas, bool testers) {
     CFakeLogicalLayer layer;
     CFakeGroupManager& manager = *layer.groupManager();
-    for (int a = 0; a < kAreas; ++a) {
+    for (int a = 0; a < areas; ++a) {
         manager.addGroup(areaGUID(a), areaGUID(a));
         for (int c = 0; c < kElements; ++c) {
             const std::string guid = areaGUID(a) + "-cam" + std::to_string(c);
@@ -152,28 +195,52 @@ TEST(LogicTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
     settle(layer);
 
     const Kovrel::LogicNodeParam param = areasWithCameras();
-    auto kept = std::make_unique<Kovrel::CLogicModel>(param, layer.groupManager(), nullptr);
-    auto keptChecked =
-        std::make_unique<Kovrel::CCheckedGroupModel>(param, layer.groupManager(), nullptr);
-    std::unique_ptr<Kovrel::CLogicModel> lastBuilt;
-    KovrelStress::fireWhileBuilding(layer, run, fireEvents, [&](int build) {
-        lastBuilt.reset();
-        if (build % 2) {
-            lastBuilt =
-                std::make_unique<Kovrel::CCheckedGroupModel>(param, layer.groupManager(), nullptr);
-        } else {
-            lastBuilt = std::make_unique<Kovrel::CLogicModel>(param, layer.groupManager(), nullptr);
+    const auto build = [&](bool checked) {
+        if (checked) {
+            return Tested(
+                std::make_unique<Kovrel::CCheckedGroupModel>(param, layer.groupManager(), nullptr),
+                testers);
         }
+        return Tested(std::make_unique<Kovrel::CLogicModel>(param, layer.groupManager(), nullptr),
+                      testers);
+    };
+    Tested kept = build(false);
+    Tested keptChecked = build(true);
+    Tested lastBuilt;
+    const auto fire = [areas](CFakeLogicalLayer& layer, int thread, unsigned long seed,
+                              unsigned long events) {
+        fireEvents(layer, areas, thread, seed, events);
+    };
+    KovrelStress::fireWhileBuilding(layer, run, fire, [&](int i) {
+        lastBuilt = Tested();
+        lastBuilt = build(i % 2 != 0);
     });
     settle(layer);
 
-    const Kovrel::CLogicModel fresh(param, layer.groupManager(), nullptr);
+    Tested fresh = build(false);
     settle(layer);
     const std::string expected = expectedTree(manager).join('\n').toStdString();
-    EXPECT_EQ(shownTree(*kept).join('\n').toStdString(), expected);
-    EXPECT_EQ(shownTree(*keptChecked).join('\n').toStdString(), expected);
-    EXPECT_EQ(shownTree(*lastBuilt).join('\n').toStdString(), expected);
-    EXPECT_EQ(shownTree(fresh).join('\n').toStdString(), expected);
+    for (Tested* model : {&kept, &keptChecked, &lastBuilt, &fresh}) {
+        model->watch();
+        EXPECT_EQ(shownTree(**model).join('\n').toStdString(), expected);
+    }
+}
+
+// Many areas, the full number of events; the models are checked by the tester once the layer is
+// idle (a tester on every change of trees this size would take the run's whole time).
+TEST(LogicTreeStress, KeptModelsEqualTheLayerAfterConcurrentEvents) {
+    const StressRun run = StressRun::fromEnvironment();
+    SCOPED_TRACE(run.trace());
+    churn(run, kAreas, false);
+}
+
+// Few areas, so that each takes many events, and a twentieth of the events: every model is
+// under the tester through the churn.
+TEST(LogicTreeStress, ModelsKeepTheirContractThroughTheChurn) {
+    StressRun run = StressRun::fromEnvironment();
+    SCOPED_TRACE(run.trace());
+    run.events = std::max(1ul, run.events / 20);
+    churn(run, 2 * kThreads, true);
 }
 
 }  // namespace

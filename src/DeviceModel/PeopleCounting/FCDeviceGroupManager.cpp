@@ -99,43 +99,99 @@ private:
 // Where the pool's results wait for the GUI thread. They are handed over under a standard mutex
 // and announced by a posted event, rather than carried in a queued functor that the pool thread
 // builds and the GUI thread reads: the hand-over is then one the thread checker sees, not one
-// hidden inside Qt's event queue. Lives on the GUI thread as a child of the application.
-class CResultMailbox : public QObject {
+// hidden inside Qt's event queue.
+//
+// The tasks hold the mailbox itself, not the object on the GUI thread that empties it, so a task
+// that finishes after the application has gone finds a closed mailbox and drops its result.
+class CResultMailbox {
 public:
-    // Made on the GUI thread by the first refresh, again after the application changed.
-    static CResultMailbox* forApplication(QCoreApplication* application) {
-        static QPointer<CResultMailbox> mailbox;
-        if (mailbox.isNull()) mailbox = new CResultMailbox(application);
-        return mailbox.data();
+    // On the GUI thread: the mailbox of the running application, opened by the first refresh
+    // and again after the application changed.
+    static std::shared_ptr<CResultMailbox> forApplication(QCoreApplication* application);
+
+    // From any thread; dropped once the mailbox is closed.
+    void post(std::function<void()> task) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_receiver) return;
+        m_tasks.push_back(std::move(task));
+        // Under the lock, so that the receiver cannot go between the test and the post.
+        QCoreApplication::postEvent(m_receiver, new QEvent(QEvent::User));
     }
 
-    // From any thread.
-    void post(std::function<void()> task) {
+private:
+    class CReceiver;
+
+    // On the GUI thread: what has arrived, in arrival order.
+    std::deque<std::function<void()>> take() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::deque<std::function<void()>> tasks;
+        tasks.swap(m_tasks);
+        return tasks;
+    }
+    // On the GUI thread, as the application goes: later results are dropped, and so are those
+    // not yet applied (outside the lock, as they may hold the last reference to a refresh).
+    void close() {
+        std::deque<std::function<void()>> dropped;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_tasks.push_back(std::move(task));
+            m_receiver = nullptr;
+            dropped.swap(m_tasks);
         }
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
+    static void closeForQuit();
+
+    static QPointer<CReceiver> s_receiver;  // the GUI thread's, while its application lives
+
+    std::mutex m_mutex;
+    QObject* m_receiver = nullptr;  // lives on the GUI thread as a child of the application
+    std::deque<std::function<void()>> m_tasks;
+};
+
+// Applies the mailbox's results on the GUI thread, each posted event all that has arrived.
+class CResultMailbox::CReceiver : public QObject {
+public:
+    CReceiver(std::shared_ptr<CResultMailbox> mailbox, QObject* parent)
+        : QObject(parent), m_mailbox(std::move(mailbox)) {}
+    ~CReceiver() override { m_mailbox->close(); }
+
+    const std::shared_ptr<CResultMailbox>& mailbox() const { return m_mailbox; }
 
 protected:
     bool event(QEvent* e) override {
         if (e->type() != QEvent::User) return QObject::event(e);
-        std::deque<std::function<void()>> tasks;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            tasks.swap(m_tasks);
-        }
-        for (std::function<void()>& task : tasks) task();
+        for (std::function<void()>& task : m_mailbox->take()) task();
         return true;
     }
 
 private:
-    explicit CResultMailbox(QObject* parent) : QObject(parent) {}
-
-    std::mutex m_mutex;
-    std::deque<std::function<void()>> m_tasks;
+    const std::shared_ptr<CResultMailbox> m_mailbox;
 };
+
+QPointer<CResultMailbox::CReceiver> CResultMailbox::s_receiver;
+
+std::shared_ptr<CResultMailbox> CResultMailbox::forApplication(QCoreApplication* application) {
+    if (s_receiver) return s_receiver->mailbox();
+    auto mailbox = std::make_shared<CResultMailbox>();
+    s_receiver = new CReceiver(mailbox, application);
+    {
+        std::lock_guard<std::mutex> lock(mailbox->m_mutex);
+        mailbox->m_receiver = s_receiver.data();
+    }
+    // Run first thing in the application's destructor, while everything a request uses is
+    // still there. Qt forgets its routines once it has run them, so each application gets its
+    // own call.
+    qAddPostRoutine(&CResultMailbox::closeForQuit);
+    return mailbox;
+}
+
+// The application is going: what waits in the pool's queue is dropped unstarted, and the
+// requests already running are waited for, so that none runs on into the process's exit and
+// calls what the host tears down after its application. Their results are dropped.
+void CResultMailbox::closeForQuit() {
+    if (s_receiver) s_receiver->mailbox()->close();
+    requestPool().clear();
+    requestPool().waitForDone();
+}
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -316,7 +372,7 @@ void CFCDeviceGroupManager::refreshSingleDevice(std::string deviceGUID,
     known.port = static_cast<int>(device->getPort());
     const bool convertChannels = !m_pLogicModel.isNull();
     const QPointer<CFCDeviceGroupManager> manager(this);
-    CResultMailbox* mailbox = CResultMailbox::forApplication(application);
+    std::shared_ptr<CResultMailbox> mailbox = CResultMailbox::forApplication(application);
     requestPool().start(
         new CRequestTask([manager, refresh, place, known, convertChannels, mailbox]() {
             DeviceGroups groups;

@@ -71,7 +71,9 @@ public:
     const tag_FCGroupListInfo& getLastGroupList() const { return m_lastGroupList; }
 
     // Waits until no device request of any manager is running (or msecs pass; -1 waits for
-    // good). For an orderly shutdown: results that arrive for a deleted manager are dropped.
+    // good). Results that arrive for a deleted manager are dropped. Without this call, the
+    // application's destructor drops the requests not yet started and waits for the running
+    // ones, so none outlives the application.
     static bool waitForRequests(int msecs = -1);
 
 signals:

@@ -1,6 +1,7 @@
 #include <Kovrel/LogicModel/Element/ElementListModel.h>
 
 #include <QList>
+#include <algorithm>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,6 +73,10 @@ void CAbstractElementListModel::ChanngeElementOrder(const std::string& elementGU
     invisibleRootItem()->insertRow(elementInsertRow(invisibleRootItem(), position), row);
 }
 
+void CAbstractElementListModel::MoveElement(const std::string& elementGUID, unsigned int position) {
+    ChanngeElementOrder(elementGUID, position);
+}
+
 void CAbstractElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
     if (!AcceptsEvents()) return;
     if (IgnoreFSElment(param.elementType)) return;
@@ -89,7 +94,7 @@ void CAbstractElementListModel::OnAreaEvent(const CAreaEvent& eventArea) {
             RemoveElement(elementGUID);
             break;
         case CCommonAreaEvent::AreaElementOrderChanged:
-            ChanngeElementOrder(elementGUID, position);
+            MoveElement(elementGUID, position);
             break;
         case CCommonAreaEvent::AreaElementAddedWithInfo:
             if (!IsExistElement(elementGUID)) {
@@ -213,40 +218,165 @@ void CElementListModel::AddElement(const std::string& elementGUID, unsigned int 
     if (!m_groupManager || !m_area) return;
     auto element = m_groupManager->createElementCopy(m_area->getGUID(), m_area->getName(),
                                                      elementGUID, elementInfo);
-    if (element) AddElements({element}, RowInLayerOrder(elementGUID, position));
+    if (!element) return;
+    AreaPlaces places;
+    if (ReadAreaOrder(places)) {
+        FollowAreaOrder(places, std::string());
+        position = RowInAreaOrder(places, elementGUID, position);
+    }
+    AddElements({element}, position);
 }
 
 void CElementListModel::AddElement(const std::string& elementGUID, unsigned int position) {
     if (!m_groupManager || !m_area) return;
     auto element = m_groupManager->createElementCopy(m_area->getGUID(), elementGUID);
-    if (element) AddElements({element}, RowInLayerOrder(elementGUID, position));
+    if (!element) return;
+    AreaPlaces places;
+    if (ReadAreaOrder(places)) {
+        FollowAreaOrder(places, std::string());
+        position = RowInAreaOrder(places, elementGUID, position);
+    }
+    AddElements({element}, position);
 }
 
-unsigned int CElementListModel::RowInLayerOrder(const std::string& elementGUID,
-                                                unsigned int position) const {
-    // The event's position is the area's order when the element joined it. An add queued
-    // behind a removal of the same GUID may meet a list filled after later joins, so the row
-    // follows the element's current neighbours instead: right after the nearest element before
-    // it in the area that has a row.
-    std::vector<std::shared_ptr<corvane::IElement>> elements;
-    if (!m_groupManager->getElementsOfGroup(elements, m_area, getElementType(),
-                                            m_listParam.groupQueryFlag)) {
-        return position;
+void CElementListModel::MoveElement(const std::string& elementGUID, unsigned int position) {
+    AreaPlaces places;
+    if (!ReadAreaOrder(places)) {
+        ChanngeElementOrder(elementGUID, position);
+        return;
     }
-    std::unordered_map<std::string, int> rows;
+    FollowAreaOrder(places, elementGUID);
+}
+
+bool CElementListModel::ReadAreaOrder(AreaPlaces& places) const {
+    std::vector<std::shared_ptr<corvane::IElement>> elements;
+    if (!m_groupManager || !m_area ||
+        !m_groupManager->getElementsOfGroup(elements, m_area, getElementType(),
+                                            m_listParam.groupQueryFlag)) {
+        return false;
+    }
+    places.clear();
+    places.reserve(elements.size());
+    std::size_t place = 0;
+    for (const auto& element : elements) {
+        if (element && places.emplace(element->getGUID(), place).second) ++place;
+    }
+    return true;
+}
+
+std::vector<std::string> CElementListModel::RowGUIDs() const {
+    std::vector<std::string> guids;
+    guids.reserve(static_cast<std::size_t>(rowCount()));
     for (int row = 0; row < rowCount(); ++row) {
         const QVariant guid = index(row, 0).data(ElementGUIDRole);
-        if (guid.isValid()) rows.emplace(ToUtf8(guid.toString()), row);
+        guids.push_back(guid.isValid() ? ToUtf8(guid.toString()) : std::string());
     }
-    int after = -1;
-    for (const auto& element : elements) {
-        if (!element) continue;
-        const std::string guid = element->getGUID();
-        if (guid == elementGUID) return static_cast<unsigned int>(after + 1);
-        const auto found = rows.find(guid);
-        if (found != rows.end()) after = found->second;
+    return guids;
+}
+
+void CElementListModel::FollowAreaOrder(const AreaPlaces& places, const std::string& movedGUID) {
+    // Each row's place in the area; none for the header row and for rows whose element left.
+    const std::size_t none = places.size();
+    std::vector<std::size_t> rowPlaces;
+    std::size_t movedPlace = none;
+    {
+        const std::vector<std::string> guids = RowGUIDs();
+        rowPlaces.reserve(guids.size());
+        for (const std::string& guid : guids) {
+            const auto found = guid.empty() ? places.end() : places.find(guid);
+            rowPlaces.push_back(found == places.end() ? none : found->second);
+            if (!movedGUID.empty() && guid == movedGUID) movedPlace = rowPlaces.back();
+        }
     }
-    return position;
+    const int rows = static_cast<int>(rowPlaces.size());
+
+    // The longest run of rows already in the area's order stays; the moved element is left out
+    // of it, so that an event moves its own element rather than its neighbours.
+    std::vector<int> ranked;
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t place = rowPlaces[static_cast<std::size_t>(row)];
+        if (place != none && place != movedPlace) ranked.push_back(row);
+    }
+    const auto placeAt = [&](int i) {
+        return rowPlaces[static_cast<std::size_t>(ranked[static_cast<std::size_t>(i)])];
+    };
+    std::vector<int> tails;  // per run length, the index in ranked of the smallest last place
+    std::vector<int> previous(ranked.size(), -1);
+    for (int i = 0; i < static_cast<int>(ranked.size()); ++i) {
+        const auto at =
+            std::lower_bound(tails.begin(), tails.end(), placeAt(i),
+                             [&](int t, std::size_t place) { return placeAt(t) < place; });
+        previous[static_cast<std::size_t>(i)] = at == tails.begin() ? -1 : *(at - 1);
+        if (at == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *at = i;
+        }
+    }
+    std::vector<bool> stays(ranked.size(), false);
+    for (int i = tails.empty() ? -1 : tails.back(); i >= 0;
+         i = previous[static_cast<std::size_t>(i)]) {
+        stays[static_cast<std::size_t>(i)] = true;
+    }
+    // Places identify the rows to move: each element has one row and one place.
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        if (!stays[i]) pending.push_back(placeAt(static_cast<int>(i)));
+    }
+    if (movedPlace != none) pending.push_back(movedPlace);
+    if (pending.empty()) return;
+
+    // In the area's order, each goes between its nearest settled neighbours: the rows that stay
+    // and those already moved. The ones still to move have later places and are passed over.
+    std::sort(pending.begin(), pending.end());
+    std::vector<bool> unsettled(rowPlaces.size(), false);
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t place = rowPlaces[static_cast<std::size_t>(row)];
+        unsettled[static_cast<std::size_t>(row)] =
+            place != none && std::binary_search(pending.begin(), pending.end(), place);
+    }
+    const int header = rows > 0 && !index(0, 0).data(ElementGUIDRole).isValid() ? 1 : 0;
+    for (const std::size_t place : pending) {
+        const int from = static_cast<int>(std::find(rowPlaces.begin(), rowPlaces.end(), place) -
+                                          rowPlaces.begin());
+        unsettled[static_cast<std::size_t>(from)] = false;
+        int before = header - 1;
+        int after = rows;
+        for (int row = 0; row < rows; ++row) {
+            const std::size_t other = rowPlaces[static_cast<std::size_t>(row)];
+            if (row == from || other == none || unsettled[static_cast<std::size_t>(row)]) continue;
+            if (other < place) before = std::max(before, row);
+            if (other > place) after = std::min(after, row);
+        }
+        if (before < from && from < after) continue;
+        const int to = before < from ? before + 1 : before;
+        QList<QStandardItem*> row = invisibleRootItem()->takeRow(from);
+        invisibleRootItem()->insertRow(to, row);
+        rowPlaces.erase(rowPlaces.begin() + from);
+        rowPlaces.insert(rowPlaces.begin() + to, place);
+        unsettled.erase(unsettled.begin() + from);
+        unsettled.insert(unsettled.begin() + to, false);
+    }
+}
+
+unsigned int CElementListModel::RowInAreaOrder(const AreaPlaces& places,
+                                               const std::string& elementGUID,
+                                               unsigned int position) const {
+    const auto found = places.find(elementGUID);
+    if (found == places.end()) return position;
+    const std::vector<std::string> guids = RowGUIDs();
+    int before = -1;
+    std::size_t nearest = 0;
+    for (int row = 0; row < static_cast<int>(guids.size()); ++row) {
+        const auto other = places.find(guids[static_cast<std::size_t>(row)]);
+        if (other == places.end() || other->second >= found->second) continue;
+        if (before < 0 || other->second > nearest) {
+            before = row;
+            nearest = other->second;
+        }
+    }
+    // Without an element before it, the element goes first, below the header row.
+    return static_cast<unsigned int>(before + 1);
 }
 
 void CElementListModel::RemoveElement(const std::string& elementGUID) {

@@ -4,6 +4,7 @@
 #include <QVector>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <Kovrel/KovrelExport.h>
@@ -50,6 +51,8 @@ signals:
 
 protected:
     void ChanngeElementOrder(const std::string& elementGUID, unsigned int position);
+    // An area event moved the element; by default its row goes to the event's position.
+    virtual void MoveElement(const std::string& elementGUID, unsigned int position);
     QModelIndex GetRootIndex() const { return QModelIndex(); }
     virtual bool AcceptsEvents() const { return true; }
 
@@ -93,10 +96,28 @@ private:
                     const std::string& elementInfo) override;
     void AddElement(const std::string& elementGUID, unsigned int position) override;
     void RemoveElement(const std::string& elementGUID) override;
+    void MoveElement(const std::string& elementGUID, unsigned int position) override;
     void AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,
                      unsigned int position);
-    // The row at which an element joining the area goes, by the area's current order.
-    unsigned int RowInLayerOrder(const std::string& elementGUID, unsigned int position) const;
+
+    // Adds and moves arrive queued, while the area may have changed since; a list filled after
+    // the event was raised may even hold its effect already. So the event's position is not
+    // replayed: the rows follow the area's order as it is when the event is applied. The event
+    // position stands in only when the area cannot be listed.
+    using AreaPlaces = std::unordered_map<std::string, std::size_t>;
+    // The area's elements of the list's kind, each with its place in the area's current order;
+    // false when the area cannot be listed.
+    bool ReadAreaOrder(AreaPlaces& places) const;
+    // Puts the rows into the area's order, moving as few as it can; the moved element's row is
+    // among those moved unless it is in its place already. Rows whose element is no longer in
+    // the area stay where they are (their removal is on its way). O(rows x moved rows).
+    void FollowAreaOrder(const AreaPlaces& places, const std::string& movedGUID);
+    // The row at which an element joining the area goes once the rows follow its order: right
+    // after the nearest element before it that has a row; the position when it has no place.
+    unsigned int RowInAreaOrder(const AreaPlaces& places, const std::string& elementGUID,
+                                unsigned int position) const;
+    // The element GUID of every row, empty for the header row.
+    std::vector<std::string> RowGUIDs() const;
     corvane::IElement::ElementType getElementType() const;
     bool ingoreAllElements() const;
     bool ingoreElement(corvane::IElement::ElementType type) const;

@@ -1,0 +1,96 @@
+// A host that goes away while the people-counting requests of a refresh are still running,
+// without waiting for them, in the order its argument names:
+//   owner        the manager's owner is deleted, then the application;
+//   application  the manager is the application's child and goes with it;
+//   unowned      the application is deleted first, the manager after it.
+// Every request takes a while, so that some run and some wait in the queue while the host goes.
+// It must exit with status 0, whatever the requests were doing.
+
+#include <QApplication>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupManager.h>
+#include "support/FakeLogicalLayer.h"
+#include "support/RecordingRelnetHandler.h"
+#include "vastrel/DeviceManagerDelegate.h"
+
+// Qt's offscreen platform plugin never frees its screen; that is not ours to report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libqoffscreen.so\n";
+}
+
+namespace {
+
+using KovrelTest::CRecordingRelnetHandler;
+
+const int kDevices = 10;  // more than the pool runs at once
+// The replies' JSON: every device keeps one group.
+const char kSupported[] =
+    R"({"dorixPassThroughRsp":{"outBuffer":"{\"CameraGroupCap\":{\"isSupport\":true}}"}})";
+const char kOneGroup[] =
+    R"({"dorixPassThroughRsp":{"outBuffer":"{\"CameraGroupList\":[{\"id\":\"g\",\"name\":\"G\"}]}"}})";
+
+CRecordingRelnetHandler::Answer slowAnswer(std::atomic<int>& entered, const std::string& json) {
+    ++entered;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    CRecordingRelnetHandler::Answer answer;
+    answer.replyJSON = json;
+    return answer;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string order = argc > 1 ? argv[1] : "";
+    if (order != "owner" && order != "application" && order != "unowned") {
+        std::fprintf(stderr, "usage: %s owner|application|unowned\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    KovrelTest::CFakeLogicalLayer layer;
+    KovrelTest::CScopedRelnetHandler service;
+    std::atomic<int> entered{0};
+    service->setResponder(
+        "CDataStatisticsComm::dorixRequest", [&entered](const CRecordingRelnetHandler::Call& call) {
+            const bool capability = call.requests.at(0).find("capabilities") != std::string::npos;
+            return slowAnswer(entered, capability ? kSupported : kOneGroup);
+        });
+    for (int n = 0; n < kDevices; ++n) {
+        KovrelTest::DeviceSpec spec;
+        spec.guid = "d" + std::to_string(n);
+        spec.ownerGUID = "owner-" + spec.guid;
+        spec.name = "Device " + std::to_string(n);
+        layer.deviceManager()->addDevice(spec);
+    }
+    layer.waitIdle();
+    vastrel::CDeviceManagerDelegate::installManager(layer.deviceManager());
+
+    auto* application = new QApplication(argc, argv);
+    QObject* owner = order == "owner"         ? new QObject
+                     : order == "application" ? static_cast<QObject*>(application)
+                                              : nullptr;
+    Kovrel::CFCDeviceGroupManager* manager = Kovrel::CFCDeviceGroupManager::CreateInstance(owner);
+    Kovrel::FCDeviceGroupModelNodeParam param;
+    manager->initDeviceGroupModel(param);
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (entered.load() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (entered.load() == 0) {
+        std::fprintf(stderr, "no request started\n");
+        return 3;
+    }
+
+    if (order == "owner") delete owner;
+    delete application;
+    if (order == "unowned") Kovrel::CFCDeviceGroupManager::DeleteInstance();
+    vastrel::CDeviceManagerDelegate::installManager(nullptr);
+    return 0;
+}
