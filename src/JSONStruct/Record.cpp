@@ -141,15 +141,15 @@ const cJSON* Reader::find(const char* key) const {
     return found;
 }
 
-void Reader::record(const char* key) {
-    if (!reserved_) {
-        // At most one key per child: size the set once instead of growing it key by key.
-        reserved_ = true;
-        size_t count = keys_->size();
-        for (const cJSON* c = node_->child; c != nullptr; c = c->next) ++count;
-        keys_->reserve(count);
-    }
-    keys_->insert(key);
+void Reader::recordByName(const char* key) {
+    if (key != nullptr) keys_->insert(key);
+}
+
+void Reader::finish() {
+    if (table_ == nullptr) return;
+    // The keys this read recorded by name move to the bits of the layout.
+    keys_->useLayout(table_->publish(learned_));
+    table_ = nullptr;
 }
 
 const cJSON* Reader::find(const char* key, const Field& f) const {

@@ -636,7 +636,7 @@ TEST(PresentKeys, AnswersAsASetOfStandardStrings) {
     std::vector<std::string> seen;
     for (const std::string& k : keys) seen.push_back(k);
     EXPECT_EQ(seen, (std::vector<std::string>{"guid", "i32", "texts", "inner"}));
-    const std::unordered_set<std::string> copy = keys;
+    const std::unordered_set<std::string> copy(keys);
     EXPECT_EQ(copy, (std::unordered_set<std::string>{"guid", "i32", "texts", "inner"}));
     EXPECT_TRUE(keys == copy);
     EXPECT_EQ(
