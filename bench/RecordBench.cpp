@@ -173,6 +173,7 @@ __attribute__((noinline)) void parseOnce(const std::string& text) {
 
 __attribute__((noinline)) void fromJSONOnce(Input input, const cJSON* tree) {
     withRecord(input, tree, [](auto& record) { benchmark::DoNotOptimize(&record); });
+    benchmark::ClobberMemory();  // no tail call: the profile charges this function each time
 }
 
 __attribute__((noinline)) void textToRecordOnce(Input input, const std::string& text) {

@@ -28,7 +28,9 @@
 //     KOVREL_DEFINE_RECORD(SdkPassThrough)
 //
 // One statement per member: the formatter keeps that form one member a line by itself, so the
-// list reads like the record's table, key beside member.
+// list reads like the record's table, key beside member. Keys are string literals, or other texts
+// that live as long as the program: a read knows each lookup by its place in the list and the
+// address of its key, and records a found key as one bit.
 //
 // A record constructed from a node takes `const cJSON* node = nullptr` and calls FromJSON in its
 // constructor body; others have a default constructor. Member defaults are in-class initialisers.
