@@ -15,6 +15,12 @@
 //   BM_RecordToText  the record's ToJSON printed compact by the library, the tree deleted
 // The ratios printed at the end are the goals: reading costs at most half of parsing, a whole
 // text-to-record at most 1.5 times parsing, and writing about what cJSON's print costs alone.
+//
+// On a shared machine the times are noisy; instruction counts are not. Each operation is an
+// out-of-line function (parseOnce, fromJSONOnce, ...), so a run under
+//   valgrind --tool=callgrind bench_records --benchmark_filter='/list200$'
+// charges each its inclusive cost and its number of calls (callgrind_annotate --inclusive=yes,
+// --tree=caller), whose quotient is the instructions per operation.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

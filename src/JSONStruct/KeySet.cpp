@@ -39,17 +39,17 @@ int countBits(uint64_t word) {
 // ---- layout ----
 
 KeyLayout::KeyLayout(const std::vector<const char*>& lookups) {
-    slots_.reserve(lookups.size());
+    lookups_.reserve(lookups.size());
     for (const char* key : lookups) {
         if (key == nullptr) {
-            slots_.push_back(Slot{nullptr, kNoBit});
+            lookups_.push_back(Lookup{nullptr, kNoBit});
             continue;
         }
         // A key looked up twice (by two spellings of a read order) has one bit.
         uint32_t bit = 0;
         while (bit < names_.size() && names_[bit] != key) ++bit;
         if (bit == names_.size()) names_.emplace_back(key);
-        slots_.push_back(Slot{key, bit});
+        lookups_.push_back(Lookup{key, bit});
     }
     if (names_.size() <= kLinearLimit) return;
     size_t size = 16;

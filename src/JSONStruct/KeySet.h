@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "JSONStruct/ProtocolExport.h"
+
 namespace protocol {
 
 namespace json {
@@ -20,13 +22,13 @@ class Reader;
 }
 
 // The keys that one record type's reader looks up, in the order it looks them up. Each lookup
-// (a slot) keeps the address of its key text, and each distinct key has one presence bit, so
-// that a read records a found key by setting the bit of its slot.
-class KeyLayout {
+// keeps the address of its key text, and each distinct key has one presence bit, so that a read
+// records a found key by setting the bit of its lookup.
+class KOVREL_PROTOCOL_EXPORT KeyLayout {
 public:
     static constexpr uint32_t kNoBit = std::numeric_limits<uint32_t>::max();
 
-    struct Slot {
+    struct Lookup {
         const char* key;  // null for a lookup whose key is never recorded
         uint32_t bit;
     };
@@ -34,15 +36,15 @@ public:
     // The key of every lookup of one read, in order; null where the key is not recorded.
     explicit KeyLayout(const std::vector<const char*>& lookups);
 
-    const Slot* slots() const { return slots_.data(); }
-    uint32_t slotCount() const { return static_cast<uint32_t>(slots_.size()); }
+    const Lookup* lookups() const { return lookups_.data(); }
+    uint32_t lookupCount() const { return static_cast<uint32_t>(lookups_.size()); }
     uint32_t bitCount() const { return static_cast<uint32_t>(names_.size()); }
     const std::string& name(uint32_t bit) const { return names_[bit]; }
     // The bit of key, compared byte for byte, or kNoBit when the record does not declare it.
     uint32_t bitOf(std::string_view key) const;
 
 private:
-    std::vector<Slot> slots_;
+    std::vector<Lookup> lookups_;
     std::vector<std::string> names_;  // by bit
     std::vector<uint32_t> index_;     // open addressing over names_: bit + 1, 0 for empty
 };
@@ -50,7 +52,7 @@ private:
 // Where one record type keeps its layout. The first complete read of the type learns it; every
 // later read, on any thread, uses it. Constant-initialised, so a function-local one costs no
 // guard, and never destroyed: records may be read until the process ends.
-class KeyTable {
+class KOVREL_PROTOCOL_EXPORT KeyTable {
 public:
     constexpr KeyTable() = default;
     KeyTable(const KeyTable&) = delete;
@@ -81,7 +83,7 @@ private:
 //
 // The conversion to std::unordered_set<std::string> is explicit: it makes a copy, and a copy
 // bound to a const reference would silently miss every key added afterwards.
-class KeySet {
+class KOVREL_PROTOCOL_EXPORT KeySet {
     using Others = std::unordered_set<std::string>;
 
 public:

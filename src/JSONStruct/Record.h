@@ -301,8 +301,8 @@ public:
             return;
         }
         keys_->useLayout(layout);
-        layoutSlots_ = layout->slots();
-        layoutSlotCount_ = layout->slotCount();
+        layoutLookups_ = layout->lookups();
+        layoutLookupCount_ = layout->lookupCount();
     }
     ~Reader();
     Reader(const Reader&) = delete;
@@ -310,7 +310,7 @@ public:
 
     template <class T>
     Reader& operator()(const char* key, T& member, Field f = {}) {
-        const uint32_t slot = lookups_++;
+        const uint32_t lookup = lookups_++;
         if (table_ != nullptr) learned_.push_back((f.flags & NotRecorded) ? nullptr : key);
         if constexpr (clearedBeforeLookup<T>) {
             if (!(f.flags & AppendOnRead)) member.clear();
@@ -334,7 +334,7 @@ public:
         } else {
             readAny(item, member, f);
         }
-        if (keys_ != nullptr && !(f.flags & NotRecorded)) record(slot, key);
+        if (keys_ != nullptr && !(f.flags & NotRecorded)) record(lookup, key);
         return *this;
     }
 
@@ -348,9 +348,9 @@ private:
     const cJSON* find(const char* key, const Field& f) const;
     // A lookup is known by its place and the address of its key, which a record's list gives
     // as a text that lives as long as the program. Any other key is recorded by name.
-    void record(uint32_t slot, const char* key) {
-        if (slot < layoutSlotCount_ && layoutSlots_[slot].key == key) {
-            keys_->setBit(layoutSlots_[slot].bit);
+    void record(uint32_t lookup, const char* key) {
+        if (lookup < layoutLookupCount_ && layoutLookups_[lookup].key == key) {
+            keys_->setBit(layoutLookups_[lookup].bit);
         } else {
             recordByName(key);
         }
@@ -366,8 +366,8 @@ private:
 
     const cJSON* node_;
     KeySet* keys_;
-    const KeyLayout::Slot* layoutSlots_ = nullptr;
-    uint32_t layoutSlotCount_ = 0;
+    const KeyLayout::Lookup* layoutLookups_ = nullptr;
+    uint32_t layoutLookupCount_ = 0;
     uint32_t lookups_ = 0;
     KeyTable* table_ = nullptr;         // while learning: where the layout goes
     std::vector<const char*> learned_;  // while learning: the key of every lookup so far
