@@ -355,12 +355,13 @@ void appendNumber(double value, std::string& out) {
     char buffer[32];
     // Whole numbers of up to fifteen digits, most numbers of a record, are their digits in any of
     // the forms below; -0 keeps its sign there.
-    if (value == std::trunc(value) && std::fabs(value) < 1e15 &&
-        (value != 0 || !std::signbit(value))) {
-        const auto printed =
-            std::to_chars(buffer, buffer + sizeof(buffer), static_cast<int64_t>(value));
-        out.append(buffer, printed.ptr);
-        return;
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<int64_t>(value);
+        if (static_cast<double>(whole) == value && (whole != 0 || !std::signbit(value))) {
+            const auto printed = std::to_chars(buffer, buffer + sizeof(buffer), whole);
+            out.append(buffer, printed.ptr);
+            return;
+        }
     }
     // Fifteen significant digits hide the binary noise of most values; where they do not read
     // back to the very same double, seventeen always do. Both forms ignore the C locale.
