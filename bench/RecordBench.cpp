@@ -18,7 +18,8 @@
 //
 // On a shared machine the times are noisy; instruction counts are not. Each operation is an
 // out-of-line function (parseOnce, fromJSONOnce, ...), so a run under
-//   valgrind --tool=callgrind bench_records --benchmark_filter='/list200$'
+//   valgrind --tool=callgrind bench_records --benchmark_repetitions=1
+//   --benchmark_filter='/list200$'
 // charges each its inclusive cost and its number of calls (callgrind_annotate --inclusive=yes,
 // --tree=caller), whose quotient is the instructions per operation.
 #include <benchmark/benchmark.h>
@@ -259,5 +260,16 @@ int main(int argc, char** argv) {
         ratios.push_back({std::string("record->text / cJSON print, ") + input,
                           "BM_RecordToText" + at, "BM_Print" + at, "", 1.0});
     }
-    return KovrelBench::RunWithRatios(&argc, argv, std::move(ratios));
+    // Both sides of a ratio run one after the other while the machine's load drifts: by default
+    // each runs five times, interleaved with the others in random order, and the medians are
+    // compared. Flags given on the command line come later and override these.
+    std::vector<char*> args{argv[0]};
+    char repetitions[] = "--benchmark_repetitions=5";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.end(), {repetitions, interleaving, aggregates});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    return KovrelBench::RunWithRatios(&count, args.data(), std::move(ratios));
 }
