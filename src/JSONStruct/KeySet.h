@@ -77,9 +77,9 @@ private:
 // It answers as a std::unordered_set<std::string> of its keys: lookups, insertion (of one key, a
 // range, a list, an emplaced key, with a hint, through std::inserter), erasure, iteration over
 // const std::string&, equal_range, swap, size, max_size, clear, == (also against a standard
-// set), and assignment from a standard set. Inserting keeps references to the keys valid and may
-// invalidate iterators, as for the standard set. Iteration yields the declared keys in
-// declaration order, then the others.
+// set), and assignment from a standard set. As for the standard set, a change may invalidate
+// iterators and inserting keeps references valid (but a set's first read moves the keys added
+// before it). Iteration yields the declared keys in declaration order, then the others.
 //
 // The conversion to std::unordered_set<std::string> is explicit: it makes a copy, and a copy
 // bound to a const reference would silently miss every key added afterwards.

@@ -677,8 +677,7 @@ TEST(PresentKeys, ManyKeysStayFindableThroughErasures) {
     }
 }
 
-// Readers of one shared, unchanged record may iterate its keys at the same time: the strings
-// iteration hands out are built once, not by each reader over the others.
+// Readers of one shared, unchanged record may iterate its keys at the same time.
 TEST(PresentKeys, ReadersOnSeveralThreadsIterateOneSetTogether) {
     for (int round = 0; round < 50; ++round) {
         KeySet keys;
