@@ -10,6 +10,7 @@ IJSONStruct::~IJSONStruct() = default;
 
 bool SerializationIgnoreItemFeatures::IsIgnored(const char* key) const {
     if (key == nullptr || *key == '\0') return false;
+    if (ignoreItems.empty()) return ignoreMode == WriteOnlyListed;  // the usual filter
     const size_t length = std::strlen(key);
     bool listed = false;
     for (const auto& item : ignoreItems) {

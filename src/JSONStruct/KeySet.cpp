@@ -1,12 +1,13 @@
 #include <Kovrel/JSONStruct/KeySet.h>
 
 #include <cstring>
-#include <mutex>
 
 namespace protocol {
 
-// Eight bytes at a time: keys are short, and this runs for every key of every record read.
-uint32_t KeySet::hashOf(std::string_view key) {
+namespace {
+
+// Eight bytes at a time: keys are short.
+uint32_t hashOf(std::string_view key) {
     uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
     size_t i = 0;
     for (; i + 8 <= key.size(); i += 8) {
@@ -27,123 +28,262 @@ uint32_t KeySet::hashOf(std::string_view key) {
     return static_cast<uint32_t>(h);
 }
 
-KeySet::KeySet(std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys) insert(key);
+constexpr uint32_t kLinearLimit = 8;
+
+int countBits(uint64_t word) {
+    return __builtin_popcountll(word);
 }
 
-const std::string& KeySet::keyAt(size_t i) const {
-    // Several threads may iterate one const set at once (a record shared for reading): the first
-    // of them after a change builds the strings, under a lock all sets share, since iteration is
-    // rare next to reading and a lock per set would cost every record its size.
-    static std::mutex building;
-    std::lock_guard<std::mutex> lock(building);
-    if (strings_.size() != spans_.size()) {
-        strings_.clear();
-        strings_.reserve(spans_.size());
-        for (size_t k = 0; k < spans_.size(); ++k) strings_.emplace_back(at(k));
-    }
-    return strings_[i];
-}
+}  // namespace
 
-long KeySet::locate(std::string_view key) const {
-    if (index_.empty()) {
-        for (size_t i = 0; i < spans_.size(); ++i) {
-            if (at(i) == key) return static_cast<long>(i);
+// ---- layout ----
+
+KeyLayout::KeyLayout(const std::vector<const char*>& lookups) {
+    lookups_.reserve(lookups.size());
+    for (const char* key : lookups) {
+        if (key == nullptr) {
+            lookups_.push_back(Lookup{nullptr, kNoBit});
+            continue;
         }
-        return -1;
+        // A key looked up twice (by two spellings of a read order) has one bit.
+        uint32_t bit = 0;
+        while (bit < names_.size() && names_[bit] != key) ++bit;
+        if (bit == names_.size()) names_.emplace_back(key);
+        lookups_.push_back(Lookup{key, bit});
     }
-    return probe(key, hashOf(key));
-}
-
-long KeySet::probe(std::string_view key, uint32_t hash) const {
-    const uint32_t mask = static_cast<uint32_t>(index_.size() - 1);
-    for (uint32_t i = hash & mask;; i = (i + 1) & mask) {
-        const uint32_t slot = index_[i];
-        if (slot == 0) return -1;
-        if (at(slot - 1) == key) return static_cast<long>(slot - 1);
-    }
-}
-
-void KeySet::rebuildIndex(size_t slots) {
-    index_.assign(slots, 0);
-    const uint32_t mask = static_cast<uint32_t>(slots - 1);
-    for (size_t k = 0; k < spans_.size(); ++k) {
-        uint32_t i = hashOf(at(k)) & mask;
+    if (names_.size() <= kLinearLimit) return;
+    size_t size = 16;
+    while (size < names_.size() * 2) size <<= 1;
+    index_.assign(size, 0);
+    const uint32_t mask = static_cast<uint32_t>(size - 1);
+    for (uint32_t bit = 0; bit < names_.size(); ++bit) {
+        uint32_t i = hashOf(names_[bit]) & mask;
         while (index_[i] != 0) i = (i + 1) & mask;
-        index_[i] = static_cast<uint32_t>(k + 1);
+        index_[i] = bit + 1;
     }
+}
+
+uint32_t KeyLayout::bitOf(std::string_view key) const {
+    if (index_.empty()) {
+        for (uint32_t bit = 0; bit < names_.size(); ++bit) {
+            if (names_[bit] == key) return bit;
+        }
+        return kNoBit;
+    }
+    const uint32_t mask = static_cast<uint32_t>(index_.size() - 1);
+    for (uint32_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+        const uint32_t entry = index_[i];
+        if (entry == 0) return kNoBit;
+        if (names_[entry - 1] == key) return entry - 1;
+    }
+}
+
+const KeyLayout* KeyTable::publish(const std::vector<const char*>& lookups) {
+    auto* learned = new KeyLayout(lookups);
+    const KeyLayout* expected = nullptr;
+    if (layout_.compare_exchange_strong(expected, learned, std::memory_order_acq_rel)) {
+        return learned;
+    }
+    delete learned;  // another first read was quicker; both learned the same
+    return expected;
+}
+
+// ---- set ----
+
+KeySet::KeySet(const KeySet& other)
+    : layout_(other.layout_),
+      low_(other.low_),
+      rest_(other.rest_ ? std::make_unique<Rest>(*other.rest_) : nullptr) {}
+
+KeySet::KeySet(KeySet&& other) noexcept
+    : layout_(other.layout_), low_(other.low_), rest_(std::move(other.rest_)) {
+    other.low_ = 0;
+}
+
+KeySet& KeySet::operator=(const KeySet& other) {
+    if (this != &other) {
+        std::unique_ptr<Rest> rest = other.rest_ ? std::make_unique<Rest>(*other.rest_) : nullptr;
+        layout_ = other.layout_;
+        low_ = other.low_;
+        rest_ = std::move(rest);
+    }
+    return *this;
+}
+
+KeySet& KeySet::operator=(KeySet&& other) noexcept {
+    swap(other);
+    return *this;
+}
+
+KeySet& KeySet::operator=(const std::unordered_set<std::string>& keys) {
+    clear();
+    insert(keys.begin(), keys.end());
+    return *this;
+}
+
+KeySet& KeySet::operator=(std::initializer_list<std::string_view> keys) {
+    clear();
+    insert(keys);
+    return *this;
+}
+
+KeySet::~KeySet() = default;
+
+void KeySet::swap(KeySet& other) noexcept {
+    std::swap(layout_, other.layout_);
+    std::swap(low_, other.low_);
+    rest_.swap(other.rest_);
+}
+
+KeySet::Rest& KeySet::rest() {
+    if (!rest_) rest_ = std::make_unique<Rest>();
+    return *rest_;
+}
+
+bool KeySet::testBit(uint32_t bit) const {
+    if (bit < 64) return (low_ >> bit) & 1;
+    const size_t word = (bit - 64) / 64;
+    return rest_ && word < rest_->high.size() && ((rest_->high[word] >> (bit % 64)) & 1);
+}
+
+void KeySet::setHighBit(uint32_t bit) {
+    std::vector<uint64_t>& high = rest().high;
+    const size_t word = (bit - 64) / 64;
+    if (word >= high.size()) high.resize(word + 1, 0);
+    high[word] |= uint64_t{1} << (bit % 64);
+}
+
+uint32_t KeySet::nextBit(uint32_t bit) const {
+    const uint32_t end = bitEnd();
+    while (bit < end) {
+        uint64_t word = 0;
+        if (bit < 64) {
+            word = low_;
+        } else if (rest_ && (bit - 64) / 64 < rest_->high.size()) {
+            word = rest_->high[(bit - 64) / 64];
+        }
+        word &= ~uint64_t{0} << (bit % 64);  // the bits from bit on
+        if (word != 0) {
+            const uint32_t found = bit - bit % 64 + static_cast<uint32_t>(__builtin_ctzll(word));
+            return found < end ? found : end;
+        }
+        bit += 64 - bit % 64;
+    }
+    return end;
+}
+
+KeySet::const_iterator KeySet::past(uint32_t bit) const {
+    const uint32_t next = nextBit(bit);
+    if (next < bitEnd()) return const_iterator(this, next, Others::const_iterator{});
+    return const_iterator(this, bitEnd(),
+                          rest_ ? rest_->others.cbegin() : Others::const_iterator{});
+}
+
+KeySet::const_iterator KeySet::begin() const {
+    return past(0);
+}
+
+void KeySet::advance(const_iterator& it) const {
+    if (it.bit_ < bitEnd()) {
+        it = past(it.bit_ + 1);
+    } else {
+        ++it.other_;
+    }
+}
+
+KeySet::const_iterator KeySet::find(std::string_view key) const {
+    if (layout_ != nullptr) {
+        const uint32_t bit = layout_->bitOf(key);
+        if (bit != KeyLayout::kNoBit) {
+            return testBit(bit) ? const_iterator(this, bit, Others::const_iterator{}) : end();
+        }
+    }
+    if (!rest_ || rest_->others.empty()) return end();
+    return const_iterator(this, bitEnd(), rest_->others.find(std::string(key)));
 }
 
 std::pair<KeySet::const_iterator, bool> KeySet::insert(std::string_view key) {
-    const bool indexed = !index_.empty();
-    const uint32_t hash = indexed ? hashOf(key) : 0;
-    const long found = indexed ? probe(key, hash) : locate(key);
-    if (found >= 0) return {const_iterator(this, static_cast<size_t>(found)), false};
-    spans_.push_back(Span{static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(key.size())});
-    text_.append(key.data(), key.size());
-    if (!strings_.empty()) strings_.clear();
-    if (!indexed) {
-        if (spans_.size() > kLinearLimit) {
-            size_t slots = 32;
-            while (slots < spans_.capacity() * 2) slots <<= 1;
-            rebuildIndex(slots);
+    if (layout_ != nullptr) {
+        const uint32_t bit = layout_->bitOf(key);
+        if (bit != KeyLayout::kNoBit) {
+            const bool added = !testBit(bit);
+            setBit(bit);
+            return {const_iterator(this, bit, Others::const_iterator{}), added};
         }
-    } else if (spans_.size() * 2 > index_.size()) {
-        rebuildIndex(index_.size() * 2);  // keep the index at most half full
-    } else {
-        const uint32_t mask = static_cast<uint32_t>(index_.size() - 1);
-        uint32_t i = hash & mask;
-        while (index_[i] != 0) i = (i + 1) & mask;
-        index_[i] = static_cast<uint32_t>(spans_.size());
     }
-    return {const_iterator(this, spans_.size() - 1), true};
+    const auto [at, added] = rest().others.emplace(key);
+    return {const_iterator(this, bitEnd(), at), added};
 }
 
 size_t KeySet::erase(std::string_view key) {
-    const long found = locate(key);
-    if (found < 0) return 0;
-    erase(const_iterator(this, static_cast<size_t>(found)));
+    const const_iterator at = find(key);
+    if (at == end()) return 0;
+    erase(at);
     return 1;
 }
 
 KeySet::const_iterator KeySet::erase(const_iterator pos) {
-    // Callers rarely erase: repacking the rest in found order and rebuilding the index is simplest.
-    std::string text;
-    std::vector<Span> spans;
-    text.reserve(text_.size());
-    spans.reserve(spans_.size());
-    for (size_t k = 0; k < spans_.size(); ++k) {
-        if (k == pos.i_) continue;
-        spans.push_back(Span{static_cast<uint32_t>(text.size()), spans_[k].length});
-        text.append(at(k));
+    if (pos.bit_ < bitEnd()) {
+        if (pos.bit_ < 64) {
+            low_ &= ~(uint64_t{1} << pos.bit_);
+        } else {
+            rest_->high[(pos.bit_ - 64) / 64] &= ~(uint64_t{1} << (pos.bit_ % 64));
+        }
+        return past(pos.bit_ + 1);
     }
-    text_.swap(text);
-    spans_.swap(spans);
-    strings_.clear();
-    if (!index_.empty()) rebuildIndex(index_.size());
-    return const_iterator(this, pos.i_);
+    return const_iterator(this, bitEnd(), rest_->others.erase(pos.other_));
 }
 
-void KeySet::reserve(size_t n) {
-    spans_.reserve(n);
-    text_.reserve(n * 16);
-    if (n <= kLinearLimit) return;
-    size_t slots = 32;
-    while (slots < n * 2) slots <<= 1;
-    if (slots > index_.size()) rebuildIndex(slots);
+KeySet::const_iterator KeySet::erase(const_iterator first, const_iterator last) {
+    while (first != last) first = erase(first);
+    return last;
 }
 
 void KeySet::clear() {
-    text_.clear();
-    spans_.clear();
-    index_.clear();
-    strings_.clear();
+    low_ = 0;
+    rest_.reset();
+}
+
+size_t KeySet::size() const {
+    size_t n = static_cast<size_t>(countBits(low_));
+    if (rest_) {
+        for (uint64_t word : rest_->high) n += static_cast<size_t>(countBits(word));
+        n += rest_->others.size();
+    }
+    return n;
+}
+
+bool KeySet::empty() const {
+    if (low_ != 0) return false;
+    if (!rest_) return true;
+    for (uint64_t word : rest_->high) {
+        if (word != 0) return false;
+    }
+    return rest_->others.empty();
+}
+
+void KeySet::reserve(size_t n) {
+    if (n > bitEnd()) rest().others.reserve(n - bitEnd());
+}
+
+void KeySet::adopt(const KeyLayout* layout) {
+    if (empty()) {
+        layout_ = layout;
+        rest_.reset();
+        return;
+    }
+    // Carry every key over, into the new layout's bits where it declares the key.
+    const std::vector<std::string> keys(begin(), end());
+    layout_ = layout;
+    clear();
+    for (const std::string& key : keys) insert(key);
 }
 
 bool operator==(const KeySet& a, const KeySet& b) {
+    if (a.layout_ == b.layout_ && !a.rest_ && !b.rest_) return a.low_ == b.low_;
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!b.contains(a.at(i))) return false;
+    for (const std::string& key : a) {
+        if (!b.contains(key)) return false;
     }
     return true;
 }

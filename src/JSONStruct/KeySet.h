@@ -1,27 +1,91 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include <Kovrel/JSONStruct/ProtocolExport.h>
+
 namespace protocol {
 
-// The set of keys that a record's FromJSON found. Every read of every record fills one, so it is
-// flat: the key texts packed in one buffer in the order first found and, once there are more
-// than a few, an open-addressing index over them. Keys compare byte for byte.
+namespace json {
+class Reader;
+}
+
+// The keys that one record type's reader looks up, in the order it looks them up. Each lookup
+// keeps the address of its key text, and each distinct key has one presence bit, so that a read
+// records a found key by setting the bit of its lookup.
+class KOVREL_PROTOCOL_EXPORT KeyLayout {
+public:
+    static constexpr uint32_t kNoBit = std::numeric_limits<uint32_t>::max();
+
+    struct Lookup {
+        const char* key;  // null for a lookup whose key is never recorded
+        uint32_t bit;
+    };
+
+    // The key of every lookup of one read, in order; null where the key is not recorded.
+    explicit KeyLayout(const std::vector<const char*>& lookups);
+
+    const Lookup* lookups() const { return lookups_.data(); }
+    uint32_t lookupCount() const { return static_cast<uint32_t>(lookups_.size()); }
+    uint32_t bitCount() const { return static_cast<uint32_t>(names_.size()); }
+    const std::string& name(uint32_t bit) const { return names_[bit]; }
+    // The bit of key, compared byte for byte, or kNoBit when the record does not declare it.
+    uint32_t bitOf(std::string_view key) const;
+
+private:
+    std::vector<Lookup> lookups_;
+    std::vector<std::string> names_;  // by bit
+    std::vector<uint32_t> index_;     // open addressing over names_: bit + 1, 0 for empty
+};
+
+// Where one record type keeps its layout. The first complete read of the type learns it; every
+// later read, on any thread, uses it. Constant-initialised, so a function-local one costs no
+// guard, and never destroyed: records may be read until the process ends.
+class KOVREL_PROTOCOL_EXPORT KeyTable {
+public:
+    constexpr KeyTable() = default;
+    KeyTable(const KeyTable&) = delete;
+    KeyTable& operator=(const KeyTable&) = delete;
+
+    const KeyLayout* layout() const { return layout_.load(std::memory_order_acquire); }
+    // Installs the layout of a complete read unless another read installed one first; the
+    // layout in force.
+    const KeyLayout* publish(const std::vector<const char*>& lookups);
+
+private:
+    std::atomic<const KeyLayout*> layout_{nullptr};
+};
+
+// The set of keys that a record's FromJSON found, spelled as the record declares them.
 //
-// It answers everything a caller asks of a set of standard strings (find, count, contains,
-// insert, erase, iteration over const std::string&, size, empty, clear, ==), and converts to
-// std::unordered_set<std::string> where a caller needs that very type. The standard strings that
-// iteration yields are made on the first iteration after a change, so reading pays nothing for
-// them; a change invalidates iterators and the references they gave.
-class KeySet {
+// A record type declares few keys and its every read fills one of these, so the keys it declares
+// are bits over the type's layout (a found key costs one bit), and the set answers questions by
+// name from the bits. Keys outside the layout (added by hand, or found by a reader of a record's
+// own) are kept as standard strings beside the bits. Keys compare byte for byte.
+//
+// It answers as a std::unordered_set<std::string> of its keys: lookups, insertion (of one key, a
+// range, a list, an emplaced key, with a hint, through std::inserter), erasure, iteration over
+// const std::string&, equal_range, swap, size, max_size, clear, == (also against a standard
+// set), and assignment from a standard set. As for the standard set, a change may invalidate
+// iterators and inserting keeps references valid (but a set's first read moves the keys added
+// before it). Iteration yields the declared keys in declaration order, then the others.
+//
+// The conversion to std::unordered_set<std::string> is explicit: it makes a copy, and a copy
+// bound to a const reference would silently miss every key added afterwards.
+class KOVREL_PROTOCOL_EXPORT KeySet {
+    using Others = std::unordered_set<std::string>;
+
 public:
     class const_iterator {
     public:
@@ -32,75 +96,115 @@ public:
         using reference = const std::string&;
 
         const_iterator() = default;
-        reference operator*() const { return set_->keyAt(i_); }
-        pointer operator->() const { return &set_->keyAt(i_); }
+        reference operator*() const {
+            return bit_ < set_->bitEnd() ? set_->layout_->name(bit_) : *other_;
+        }
+        pointer operator->() const { return &**this; }
         const_iterator& operator++() {
-            ++i_;
+            set_->advance(*this);
             return *this;
         }
         const_iterator operator++(int) {
             const_iterator before = *this;
-            ++i_;
+            set_->advance(*this);
             return before;
         }
-        bool operator==(const const_iterator& o) const { return i_ == o.i_ && set_ == o.set_; }
+        bool operator==(const const_iterator& o) const {
+            return set_ == o.set_ && bit_ == o.bit_ &&
+                   (set_ == nullptr || bit_ < set_->bitEnd() || other_ == o.other_);
+        }
         bool operator!=(const const_iterator& o) const { return !(*this == o); }
 
     private:
         friend class KeySet;
-        const_iterator(const KeySet* set, size_t i) : set_(set), i_(i) {}
+        const_iterator(const KeySet* set, uint32_t bit, Others::const_iterator other)
+            : set_(set), bit_(bit), other_(other) {}
         const KeySet* set_ = nullptr;
-        size_t i_ = 0;
+        uint32_t bit_ = 0;                // a declared key's bit; bitEnd() once past them
+        Others::const_iterator other_{};  // past the declared keys: the other key
     };
     using iterator = const_iterator;
     using key_type = std::string;
     using value_type = std::string;
     using size_type = size_t;
     using difference_type = std::ptrdiff_t;
+    using hasher = std::hash<std::string>;
+    using key_equal = std::equal_to<std::string>;
     using reference = const std::string&;
     using const_reference = const std::string&;
+    using pointer = const std::string*;
+    using const_pointer = const std::string*;
 
     KeySet() = default;
-    KeySet(std::initializer_list<std::string_view> keys);
+    KeySet(std::initializer_list<std::string_view> keys) { insert(keys); }
     template <class It>
     KeySet(It first, It last) {
         insert(first, last);
     }
     explicit KeySet(const std::unordered_set<std::string>& keys)
         : KeySet(keys.begin(), keys.end()) {}
+    KeySet(const KeySet& other);
+    KeySet(KeySet&& other) noexcept;
+    KeySet& operator=(const KeySet& other);
+    KeySet& operator=(KeySet&& other) noexcept;
+    KeySet& operator=(const std::unordered_set<std::string>& keys);
+    KeySet& operator=(std::initializer_list<std::string_view> keys);
+    ~KeySet();
 
     // Adds key unless present; the position of the key, and whether it was added.
     std::pair<const_iterator, bool> insert(std::string_view key);
+    // The hint is not needed; the position of the key.
+    const_iterator insert(const_iterator /*hint*/, std::string_view key) {
+        return insert(key).first;
+    }
     template <class It>
     void insert(It first, It last) {
         for (; first != last; ++first) insert(std::string_view(*first));
     }
+    void insert(std::initializer_list<std::string_view> keys) { insert(keys.begin(), keys.end()); }
+    template <class... Args>
+    std::pair<const_iterator, bool> emplace(Args&&... args) {
+        return insert(std::string(std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    const_iterator emplace_hint(const_iterator /*hint*/, Args&&... args) {
+        return emplace(std::forward<Args>(args)...).first;
+    }
+
     // Removes key; the number of keys removed (0 or 1).
     size_t erase(std::string_view key);
     // Removes the key at pos; the position of the key that followed it.
     const_iterator erase(const_iterator pos);
-
-    const_iterator find(std::string_view key) const {
-        const long i = locate(key);
-        return i >= 0 ? const_iterator(this, static_cast<size_t>(i)) : end();
-    }
-    size_t count(std::string_view key) const { return locate(key) >= 0 ? 1 : 0; }
-    bool contains(std::string_view key) const { return count(key) != 0; }
-    size_t size() const { return spans_.size(); }
-    bool empty() const { return spans_.empty(); }
+    const_iterator erase(const_iterator first, const_iterator last);
     void clear();
-    // Room for n keys in all, so that filling the set reallocates little.
+
+    const_iterator find(std::string_view key) const;
+    size_t count(std::string_view key) const { return find(key) != end() ? 1 : 0; }
+    bool contains(std::string_view key) const { return count(key) != 0; }
+    std::pair<const_iterator, const_iterator> equal_range(std::string_view key) const {
+        const const_iterator at = find(key);
+        return {at, at == end() ? at : std::next(at)};
+    }
+
+    size_t size() const;
+    bool empty() const;
+    size_t max_size() const { return std::numeric_limits<uint32_t>::max(); }
+    // Room for n keys beside the declared ones.
     void reserve(size_t n);
 
-    const_iterator begin() const { return const_iterator(this, 0); }
-    const_iterator end() const { return const_iterator(this, spans_.size()); }
+    void swap(KeySet& other) noexcept;
+    friend void swap(KeySet& a, KeySet& b) noexcept { a.swap(b); }
+
+    const_iterator begin() const;
+    const_iterator end() const {
+        return const_iterator(this, bitEnd(),
+                              rest_ ? rest_->others.cend() : Others::const_iterator{});
+    }
     const_iterator cbegin() const { return begin(); }
     const_iterator cend() const { return end(); }
 
-    operator std::unordered_set<std::string>() const {
-        std::unordered_set<std::string> copy;
-        for (size_t i = 0; i < spans_.size(); ++i) copy.emplace(at(i));
-        return copy;
+    explicit operator std::unordered_set<std::string>() const {
+        return std::unordered_set<std::string>(begin(), end());
     }
 
     // Equal when both hold the same keys, whatever the order they were found in.
@@ -118,28 +222,39 @@ public:
     }
 
 private:
-    static constexpr size_t kLinearLimit = 8;
+    friend class json::Reader;
 
-    struct Span {
-        uint32_t offset;
-        uint32_t length;
+    // What few sets need: the bits past the first 64, and the keys outside the layout.
+    struct Rest {
+        std::vector<uint64_t> high;
+        Others others;
     };
 
-    static uint32_t hashOf(std::string_view key);
-    std::string_view at(size_t i) const {
-        return std::string_view(text_.data() + spans_[i].offset, spans_[i].length);
-    }
-    const std::string& keyAt(size_t i) const;
-    // The position of key, or -1; hashes only once the index exists.
-    long locate(std::string_view key) const;
-    long probe(std::string_view key, uint32_t hash) const;
-    void rebuildIndex(size_t slots);
+    uint32_t bitEnd() const { return layout_ != nullptr ? layout_->bitCount() : 0; }
+    bool testBit(uint32_t bit) const;
+    // The first set bit at or after bit, or bitEnd().
+    uint32_t nextBit(uint32_t bit) const;
+    void advance(const_iterator& it) const;
+    const_iterator past(uint32_t bit) const;
+    Rest& rest();
 
-    std::string text_;
-    std::vector<Span> spans_;
-    std::vector<uint32_t> index_;  // position + 1 in spans_, 0 for an empty slot
-    // The keys as standard strings, for iteration; valid while its size equals spans_'s.
-    mutable std::vector<std::string> strings_;
+    // For the reader: the bits of a read refer to layout from now on.
+    void useLayout(const KeyLayout* layout) {
+        if (layout != layout_) adopt(layout);
+    }
+    void adopt(const KeyLayout* layout);
+    void setBit(uint32_t bit) {
+        if (bit < 64) {
+            low_ |= uint64_t{1} << bit;
+        } else {
+            setHighBit(bit);
+        }
+    }
+    void setHighBit(uint32_t bit);
+
+    const KeyLayout* layout_ = nullptr;  // whose keys the bits stand for
+    uint64_t low_ = 0;                   // bits 0 to 63
+    std::unique_ptr<Rest> rest_;
 };
 
 }  // namespace protocol

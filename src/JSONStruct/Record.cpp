@@ -141,15 +141,15 @@ const cJSON* Reader::find(const char* key) const {
     return found;
 }
 
-void Reader::record(const char* key) {
-    if (!reserved_) {
-        // At most one key per child: size the set once instead of growing it key by key.
-        reserved_ = true;
-        size_t count = keys_->size();
-        for (const cJSON* c = node_->child; c != nullptr; c = c->next) ++count;
-        keys_->reserve(count);
-    }
-    keys_->insert(key);
+void Reader::recordByName(const char* key) {
+    if (key != nullptr) keys_->insert(key);
+}
+
+void Reader::finish() {
+    if (table_ == nullptr) return;
+    // The keys this read recorded by name move to the bits of the layout.
+    keys_->useLayout(table_->publish(learned_));
+    table_ = nullptr;
 }
 
 const cJSON* Reader::find(const char* key, const Field& f) const {
@@ -343,10 +343,26 @@ cJSON* makeNode(const std::map<std::string, std::string>& value, const Field& f)
 
 // ---- text ----
 
-std::string PrintNumber(double value) {
+namespace {
+
+// PrintNumber's text, appended.
+void appendNumber(double value, std::string& out) {
     // NaN and the infinities have no JSON form.
-    if (!std::isfinite(value)) return "null";
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
     char buffer[32];
+    // Whole numbers of up to fifteen digits, most numbers of a record, are their digits in any of
+    // the forms below; -0 keeps its sign there.
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<int64_t>(value);
+        if (static_cast<double>(whole) == value && (whole != 0 || !std::signbit(value))) {
+            const auto printed = std::to_chars(buffer, buffer + sizeof(buffer), whole);
+            out.append(buffer, printed.ptr);
+            return;
+        }
+    }
     // Fifteen significant digits hide the binary noise of most values; where they do not read
     // back to the very same double, seventeen always do. Both forms ignore the C locale.
     auto printed =
@@ -357,7 +373,15 @@ std::string PrintNumber(double value) {
         printed =
             std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 17);
     }
-    return std::string(buffer, printed.ptr);
+    out.append(buffer, printed.ptr);
+}
+
+}  // namespace
+
+std::string PrintNumber(double value) {
+    std::string out;
+    appendNumber(value, out);
+    return out;
 }
 
 namespace {
@@ -366,8 +390,14 @@ void printString(const char* s, std::string& out) {
     static const char kHex[] = "0123456789abcdef";
     out += '"';
     if (s != nullptr) {
-        for (; *s; ++s) {
+        // Plain characters go out in runs; only the few that need escaping are handled one by one.
+        const char* run = s;
+        for (;; ++s) {
             const unsigned char c = static_cast<unsigned char>(*s);
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            out.append(run, static_cast<size_t>(s - run));
+            if (c == 0) break;
+            run = s + 1;
             switch (c) {
                 case '"':
                     out += "\\\"";
@@ -391,13 +421,9 @@ void printString(const char* s, std::string& out) {
                     out += "\\t";
                     break;
                 default:
-                    if (c < 0x20) {
-                        out += "\\u00";
-                        out += kHex[c >> 4];
-                        out += kHex[c & 0xF];
-                    } else {
-                        out += static_cast<char>(c);
-                    }
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
             }
         }
     }
@@ -418,7 +444,7 @@ bool printValue(const cJSON* node, bool formatted, size_t depth, std::string& ou
             out += "true";
             return true;
         case cJSON_Number:
-            out += PrintNumber(node->valuedouble);
+            appendNumber(node->valuedouble, out);
             return true;
         case cJSON_Raw:
             if (node->valuestring == nullptr) return false;

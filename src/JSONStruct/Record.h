@@ -28,7 +28,9 @@
 //     KOVREL_DEFINE_RECORD(SdkPassThrough)
 //
 // One statement per member: the formatter keeps that form one member a line by itself, so the
-// list reads like the record's table, key beside member.
+// list reads like the record's table, key beside member. Keys are string literals, or other texts
+// that live as long as the program: a read knows each lookup by its place in the list and the
+// address of its key, and records a found key as one bit.
 //
 // A record constructed from a node takes `const cJSON* node = nullptr` and calls FromJSON in its
 // constructor body; others have a default constructor. Member defaults are in-class initialisers.
@@ -217,7 +219,11 @@ cJSON* makeAny(const T& value, const Field& f);
 
 template <class E>
 void readList(const cJSON* node, std::vector<E>& out, const Field& f) {
-    // The children of whatever node was found: array elements, or an object's members.
+    // The children of whatever node was found: array elements, or an object's members. Room for
+    // all of them first: growing a list of records would copy every record read so far.
+    size_t count = 0;
+    for (const cJSON* child = node->child; child != nullptr; child = child->next) ++count;
+    out.reserve(out.size() + count);
     for (const cJSON* child = node->child; child != nullptr; child = child->next) {
         if constexpr (std::is_same_v<E, bool>) {
             bool value = false;
@@ -282,13 +288,30 @@ inline constexpr bool clearedBeforeLookup =
 // Walks a record's members and fills them from one object node.
 class Reader {
 public:
+    // Records each found key in keys (may be null) by name.
     Reader(const cJSON* node, KeySet* keys) : node_(node), keys_(keys) {}
+    // Records each found key in keys as the bit of its place in the lookups of one record type,
+    // whose layout table holds; the first read of the type learns the layout, and finish()
+    // installs it once that read is complete.
+    Reader(const cJSON* node, KeySet* keys, KeyTable& table) : node_(node), keys_(keys) {
+        if (keys_ == nullptr) return;
+        const KeyLayout* layout = table.layout();
+        if (layout == nullptr) {
+            table_ = &table;
+            return;
+        }
+        keys_->useLayout(layout);
+        layoutLookups_ = layout->lookups();
+        layoutLookupCount_ = layout->lookupCount();
+    }
     ~Reader();
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
     template <class T>
     Reader& operator()(const char* key, T& member, Field f = {}) {
+        const uint32_t lookup = lookups_++;
+        if (table_ != nullptr) learned_.push_back((f.flags & NotRecorded) ? nullptr : key);
         if constexpr (clearedBeforeLookup<T>) {
             if (!(f.flags & AppendOnRead)) member.clear();
         }
@@ -311,16 +334,28 @@ public:
         } else {
             readAny(item, member, f);
         }
-        if (keys_ != nullptr && !(f.flags & NotRecorded)) record(key);
+        if (keys_ != nullptr && !(f.flags & NotRecorded)) record(lookup, key);
         return *this;
     }
 
     // The first child whose name equals key without regard to ASCII case, or null.
     const cJSON* find(const char* key) const;
 
+    // After a complete read: installs the layout that this read learned, if it learned one.
+    void finish();
+
 private:
     const cJSON* find(const char* key, const Field& f) const;
-    void record(const char* key);
+    // A lookup is known by its place and the address of its key, which a record's list gives
+    // as a text that lives as long as the program. Any other key is recorded by name.
+    void record(uint32_t lookup, const char* key) {
+        if (lookup < layoutLookupCount_ && layoutLookups_[lookup].key == key) {
+            keys_->setBit(layoutLookups_[lookup].bit);
+        } else {
+            recordByName(key);
+        }
+    }
+    void recordByName(const char* key);
     const cJSON* findIndexed(const char* key) const;
     void buildIndex() const;
 
@@ -331,6 +366,11 @@ private:
 
     const cJSON* node_;
     KeySet* keys_;
+    const KeyLayout::Lookup* layoutLookups_ = nullptr;
+    uint32_t layoutLookupCount_ = 0;
+    uint32_t lookups_ = 0;
+    KeyTable* table_ = nullptr;         // while learning: where the layout goes
+    std::vector<const char*> learned_;  // while learning: the key of every lookup so far
     // Nodes usually carry their members in declaration order, so each lookup first tries the
     // child after the last one taken. That answer is the first match only while every child
     // before it has been taken (and a record declares no key twice); once a lookup lands
@@ -340,7 +380,6 @@ private:
     mutable bool inOrder_ = true;
     mutable bool started_ = false;
     mutable bool indexed_ = false;
-    bool reserved_ = false;
     mutable Slot* slots_ = nullptr;
     mutable uint32_t mask_ = 0;
     mutable Slot inlineSlots_[64];
@@ -394,16 +433,37 @@ KeySet& keySetOf(T& record) {
     return static_cast<IJSONStruct&>(record).presentKeys;
 }
 
-// Reads the declared members of record from node, recording found keys in keys (may be null).
 template <class T>
-void readRecord(T& record, const cJSON* node, KeySet* keys) {
-    if (node == nullptr) return;
-    Reader reader(node, keys);
+void readFieldsOf(T& record, Reader& reader) {
     if constexpr (HasReadFields<T>::value) {
         record.readFields(reader);
     } else {
         record.fields(reader);
     }
+}
+
+// The layout of T's lookups, learnt by its first read. Hidden: each shared object (and the host)
+// keeps its own, which only means the layout is learnt once more; none is process-wide state to
+// share, and the record library exports no writable data of its own.
+template <class T>
+struct __attribute__((visibility("hidden"))) KeyTableOf {
+    static KeyTable table;
+};
+template <class T>
+KeyTable KeyTableOf<T>::table;
+
+// Reads the declared members of record from node, recording found keys in keys (may be null).
+template <class T>
+void readRecord(T& record, const cJSON* node, KeySet* keys) {
+    if (node == nullptr) return;
+    if (keys == nullptr) {
+        Reader reader(node, nullptr);
+        readFieldsOf(record, reader);
+        return;
+    }
+    Reader reader(node, keys, KeyTableOf<T>::table);
+    readFieldsOf(record, reader);
+    reader.finish();
 }
 
 template <class T>

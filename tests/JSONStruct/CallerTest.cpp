@@ -38,7 +38,8 @@ TEST(Caller, CapitalKeysAreTheMemberNames) {
     cJSON_Delete(node);
     EXPECT_EQ(added.PPAndPVList.size(), 2u);
     EXPECT_EQ(added.presentKeys.find(std::string("PPAndPVList")) != added.presentKeys.end(), true);
-    EXPECT_TRUE(sawKey(added.presentKeys, "organizationGUID"));
+    // A function that takes a standard set is handed a copy, which the caller spells out.
+    EXPECT_TRUE(sawKey(std::unordered_set<std::string>(added.presentKeys), "organizationGUID"));
     for (const std::string& key : added.presentKeys) EXPECT_FALSE(key.empty());
 
     protocol::personnelcommon::PPAndPVModifiedNotifyData modified;

@@ -636,7 +636,7 @@ TEST(PresentKeys, AnswersAsASetOfStandardStrings) {
     std::vector<std::string> seen;
     for (const std::string& k : keys) seen.push_back(k);
     EXPECT_EQ(seen, (std::vector<std::string>{"guid", "i32", "texts", "inner"}));
-    const std::unordered_set<std::string> copy = keys;
+    const std::unordered_set<std::string> copy(keys);
     EXPECT_EQ(copy, (std::unordered_set<std::string>{"guid", "i32", "texts", "inner"}));
     EXPECT_TRUE(keys == copy);
     EXPECT_EQ(
@@ -677,8 +677,7 @@ TEST(PresentKeys, ManyKeysStayFindableThroughErasures) {
     }
 }
 
-// Readers of one shared, unchanged record may iterate its keys at the same time: the strings
-// iteration hands out are built once, not by each reader over the others.
+// Readers of one shared, unchanged record may iterate its keys at the same time.
 TEST(PresentKeys, ReadersOnSeveralThreadsIterateOneSetTogether) {
     for (int round = 0; round < 50; ++round) {
         KeySet keys;
