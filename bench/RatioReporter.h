@@ -35,9 +35,14 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // Iterations, or their median when only the aggregates are reported: never both, or the
+        // median would be counted as one more repetition.
+        const bool iterationsReported = std::any_of(runs.begin(), runs.end(), [](const Run& run) {
+            return run.run_type == Run::RT_Iteration;
+        });
         for (const Run& run : runs) {
-            // Iterations, or their median when only the aggregates are reported.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool median = !iterationsReported && run.run_type == Run::RT_Aggregate &&
+                                run.aggregate_name == "median";
             if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
             const std::string name = run.run_name.function_name +
                                      (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
