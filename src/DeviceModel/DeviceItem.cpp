@@ -141,7 +141,7 @@ template <class Device>
 void CDeviceNickNameItem<Device>::setAbility() {
     const Device& dev = this->m_pDevice;
     if (!dev->isAbilityAvailable()) {
-        this->setData(icons().GetWarningPixmap(), AbilityPixmapRole);
+        this->setData(sharedPixmapValue(icons().GetWarningPixmap()), AbilityPixmapRole);
         this->setData(sharedTranslation("QObject", "TheDeviceDoesNotHaveqACgUbyC"), AbilityTipRole);
     } else {
         this->setData(QVariant(), AbilityPixmapRole);
@@ -151,7 +151,7 @@ void CDeviceNickNameItem<Device>::setAbility() {
 
 template <class Device>
 void CDeviceNickNameItem<Device>::setOnline() {
-    this->setData(icons().GetOnlinePixmap(), StatusPixmapRole);
+    this->setData(sharedPixmapValue(icons().GetOnlinePixmap()), StatusPixmapRole);
     this->setData(sharedTranslation("QObject", "Online"), StatusTextRole);
     this->setData(sharedColorValue(icons().GetOnlineColor()), Qt::ForegroundRole);
     this->setData(sharedColorValue(kOnlineStatusColor), StatusColorRole);
@@ -165,7 +165,7 @@ void CDeviceNickNameItem<Device>::setOnline() {
 // What every offline state shares; the callers set the status pixmap, text and detail.
 template <class Device>
 void CDeviceNickNameItem<Device>::setOffline() {
-    this->setData(icons().GetOfflinePixmap(), StatusPixmapRole);
+    this->setData(sharedPixmapValue(icons().GetOfflinePixmap()), StatusPixmapRole);
     this->setData(sharedTranslation("QObject", "Offline"), StatusTextRole);
     this->setData(sharedColorValue(icons().GetOfflineColor()), Qt::ForegroundRole);
     this->setData(sharedColorValue(kOfflineGrey), StatusColorRole);
@@ -177,9 +177,9 @@ void CDeviceNickNameItem<Device>::setOffline() {
 
 template <class Device>
 void CDeviceNickNameItem<Device>::setFault(const QString& text, const QString& detail) {
-    this->setData(
-        DevicePixmaps::shared(QStringLiteral(":/Kovrel/Images/Public/Tree/AuthState.png")),
-        StatusPixmapRole);
+    this->setData(sharedPixmapValue(DevicePixmaps::shared(
+                      QStringLiteral(":/Kovrel/Images/Public/Tree/AuthState.png"))),
+                  StatusPixmapRole);
     this->setData(text, StatusTextRole);
     this->setData(detail, StatusDetailRole);
     this->setData(sharedColorValue(icons().GetOfflineColor()), Qt::ForegroundRole);

@@ -35,6 +35,11 @@ QString sharedText(const char* key) {
     return sharedTranslation("QObject", key);
 }
 
+// An operation's pixmap as the value that every row showing it shares.
+QVariant videoDeviceValue(const char* file) {
+    return sharedPixmapValue(DevicePixmaps::videoDevice(file));
+}
+
 QString ownText(const char* key) {
     return sharedTranslation(CZoreDeviceItem::staticMetaObject.className(), key);
 }
@@ -260,7 +265,7 @@ void CZoreDeviceItem::setDeviceSaftyStatus(int level) {
                 PasswordSecurityTextRole);
         setData(sharedText("Corvane_Client.ba63a3c61e41479fbe30831975a5a793.name"),
                 PasswordSecurityTipRole);
-        setData(DevicePixmaps::videoDevice("Tip2.svg"), PasswordSecurityIconRole);
+        setData(videoDeviceValue("Tip2.svg"), PasswordSecurityIconRole);
         setData(1, PasswordSecurityFlagRole);
         return;
     }
@@ -277,31 +282,30 @@ void CZoreDeviceItem::setOperationItems(std::shared_ptr<corvane::IAbstractDevice
     const int mode = device->getAccessMode();
     const int editionFlag = vastrel::CConfigMgr::Instance().getEditionFlag();
 
-    setData(DevicePixmaps::videoDevice(cloudAccessType == 1 && editionFlag == 1 ? "EditDis.svg"
-                                                                                : "Edit.svg"),
+    setData(videoDeviceValue(cloudAccessType == 1 && editionFlag == 1 ? "EditDis.svg" : "Edit.svg"),
             EditIconRole);
     setData(sharedText("Modify"), EditTextRole);
-    setData(DevicePixmaps::videoDevice(mode == 6 || mode == 9 ? "ConfigDis.svg" : "Config.svg"),
+    setData(videoDeviceValue(mode == 6 || mode == 9 ? "ConfigDis.svg" : "Config.svg"),
             ConfigIconRole);
     setData(sharedText("RemoteConfiguration"), ConfigTextRole);
     if (device->isSupportApplication()) {
-        setData(DevicePixmaps::videoDevice("common_menu.svg"), ApplicationIconRole);
+        setData(videoDeviceValue("common_menu.svg"), ApplicationIconRole);
     }
     setData(sharedText("Application"), ApplicationTextRole);
     if (contains(kDeviceStatusCategories, category) || cloudAccessType == 2) {
-        setData(DevicePixmaps::videoDevice("DeviceStatus.svg"), DeviceStatusOpIconRole);
+        setData(videoDeviceValue("DeviceStatus.svg"), DeviceStatusOpIconRole);
         setData(sharedText("DeviceStatus"), DeviceStatusOpTextRole);
     }
     const bool onlineUsers = contains(kOnlineUserCategories, category) || cloudAccessType == 2;
-    setData(DevicePixmaps::videoDevice(onlineUsers ? "OnlineUser.svg" : "OnlineUserDis.svg"),
+    setData(videoDeviceValue(onlineUsers ? "OnlineUser.svg" : "OnlineUserDis.svg"),
             OnlineUserIconRole);
     setData(sharedText("OnlineUser"), OnlineUserTextRole);
     if (category == 4) {
-        setData(DevicePixmaps::videoDevice("Password.svg"), PasswordIconRole);
+        setData(videoDeviceValue("Password.svg"), PasswordIconRole);
         setData(sharedText("Corvane_Client.72aa05d0745c4823a7260e0235b1c8b8.name"),
                 PasswordTextRole);
     }
-    setData(DevicePixmaps::videoDevice(cloudAccessType == 1 ? "RefreshDis.svg" : "Refresh.svg"),
+    setData(videoDeviceValue(cloudAccessType == 1 ? "RefreshDis.svg" : "Refresh.svg"),
             RefreshIconRole);
     setData(sharedText("Refresh"), RefreshTextRole);
 }
@@ -387,7 +391,7 @@ void CZoreDeviceItem::setUpgrade(std::shared_ptr<corvane::IAbstractDevice> devic
     if (!device->isOnline()) color = blackRed ? kDark : kLight;
 
     setData(sharedColorValue(color), UpgradeColorRole);
-    setData(pixmap, UpgradePixmapRole);
+    setData(sharedPixmapValue(pixmap), UpgradePixmapRole);
     setData(value, UpgradeValueRole);
     setData(stateText, UpgradeStateTextRole);
     setData(detail, UpgradeDetailRole);

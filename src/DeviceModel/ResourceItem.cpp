@@ -78,6 +78,23 @@ QVariant sharedColorValue(const QColor& color) {
     return value;
 }
 
+QVariant sharedPixmapValue(const QPixmap& pixmap) {
+    // As for the colours: past this many pixmaps, values are simply not shared.
+    constexpr std::size_t kPixmaps = 32;
+    struct Shared {
+        qint64 key;
+        QVariant value;
+    };
+    thread_local std::vector<Shared> values;
+    const qint64 key = pixmap.cacheKey();
+    for (const Shared& shared : values) {
+        if (shared.key == key) return shared.value;
+    }
+    QVariant value(pixmap);
+    if (values.size() < kPixmaps) values.push_back({key, value});
+    return value;
+}
+
 QColor resourceRowColor(bool online) {
     CDeviceIconManager& icons = CDeviceIconManager::Instance();
     return online ? icons.GetOnlineColor() : icons.GetOfflineColor();

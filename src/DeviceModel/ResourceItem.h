@@ -17,6 +17,7 @@
 #include <QMetaMethod>
 #include <QMetaType>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
 #include <atomic>
@@ -84,6 +85,12 @@ KOVREL_EXPORT QColor resourceRowColor(bool online);
 // A colour as a row value: a QVariant holds a colour on the heap, so the rows take one shared
 // value per colour rather than a copy each. Per thread, and only a cache: any value is right.
 KOVREL_EXPORT QVariant sharedColorValue(const QColor& color);
+
+// The same for a pixmap, which a QVariant also holds on the heap: the rows of a tree show a
+// handful of pixmaps (a device row a dozen), so each takes one shared value per pixmap rather
+// than a copy per role. Pixmaps are told apart by their cache key, which names the pixmap's
+// data; every null pixmap is one value. Per thread, and only a cache: any value is right.
+KOVREL_EXPORT QVariant sharedPixmapValue(const QPixmap& pixmap);
 
 // A translated text that many rows show alike (an operation's name, a state), as one copy that
 // the rows share: translated once and handed out again until the application's translators
