@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <thread>
+#include <vector>
 
 #include <Kovrel/DeviceModel/DeviceIconManager.h>
 #include <Kovrel/DeviceModel/DevicePixmaps.h>
+#include <Kovrel/DeviceModel/ResourceItem.h>
 #include "QuorixGUIToolkit/ColorManager.h"
 
 namespace {
@@ -77,6 +80,25 @@ TEST(DevicePixmaps, EachPathIsLoadedOnceFailuresIncluded) {
     EXPECT_TRUE(Kovrel::DevicePixmaps::shared(late).isNull());
     ASSERT_TRUE(image.save(late));
     EXPECT_TRUE(Kovrel::DevicePixmaps::shared(late).isNull());
+}
+
+// A row's pixmap value holds the pixmap it was asked for, whether it is shared or, once more
+// pixmaps than the cache keeps have been seen, a value of its own.
+TEST(DevicePixmaps, SharedValuesHoldTheirOwnPixmap) {
+    std::vector<QPixmap> pixmaps;
+    for (int i = 0; i < 40; ++i) {
+        QPixmap pixmap(2, 2);
+        pixmap.fill(QColor(i, 0, 0));
+        pixmaps.push_back(pixmap);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const QPixmap& pixmap : pixmaps) {
+            EXPECT_EQ(Kovrel::sharedPixmapValue(pixmap).value<QPixmap>().cacheKey(),
+                      pixmap.cacheKey());
+        }
+    }
+    EXPECT_TRUE(Kovrel::sharedPixmapValue(QPixmap()).value<QPixmap>().isNull());
+    EXPECT_EQ(Kovrel::sharedPixmapValue(QPixmap()).userType(), QMetaType::QPixmap);
 }
 
 TEST(DeviceIconManager, ColoursStayAsFirstReadAcrossSkinChanges) {
