@@ -1,13 +1,6 @@
 // Arbitrary bytes through a sample of the device-management records of the first part: read,
 // read again over the first, checked, written and read back.
 
-#include <log4cxx/logger.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <string>
-
-#include "Fundra/Log.h"
 #include <Kovrel/JSONStruct/DeviceManagement/ChannelInfo.h>
 #include <Kovrel/JSONStruct/DeviceManagement/DeviceAdd.h>
 #include <Kovrel/JSONStruct/DeviceManagement/DeviceModification.h>
@@ -17,6 +10,12 @@
 #include <Kovrel/JSONStruct/DeviceManagement/PartitionControl.h>
 #include <Kovrel/JSONStruct/DeviceManagement/RelayControl.h>
 #include <Kovrel/JSONStruct/DeviceManagement/Sms.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "QuietLog.h"
 
 namespace {
 
@@ -36,8 +35,7 @@ void roundTrip(const cJSON* node) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fundra::CSingleton<Fundra::details::CLog>::Instance();
-    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
+    KovrelFuzz::silenceLog();
     return 0;
 }
 

@@ -1,14 +1,6 @@
 // Arbitrary bytes through a sample of the device-management records of the second part: read,
 // read again over the first, checked, written and read back.
 
-#include <log4cxx/logger.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <type_traits>
-
-#include "Fundra/Log.h"
 #include <Kovrel/JSONStruct/DeviceManagement/AccessHostStatus.h>
 #include <Kovrel/JSONStruct/DeviceManagement/BexilFeedback.h>
 #include <Kovrel/JSONStruct/DeviceManagement/BrenikModels.h>
@@ -19,6 +11,13 @@
 #include <Kovrel/JSONStruct/DeviceManagement/SyncExistImport.h>
 #include <Kovrel/JSONStruct/DeviceManagement/TalvoAccess.h>
 #include <Kovrel/JSONStruct/DeviceManagement/TaskRules.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "QuietLog.h"
 
 namespace {
 
@@ -38,8 +37,7 @@ void roundTrip(const cJSON* node) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fundra::CSingleton<Fundra::details::CLog>::Instance();
-    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
+    KovrelFuzz::silenceLog();
     return 0;
 }
 

@@ -1,19 +1,17 @@
 // Arbitrary bytes through the log masking of message text and through the field format rule,
 // as a pattern and as the value it checks.
 
-#include <log4cxx/logger.h>
+#include <Kovrel/JSONStruct/FieldCheck.h>
+#include <Kovrel/JSONStruct/LogText.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "Fundra/Log.h"
-#include <Kovrel/JSONStruct/FieldCheck.h>
-#include <Kovrel/JSONStruct/LogText.h>
+#include "QuietLog.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fundra::CSingleton<Fundra::details::CLog>::Instance();
-    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
+    KovrelFuzz::silenceLog();
     return 0;
 }
 

@@ -1,7 +1,9 @@
 // Arbitrary bytes through both local-procedure-call envelopes, as whole messages and as the
 // "data" of every registered request and response.
 
-#include <log4cxx/logger.h>
+#include <Kovrel/JSONStruct/LPC/DownloadProgressMessages.h>
+#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
+#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -10,10 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Fundra/Log.h"
-#include <Kovrel/JSONStruct/LPC/DownloadProgressMessages.h>
-#include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
-#include <Kovrel/JSONStruct/LPC/LPCJSONStructFactory.h>
+#include "QuietLog.h"
 
 namespace {
 
@@ -29,9 +28,7 @@ void parseAndWrite(Envelope& envelope, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Parse failures log at error level; millions of them would drown the fuzzer's own output.
-    Fundra::CSingleton<Fundra::details::CLog>::Instance();
-    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
+    KovrelFuzz::silenceLog();
     for (const auto& entry :
          Fundra::CSingleton<protocol::LPCJSONStructFactory>::Instance().GetTable()) {
         const std::string& key = entry.first;

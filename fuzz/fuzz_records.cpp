@@ -1,17 +1,16 @@
 // Arbitrary bytes through the reply envelopes and every record's FromJSON, then back to text.
 
-#include <log4cxx/logger.h>
+#include <Kovrel/JSONStruct/HTTP/HTTPCommon.h>
+#include <Kovrel/JSONStruct/HTTP/RJReturnData.h>
+#include <Kovrel/JSONStruct/HTTP/ReturnData.h>
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "Fundra/Log.h"
-#include <Kovrel/JSONStruct/HTTP/HTTPCommon.h>
-#include <Kovrel/JSONStruct/HTTP/RJReturnData.h>
-#include <Kovrel/JSONStruct/HTTP/ReturnData.h>
-#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
+#include "QuietLog.h"
 
 namespace {
 
@@ -35,9 +34,7 @@ void throughEnvelope(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Parse failures log at error level; millions of them would drown the fuzzer's own output.
-    Fundra::CSingleton<Fundra::details::CLog>::Instance();
-    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
+    KovrelFuzz::silenceLog();
     return 0;
 }
 

@@ -50,8 +50,9 @@ private:
 };
 
 // Where one record type keeps its layout. The first complete read of the type learns it; every
-// later read, on any thread, uses it. Constant-initialised, so a function-local one costs no
-// guard, and never destroyed: records may be read until the process ends.
+// later read, on any thread, uses it. Constant-initialised, so a static one costs no guard, and
+// its layout is never destroyed: records may be read until the process ends, and a set read in
+// one shared object may be compared or copied in another.
 class KOVREL_PROTOCOL_EXPORT KeyTable {
 public:
     constexpr KeyTable() = default;
