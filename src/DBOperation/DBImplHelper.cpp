@@ -1,5 +1,6 @@
 #include <Kovrel/DBOperation/DBImplHelper.h>
 
+#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <Kovrel/DBOperation/DBParser.h>
 #include "Fundra/FileUtil.h"
 #include "KLT/KLT.h"
+#include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
@@ -117,10 +119,18 @@ bool WholePages(qint64 size);
 // counts as none: fewer bytes than the smallest page, a size that is no whole number of pages, or
 // the plain header on a file that does not read as plain.
 bool ProvablyNoDatabase(const std::string& path, bool plainReadFailed) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (!WholePages(file.size())) return true;
-    return plainReadFailed && file.read(16) == QByteArray("SQLite format 3", 16);
+    const int fd = Lumstore::OpenFile(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        Lumstore::CloseFile(fd);
+        return false;
+    }
+    const bool none = !WholePages(file.size()) ||
+                      (plainReadFailed && file.read(16) == QByteArray("SQLite format 3", 16));
+    file.close();
+    Lumstore::CloseFile(fd);
+    return none;
 }
 
 bool WholePages(qint64 size) {
@@ -293,8 +303,8 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
             held = DBFile::Result::Failed;
         }
         if (held == DBFile::Result::Done) held = DBFile::HoldAgainstWriters(holder.Handle());
-    } catch (const Lumstore::CSQlite3Error&) {
-        held = DBFile::Result::Failed;
+    } catch (const Lumstore::CSQlite3Error& error) {
+        held = error.GetErrorCode() == SQLITE_BUSY ? DBFile::Result::InUse : DBFile::Result::Failed;
     }
     // A check that gives up leaves the database in the mode it found it in.
     const auto giveUp = [&](const QString& why) {
@@ -345,9 +355,10 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
     // SQLite looks for a -wal beside the name it is given: a link is followed first.
     const std::string source = DBFile::Resolved(named);
     std::string key = StaticKey();
+    const Lumstore::CInUseWatch watch;
     if (key.empty() || !IsSound(source, key)) {
         key.clear();
-        if (!IsSound(source, key)) return Imported::NoDatabase;
+        if (!IsSound(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
     }
     DBFile::Steps steps;
     steps.write = [&](const std::string& temp) {
@@ -435,14 +446,20 @@ bool CDirFileImportImplHelper::ImportDirFile2x(QString& error, const QString& so
     // Any file may be imported into a folder; a database is imported as one (read through
     // SQLite, checked), and what is no database never replaces one.
     const std::string key = StaticKey();
+    // Neither file is judged while another SQLite of this process has it open.
+    const Lumstore::CInUseWatch watch;
     const bool sourceIsDatabase = IsSound(source, "") || (!key.empty() && IsSound(source, key));
     Imported imported = Imported::Failed;
-    if (sourceIsDatabase) {
+    if (watch.Refused()) {
+        imported = Imported::InUse;
+    } else if (sourceIsDatabase) {
         imported =
             ImportDatabase(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
     } else if (IsSound(DBFile::Resolved(target), "") ||
                (!key.empty() && IsSound(DBFile::Resolved(target), key))) {
         imported = Imported::NoDatabase;
+    } else if (watch.Refused()) {
+        imported = Imported::InUse;
     } else {
         imported = DBFile::Copy(source, target) == DBFile::Result::Done ? Imported::Done
                                                                         : Imported::Failed;
