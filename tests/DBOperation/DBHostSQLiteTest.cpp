@@ -304,6 +304,13 @@ public:
             const char* expected;
         } cases[] = {
             {"version read", [&] { return VersionRead(); }, "0.0.0.0 5"},
+            {"encryption probe",
+             [&] { return std::to_string(Kovrel::CDBParser::IsDBEncrypt(database)); }, "-1"},
+            {"re-key",
+             [&] {
+                 return Threw([&] { return Kovrel::ChangeDbPasswd("a", "b", database.c_str()); });
+             },
+             "database is in use by another connection"},
             {"import onto it", [&] { return Import(); },
              "false ImportingDatabaseFailed;TheDatabaseIsInUse"},
             {"export onto it", [&] { return Export(); },
