@@ -498,6 +498,66 @@ TEST_F(HostSQLite, AHostThatOpensTheDatabaseDuringAMigrationCannotCommitIntoTheO
     EXPECT_EQ(OpenDescriptors(), descriptors);
 }
 
+// A caller's check whose migration runs on the host's own SQLite, then lets during run.
+class HostMigration : public Kovrel::CZoreDBCheckImpl, public Kovrel::CDBCheckImplHelper {
+public:
+    explicit HostMigration(std::string name) : m_name(std::move(name)) {}
+    bool CheckDB() override { return CheckSingleDBExisted(error, m_name, std::string()); }
+    bool MigrateDBData(QString&, const std::string& database,
+                       const std::string& freshCopy) const override {
+        {
+            HostConnection copy(freshCopy);
+            for (const std::string& sql :
+                 {"ATTACH DATABASE '" + database + "' AS old", std::string("DELETE FROM Data"),
+                  std::string("INSERT INTO Data SELECT 'migrated ' || Value FROM old.Data"),
+                  std::string("DETACH DATABASE old")}) {
+                if (!copy.Exec(sql)) return false;
+            }
+        }
+        if (during) during();
+        return true;
+    }
+
+    QString error;
+    std::function<void()> during;
+
+private:
+    std::string m_name;
+};
+
+// Another process's attempt to commit a row into the database: whether it was told it did.
+bool AnotherProcessCommits(const std::string& path, const std::string& row) {
+    const std::string command =
+        "python3 -c \"import sqlite3, sys\n"
+        "try:\n"
+        "    c = sqlite3.connect(sys.argv[1], timeout=0.2)\n"
+        "    c.execute('INSERT INTO Data VALUES(?)', (sys.argv[2],)); c.commit(); print('ok')\n"
+        "except sqlite3.Error as e: print(e)\" '" +
+        path + "' '" + row + "'";
+    std::string answer;
+    if (FILE* output = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof(buffer), output) != nullptr) answer += buffer;
+        ::pclose(output);
+    }
+    return answer == "ok\n";
+}
+
+// A migration on the host's SQLite opens and closes the database the check holds: closing it
+// must not drop the check's locks, or another process could commit a row that the migrated copy
+// never sees.
+TEST_F(HostSQLite, AMigrationOnTheHostsSQLiteLeavesTheDatabaseHeld) {
+    SCOPED_TRACE(HostConnection::Kind());
+    HostMigration impl(name);
+    bool committed = true;
+    impl.during = [&] { committed = AnotherProcessCommits(database, "other"); };
+    EXPECT_TRUE(impl.CheckDB()) << impl.error.toStdString();
+    EXPECT_FALSE(committed);
+    std::set<std::string> expected{"migrated original"};
+    if (committed) expected.insert("other");
+    EXPECT_EQ(HostRows(database), expected);
+}
+
 // ---- A build that cannot keep two SQLites apart ------------------------------------------------
 
 // A client database written by the host's SQLite.
