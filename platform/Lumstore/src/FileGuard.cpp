@@ -43,7 +43,7 @@ std::map<int, Held> g_held;
 // until it has let go.
 std::map<int, FileId> g_kept;
 thread_local unsigned long t_refusals = 0;
-// The file last refused: a caller that waits for it to come free is logged once.
+// The file last refused, until it is opened: a caller that waits for it is logged once.
 FileId g_lastRefused{};
 
 const char* const kSidecars[] = {"-wal", "-journal", "-shm"};
@@ -132,7 +132,11 @@ int Open(const char* path, int flags, int mode, Owner owner) {
             const FileId file{info.st_dev, info.st_ino};
             refused = HeldByOthers(path, file, others);
             repeated = refused && file == g_lastRefused;
-            if (refused) g_lastRefused = file;
+            if (refused) {
+                g_lastRefused = file;
+            } else if (file == g_lastRefused) {
+                g_lastRefused = FileId{};
+            }
             if (!refused && owner == Owner::SQLite && (flags & (O_EXCL | O_TRUNC)) == 0) {
                 // SQLite shares the locks of a file between its connections in the process: its
                 // descriptors of one file share one description, which owns the locks.

@@ -52,10 +52,13 @@ void* ProcessSQLCipher() {
     return dlopen(LUMSTORE_SQLCIPHER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
 }
 
+// The SQLCipher this package loaded itself: a load that failed after it is tried again on it.
+void* g_loaded = nullptr;
+
 SQLCipherApi Load() {
     void* library = ProcessSQLCipher();
-    const bool own = library == nullptr;
-    if (own) {
+    const bool own = library == nullptr || library == g_loaded;
+    if (library == nullptr) {
 #ifdef LUMSTORE_SANITIZED
         // SQLCipher's calls to its own functions would bind to that SQLite.
         if (void* other = dlsym(RTLD_DEFAULT, "sqlite3_libversion")) {
@@ -71,6 +74,7 @@ SQLCipherApi Load() {
 #endif
         library = dlopen(LUMSTORE_SQLCIPHER_LIBRARY, flags);
         if (library == nullptr) CannotLoad(dlerror());
+        g_loaded = library;
     }
     SQLCipherApi api{};
     Bind(library, api.open_v2, "sqlite3_open_v2");
