@@ -2,6 +2,8 @@
 // that commits rows while the library replaces the file, one that crashed; and the files around
 // a database: sidecars, links, owners and modes.
 
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/DBOperation/DBParser.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -16,8 +18,7 @@
 #include <vector>
 
 #include "DBOperation/DBCheckSupport.h"
-#include <Kovrel/DBOperation/DBFile.h>
-#include <Kovrel/DBOperation/DBParser.h>
+#include "DBOperation/DBPeerSupport.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 using KovrelTest::CheckImpl;
@@ -25,60 +26,11 @@ using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Opens;
+using KovrelTest::Peer;
 using KovrelTest::ReadData;
 using KovrelTest::ScopedStaticKey;
 
 namespace {
-
-// The second process (db_peer), with its standard input and output on pipes.
-class Peer {
-public:
-    explicit Peer(const std::vector<std::string>& arguments) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            close(in[1]);
-            close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(KOVREL_DB_PEER)};
-            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(KOVREL_DB_PEER, argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        m_stdin = in[1];
-        m_stdout = out[0];
-    }
-    ~Peer() { Finish(); }
-
-    // The next line the peer printed; empty at its end.
-    std::string Line() {
-        std::string line;
-        char c;
-        while (read(m_stdout, &c, 1) == 1 && c != '\n') line += c;
-        return line;
-    }
-    // Closes its input, so that a holding peer ends, and waits for it; its remaining lines.
-    std::vector<std::string> Finish() {
-        std::vector<std::string> lines;
-        if (m_pid <= 0) return lines;
-        close(m_stdin);
-        for (std::string line; !(line = Line()).empty();) lines.push_back(line);
-        close(m_stdout);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-        return lines;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_stdin = -1;
-    int m_stdout = -1;
-};
 
 // Every row of table Data, in order.
 std::vector<std::string> Rows(const std::string& path, const std::string& key) {
