@@ -534,12 +534,9 @@ std::string CheckLockOf(const QString& name) {
                     QStringLiteral(".benchmark"));
 }
 
-}  // namespace
-
-bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& sourceFile,
-                                           const QString& name) const {
-    const QString target = QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name;
-    switch (ImportDatabase(Utf8Path(sourceFile), Utf8Path(target), CheckLockOf(name))) {
+// How an import ended, as the imports into "maintain/" and into a folder report it.
+bool Reported(Imported imported, QString& error) {
+    switch (imported) {
         case Imported::Done:
             return true;
         case Imported::NoDatabase:
@@ -556,6 +553,15 @@ bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& source
     }
     error = QObject::tr("ImportingDatabaseFailed;CantCopyDatabase");
     return false;
+}
+
+}  // namespace
+
+bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& sourceFile,
+                                           const QString& name) const {
+    const QString target = QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name;
+    return Reported(ImportDatabase(Utf8Path(sourceFile), Utf8Path(target), CheckLockOf(name)),
+                    error);
 }
 
 bool CProfileImportImplHelper::ImportSingleProfile2x(QString& error, const QString& sourceFile,
@@ -603,23 +609,7 @@ bool CDirFileImportImplHelper::ImportDirFile2x(QString& error, const QString& so
         imported =
             ImportIntoFolder(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
     }
-    switch (imported) {
-        case Imported::Done:
-            return true;
-        case Imported::NoDatabase:
-            error = QObject::tr("ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
-            return false;
-        case Imported::InUse:
-            error = QObject::tr("ImportingDatabaseFailed;TheDatabaseIsInUse");
-            return false;
-        case Imported::NoLibrary:
-            error = QObject::tr("ImportingDatabaseFailed;TheDatabaseLibraryCantBeLoaded");
-            return false;
-        case Imported::Failed:
-            break;
-    }
-    error = QObject::tr("ImportingDatabaseFailed;CantCopyDatabase");
-    return false;
+    return Reported(imported, error);
 }
 
 }  // namespace Kovrel
