@@ -27,9 +27,9 @@ public:
 
     // Only stores the folder that holds one sub-folder per skin.
     virtual void setRccPath(const std::string& path);
-    // True when every file of the new skin was registered and every file of the old one
-    // unregistered. A new skin that cannot be registered whole is taken back: the old skin stays
-    // current, with its resources.
+    // True when every file of the new skin was registered and every file registered for the old
+    // one unregistered. A new skin that cannot be registered whole is taken back: the old skin
+    // stays current, with its resources.
     bool setRccSkinType(const std::string& skin);
     std::string getRccSkinType();
 
@@ -40,11 +40,13 @@ private:
 
     // Full paths of the skin's readable "*.rcc" files, in name order.
     virtual std::vector<std::string> getRccFilesPath(const std::string& skin);
-    // Both stop at the first file that Qt refuses.
+    // Registering stops at the first file that Qt refuses; unregistering tries every file.
     bool registerRccFiles(const std::vector<std::string>& files);
     bool unresiterRccFiles(const std::vector<std::string>& files);
 
     std::string m_skinType;
+    // The current skin's files as they were registered (the map root is always empty).
+    std::vector<std::string> m_registeredFiles;
     std::string m_rccPath;
     std::mutex m_skinMutex;
 };

@@ -1,5 +1,4 @@
 #include <Kovrel/DBOperation/DBFile.h>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -30,7 +29,8 @@ namespace {
 // Temporary files carry this after the target's own name, so that the next writer recognises
 // what a killed one left behind.
 const char kTemporaryMark[] = ".kovrel-";
-// A target's sidecar moved aside during a replace: its temporary file's name, this, and the suffix.
+// A target's sidecar that an older version moved aside during a replace: its temporary file's
+// name, this, and the suffix.
 const char kMovedAside[] = ".old";
 
 std::string FolderOf(const std::string& path) {
@@ -210,27 +210,102 @@ std::string Resolved(const std::string& path) {
     return current;
 }
 
+namespace {
+
+// A connection that holds a replace's target with one of the keys that may open it, from before
+// the new file is written until it has the name; closed after the rename.
+struct KeyedHolder {
+    sqlite3* db = nullptr;
+    bool wasWal = false;
+    bool done = false;
+
+    ~KeyedHolder() {
+        if (db == nullptr) return;
+        // A replace that failed after the old file left WAL mode puts it back.
+        if (wasWal && !done) {
+            Lumstore::SQLCipher().exec(db, "PRAGMA main.journal_mode = WAL;", nullptr, nullptr,
+                                       nullptr);
+        }
+        Lumstore::SQLCipher().close(db);
+    }
+
+    // InUse when another connection keeps the target for the whole wait; Done with db set when
+    // a key opened and held it; Failed (db null) when none opened it.
+    Result Hold(const std::string& target, const std::vector<std::string>& keys) {
+        // SQLite takes a file shorter than a page for an empty database, and holding it would
+        // write a header: only what has the size of a database is held so.
+        struct stat info {};
+        if (KindOf(target) != Kind::File || ::stat(target.c_str(), &info) != 0 ||
+            info.st_size < 512 || info.st_size % 512 != 0) {
+            return Result::Failed;
+        }
+        for (const std::string& key : keys) {
+            if (Lumstore::SQLCipher().open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE,
+                                              nullptr) == SQLITE_OK &&
+                (key.empty() || Lumstore::SQLCipher().key(
+                                    db, key.data(), static_cast<int>(key.size())) == SQLITE_OK)) {
+                // The exclusive lock is taken with a read of the first page: a wrong key fails.
+                const Result held = HoldExclusively(db);
+                if (held != Result::Failed) {
+                    if (held == Result::Done) return held;
+                    Lumstore::SQLCipher().close(db);
+                    db = nullptr;
+                    return held;
+                }
+            }
+            Lumstore::SQLCipher().close(db);
+            db = nullptr;
+        }
+        return Result::Failed;
+    }
+
+    bool LeaveWal() { return DBFile::LeaveWal(db, wasWal); }
+};
+
+}  // namespace
+
 Result Replace(const std::string& requested, const Steps& steps) {
-    // The order of the steps is what makes a crash between any two of them harmless:
-    //  1. hold the target (SQLite's own lock), so that no connection reads or writes it until
-    //     the new file has its name; another process that keeps it makes the replace fail here,
-    //     before anything is written;
+    // The order of the steps makes a kill between any two of them harmless: at every point the
+    // target's name, with what lies beside it, stands for the complete old content or for the
+    // complete new one, and a fresh opener sees one of the two.
+    //  1. hold the target (SQLite's own lock: the caller's connection, or CDatabaseLock), so that
+    //     no connection reads or writes it until the new file has its name; another process that
+    //     keeps it makes the replace fail here, before anything is written. With unchangedSince
+    //     the held target must still have that stamp, or nothing is done (Result::Changed);
     //  2. write the new file beside the target, flush it and check it;
     //  3. give it the target's owner, group and mode;
-    //  4. move the target's -journal, -wal and -shm aside, under the temporary file's name: they
-    //     belong to its old content (a holder that reads the target has already carried every
-    //     committed frame into the main file), and SQLite would apply them to the new file;
-    //  5. rename the new file over the target and flush the folder;
-    //  6. remove the sidecars moved aside in 4.
-    // Up to 5 the old target is whole, and a run after a crash between 4 and 5 gives it its
-    // sidecars back (RemoveStaleTemporaries); from 5 on the target is the new file and nothing of
-    // the old one is where SQLite looks.
+    //  4. settle the target's sidecars (SettleSidecars): roll a hot journal back, carry the
+    //     committed frames of the -wal into the main file, flush it, and only then remove the
+    //     -wal, -journal and -shm. While the target is held no connection has them open, and
+    //     until the main file is flushed they are still there to complete it. A caller whose
+    //     connection holds the target has carried every frame into the main file itself;
+    //  5. rename the new file over the target and flush the folder.
+    // Nothing is moved aside, so nothing is ever given back: a kill up to 5 leaves the old file
+    // whole, from 5 on the new one, with nothing of the old one where SQLite looks.
+    //
+    // When a leftover may stand in for the target (a migrated copy, made from the target as it
+    // was then), it does so only while the target is unchanged since the step that made it; else
+    // it is discarded and the work starts again from the live file. "Unchanged" is the stamp
+    // (StampOf), taken while the target was held and compared while it is held again: the same
+    // main file and -wal (device, inode), of the same size and times, with the same first page
+    // and -wal header. It reads nothing through a key, so it serves for any key; a commit in
+    // rollback mode rewrites the first page (its change counter), one in WAL mode grows or
+    // resets the -wal.
     const std::string target = Resolved(requested);
     RemoveStaleTemporaries(target);
+    KeyedHolder keyed;
     std::unique_ptr<CDatabaseLock> lock;
     if (!steps.targetHeld) {
-        lock.reset(new CDatabaseLock(target));
-        if (lock->IsInUse()) return Result::InUse;
+        const Result held = keyed.Hold(target, steps.targetKeys);
+        if (held == Result::InUse) return Result::InUse;
+        if (keyed.db == nullptr) {
+            lock.reset(new CDatabaseLock(target));
+            if (lock->IsInUse()) return Result::InUse;
+        }
+        sqlite3_file* file = keyed.db != nullptr ? FileOf(keyed.db) : lock->File();
+        if (!steps.unchangedSince.empty() && StampOf(target, file) != steps.unchangedSince) {
+            return Result::Changed;
+        }
     }
 
     // A finished file is moved beside the target first, so that the rename below stays in the
@@ -276,32 +351,17 @@ Result Replace(const std::string& requested, const Steps& steps) {
         if (!synced) return Result::Failed;
     }
     if (steps.beforeRename && !steps.beforeRename()) return Result::Failed;
+    if (keyed.db != nullptr && !keyed.LeaveWal()) return Result::Failed;
+    if (!SettleSidecars(target, lock && lock->IsHeld() ? lock->File() : nullptr)) {
+        return Result::Failed;
+    }
     if (!steps.keepOldAs.empty() && ::link(target.c_str(), steps.keepOldAs.c_str()) != 0) {
         return Result::Failed;
     }
-    // Each sidecar and where it was moved.
-    std::vector<std::pair<std::string, std::string>> movedAside;
-    const auto putBack = [&movedAside] {
-        for (const auto& moved : movedAside) ::rename(moved.second.c_str(), moved.first.c_str());
-    };
-    for (const char* suffix : kSidecars) {
-        const std::string sidecar = target + suffix;
-        if (KindOf(sidecar) == Kind::Missing) continue;
-        const std::string aside = temp + kMovedAside + suffix;
-        if (::rename(sidecar.c_str(), aside.c_str()) != 0) {
-            putBack();
-            return Result::Failed;
-        }
-        movedAside.emplace_back(sidecar, aside);
-    }
-    if (!movedAside.empty()) SyncFolderOf(target);
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        putBack();
-        return Result::Failed;
-    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) return Result::Failed;
     cleanup.armed = false;
+    keyed.done = true;
     SyncFolderOf(target);
-    for (const auto& moved : movedAside) ::unlink(moved.second.c_str());
     return Result::Done;
 }
 
@@ -353,10 +413,9 @@ void RemoveStaleTemporaries(const std::string& target) {
         }
     }
     ::closedir(dir);
-    // A replace killed between moving the target's sidecars aside and its rename left them
-    // beside its temporary file: while that file is still there the target is the old one, and
-    // they go back to it; once it is gone (renamed) they belong to nothing. A sidecar that
-    // cannot go back, because the target has one again, is kept under a name that says so.
+    // An older version of the library moved a target's sidecars aside beside its temporary file
+    // before the rename. Given back, they could overwrite what was committed since; they are
+    // kept, never applied, under a name that says so.
     for (const std::string& path : found) {
         for (const char* suffix : kSidecars) {
             const std::string moved = std::string(kMovedAside) + suffix;
@@ -366,13 +425,7 @@ void RemoveStaleTemporaries(const std::string& target) {
             }
             const std::string owner = path.substr(0, path.size() - moved.size());
             if (!Abandoned(owner)) break;
-            if (KindOf(owner) == Kind::Missing) {
-                ::unlink(path.c_str());
-            } else if (KindOf(target + suffix) == Kind::Missing) {
-                ::rename(path.c_str(), (target + suffix).c_str());
-            } else {
-                ::rename(path.c_str(), AsideName(target, std::string("stranded") + suffix).c_str());
-            }
+            ::rename(path.c_str(), AsideName(target, std::string("stranded") + suffix).c_str());
             SyncFolderOf(target);
             break;
         }
@@ -509,6 +562,24 @@ Result HoldExclusively(sqlite3* db) {
     if (!Exec(db, "BEGIN EXCLUSIVE;")) return IsBusy(db) ? Result::InUse : Result::Failed;
     if (!Exec(db, "COMMIT;")) return Result::Failed;
     return Result::Done;
+}
+
+bool IsWal(sqlite3* db) {
+    return TextValue(db, "PRAGMA main.journal_mode;") == "wal";
+}
+
+bool CheckpointAll(sqlite3* db) {
+    // busy, frames in the -wal, frames carried: 0, 0, 0 once the -wal is empty.
+    sqlite3_stmt* statement = nullptr;
+    bool emptied = false;
+    if (Lumstore::SQLCipher().prepare_v2(db, "PRAGMA main.wal_checkpoint(TRUNCATE);", -1,
+                                         &statement, nullptr) == SQLITE_OK &&
+        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
+        emptied = Lumstore::SQLCipher().column_int(statement, 0) == 0 &&
+                  Lumstore::SQLCipher().column_int(statement, 1) == 0;
+    }
+    Lumstore::SQLCipher().finalize(statement);
+    return emptied;
 }
 
 bool LeaveWal(sqlite3* db, bool& wasWal) {

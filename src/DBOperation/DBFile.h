@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_file;
 
 namespace Kovrel {
 namespace DBFile {
@@ -17,8 +19,9 @@ enum class Kind { Missing, Empty, File, Other };
 Kind KindOf(const std::string& path);
 
 // How a replace ended. InUse: another connection kept the target's SQLite lock for the whole
-// bounded wait; nothing was changed.
-enum class Result { Done, Failed, InUse };
+// bounded wait; nothing was changed. Changed: the target no longer has the stamp the caller
+// asked for (Steps::unchangedSince); nothing was changed.
+enum class Result { Done, Failed, InUse, Changed };
 
 // The steps of Replace. write fills the temporary file (it exists and is empty when write starts;
 // write may throw); verify, when given, must accept the flushed file; beforeRename, when given,
@@ -27,6 +30,9 @@ enum class Result { Done, Failed, InUse };
 // targetHeld: the caller already holds the target's SQLite lock (through its own connection).
 // ready: a finished file that takes the temporary file's place (write is then not needed); it
 // must lie on the target's file system, and stays where it was when the replace fails.
+// unchangedSince: when not empty, the replace goes on only while the target, once held, still has
+// this stamp (StampOf); a finished file made from an older state of the target never replaces a
+// newer one.
 struct Steps {
     std::function<bool(const std::string& temp)> write;
     std::string ready;
@@ -34,6 +40,13 @@ struct Steps {
     std::function<bool()> beforeRename;
     std::string keepOldAs;
     bool targetHeld = false;
+    std::string unchangedSince;
+    // Keys (empty: plain) that may open the target. The first that does holds it through a
+    // keyed connection, which takes it out of WAL mode just before the rename (a connection
+    // that waits for the lock then finds a moved rollback-mode file, whose writes SQLite
+    // refuses). With none, CDatabaseLock holds it, and its frames are carried into its main
+    // file without a key (SettleSidecars).
+    std::vector<std::string> targetKeys;
 };
 
 // Writes target through a temporary file beside what target names (symbolic links are followed:
@@ -63,6 +76,9 @@ public:
     CDatabaseLock& operator=(const CDatabaseLock&) = delete;
     bool IsHeld() const { return m_held; }
     bool IsInUse() const { return m_inUse; }
+    // The held file, as SQLite's file layer opened it: every read and write of the held database
+    // goes through it, since closing any other descriptor of the file would drop the lock.
+    sqlite3_file* File() const { return static_cast<sqlite3_file*>(m_file); }
 
 private:
     std::string m_path;  // SQLite keeps a pointer to the name while the file is open
@@ -79,6 +95,13 @@ Result HoldExclusively(sqlite3* db);
 // On a connection that holds its database exclusively: leaves WAL mode, so that every committed
 // frame is in the main file and no -wal is left. wasWal says whether it was in WAL mode.
 bool LeaveWal(sqlite3* db, bool& wasWal);
+
+// Whether the open connection's main database is in WAL mode.
+bool IsWal(sqlite3* db);
+
+// On a connection that holds its database exclusively: carries every frame of the -wal into the
+// main file and empties the -wal, staying in WAL mode.
+bool CheckpointAll(sqlite3* db);
 
 // Trades an exclusive hold (out of WAL mode) for one that keeps only writers out, so that other
 // connections of this process may read the database while db holds it: a write transaction
@@ -107,12 +130,37 @@ std::string AsideName(const std::string& path, const std::string& reason);
 // The files beside a database that SQLite reads together with it.
 extern const char* const kSidecars[3];
 
+// What says that the database at path has not changed: the identity, size and times of the main
+// file and of its -wal, and a hash of the main file's first 64 KiB (its first page, whose change
+// counter every commit in rollback mode moves) and of the -wal's header (which every reset of
+// the -wal renews). It reads no page through a key, so it serves for a database of any key.
+// file: the main file opened by SQLite's file layer and held (CDatabaseLock::File, or the file of
+// a connection that holds it), through which it is read; empty when the file is missing.
+std::string StampOf(const std::string& path, sqlite3_file* file);
+
+// The file of an open connection's main database, as SQLite's file layer opened it.
+sqlite3_file* FileOf(sqlite3* db);
+
+// Makes the main file of a held database complete by itself, so that its -wal, -journal and -shm
+// can go: a hot journal left by a killed writer is rolled back into it, the committed frames of
+// its -wal are carried into it (the same byte copies that SQLite's own recovery and checkpoint
+// make, so that no key is needed), it is flushed, and only then are the sidecars removed. A kill
+// at any point leaves sidecars that still complete what the main file holds. file: the held main
+// file (CDatabaseLock::File); null when the caller's connection holds it, and then a -wal with
+// committed frames or a hot journal is refused (false), since that connection reads them.
+bool SettleSidecars(const std::string& path, sqlite3_file* file);
+
+// Writes a small file whole (through a temporary file, flushed, renamed) and reads it back.
+bool WriteSmallFile(const std::string& path, const std::string& contents);
+bool ReadSmallFile(const std::string& path, std::string& contents);
+
 // Removes a database file we own together with its journal, so that a stale journal is never
 // rolled back into a new file that later takes the same name.
 void RemoveDatabase(const std::string& path);
 
-// Removes temporary files that a killed writer left beside target, and gives target back the
-// sidecars that a replace killed before its rename had moved aside. Runs before target is read.
+// Removes temporary files that a killed writer left beside target. Runs before target is read.
+// Sidecars that an older version of the library moved aside are never given back (the target may
+// have been committed to since): they are kept under a name that says they were stranded.
 void RemoveStaleTemporaries(const std::string& target);
 
 // Holds an exclusive advisory lock on a file for the object's life (blocking until it gets it).

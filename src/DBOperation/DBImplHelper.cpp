@@ -1,16 +1,18 @@
+#include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBImplHelper.h>
-
+#include <Kovrel/DBOperation/DBParser.h>
 #include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <vector>
 
-#include <Kovrel/DBOperation/DBFile.h>
-#include <Kovrel/DBOperation/DBParser.h>
 #include "Fundra/FileUtil.h"
+#include "Fundra/Log.h"
 #include "KLT/KLT.h"
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
@@ -24,6 +26,54 @@ std::string StaticKey() {
     std::string key;
     Lumstore::CSQLite3Conn::GetStaticKey(key);
     return key;
+}
+
+// Whether SQLCipher can be loaded: without it no file can be told for a database, and nothing is
+// replaced. The loader's reason is logged.
+bool DatabaseLibraryLoads() {
+    try {
+        Lumstore::SQLCipher();
+        return true;
+    } catch (const Lumstore::CSQlite3Error& error) {
+        FUNDRA_LOG_ERROR("%s", error.what());
+        return false;
+    }
+}
+
+// A file read beside SQLite, through the guard of the library's SQLite: never opened while
+// another SQLite of the process has it open (Lumstore::CInUseWatch sees the refusal), nor closed
+// under it, since closing would drop that SQLite's locks.
+class GuardedFile {
+public:
+    explicit GuardedFile(const std::string& path)
+        : m_fd(Lumstore::OpenFile(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_fd >= 0) m_file.open(m_fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    }
+    ~GuardedFile() {
+        m_file.close();
+        if (m_fd >= 0) Lumstore::CloseFile(m_fd);
+    }
+    GuardedFile(const GuardedFile&) = delete;
+    GuardedFile& operator=(const GuardedFile&) = delete;
+    bool IsOpen() const { return m_file.isOpen(); }
+    QFile* operator->() { return &m_file; }
+
+private:
+    int m_fd;
+    QFile m_file;
+};
+
+// Whether the file at path exists and can be read: what an import needs of its source.
+bool CanBeRead(const std::string& path) {
+    const DBFile::Kind kind = DBFile::KindOf(DBFile::Resolved(path));
+    if (kind != DBFile::Kind::File && kind != DBFile::Kind::Empty) return false;
+    return GuardedFile(path).IsOpen();
+}
+
+// The keys that the library's own databases have: the static key, or none.
+std::vector<std::string> OwnKeys(const std::string& staticKey) {
+    if (staticKey.empty()) return {std::string()};
+    return {staticKey, std::string()};
 }
 
 // Whether key (plain when empty) opens the database at path.
@@ -57,6 +107,19 @@ bool IsSound(const std::string& path, const std::string& key) {
     }
 }
 
+// Puts the database at path, keyed with key (plain when empty), into WAL mode; no -wal is left.
+bool SetWal(const std::string& path, const std::string& key) {
+    try {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(path, !key.empty(), key);
+        Lumstore::CSQLite3Recordset mode;
+        conn.Execute("PRAGMA journal_mode = WAL;", mode);
+        return !mode.IsEOF() && mode.GetString(0) == "wal";
+    } catch (const Lumstore::CSQlite3Error&) {
+        return false;
+    }
+}
+
 // Writes target as a copy of the zore copy: plain when there is no static key, else encrypted
 // with it. The copy replaces target only when it is complete and opens with that key; with
 // keepOldAs the file it replaces is kept under that name.
@@ -71,6 +134,7 @@ DBFile::Result CopyBenchmark(const std::string& benchmark, const std::string& ta
     };
     steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
     steps.keepOldAs = keepOldAs;
+    steps.targetKeys = OwnKeys(staticKey);
     try {
         return DBFile::Replace(target, steps);
     } catch (const Lumstore::CSQlite3Error&) {
@@ -81,14 +145,17 @@ DBFile::Result CopyBenchmark(const std::string& benchmark, const std::string& ta
 // Puts a finished work copy in place of the database: renamed beside it and then over it, so that
 // the last rename stays within the database's folder; copied there when the two lie on different
 // file systems. It must open with its key first. targetHeld: the caller's connection holds the
-// database.
+// database. unchangedSince: the stamp the database must still have (Result::Changed otherwise).
 DBFile::Result PutInPlace(const std::string& finished, const std::string& database,
-                          const std::string& staticKey, bool targetHeld) {
+                          const std::string& staticKey, bool targetHeld,
+                          const std::string& unchangedSince = std::string()) {
     if (!OpensWith(finished, staticKey)) return DBFile::Result::Failed;
     DBFile::Steps steps;
     steps.ready = finished;
     steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
     steps.targetHeld = targetHeld;
+    steps.unchangedSince = unchangedSince;
+    steps.targetKeys = OwnKeys(staticKey);
     DBFile::Result result = DBFile::Replace(database, steps);
     if (result != DBFile::Result::Failed || DBFile::KindOf(finished) == DBFile::Kind::Missing) {
         return result;
@@ -119,18 +186,10 @@ bool WholePages(qint64 size);
 // counts as none: fewer bytes than the smallest page, a size that is no whole number of pages, or
 // the plain header on a file that does not read as plain.
 bool ProvablyNoDatabase(const std::string& path, bool plainReadFailed) {
-    const int fd = Lumstore::OpenFile(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        Lumstore::CloseFile(fd);
-        return false;
-    }
-    const bool none = !WholePages(file.size()) ||
-                      (plainReadFailed && file.read(16) == QByteArray("SQLite format 3", 16));
-    file.close();
-    Lumstore::CloseFile(fd);
-    return none;
+    GuardedFile file(path);
+    if (!file.IsOpen()) return false;
+    if (!WholePages(file->size())) return true;
+    return plainReadFailed && file->read(16) == QByteArray("SQLite format 3", 16);
 }
 
 bool WholePages(qint64 size) {
@@ -190,10 +249,25 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     // own name is unfinished and never stands in for the database.
     const std::string finishedCopy = folder + "maintain/" + name + ".migrated";
 
+    // The stamp (DBFile::StampOf) of the database that the finished copy was migrated from,
+    // written before the copy gets its name: the copy stands in for the database only while the
+    // database still has it.
+    const std::string finishedFrom = finishedCopy + "-from";
+    // There while a migration has taken a WAL database out of WAL mode: the mode the migrated
+    // database gets, also when a kill stopped the check that took it out.
+    const std::string walMark = folder + "maintain/" + name + ".was-wal";
+
+    if (!DatabaseLibraryLoads()) {
+        error = QObject::tr("FailedToReadTheDatabase;TheDatabaseLibraryCantBeLoaded");
+        return false;
+    }
     // Two checks of one database, or a check and an import of it, run one after the other.
     const DBFile::CFileLock lock(benchmark);
     DBFile::RemoveStaleTemporaries(database);
     DBFile::RemoveStaleTemporaries(workCopy);
+    DBFile::RemoveStaleTemporaries(finishedFrom);
+    DBFile::RemoveStaleTemporaries(walMark);
+    const bool markedWal = DBFile::KindOf(walMark) != DBFile::Kind::Missing;
 
     int resultCode = 0;
     const CDBVersion benchmarkVersion =
@@ -212,14 +286,36 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     const std::string staticKey = StaticKey();
     bool restored = false;
     if (DBFile::KindOf(finishedCopy) != DBFile::Kind::Missing) {
-        const DBFile::Result put = PutInPlace(finishedCopy, database, staticKey, false);
-        if (put != DBFile::Result::Done) {
-            error = put == DBFile::Result::InUse
-                        ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
-                        : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
-            return false;
+        // A finished copy holds the database as it was when it was migrated. It takes the
+        // database's place only while the database has not changed since, or is gone (the copy
+        // is then all there is); otherwise it is discarded and the migration is done again from
+        // the live database. A copy without a stamp cannot show that it is current.
+        std::string from;
+        DBFile::ReadSmallFile(finishedFrom, from);
+        const bool gone = DBFile::KindOf(database) == DBFile::Kind::Missing;
+        const DBFile::Result put =
+            gone || !from.empty()
+                ? PutInPlace(finishedCopy, database, staticKey, false, gone ? std::string() : from)
+                : DBFile::Result::Changed;
+        switch (put) {
+            case DBFile::Result::Done:
+                restored = true;
+                break;
+            case DBFile::Result::Changed:
+                FUNDRA_LOG_WARN("%s changed after %s was migrated from it: migrating it again",
+                                database.c_str(), finishedCopy.c_str());
+                DBFile::RemoveDatabase(finishedCopy);
+                break;
+            case DBFile::Result::InUse:
+                error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
+                return false;
+            case DBFile::Result::Failed:
+                error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
+                return false;
         }
-        restored = true;
+    }
+    if (DBFile::KindOf(finishedFrom) != DBFile::Kind::Missing) {
+        ::unlink(finishedFrom.c_str());
     }
     if (DBFile::KindOf(workCopy) != DBFile::Kind::Missing) {
         // An interrupted migration: the database is whole and the migration is redone. Without a
@@ -263,6 +359,7 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
                 error = QObject::tr("FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead");
                 return false;
         }
+        if (markedWal) ::unlink(walMark.c_str());
         const DBFile::Result copied = CopyBenchmark(benchmark, database, staticKey, keepOldAs);
         if (copied != DBFile::Result::Done) {
             error = copied == DBFile::Result::InUse
@@ -278,12 +375,17 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         return false;
     }
 
-    if (databaseVersion > benchmarkVersion) return true;
+    // A check that does not migrate finds the database that the last migration put in place.
+    const auto current = [&] {
+        if (markedWal) ::unlink(walMark.c_str());
+        return true;
+    };
+    if (databaseVersion > benchmarkVersion) return current();
     if (databaseVersion == benchmarkVersion) {
-        if (staticKey == key) return true;
+        if (staticKey == key) return current();
         // Another key is wanted: only a restored database, or a plain one where no key is asked
         // for, is carried into a freshly keyed copy.
-        if (!restored && !(key.empty() && plain)) return true;
+        if (!restored && !(key.empty() && plain)) return current();
     }
 
     // From before the migration reads the database until the migrated copy has its name, this
@@ -295,13 +397,20 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     const std::string& openKey = restored ? key : std::string();
     const bool encrypted = restored ? !key.empty() : !plain;
     DBFile::Result held = DBFile::Result::Failed;
-    bool wasWal = false;
+    bool wasWal = markedWal;
+    bool leftWal = false;
     try {
         holder.Open(database, encrypted, openKey);
         held = DBFile::HoldExclusively(holder.Handle());
-        if (held == DBFile::Result::Done && !DBFile::LeaveWal(holder.Handle(), wasWal)) {
+        // The mark is on disk before the mode changes.
+        if (held == DBFile::Result::Done && !markedWal && DBFile::IsWal(holder.Handle()) &&
+            !DBFile::WriteSmallFile(walMark, "wal\n")) {
             held = DBFile::Result::Failed;
         }
+        if (held == DBFile::Result::Done && !DBFile::LeaveWal(holder.Handle(), leftWal)) {
+            held = DBFile::Result::Failed;
+        }
+        wasWal = wasWal || leftWal;
         if (held == DBFile::Result::Done) held = DBFile::HoldAgainstWriters(holder.Handle());
     } catch (const Lumstore::CSQlite3Error& error) {
         held = error.GetErrorCode() == SQLITE_BUSY ? DBFile::Result::InUse : DBFile::Result::Failed;
@@ -312,6 +421,7 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         if (wasWal && holder.IsOpen()) {
             try {
                 holder.Execute("ROLLBACK; PRAGMA main.journal_mode = WAL;");
+                ::unlink(walMark.c_str());
             } catch (const Lumstore::CSQlite3Error&) {
             }
         }
@@ -330,20 +440,29 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         DBFile::RemoveDatabase(workCopy);
         return giveUp(QString());
     }
-    if (!DBFile::Sync(workCopy) || !DBFile::Rename(workCopy, finishedCopy)) {
+    // The migrated database keeps the journal mode the database had; the database as it was
+    // when migrated is stamped before the copy is named finished.
+    if ((wasWal && !SetWal(workCopy, staticKey)) ||
+        !DBFile::WriteSmallFile(finishedFrom,
+                                DBFile::StampOf(database, DBFile::FileOf(holder.Handle()))) ||
+        !DBFile::Sync(workCopy) || !DBFile::Rename(workCopy, finishedCopy)) {
         DBFile::RemoveDatabase(workCopy);
+        ::unlink(finishedFrom.c_str());
         return giveUp(QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied"));
     }
     if (PutInPlace(finishedCopy, database, staticKey, true) != DBFile::Result::Done) {
-        // The finished copy stays: the next check puts it in place first.
+        // The finished copy stays: the next check puts it in place first, while the database
+        // has not changed.
         return giveUp(QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied"));
     }
+    ::unlink(finishedFrom.c_str());
+    ::unlink(walMark.c_str());
     return true;
 }
 
 namespace {
 
-enum class Imported { Done, NoDatabase, InUse, Failed };
+enum class Imported { Done, NoDatabase, InUse, Failed, NoLibrary };
 
 // Imports source as the database target. The source must open (with the static key, or plain)
 // and pass the quick check; it is read through SQLite, so that what a WAL holds comes along,
@@ -351,11 +470,15 @@ enum class Imported { Done, NoDatabase, InUse, Failed };
 // waits for the import or makes it wait.
 Imported ImportDatabase(const std::string& named, const std::string& target,
                         const std::string& checkLock) {
+    if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
+    // A source that is not there, or cannot be read, cannot be copied; one that can be read is
+    // looked at as a database. Neither happens while another SQLite of this process has it open.
+    const Lumstore::CInUseWatch watch;
+    if (!CanBeRead(named)) return watch.Refused() ? Imported::InUse : Imported::Failed;
     const DBFile::CFileLock serial(checkLock);
     // SQLite looks for a -wal beside the name it is given: a link is followed first.
     const std::string source = DBFile::Resolved(named);
     std::string key = StaticKey();
-    const Lumstore::CInUseWatch watch;
     if (key.empty() || !IsSound(source, key)) {
         key.clear();
         if (!IsSound(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
@@ -366,6 +489,7 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
         return true;
     };
     steps.verify = [&key](const std::string& temp) { return IsSound(temp, key); };
+    steps.targetKeys = OwnKeys(StaticKey());
     try {
         switch (DBFile::Replace(target, steps)) {
             case DBFile::Result::Done:
@@ -373,11 +497,59 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
             case DBFile::Result::InUse:
                 return Imported::InUse;
             case DBFile::Result::Failed:
+            case DBFile::Result::Changed:
                 break;
         }
     } catch (const Lumstore::CSQlite3Error&) {
     }
     return Imported::Failed;
+}
+
+// Whether the file at path may be a database that the library cannot open: a plain database's
+// header, or a whole number of pages (ciphertext of an unknown key looks like random bytes).
+bool MayBeDatabase(const std::string& path) {
+    if (DBFile::KindOf(path) != DBFile::Kind::File) return false;
+    GuardedFile file(path);
+    if (!file.IsOpen()) return true;
+    return WholePages(file->size()) || file->read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// Imports the readable file source into a folder as target. A database is imported as one (read
+// through SQLite, checked); any other file is copied byte for byte, but never over a sound
+// database, and a file there that may be a database of another key is first kept aside.
+Imported ImportIntoFolder(const std::string& source, const std::string& target,
+                          const std::string& checkLock) {
+    const std::string key = StaticKey();
+    const auto isSound = [&key](const std::string& path) {
+        return IsSound(path, "") || (!key.empty() && IsSound(path, key));
+    };
+    // Neither file is judged while another SQLite of this process has it open.
+    const Lumstore::CInUseWatch watch;
+    if (isSound(source)) return ImportDatabase(source, target, checkLock);
+    if (watch.Refused()) return Imported::InUse;
+    const std::string replaced = DBFile::Resolved(target);
+    if (isSound(replaced)) return Imported::NoDatabase;
+    if (watch.Refused()) return Imported::InUse;
+    DBFile::Steps steps;
+    steps.write = [&source](const std::string& temp) { return DBFile::CopyContents(source, temp); };
+    if (MayBeDatabase(replaced)) steps.keepOldAs = DBFile::AsideName(replaced, "replaced");
+    steps.targetKeys = OwnKeys(key);
+    try {
+        switch (DBFile::Replace(target, steps)) {
+            case DBFile::Result::Done:
+                if (!steps.keepOldAs.empty()) {
+                    FUNDRA_LOG_WARN("%s may have been a database: it is kept as %s",
+                                    replaced.c_str(), steps.keepOldAs.c_str());
+                }
+                return Imported::Done;
+            case DBFile::Result::InUse:
+                return Imported::InUse;
+            default:
+                return Imported::Failed;
+        }
+    } catch (const Lumstore::CSQlite3Error&) {
+        return Imported::Failed;
+    }
 }
 
 std::string Utf8Path(const QString& path) {
@@ -390,12 +562,9 @@ std::string CheckLockOf(const QString& name) {
                     QStringLiteral(".benchmark"));
 }
 
-}  // namespace
-
-bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& sourceFile,
-                                           const QString& name) const {
-    const QString target = QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name;
-    switch (ImportDatabase(Utf8Path(sourceFile), Utf8Path(target), CheckLockOf(name))) {
+// How an import ended, as the imports into "maintain/" and into a folder report it.
+bool Reported(Imported imported, QString& error) {
+    switch (imported) {
         case Imported::Done:
             return true;
         case Imported::NoDatabase:
@@ -404,11 +573,23 @@ bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& source
         case Imported::InUse:
             error = QObject::tr("ImportingDatabaseFailed;TheDatabaseIsInUse");
             return false;
+        case Imported::NoLibrary:
+            error = QObject::tr("ImportingDatabaseFailed;TheDatabaseLibraryCantBeLoaded");
+            return false;
         case Imported::Failed:
             break;
     }
     error = QObject::tr("ImportingDatabaseFailed;CantCopyDatabase");
     return false;
+}
+
+}  // namespace
+
+bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& sourceFile,
+                                           const QString& name) const {
+    const QString target = QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name;
+    return Reported(ImportDatabase(Utf8Path(sourceFile), Utf8Path(target), CheckLockOf(name)),
+                    error);
 }
 
 bool CProfileImportImplHelper::ImportSingleProfile2x(QString& error, const QString& sourceFile,
@@ -423,6 +604,11 @@ bool CProfileImportImplHelper::ImportSingleProfile2x(QString& error, const QStri
             return false;
         case Imported::InUse:
             error = QStringLiteral("Failed to import database, it is in use.");
+            return false;
+        case Imported::NoLibrary:
+            error = QStringLiteral(
+                "Failed to import database, the database library can't be "
+                "loaded.");
             return false;
         case Imported::Failed:
             break;
@@ -443,41 +629,18 @@ bool CDirFileImportImplHelper::ImportDirFile2x(QString& error, const QString& so
     const QString fileName = sourceFile.section(QLatin1Char('/'), -1);
     const std::string source = DBFile::Resolved(Utf8Path(sourceFile));
     const std::string target = Utf8Path(folder + QLatin1Char('/') + fileName);
-    // Any file may be imported into a folder; a database is imported as one (read through
-    // SQLite, checked), and what is no database never replaces one.
-    const std::string key = StaticKey();
-    // Neither file is judged while another SQLite of this process has it open.
-    const Lumstore::CInUseWatch watch;
-    const bool sourceIsDatabase = IsSound(source, "") || (!key.empty() && IsSound(source, key));
     Imported imported = Imported::Failed;
-    if (watch.Refused()) {
-        imported = Imported::InUse;
-    } else if (sourceIsDatabase) {
+    const Lumstore::CInUseWatch watch;
+    if (!DatabaseLibraryLoads()) {
+        // Without SQLCipher no file can be told for a database: nothing is replaced.
+        imported = Imported::NoLibrary;
+    } else if (CanBeRead(source)) {
         imported =
-            ImportDatabase(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
-    } else if (IsSound(DBFile::Resolved(target), "") ||
-               (!key.empty() && IsSound(DBFile::Resolved(target), key))) {
-        imported = Imported::NoDatabase;
+            ImportIntoFolder(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
     } else if (watch.Refused()) {
         imported = Imported::InUse;
-    } else {
-        imported = DBFile::Copy(source, target) == DBFile::Result::Done ? Imported::Done
-                                                                        : Imported::Failed;
     }
-    switch (imported) {
-        case Imported::Done:
-            return true;
-        case Imported::NoDatabase:
-            error = QObject::tr("ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
-            return false;
-        case Imported::InUse:
-            error = QObject::tr("ImportingDatabaseFailed;TheDatabaseIsInUse");
-            return false;
-        case Imported::Failed:
-            break;
-    }
-    error = QObject::tr("ImportingDatabaseFailed;CantCopyDatabase");
-    return false;
+    return Reported(imported, error);
 }
 
 }  // namespace Kovrel

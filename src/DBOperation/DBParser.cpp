@@ -1,7 +1,9 @@
+#include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBParser.h>
-
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -9,9 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include <Kovrel/DBOperation/DBFile.h>
 #include "Fundra/Log.h"
-#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 
@@ -93,6 +93,14 @@ bool UnitValue(Lumstore::CSQLite3Conn& conn, const char* sql, std::string& value
     return true;
 }
 
+// Opens path for one of the reads below. A database that another connection holds is waited
+// for as every other step waits (DBFile::InUseWaitMs) before the read fails as busy.
+void OpenForReading(Lumstore::CSQLite3Conn& conn, const std::string& path, bool encrypted,
+                    const std::string& key) {
+    conn.Open(path, encrypted, key);
+    Lumstore::SQLCipher().busy_timeout(conn.Handle(), DBFile::InUseWaitMs());
+}
+
 }  // namespace
 
 std::string CDBParser::GetDBName(Lumstore::CSQLite3Conn& conn) {
@@ -118,7 +126,7 @@ CDBVersion CDBParser::GetVersion(Lumstore::CSQLite3Conn& conn) {
 std::string CDBParser::GetDBName(const std::string& path) {
     Lumstore::CSQLite3Conn conn;
     try {
-        conn.Open(path, true, std::string());
+        OpenForReading(conn, path, true, std::string());
         std::string name = GetDBName(conn);
         conn.Close();
         return name;
@@ -140,7 +148,7 @@ CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const 
     resultCode = SQLITE_OK;
     Lumstore::CSQLite3Conn conn;
     try {
-        conn.Open(path, encrypted, key);
+        OpenForReading(conn, path, encrypted, key);
         CDBVersion version = GetVersion(conn);
         conn.Close();
         if (!version.IsValid()) resultCode = SQLITE_NOTFOUND;
@@ -157,7 +165,7 @@ CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const 
 int CDBParser::IsDBEncrypt(const std::string& path) {
     Lumstore::CSQLite3Conn conn;
     try {
-        conn.Open(path, false, std::string());
+        OpenForReading(conn, path, false, std::string());
         conn.Execute("SELECT * FROM sqlite_master;");
         conn.Close();
         return 0;
@@ -269,10 +277,11 @@ void RequireOpensWithKey(const std::string& path, const char* key, int keyLength
 // Runs write on a temporary file beside target and renames it over target once it is flushed
 // and opens with key. Errors of write and of the check are rethrown after the temporary file
 // is gone; a failure of the file system throws "unable to open database file" like SQLite.
-// holder: the connection that already holds target, null to have it held here.
+// holder: the connection that already holds target, null to have it held here. walMark: where a
+// holder in WAL mode marks that it takes target out of it (see ChangeDbPasswd).
 void ReplaceEncrypted(const std::string& target, const char* key, int keyLength,
                       const std::function<void(const std::string& temp)>& write,
-                      Connection* holder = nullptr) {
+                      Connection* holder = nullptr, const std::string& walMark = std::string()) {
     DBFile::Steps steps;
     steps.write = [&write](const std::string& temp) {
         write(temp);
@@ -285,32 +294,36 @@ void ReplaceEncrypted(const std::string& target, const char* key, int keyLength,
     bool wasWal = false;
     if (holder != nullptr) {
         steps.targetHeld = true;
-        // Last before the rename: the old file gives up WAL mode, so that it has no -wal left
-        // and a connection that still has it open can never write one again.
-        steps.beforeRename = [holder, &wasWal] { return DBFile::LeaveWal(holder->db, wasWal); };
+        // Last before the rename the old file gives up WAL mode: every frame is then in its main
+        // file and no -wal is left, and a connection that opened it before the rename and waits
+        // for the lock finds a rollback-mode file that has moved, whose writes SQLite refuses,
+        // so it never writes a -wal (which would be taken for the new file's). The mark is on
+        // disk before the mode changes: a re-key killed before its rename still gives the
+        // database back in WAL mode.
+        steps.beforeRename = [holder, &wasWal, &walMark] {
+            if (!walMark.empty() && DBFile::IsWal(holder->db) &&
+                !DBFile::WriteSmallFile(walMark, "wal\n")) {
+                return false;
+            }
+            return DBFile::LeaveWal(holder->db, wasWal);
+        };
+    } else {
+        // A target that opens with the new key is held through a connection, as above.
+        steps.targetKeys = {std::string(key, static_cast<size_t>(keyLength))};
     }
     const DBFile::Result result = DBFile::Replace(target, steps);
-    if (result == DBFile::Result::Done) return;
+    if (result == DBFile::Result::Done) {
+        if (!walMark.empty()) ::unlink(walMark.c_str());
+        return;
+    }
     // A failure after the old file left WAL mode puts it back.
     if (wasWal) {
         Lumstore::SQLCipher().exec(holder->db, "PRAGMA main.journal_mode = WAL;", nullptr, nullptr,
                                    nullptr);
+        ::unlink(walMark.c_str());
     }
     if (result == DBFile::Result::InUse) ThrowInUse();
     throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
-}
-
-bool IsWal(Connection& conn) {
-    sqlite3_stmt* statement = nullptr;
-    bool wal = false;
-    if (Lumstore::SQLCipher().prepare_v2(conn.db, "PRAGMA main.journal_mode;", -1, &statement,
-                                         nullptr) == SQLITE_OK &&
-        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
-        const unsigned char* mode = Lumstore::SQLCipher().column_text(statement, 0);
-        wal = mode != nullptr && std::strcmp(reinterpret_cast<const char*>(mode), "wal") == 0;
-    }
-    Lumstore::SQLCipher().finalize(statement);
-    return wal;
 }
 
 }  // namespace
@@ -327,9 +340,13 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
         throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN,
                                       "database has other hard links; re-keying would split them");
     }
-    // A re-key killed before its rename may have left the old file's sidecars aside: they go
-    // back before anything reads it.
+    // What a killed re-key left beside the file goes before anything reads it.
     DBFile::RemoveStaleTemporaries(database);
+    // There while a re-key has taken the database out of WAL mode and not yet put the re-keyed
+    // one in its place: the re-key keeps the journal mode the database had, also after a kill.
+    // It says only which mode to give back, and giving WAL mode back loses no commit, so it
+    // needs no stamp.
+    const std::string walMark = database + ".was-wal";
     Connection conn;
     conn.Open(database.c_str());
     conn.Key(oldKey.data(), static_cast<int>(oldKey.size()));
@@ -343,12 +360,13 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
         case DBFile::Result::InUse:
             ThrowInUse();
         case DBFile::Result::Failed:
+        case DBFile::Result::Changed:
             conn.Fail();
     }
     // The key is only checked when a page is read: prove it opens the database before anything
     // is written.
     conn.Exec("SELECT count(*) FROM sqlite_master;");
-    const bool wal = IsWal(conn);
+    const bool wal = DBFile::IsWal(conn.db) || DBFile::KindOf(walMark) != DBFile::Kind::Missing;
     ReplaceEncrypted(
         database, newKey.data(), static_cast<int>(newKey.size()),
         [&conn, &newKey, wal](const std::string& temp) {
@@ -356,7 +374,7 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
             // The export reads through SQLite, WAL frames included; the copy keeps the mode.
             conn.ExportToTarget(wal);
         },
-        &conn);
+        &conn, walMark);
     return true;
 }
 

@@ -26,8 +26,10 @@ bool CRCCLoadManager::setRccSkinType(const std::string& skin) {
         unresiterRccFiles(std::vector<std::string>(files.begin(), file));
         return false;
     }
-    const std::string previous = getRccSkinType();
-    const bool unregistered = previous.empty() || unresiterRccFiles(getRccFilesPath(previous));
+    // The old skin goes by the very names it was registered with: its folder may have changed
+    // since (a file renamed or removed), and a fresh listing would miss what Qt still holds.
+    const bool unregistered = unresiterRccFiles(m_registeredFiles);
+    m_registeredFiles = files;
     {
         std::lock_guard<std::mutex> lock(m_skinMutex);
         m_skinType = skin;
@@ -59,11 +61,13 @@ bool CRCCLoadManager::registerRccFiles(const std::vector<std::string>& files) {
     return true;
 }
 
+// Every file is tried: one that Qt no longer holds must not keep the rest registered.
 bool CRCCLoadManager::unresiterRccFiles(const std::vector<std::string>& files) {
+    bool all = true;
     for (const std::string& file : files) {
-        if (!QResource::unregisterResource(QString::fromStdString(file), QString())) return false;
+        all = QResource::unregisterResource(QString::fromStdString(file), QString()) && all;
     }
-    return true;
+    return all;
 }
 
 }  // namespace Kovrel

@@ -197,9 +197,11 @@ void CSendEmailDlg::UpdateControl() {
 }
 
 void CSendEmailDlg::ShowPicture(QString path) {
-    // A clip shows the picture saved beside it.
-    if (path.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) {
-        path.replace(QLatin1String(".mp4"), QLatin1String(".jpg"), Qt::CaseInsensitive);
+    // A clip shows the picture saved beside it: only the suffix changes, not a ".mp4" that
+    // stands elsewhere in the path.
+    const QLatin1String clipSuffix(".mp4");
+    if (path.endsWith(clipSuffix, Qt::CaseInsensitive)) {
+        path.replace(path.size() - clipSuffix.size(), clipSuffix.size(), QLatin1String(".jpg"));
     }
     const QPixmap picture(path);
     QLabel* window = m_ui->m_pPictureWindow;

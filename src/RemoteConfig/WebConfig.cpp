@@ -36,13 +36,27 @@ const char kWindows10Or11[] = "Microsoft Windows 11or10";
 
 // An address that can stand as the host of a URL and as one item of a parameter line: IPv4,
 // IPv6 or a host name. Anything else (blanks, quotes, a path, a second URL) is refused before
-// it reaches a tool.
+// it reaches a tool. The name is anchored with \A and \z: "$" also matches before a final line
+// break, which would let "cam.example\n" through.
 bool isDeviceAddress(const QString& address) {
     if (QuorixGUIToolkit::ParseIp4(address) || QuorixGUIToolkit::ParseIpv6(address)) return true;
     static const QRegularExpression hostName(
-        QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9_](?:[A-Za-z0-9_-]{0,61}[A-Za-z0-9_])?"
-                       "(?:\\.[A-Za-z0-9_](?:[A-Za-z0-9_-]{0,61}[A-Za-z0-9_])?)*\\.?$"));
+        QStringLiteral("\\A(?=.{1,253}\\z)[A-Za-z0-9_](?:[A-Za-z0-9_-]{0,61}[A-Za-z0-9_])?"
+                       "(?:\\.[A-Za-z0-9_](?:[A-Za-z0-9_-]{0,61}[A-Za-z0-9_])?)*\\.?\\z"));
     return hostName.match(address).hasMatch();
+}
+
+// The device GUID as one segment of a URL path. "." and ".." are refused rather than encoded:
+// a URL parser reads "%2E" and "%2e%2E" as the same dot-segments and would climb out of the
+// device's path; an empty GUID names no device. Every other character but letters, digits and
+// "-._~" is percent-encoded (non-ASCII as its UTF-8 bytes), braces kept as GUIDs are written:
+// not only what would end the segment ("/", "?", "#", "%", blanks), but also what a server or
+// the device's page may read as more than data ("+" as a blank, ";" and "=" as parameters,
+// quotes and parentheses carried into the page's script), so the page gets the GUID back.
+bool pathSegment(const std::string& value, QString& segment) {
+    if (value.empty() || value == "." || value == "..") return false;
+    segment = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(value), "{}"));
+    return true;
 }
 
 // The tools read blanks in a user name or password as 0x7F, so that the item stays one word.
@@ -77,11 +91,31 @@ QString toolArgument(const QString& item) {
     return argument;
 }
 
+// The tool gets its parameters as one C string: a NUL in an item would end the line there and
+// drop every later item.
+bool fitsParameterLine(const QString& item) {
+    return !item.contains(QChar(0));
+}
+
+// A null text when an item does not fit the line.
 QString parameterLine(const QStringList& items) {
     QStringList arguments;
     arguments.reserve(items.size());
-    for (const QString& item : items) arguments << toolArgument(item);
+    for (const QString& item : items) {
+        if (!fitsParameterLine(item)) {
+            FUNDRA_LOG_ERROR("A parameter of the configuration tool holds a NUL character.");
+            return QString();
+        }
+        arguments << toolArgument(item);
+    }
     return arguments.join(QLatin1Char(' '));
+}
+
+// The user name and password are refused before anything is asked or started.
+bool credentialsFit(const QString& userName, const QString& password) {
+    if (fitsParameterLine(userName) && fitsParameterLine(password)) return true;
+    FUNDRA_LOG_ERROR("The user name or password holds a NUL character.");
+    return false;
 }
 
 // The loopback page of the local web service that passes the configuration to the device.
@@ -284,6 +318,10 @@ void CRemoteConfigMgr::ShowWebBrowserCfg(const RemoteConfigInfo& info, QWidget* 
         Show(failure, parent);
         return;
     }
+    if (!credentialsFit(userName, password)) {
+        Show(failure, parent);
+        return;
+    }
 
     protocol::CapabilitiesQueryCondition condition;
     condition.capabilitiesFieldFilterList.push_back("softHardwareCapabilities");
@@ -460,6 +498,10 @@ void CRemoteConfigMgr::ShowWebBrowserCfg(const RemoteConfigInfo& info, QWidget* 
         webLocation,
         QString::fromStdString(soft.deviceId),
     });
+    if (parameters.isNull()) {
+        Show(failure, parent);
+        return;
+    }
     FUNDRA_LOG_INFO("[REMOTE_CONFIG_DEBUG] strDispatchConfigUrl:%s",
                     dispatchUrl.toUtf8().constData());
     LaunchTool(tool, parameters);
@@ -472,6 +514,17 @@ void CRemoteConfigMgr::ShowWebBrowserCfgWithPelora(const RemoteConfigInfo& info,
     }
     const QString userName = QString::fromStdString(info.strUserName);
     const QString password = QString::fromStdString(info.strPassword);
+    const QString failure = tr("FailedToGetRemoteConfiguration");
+    QString guidSegment;
+    if (!pathSegment(info.strDeviceGUID, guidSegment)) {
+        FUNDRA_LOG_ERROR("The device GUID cannot stand as a path segment.");
+        Show(failure, parent);
+        return;
+    }
+    if (!credentialsFit(userName, password)) {
+        Show(failure, parent);
+        return;
+    }
 
     // The build date ends the version text; devices built in 2020 or before (or of type 15)
     // have no page that the extended tool serves.
@@ -496,15 +549,7 @@ void CRemoteConfigMgr::ShowWebBrowserCfgWithPelora(const RemoteConfigInfo& info,
     int webPort = 0;
     if (!LocalWebPort(webPort, parent)) return;
     const QString dispatchUrl = localDispatchUrl(webPort);
-    // The device GUID is the path segment, braces kept as GUIDs are written. Every other
-    // character but letters, digits and "-._~" is percent-encoded (non-ASCII as its UTF-8 bytes):
-    // not only what would end the segment ("/", "?", "#", "%", blanks), but also what a server or
-    // the device's page may read as more than data ("+" as a blank, ";" and "=" as parameters,
-    // quotes and parentheses carried into the page's script), so the page gets the GUID back.
-    const QString apiPath = QStringLiteral("/api/velkan/") +
-                            QString::fromLatin1(QUrl::toPercentEncoding(
-                                QString::fromStdString(info.strDeviceGUID), "{}")) +
-                            QLatin1Char('/');
+    const QString apiPath = QStringLiteral("/api/velkan/") + guidSegment + QLatin1Char('/');
     const QString parameters = parameterLine({
         dispatchUrl,
         withoutBlanks(userName),
@@ -522,6 +567,10 @@ void CRemoteConfigMgr::ShowWebBrowserCfgWithPelora(const RemoteConfigInfo& info,
         QStringLiteral("false"),
         QStringLiteral("image"),
     });
+    if (parameters.isNull()) {
+        Show(failure, parent);
+        return;
+    }
     LaunchTool(toolPath, parameters);
 }
 

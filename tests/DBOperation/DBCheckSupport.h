@@ -3,6 +3,8 @@
 // A caller's database check and a fixture that gives each test its own client folder beside the
 // executable, with the matching "maintain/" folder.
 
+#include <Kovrel/DBOperation/DBImplHelper.h>
+#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,9 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include <Kovrel/DBOperation/DBImplHelper.h>
 #include "DBOperation/DBTestSupport.h"
-#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include "Fundra/Error.h"
 #include "Fundra/FileUtil.h"
 

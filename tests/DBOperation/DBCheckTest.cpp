@@ -1,17 +1,19 @@
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/DBOperation/DBImplHelper.h>
+#include <Kovrel/DBOperation/DBParser.h>
+#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DBOperation/DBCheckSupport.h"
-#include <Kovrel/DBOperation/DBImplHelper.h>
-#include <Kovrel/DBOperation/DBParser.h>
-#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include "Fundra/Error.h"
 #include "Fundra/FileUtil.h"
 
@@ -106,15 +108,61 @@ TEST_F(DBCheckTest, PlainDatabaseIsEncryptedWithTheStaticKey) {
     EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
 }
 
-TEST_F(DBCheckTest, FinishedWorkCopyIsPutInPlaceFirst) {
-    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
-    MakeDatabase(database, "", "client", "1.0.0.0");
+// The stamp of the database as the check records it beside a finished copy.
+std::string StampOf(const std::string& path) {
+    const Kovrel::DBFile::CDatabaseLock held(path);
+    return Kovrel::DBFile::StampOf(path, held.File());
+}
+
+TEST_F(DBCheckTest, FinishedWorkCopyTakesThePlaceOfAnUnchangedDatabaseOnly) {
+    // A finished copy stands in for the database it was migrated from only while that database
+    // is as it was then; a commit since, or no stamp to tell, sends the check back to migrating
+    // the live database.
+    struct Case {
+        const char* what;
+        std::function<void()> since;  // what happens to the database after the copy was made
+        bool stamped;
+        bool putInPlace;
+    } cases[] = {
+        {"unchanged", [] {}, true, true},
+        {"a row committed since",
+         [&] {
+             Lumstore::CSQLite3Conn conn;
+             conn.Open(database, false, "");
+             conn.Execute("INSERT INTO Data VALUES('committed since');");
+         },
+         true, false},
+        {"a row committed in WAL mode since",
+         [&] {
+             Lumstore::CSQLite3Conn conn;
+             conn.Open(database, false, "");
+             conn.Execute("PRAGMA journal_mode = WAL; INSERT INTO Data VALUES('committed since');");
+         },
+         true, false},
+        {"no stamp", [] {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+        MakeDatabase(database, "", "client", "1.0.0.0");
+        MakeDatabase(finishedCopy, "", "client", "2.0.0.0", "migrated earlier");
+        if (c.stamped) {
+            ASSERT_TRUE(Kovrel::DBFile::WriteSmallFile(finishedCopy + "-from", StampOf(database)));
+        }
+        c.since();
+        CheckImpl impl(name, "");
+        EXPECT_TRUE(check(impl));
+        EXPECT_FALSE(exists(finishedCopy));
+        EXPECT_FALSE(exists(finishedCopy + "-from"));
+        EXPECT_EQ(ReadData(database, ""), c.putInPlace ? "migrated earlier" : "migrated original");
+        EXPECT_EQ(impl.migrations.size(), c.putInPlace ? 0u : 1u);
+    }
+    // With no database left, the finished copy is all there is.
     MakeDatabase(finishedCopy, "", "client", "2.0.0.0", "migrated earlier");
+    QFile::remove(QString::fromStdString(database));
     CheckImpl impl(name, "");
     EXPECT_TRUE(check(impl));
-    EXPECT_FALSE(exists(finishedCopy));
     EXPECT_EQ(ReadData(database, ""), "migrated earlier");
-    EXPECT_TRUE(impl.migrations.empty());
 }
 
 TEST_F(DBCheckTest, UnfinishedWorkCopyIsRedoneNotPutInPlace) {

@@ -1,18 +1,13 @@
 // Faults on real database files: what cannot be read is kept byte for byte, what is replaced is
 // replaced whole, and a process killed at any write leaves files that the next run completes.
 
+#include <Kovrel/DBOperation/DBParser.h>
 #include <gtest/gtest.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <signal.h>
 #include <sqlcipher/sqlite3.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -25,7 +20,7 @@
 #include <thread>
 
 #include "DBOperation/DBCheckSupport.h"
-#include <Kovrel/DBOperation/DBParser.h>
+#include "DBOperation/DBKillHook.h"
 #include "Lumstore/SQLCipher.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
@@ -94,54 +89,9 @@ ChildEnd RunInChild(const std::function<void()>& prepare,
     return end;
 }
 
-// Kills the calling process at its n-th file-changing system call (writes, renames, links,
-// unlinks, truncations, flushes), before that call runs. Every such call traps; the handler counts
-// it and repeats it with a mark that the filter lets through. Flushes are counted but skipped: a
-// killed process loses nothing that it handed to the kernel, and the runs stay quick.
-long g_writesLeft = 0;
-constexpr long kPassMark = 0x4b6f7672;
-const int kTrapped[] = {SYS_write,    SYS_pwrite64,  SYS_writev, SYS_pwritev,  SYS_rename,
-                        SYS_renameat, SYS_renameat2, SYS_link,   SYS_linkat,   SYS_unlink,
-                        SYS_unlinkat, SYS_ftruncate, SYS_fsync,  SYS_fdatasync};
-
-void OnTrappedCall(int, siginfo_t* info, void* context) {
-    if (--g_writesLeft <= 0) kill(getpid(), SIGKILL);
-    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
-    if (info->si_syscall == SYS_fsync || info->si_syscall == SYS_fdatasync) {
-        r[REG_RAX] = 0;
-        return;
-    }
-    const int saved = errno;
-    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
-                                r[REG_R8], kPassMark);
-    r[REG_RAX] = result == -1 ? -errno : result;
-    errno = saved;
-}
-
+// Kills the calling process at its n-th file-changing system call, before that call runs.
 void KillAtWrite(long n) {
-    g_writesLeft = n;
-    struct sigaction action {};
-    action.sa_sigaction = OnTrappedCall;
-    action.sa_flags = SA_SIGINFO;
-    sigaction(SIGSYS, &action, nullptr);
-    std::vector<sock_filter> filter;
-    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
-    const unsigned trapped = sizeof(kTrapped) / sizeof(kTrapped[0]);
-    for (unsigned i = 0; i < trapped; ++i) {
-        // On a match jump to the mark test that follows the list; else try the next number.
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(kTrapped[i]),
-                                  static_cast<unsigned char>(trapped - i), 0));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[5])));
-    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(kPassMark), 0, 1));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
-    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-        _exit(3);
-    }
+    KovrelTest::KillAtCall(KovrelTest::kEveryCall, n);
 }
 
 // Files may grow to limit bytes; a larger write fails as on a full disk.

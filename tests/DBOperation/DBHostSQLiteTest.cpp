@@ -585,8 +585,9 @@ public:
     }
 };
 
-struct ImportHelper : Kovrel::CDBImportImplHelper {
+struct ImportHelper : Kovrel::CDBImportImplHelper, Kovrel::CDirFileImportImplHelper {
     using CDBImportImplHelper::ImportSingleDB2x;
+    using CDirFileImportImplHelper::ImportDirFile2x;
 };
 
 TEST_F(HostSQLiteSanitized, EveryDatabaseCallFailsWithItsReasonAndNothingCrashes) {
@@ -623,6 +624,15 @@ TEST_F(HostSQLiteSanitized, EveryDatabaseCallFailsWithItsReasonAndNothingCrashes
              QString error;
              return ImportHelper().ImportSingleDB2x(error, QString::fromStdString(database),
                                                     QString::fromStdString(name))
+                        ? std::string("true")
+                        : std::string("false");
+         },
+         "false"},
+        {"folder import",
+         [&] {
+             QString error;
+             return ImportHelper().ImportDirFile2x(error, QString::fromStdString(database),
+                                                   QString::fromStdString(sub + "/into"))
                         ? std::string("true")
                         : std::string("false");
          },

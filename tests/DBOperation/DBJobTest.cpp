@@ -1,3 +1,5 @@
+#include <Kovrel/DBOperation/DBImplHelper.h>
+#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,9 +10,7 @@
 #include <QTimer>
 #include <atomic>
 
-#include <Kovrel/DBOperation/DBImplHelper.h>
 #include "DBOperation/DBTestSupport.h"
-#include <Kovrel/DBOperation/DBZoreOperation.h>
 #include "Fundra/Error.h"
 #include "QuorixGUIToolkit/ChaseDialog.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
@@ -153,10 +153,16 @@ TEST_F(DBImportHelperTest, DatabaseAndProfileReplaceTheirMaintainCopy) {
               "imported");
     EXPECT_TRUE(error.isEmpty());
 
+    // A source that is not there cannot be copied; one that is there but is no database says so.
     EXPECT_FALSE(helpers.ImportSingleDB2x(error, from.filePath("missing.db"), "x.db"));
-    EXPECT_EQ(error, "ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
+    EXPECT_EQ(error, "ImportingDatabaseFailed;CantCopyDatabase");
     EXPECT_FALSE(helpers.ImportSingleProfile2x(error, from.filePath("missing.db"), "x.db"));
+    EXPECT_EQ(error, "Failed to import database, unable to copy database.");
+    EXPECT_FALSE(helpers.ImportSingleDB2x(error, source, "x.db"));
+    EXPECT_EQ(error, "ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
+    EXPECT_FALSE(helpers.ImportSingleProfile2x(error, source, "x.db"));
     EXPECT_EQ(error, "Failed to import database, the file is no database or is damaged.");
+    EXPECT_FALSE(QFile::exists(target.filePath("maintain/x.db")));
 }
 
 TEST_F(DBImportHelperTest, DirFileKeepsItsNameInANewFolder) {

@@ -1,10 +1,10 @@
+#include <Kovrel/DBOperation/DBParser.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
 
-#include <Kovrel/DBOperation/DBParser.h>
 #include "DBOperation/DBTestSupport.h"
 #include "Fundra/Log.h"
 #include "Lumstore/SQLite3Conn.h"

@@ -9,11 +9,13 @@
 //   db_peer PATH KEY hold-read       a read transaction, kept until stdin closes
 //   db_peer PATH KEY commit MODE MS  for MS milliseconds opens the database (MODE: wal or
 //                                     delete), inserts one row and closes it, again and again;
-//                                     prints the number of each row whose commit succeeded
+//                                     prints the number of each row whose commit succeeded;
+//                                     with MS 0, one every few ms until stdin closes
 //
 // KEY "-" opens the database plain. Rows go into table Data (Value TEXT). Keys are stretched with
 // the tests' few rounds.
 
+#include <poll.h>
 #include <signal.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
@@ -73,9 +75,15 @@ int HoldWal(sqlite3* db, int rows, bool crash) {
     return 0;
 }
 
+bool StdinClosed() {
+    pollfd in{0, POLLIN, 0};
+    char buffer[64];
+    return ::poll(&in, 1, 0) > 0 && ::read(0, buffer, sizeof(buffer)) <= 0;
+}
+
 int Commit(const char* path, const char* key, const char* mode, int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (int row = 0; std::chrono::steady_clock::now() < end; ++row) {
+    for (int row = 0; ms > 0 ? std::chrono::steady_clock::now() < end : !StdinClosed(); ++row) {
         sqlite3* db = OpenDatabase(path, key);
         if (db != nullptr && Exec(db, std::string("PRAGMA journal_mode = ") + mode + ";") &&
             Exec(db, "INSERT INTO Data VALUES('peer " + std::to_string(row) + "');")) {
@@ -83,6 +91,8 @@ int Commit(const char* path, const char* key, const char* mode, int ms) {
             std::fflush(stdout);
         }
         sqlite3_close(db);
+        // Until stdin closes: a client committing every few milliseconds.
+        if (ms == 0) ::usleep(3000);
     }
     return 0;
 }

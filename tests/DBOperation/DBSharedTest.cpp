@@ -2,6 +2,8 @@
 // that commits rows while the library replaces the file, one that crashed; and the files around
 // a database: sidecars, links, owners and modes.
 
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/DBOperation/DBParser.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -10,14 +12,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "DBOperation/DBCheckSupport.h"
-#include <Kovrel/DBOperation/DBFile.h>
-#include <Kovrel/DBOperation/DBParser.h>
+#include "DBOperation/DBPeerSupport.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 using KovrelTest::CheckImpl;
@@ -25,60 +29,11 @@ using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Opens;
+using KovrelTest::Peer;
 using KovrelTest::ReadData;
 using KovrelTest::ScopedStaticKey;
 
 namespace {
-
-// The second process (db_peer), with its standard input and output on pipes.
-class Peer {
-public:
-    explicit Peer(const std::vector<std::string>& arguments) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            close(in[1]);
-            close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(KOVREL_DB_PEER)};
-            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(KOVREL_DB_PEER, argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        m_stdin = in[1];
-        m_stdout = out[0];
-    }
-    ~Peer() { Finish(); }
-
-    // The next line the peer printed; empty at its end.
-    std::string Line() {
-        std::string line;
-        char c;
-        while (read(m_stdout, &c, 1) == 1 && c != '\n') line += c;
-        return line;
-    }
-    // Closes its input, so that a holding peer ends, and waits for it; its remaining lines.
-    std::vector<std::string> Finish() {
-        std::vector<std::string> lines;
-        if (m_pid <= 0) return lines;
-        close(m_stdin);
-        for (std::string line; !(line = Line()).empty();) lines.push_back(line);
-        close(m_stdout);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-        return lines;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_stdin = -1;
-    int m_stdout = -1;
-};
 
 // Every row of table Data, in order.
 std::vector<std::string> Rows(const std::string& path, const std::string& key) {
@@ -670,6 +625,163 @@ TEST_F(ShortWait, ReKeyRefusesAFileWithOtherNames) {
               "database has other hard links; re-keying would split them");
     EXPECT_EQ(FileHash(database), before);
     EXPECT_EQ(ReadData(other, "old"), "original");
+}
+
+// ---- Sidecars carried in without a key ----------------------------------------------------
+
+// Copies a database and its sidecars into folder.
+std::string CopyWithSidecars(const std::string& path, const QString& folder) {
+    const std::string copy = folder.toStdString() + "/copy.db";
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        QFile::copy(QString::fromStdString(path + suffix), QString::fromStdString(copy + suffix));
+    }
+    return copy;
+}
+
+TEST_F(ShortWait, SidecarsCarriedInWithoutAKeyGiveWhatSQLiteGives) {
+    // What a killed writer left (committed frames in a -wal, or a hot journal of a transaction
+    // it did not finish), carried into the main file without the key, must give the bytes that
+    // SQLite's own checkpoint or rollback gives with the key.
+    const std::string target = InMaintain("target.db");
+    for (const int rows : {1, 40, 300}) {
+        for (const bool wal : {true, false}) {
+            SCOPED_TRACE(std::to_string(rows) + (wal ? " rows in the -wal" : " rows journalled"));
+            for (const QString& left : Beside(target)) {
+                QFile::remove(QString::fromStdString(InMaintain(left.toStdString())));
+            }
+            MakeDatabase(target, "key", "client", "1.0.0.0", std::string(3000, 'o'));
+            {
+                Peer peer(
+                    {target, "key", wal ? "crash-wal" : "crash-journal", std::to_string(rows)});
+                ASSERT_EQ(peer.Line(), "ready");
+            }
+            ASSERT_TRUE(Kovrel::DBFile::KindOf(target + (wal ? "-wal" : "-journal")) ==
+                        Kovrel::DBFile::Kind::File);
+            QTemporaryDir bySQLite, byUs;
+            const std::string theirs = CopyWithSidecars(target, bySQLite.path());
+            const std::string ours = CopyWithSidecars(target, byUs.path());
+            {
+                Lumstore::CSQLite3Conn conn;
+                conn.Open(theirs, true, "key");
+                conn.Execute(wal ? "PRAGMA wal_checkpoint(TRUNCATE);"
+                                 : "SELECT count(*) FROM Data;");
+            }
+            {
+                const Kovrel::DBFile::CDatabaseLock held(ours);
+                ASSERT_TRUE(held.IsHeld());
+                EXPECT_TRUE(Kovrel::DBFile::SettleSidecars(ours, held.File()));
+            }
+            EXPECT_EQ(Beside(ours), QStringList{"copy.db"});
+            EXPECT_EQ(FileHash(ours), FileHash(theirs));
+            EXPECT_EQ(Rows(ours, "key").size(), wal ? 1u + rows : 1u);
+        }
+    }
+}
+
+// ---- What a folder import puts over a file of an unknown key ------------------------------
+
+TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
+    const std::string named = InMaintain("client.db");  // the source, named as the target
+    const std::string random = InMaintain("random.bin");
+    QFile file(QString::fromStdString(random));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray bytes(8192, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+    file.write(bytes);
+    file.close();
+    Importer importer;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;  // what stands at the target
+        bool keptAside;
+    } cases[] = {
+        {"a database of another key",
+         [&] { MakeDatabase(database, "not ours", "client", "1.0.0.0"); }, true},
+        {"a short text",
+         [&] {
+             QFile text(QString::fromStdString(database));
+             ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+             text.write("notes");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& left : Beside(database)) {
+            QFile::remove(QDir(folder.path()).filePath(left));
+        }
+        c.arrange();
+        const QByteArray before = FileHash(database);
+        QFile::remove(QString::fromStdString(named));
+        QFile::copy(QString::fromStdString(random), QString::fromStdString(named));
+        EXPECT_EQ(ImportText([&](QString& error) {
+                      return importer.ImportDirFile2x(error, QString::fromStdString(named),
+                                                      QString::fromStdString(sub));
+                  }),
+                  "true ");
+        EXPECT_EQ(FileHash(database), FileHash(random));
+        if (c.keptAside) {
+            EXPECT_EQ(Beside(database), (QStringList{"client.db", "client.db.replaced"}));
+            EXPECT_EQ(FileHash(database + ".replaced"), before);
+            EXPECT_EQ(ReadData(database + ".replaced", "not ours"), "original");
+        } else {
+            EXPECT_EQ(Beside(database), QStringList{"client.db"});
+        }
+    }
+}
+
+// ---- The version read waits ---------------------------------------------------------------
+
+TEST_F(ShortWait, TheCheckWaitsForADatabaseHeldBriefly) {
+    // A peer that writes now and then holds the database for a moment: the check waits for it
+    // as every other step does, and does not report it in use.
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "2.0.0.0");
+    Lumstore::CSQLite3Conn holder;
+    holder.Open(database, false, "");
+    holder.Execute("BEGIN EXCLUSIVE;");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holder.Execute("COMMIT;");
+    });
+    CheckImpl impl(name, "");
+    EXPECT_EQ(CheckText(impl), "true ");
+    release.join();
+}
+
+// ---- A host without SQLCipher -------------------------------------------------------------
+
+TEST(WithoutSQLCipher, EveryCallGivesFalseWithItsTextAndChangesNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString();
+    ASSERT_TRUE(QDir(folder.path()).mkpath("imports"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("maintain"));
+    MakeDatabase(path + "/source.db", "", "client", "2.0.0.0", "new");
+    MakeDatabase(path + "/imports/source.db", "", "client", "1.0.0.0", "old");
+    const QByteArray before = FileHash(path + "/imports/source.db");
+    const std::string command = "LD_LIBRARY_PATH='" KOVREL_FAKE_SQLCIPHER_DIR "' '" +
+                                std::string(KOVREL_DB_WITHOUT_SQLCIPHER) + "' '" + path + "' 2>&1";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string printed;
+    char buffer[256];
+    while (fgets(buffer, sizeof(buffer), out) != nullptr) printed += buffer;
+    const int status = pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+    // Log lines may come first; the three results are the lines that start with the result.
+    std::vector<std::string> results;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("true ", 0) == 0 || line.rfind("false ", 0) == 0) results.push_back(line);
+    }
+    EXPECT_EQ(results, (std::vector<std::string>{
+                           "false ImportingDatabaseFailed;TheDatabaseLibraryCantBeLoaded",
+                           "false ImportingDatabaseFailed;TheDatabaseLibraryCantBeLoaded",
+                           "false FailedToReadTheDatabase;TheDatabaseLibraryCantBeLoaded"}))
+        << printed;
+    EXPECT_EQ(FileHash(path + "/imports/source.db"), before);
+    EXPECT_FALSE(QFile::exists(folder.path() + "/maintain/client.db"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 
 #include <Kovrel/CustomConfigMgr.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
+#include "support/FifoGuard.h"
 
 namespace Kovrel {
 
@@ -45,6 +47,17 @@ TEST_F(CustomConfigMgrTest, NoFileLeavesEveryKeyUnset) {
     for (int k = CCustomConfigMgr::logochnetu; k <= CCustomConfigMgr::maxcard; ++k) {
         EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::CustomKey(k)).isNull()) << k;
     }
+}
+
+// The first use builds the manager under the singleton's lock, so a FIFO in the file's place
+// must not hold it: it is no file, and every key stays unset.
+TEST_F(CustomConfigMgrTest, FifoInPlaceOfTheFileLeavesEveryKeyUnset) {
+    const std::string fifo = dir.filePath("CustomizeTool.xml").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::unique_ptr<CCustomConfigMgr> mgr;
+    EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(fifo, [&] { mgr = load(nullptr); }));
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::appname).isNull());
 }
 
 TEST_F(CustomConfigMgrTest, MalformedFileLeavesEveryKeyUnset) {

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
 
 #include "Managers/ResourceTools.h"
 #include <Kovrel/RCCLoadManager.h>
@@ -31,6 +34,10 @@ protected:
     }
     static bool present(const QString& resource) {
         return QFile::exists(":/KovrelTest/" + resource);
+    }
+    static QByteArray read(const QString& resource) {
+        QFile file(":/KovrelTest/" + resource);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     std::unique_ptr<CRCCLoadManager> mgr;
@@ -95,6 +102,83 @@ TEST_F(RCCLoadManagerTest, ASkinThatFailsHalfWayIsTakenBack) {
     EXPECT_EQ(mgr->getRccSkinType(), "Light");
     EXPECT_TRUE(present("light-a.txt"));
     EXPECT_FALSE(present("broken-a.txt"));
+}
+
+// A file of the old skin renamed after it was registered: a listing of the folder no longer
+// finds it, but Qt still holds it under its first name, and that is the name it goes by.
+TEST_F(RCCLoadManagerTest, TheOldSkinGoesByTheNamesItWasRegisteredWith) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    ASSERT_TRUE(KovrelTest::MakeRcc(skinDir("A") + "/name.rcc", "KovrelTest", "name.txt", "A",
+                                    work.path()));
+    ASSERT_TRUE(KovrelTest::MakeRcc(skinDir("B") + "/name.rcc", "KovrelTest", "name.txt", "B",
+                                    work.path()));
+    ASSERT_TRUE(mgr->setRccSkinType("A"));
+    EXPECT_EQ(read("name.txt"), "A");
+    ASSERT_TRUE(QFile::rename(skinDir("A") + "/name.rcc", skinDir("A") + "/name.rcc.old"));
+    EXPECT_TRUE(mgr->setRccSkinType("B"));
+    EXPECT_EQ(read("name.txt"), "B");
+}
+
+// Over generated runs of switches, renames and removals: after each switch exactly the files
+// that the new skin's folder held at that moment are registered, whatever became of the files
+// registered before.
+TEST_F(RCCLoadManagerTest, ASwitchLeavesExactlyTheNewSkinRegistered) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    const QStringList skinNames = {"S0", "S1", "S2"};
+    std::map<QString, QString> resourceOf;  // file path -> the resource it holds
+    for (const QString& skin : skinNames) {
+        for (const QString& file : {QString("f0.rcc"), QString("f1.rcc")}) {
+            const QString resource = skin + "-" + file + ".txt";
+            const QString path = skinDir(skin) + "/" + file;
+            ASSERT_TRUE(KovrelTest::MakeRcc(path, "KovrelTest", resource, "x", work.path()));
+            resourceOf[path] = resource;
+        }
+    }
+    std::vector<QString> allResources;
+    for (const auto& entry : resourceOf) allResources.push_back(entry.second);
+
+    std::mt19937 random(27);
+    int renames = 0;
+    for (int step = 0; step < 60; ++step) {
+        const QString skin = skinNames[static_cast<int>(random() % 3)];
+        switch (random() % 6) {
+            case 0:
+            case 1:
+            case 2: {
+                ASSERT_TRUE(mgr->setRccSkinType(skin.toStdString())) << step;
+                std::set<QString> expected;
+                for (const auto& entry : resourceOf) {
+                    if (entry.first.startsWith(skinDir(skin) + "/") &&
+                        entry.first.endsWith(".rcc")) {
+                        expected.insert(entry.second);
+                    }
+                }
+                for (const QString& resource : allResources) {
+                    EXPECT_EQ(present(resource), expected.count(resource) == 1)
+                        << step << " " << resource.toStdString();
+                }
+                break;
+            }
+            case 3:
+            case 4: {  // renamed, to a name that is or is not listed as a skin file
+                auto it = resourceOf.lower_bound(skinDir(skin) + "/");
+                if (it == resourceOf.end() || !it->first.startsWith(skinDir(skin) + "/")) break;
+                const QString target = skinDir(skin) + QStringLiteral("/g%1").arg(renames++) +
+                                       (random() % 2 ? ".rcc" : ".old");
+                ASSERT_TRUE(QFile::rename(it->first, target));
+                resourceOf[target] = it->second;
+                resourceOf.erase(it);
+                break;
+            }
+            default: {  // removed
+                auto it = resourceOf.lower_bound(skinDir(skin) + "/");
+                if (it == resourceOf.end() || !it->first.startsWith(skinDir(skin) + "/")) break;
+                ASSERT_TRUE(QFile::remove(it->first));
+                resourceOf.erase(it);
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace Kovrel

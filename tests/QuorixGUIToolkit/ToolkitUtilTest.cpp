@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +12,7 @@
 
 #include "QuorixGUIToolkit/GenericDS.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
+#include "support/FifoGuard.h"
 
 namespace QT = QuorixGUIToolkit;
 
@@ -179,6 +182,39 @@ TEST(GenericDS, RefusesWhatIsNotAWellFormedDocument) {
     QT::CGenericDS document;
     EXPECT_FALSE(document.LoadXMLData(bomb));
     EXPECT_FALSE(document.LoadXMLData(QByteArray(QT::CGenericDS::kMaxDocumentSize + 1, ' ')));
+}
+
+// Only a regular file (or a link to one) is read: anything else in its place is no document,
+// and a FIFO would hold the reader until a writer came.
+TEST(GenericDS, ReadsOnlyARegularFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray document = "<r><a>x</a></r>";
+    QFile file(folder.filePath("file.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(document);
+    file.close();
+    const std::string fifo = folder.filePath("fifo.xml").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(QFile::link(folder.filePath("file.xml"), folder.filePath("to-file.xml")));
+    ASSERT_TRUE(QFile::link(folder.filePath("fifo.xml"), folder.filePath("to-fifo.xml")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.xml"));
+
+    const struct {
+        const char* name;
+        bool loads;
+    } cases[] = {{"file.xml", true},     {"to-file.xml", true}, {"fifo.xml", false},
+                 {"to-fifo.xml", false}, {"folder.xml", false}, {"/dev/null", false},
+                 {"missing.xml", false}};
+    for (const auto& c : cases) {
+        const QString path = c.name[0] == '/' ? QString(c.name) : folder.filePath(c.name);
+        QT::CGenericDS reader;
+        bool loaded = false;
+        EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(fifo, [&] { loaded = reader.LoadXML(path); }))
+            << c.name;
+        EXPECT_EQ(loaded, c.loads) << c.name;
+        EXPECT_EQ(reader.IsValid(), c.loads) << c.name;
+    }
 }
 
 TEST(GenericDS, LoadsAFileFromTheTargetFolder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -104,6 +105,31 @@ TEST_F(SendEmailDlgTest, ClipShowsItsPictureAndAMissingFileShowsNothing) {
     EXPECT_EQ(window->pixmap(Qt::ReturnByValue).size(), window->size());
     dialog.OnNextBtnClicked();
     EXPECT_TRUE(window->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// A clip (".mp4" in any case at the end) shows the ".jpg" of the same name; a ".mp4" anywhere
+// else in the path stays as it is. Only the expected picture exists, so a wrong lookup shows none.
+TEST_F(SendEmailDlgTest, OnlyTheClipsSuffixBecomesJpg) {
+    const QStringList folders = {"", "a.mp4.d/", "b.MP4/", "c.Mp4x/", "d.mp4.mp4/"};
+    const struct {
+        const char* name;
+        const char* shown;
+    } files[] = {{"clip.mp4", "clip.jpg"},           {"clip.MP4", "clip.jpg"},
+                 {"clip.mP4", "clip.jpg"},           {"clip.mp4.mp4", "clip.mp4.jpg"},
+                 {"still.mp4.png", "still.mp4.png"}, {".mp4", ".jpg"}};
+    int index = 0;
+    for (const QString& folder : folders) {
+        for (const auto& file : files) {
+            // Each case in a folder of its own, so that no earlier picture can answer for it.
+            const QString base = QStringLiteral("case%1/").arg(index++) + folder;
+            ASSERT_TRUE(QDir(m_folder.path()).mkpath(base));
+            picture(base + file.shown);
+            CSendEmailDlg dialog(nullptr, {m_folder.path() + "/" + base + file.name}, "s", "c");
+            EXPECT_FALSE(
+                child<QLabel>(dialog, "m_pPictureWindow")->pixmap(Qt::ReturnByValue).isNull())
+                << (base + file.name).toStdString();
+        }
+    }
 }
 
 TEST_F(SendEmailDlgTest, ContentKeepsItsFirst512Characters) {

@@ -2,7 +2,11 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 #include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include <Kovrel/RemoteConfig/RemoteConfigInfo.h>
@@ -58,8 +62,39 @@ protected:
         return {fileName(launches[0].file), launches[0].arguments};
     }
 
+    // Forgets what earlier calls asked, started and showed.
+    void forget() {
+        service->clear();
+        processes->starts.clear();
+        pelora->urls.clear();
+        m_shown->clear();
+    }
+
+    // The last call refused its record at once: the failure shown, nothing asked or started.
+    void expectRefusedAtOnce(const std::string& what) const {
+        EXPECT_EQ(shown().join('|').toStdString(), "FailedToGetRemoteConfiguration") << what;
+        EXPECT_TRUE(service->calls().empty()) << what;
+        EXPECT_TRUE(pelora->urls.empty()) << what;
+        EXPECT_TRUE(processes->starts.empty()) << what;
+    }
+
     CRemoteConfigMgr mgr;
 };
+
+// Printable, with control characters written as escapes.
+std::string visible(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof(escaped), "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
 
 TEST_F(WebConfigTest, DirectPageOnTheRecordsPortGoesToTheBasicTool) {
     mgr.ShowWebBrowserCfg(device(), nullptr);
@@ -314,6 +349,64 @@ TEST_F(WebConfigTest, AnAddressThatIsNoHostIsRefusedBeforeAnythingIsAsked) {
     EXPECT_EQ(launched().second[0], "http://cam-3.site.example:8080");
 }
 
+// Over generated addresses: each one whole reaches the tool; with a line break, blank, tab or
+// other control character before or after it, it is refused before anything is asked. "$" in a
+// pattern matches before a final line break, so a check anchored that way let "cam.example\n"
+// through to the tool and to the consumer cloud.
+TEST_F(WebConfigTest, AnAddressIsTakenOnlyWhole) {
+    std::mt19937 random(27);
+    auto pick = [&random](const std::string& alphabet, size_t length) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    std::vector<std::string> addresses = {"cam.example", "192.168.1.64", "fe80::1", "cam.example."};
+    for (int i = 0; i < 24; ++i) {
+        switch (i % 3) {
+            case 0:
+                addresses.push_back(
+                    std::to_string(random() % 256) + "." + std::to_string(random() % 256) + "." +
+                    std::to_string(random() % 256) + "." + std::to_string(random() % 256));
+                break;
+            case 1: {
+                std::string name = pick("abcxyz019", 1 + random() % 8);
+                for (unsigned labels = random() % 3; labels > 0; --labels) {
+                    name += "." + pick("ab", 1) + pick("ab-_9", random() % 6) + pick("z0", 1);
+                }
+                addresses.push_back(name);
+                break;
+            }
+            default:
+                addresses.push_back(pick("0123456789abcdef", 1 + random() % 4) +
+                                    "::" + pick("0123456789abcdef", 1 + random() % 4));
+                break;
+        }
+    }
+    const std::string around[] = {"\n",   "\r\n", "\r", "\t", " ", "\v", "\f", std::string(1, '\0'),
+                                  "\x7f", "\n\n"};
+    for (const std::string& address : addresses) {
+        forget();
+        RemoteConfigInfo info = device();
+        info.strAddress = address;
+        mgr.ShowWebBrowserCfg(info, nullptr);
+        const std::string host =
+            address.find(':') != std::string::npos ? "[" + address + "]" : address;
+        const auto tool = launched();
+        ASSERT_EQ(tool.second.size(), 11u) << address;
+        EXPECT_EQ(tool.second[0], "http://" + host + ":8080");
+        EXPECT_EQ(tool.second[3], address);
+
+        for (const std::string& extra : around) {
+            for (const std::string& text : {address + extra, extra + address}) {
+                forget();
+                info.strAddress = text;
+                mgr.ShowWebBrowserCfg(info, nullptr);
+                expectRefusedAtOnce(visible(text));
+            }
+        }
+    }
+}
+
 TEST_F(WebConfigTest, Ipv6IsBracketedOnlyInTheDispatchUrl) {
     RemoteConfigInfo info = device();
     info.strAddress = "fe80::1";
@@ -350,6 +443,50 @@ TEST_F(WebConfigTest, CredentialsReachTheToolAsSingleArguments) {
     EXPECT_EQ(tool.second[2], "");
     EXPECT_EQ(tool.second[3], "192.168.1.64");
     EXPECT_EQ(tool.second[10], "id with blanks");
+}
+
+// The tool gets its parameters as one C string. Over generated user names and passwords: one
+// that holds a NUL is refused before anything is asked or started (it would cut the line short);
+// every other reaches the tool as its own item, blanks as 0x7F, with every later item in place.
+TEST_F(WebConfigTest, CredentialsWithANulAreRefusedAndOthersArriveWhole) {
+    std::mt19937 random(27);
+    const std::string alphabet[] = {
+        "a", " ", "\"", "\\", "\t", "\n", "\x7f", "\xC3\xA9", std::string(1, '\0')};
+    auto generated = [&] {
+        std::string text;
+        for (unsigned length = random() % 5; length > 0; --length) text += alphabet[random() % 9];
+        return text;
+    };
+    auto blanksAs7F = [](std::string text) {
+        std::replace(text.begin(), text.end(), ' ', '\x7f');
+        return text;
+    };
+    for (int i = 0; i < 150; ++i) {
+        RemoteConfigInfo info = device();
+        info.strUserName = generated();
+        info.strPassword = generated();
+        info.iPeloraDeviceKind = 153;
+        const bool nul = info.strUserName.find('\0') != std::string::npos ||
+                         info.strPassword.find('\0') != std::string::npos;
+        const std::string what = visible(info.strUserName) + " / " + visible(info.strPassword);
+        for (const bool cloud : {false, true}) {
+            forget();
+            if (cloud) {
+                mgr.ShowWebBrowserCfgWithPelora(info, nullptr);
+            } else {
+                mgr.ShowWebBrowserCfg(info, nullptr);
+            }
+            if (nul) {
+                expectRefusedAtOnce(what);
+                continue;
+            }
+            const Args arguments = launched().second;
+            ASSERT_EQ(arguments.size(), cloud ? 14u : 11u) << what;
+            EXPECT_EQ(arguments[1], blanksAs7F(info.strUserName)) << what;
+            EXPECT_EQ(arguments[2], blanksAs7F(info.strPassword)) << what;
+            EXPECT_EQ(arguments[3], cloud ? "None" : "192.168.1.64") << what;
+        }
+    }
 }
 
 TEST_F(WebConfigTest, SdkPortsComeFromTheProtocolListAndTheRoutersMapping) {
@@ -527,6 +664,46 @@ TEST_F(WebConfigTest, CloudApiPathKeepsTheGuidBracesAndEncodesEverythingElse) {
         const auto tool = launched();
         ASSERT_EQ(tool.second.size(), 14u) << c.guid;
         EXPECT_EQ(tool.second[11], c.path);
+    }
+}
+
+// Over every GUID of up to three characters from an alphabet of dots, slashes, percent signs
+// and what "%2E" is made of: ".", ".." and the empty GUID, which would climb out of or miss the
+// device's path, are refused before anything is asked; every other GUID stands as one segment
+// that is no dot-segment in any spelling and decodes back to the GUID.
+TEST_F(WebConfigTest, CloudGuidStandsAsOneSegmentThatIsNoDotSegment) {
+    const std::string alphabet = "./%2Ee{";
+    std::vector<std::string> guids = {""};
+    for (size_t first = 0; first < guids.size() && guids[first].size() < 3; ++first) {
+        for (const char c : alphabet) guids.push_back(guids[first] + c);
+    }
+    ASSERT_EQ(guids.size(), 1u + 7u + 49u + 343u);
+    const std::string prefix = "/api/velkan/";
+    for (const std::string& guid : guids) {
+        forget();
+        RemoteConfigInfo info = device();
+        info.iPeloraDeviceKind = 153;
+        info.strDeviceGUID = guid;
+        mgr.ShowWebBrowserCfgWithPelora(info, nullptr);
+        if (guid.empty() || guid == "." || guid == "..") {
+            expectRefusedAtOnce("GUID \"" + guid + "\"");
+            continue;
+        }
+        const Args arguments = launched().second;
+        ASSERT_EQ(arguments.size(), 14u) << guid;
+        const std::string& path = arguments[11];
+        ASSERT_GT(path.size(), prefix.size() + 1) << guid;
+        ASSERT_EQ(path.compare(0, prefix.size(), prefix), 0) << guid;
+        ASSERT_EQ(path.back(), '/') << guid;
+        const std::string segment = path.substr(prefix.size(), path.size() - prefix.size() - 1);
+        EXPECT_EQ(segment.find('/'), std::string::npos) << guid;
+        // A URL parser takes "%2e" in any case for a dot.
+        const QString dots =
+            QString::fromStdString(segment).replace("%2e", ".", Qt::CaseInsensitive);
+        EXPECT_NE(dots, ".") << guid;
+        EXPECT_NE(dots, "..") << guid;
+        EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(segment)).toStdString(),
+                  guid);
     }
 }
 

@@ -1,7 +1,12 @@
 #include "QuorixGUIToolkit/GenericDS.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <vector>
 
 namespace QuorixGUIToolkit {
@@ -50,6 +55,27 @@ std::shared_ptr<const CGenericDS::Element> Parse(const QByteArray& document) {
     return std::shared_ptr<const CGenericDS::Element>(std::move(root));
 }
 
+// Only a regular file is read. The open does not block and the kind is taken from the open
+// descriptor itself: a FIFO in the file's place would hold a blocking open (or read) until some
+// writer came, and a check of the name before the open could be raced by a swap.
+bool OpenRegularFile(const QString& path, QFile& file) {
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // From here on the file closes the descriptor.
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
 }  // namespace
 
 CGenericDS::CGenericDS() = default;
@@ -60,8 +86,15 @@ CGenericDS& CGenericDS::operator=(const CGenericDS&) = default;
 bool CGenericDS::LoadXML(const QString& path) {
     m_document.reset();
     m_element = nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDocumentSize) return false;
+    QFile file;
+    if (path.startsWith(QLatin1Char(':'))) {
+        // Qt's compiled resources live in memory: nothing there can block.
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+    } else if (!OpenRegularFile(path, file)) {
+        return false;
+    }
+    if (file.size() > kMaxDocumentSize) return false;
     return LoadXMLData(file.read(kMaxDocumentSize + 1));
 }
 

@@ -1,0 +1,146 @@
+#pragma once
+
+// Kills the calling process at its n-th call of chosen file-changing system calls, before that
+// call runs: the in-process equivalent of a fault injector, for a forked child. Every trapped call
+// traps (seccomp); the handler counts it and repeats it with a mark that the filter lets through.
+// Flushes are counted but skipped: a killed process loses nothing that it handed to the kernel,
+// and the runs stay quick. x86-64 only.
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace KovrelTest {
+
+// The kinds of call, as bits.
+enum KillCall : unsigned {
+    kWriteCall = 1u << 0,  // write, pwrite, writev, pwritev
+    kRenameCall = 1u << 1,
+    kUnlinkCall = 1u << 2,
+    kFsyncCall = 1u << 3,
+    kFdatasyncCall = 1u << 4,
+    kFtruncateCall = 1u << 5,
+    kFchmodCall = 1u << 6,
+    kFchownCall = 1u << 7,
+    kLinkCall = 1u << 8,
+    kEveryCall = (1u << 9) - 1,
+};
+constexpr int kCallKinds = 9;
+
+inline const char* KillCallName(unsigned kind) {
+    static const char* const names[kCallKinds] = {
+        "write", "rename", "unlink", "fsync", "fdatasync", "ftruncate", "fchmod", "fchown", "link"};
+    for (int i = 0; i < kCallKinds; ++i) {
+        if (kind == (1u << i)) return names[i];
+    }
+    return "call";
+}
+
+namespace detail {
+
+struct Trapped {
+    long number;
+    unsigned kind;
+};
+const Trapped kTrapped[] = {
+    {SYS_write, kWriteCall},         {SYS_pwrite64, kWriteCall},
+    {SYS_writev, kWriteCall},        {SYS_pwritev, kWriteCall},
+    {SYS_pwritev2, kWriteCall},      {SYS_rename, kRenameCall},
+    {SYS_renameat, kRenameCall},     {SYS_renameat2, kRenameCall},
+    {SYS_unlink, kUnlinkCall},       {SYS_unlinkat, kUnlinkCall},
+    {SYS_fsync, kFsyncCall},         {SYS_fdatasync, kFdatasyncCall},
+    {SYS_ftruncate, kFtruncateCall}, {SYS_truncate, kFtruncateCall},
+    {SYS_fchmod, kFchmodCall},       {SYS_fchmodat, kFchmodCall},
+    {SYS_chmod, kFchmodCall},        {SYS_fchown, kFchownCall},
+    {SYS_fchownat, kFchownCall},     {SYS_chown, kFchownCall},
+    {SYS_lchown, kFchownCall},       {SYS_link, kLinkCall},
+    {SYS_linkat, kLinkCall},
+};
+constexpr long kPassMark = 0x4b6f7672;
+
+inline unsigned& KillMask() {
+    static unsigned mask = 0;
+    return mask;
+}
+inline long& CallsLeft() {
+    static long left = 0;
+    return left;
+}
+inline long* Counts() {
+    static long counts[kCallKinds] = {};
+    return counts;
+}
+
+inline void OnTrappedCall(int, siginfo_t* info, void* context) {
+    unsigned kind = 0;
+    for (const Trapped& t : kTrapped) {
+        if (t.number == info->si_syscall) kind = t.kind;
+    }
+    for (int i = 0; i < kCallKinds; ++i) {
+        if (kind == (1u << i)) ++Counts()[i];
+    }
+    if ((kind & KillMask()) != 0 && --CallsLeft() <= 0) kill(getpid(), SIGKILL);
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    if (kind == kFsyncCall || kind == kFdatasyncCall) {
+        r[REG_RAX] = 0;
+        return;
+    }
+    const int saved = errno;
+    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
+                                r[REG_R8], kPassMark);
+    r[REG_RAX] = result == -1 ? -errno : result;
+    errno = saved;
+}
+
+}  // namespace detail
+
+// From now on the process dies before its n-th call of a kind in mask (never with n = 0); the
+// calls of every kind are counted (CallsMade).
+inline void KillAtCall(unsigned mask, long n) {
+    detail::KillMask() = n > 0 ? mask : 0;
+    detail::CallsLeft() = n;
+    struct sigaction action {};
+    action.sa_sigaction = detail::OnTrappedCall;
+    action.sa_flags = SA_SIGINFO;
+    sigaction(SIGSYS, &action, nullptr);
+    std::vector<sock_filter> filter;
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    const unsigned trapped = sizeof(detail::kTrapped) / sizeof(detail::kTrapped[0]);
+    for (unsigned i = 0; i < trapped; ++i) {
+        // On a match jump to the mark test that follows the list; else try the next number.
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K,
+                                  static_cast<unsigned>(detail::kTrapped[i].number),
+                                  static_cast<unsigned char>(trapped - i), 0));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[5])));
+    filter.push_back(
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(detail::kPassMark), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        _exit(3);
+    }
+}
+
+// The calls of one kind made since KillAtCall.
+inline long CallsMade(unsigned kind) {
+    for (int i = 0; i < kCallKinds; ++i) {
+        if (kind == (1u << i)) return detail::Counts()[i];
+    }
+    return 0;
+}
+
+}  // namespace KovrelTest

@@ -1,0 +1,420 @@
+// Every replace killed at each of its renames, unlinks, flushes, truncations, mode and owner
+// changes and at spread points of its writes, on real SQLCipher files, in rollback mode, in WAL
+// mode, in WAL mode with another process committing, and in WAL mode after a writer died with
+// rows only in its -wal. After each kill the files must stand for the complete old or the
+// complete new content, the library's recovery must keep what was committed since, and the next
+// run must finish the work with every committed row, the key and the journal mode.
+//
+// The points of writes are spread; KOVREL_DB_KILL_SWEEP=full kills at every write
+// (scripts/db-kill-sweep.sh).
+
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/DBOperation/DBParser.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DBOperation/DBCheckSupport.h"
+#include "DBOperation/DBKillHook.h"
+#include "DBOperation/DBPeerSupport.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
+
+using KovrelTest::CheckImpl;
+using KovrelTest::DBCheckTest;
+using KovrelTest::MakeDatabase;
+using KovrelTest::Peer;
+using KovrelTest::ScopedStaticKey;
+
+namespace {
+
+// ---- Files --------------------------------------------------------------------------------
+
+std::vector<std::string> Rows(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    Lumstore::CSQLite3Recordset rows;
+    conn.Execute("SELECT Value FROM Data ORDER BY rowid;", rows);
+    std::vector<std::string> values;
+    for (; !rows.IsEOF(); rows.MoveNext()) values.push_back(rows.GetString(0));
+    return values;
+}
+
+// The rows of a database that key opens and that passes the quick check; false otherwise.
+bool ReadWhole(const std::string& path, const std::string& key, std::vector<std::string>& rows) {
+    try {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(path, !key.empty(), key);
+        Lumstore::CSQLite3Recordset check;
+        conn.Execute("PRAGMA quick_check;", check);
+        if (check.IsEOF() || check.GetString(0) != "ok") return false;
+        conn.Close();
+        rows = Rows(path, key);
+        return true;
+    } catch (const Lumstore::CSQlite3Error&) {
+        return false;
+    }
+}
+
+std::string JournalMode(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    Lumstore::CSQLite3Recordset mode;
+    conn.Execute("PRAGMA journal_mode;", mode);
+    return mode.GetString(0);
+}
+
+QStringList Beside(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.dir().entryList({info.fileName() + "*"},
+                                QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Runs body in a forked child, killed at the n-th call of the kinds in mask; its text and the
+// calls it made of each kind.
+struct ChildEnd {
+    bool killed = false;
+    std::string text;
+    std::vector<long> calls = std::vector<long>(KovrelTest::kCallKinds, 0);
+};
+
+ChildEnd RunKilled(unsigned mask, long n, const std::function<std::string()>& body) {
+    ChildEnd end;
+    int channel[2];
+    if (pipe(channel) != 0) return end;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        KovrelTest::KillAtCall(mask, n);
+        std::string text = body() + "\n";
+        for (int i = 0; i < KovrelTest::kCallKinds; ++i) {
+            text += std::to_string(KovrelTest::CallsMade(1u << i)) + " ";
+        }
+        if (::write(channel[1], text.data(), text.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string all;
+    char buffer[512];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof(buffer))) != 0;) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        all.append(buffer, static_cast<size_t>(got));
+    }
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    const size_t line = all.find('\n');
+    end.text = all.substr(0, line);
+    if (line != std::string::npos) {
+        std::istringstream counts(all.substr(line + 1));
+        for (long& c : end.calls) counts >> c;
+    }
+    return end;
+}
+
+// Committed rows that only the -wal holds, left by a writer that died.
+void AddRowsInWalOnly(const std::string& path, const std::string& key, int rows) {
+    RunKilled(0, 0, [&]() -> std::string {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(path, !key.empty(), key);
+        conn.Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;");
+        for (int i = 0; i < rows; ++i) {
+            conn.Execute("INSERT INTO Data VALUES('wal " + std::to_string(i) + "');");
+        }
+        _exit(0);
+    });
+}
+
+std::string Call(const std::function<bool()>& operation) {
+    try {
+        return operation() ? "true" : "false";
+    } catch (const Lumstore::CSQlite3Error& error) {
+        return std::string("threw ") + error.what();
+    }
+}
+
+// ---- The table ----------------------------------------------------------------------------
+
+enum class Mode { Rollback, Wal, WalWithPeer, WalAfterDeath };
+
+struct Scenario {
+    const char* op;  // re-key, export, import, check
+    Mode mode;
+};
+
+std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
+    std::string op = info.param.op;
+    for (char& c : op) {
+        if (c == '-') c = '_';
+    }
+    const char* modes[] = {"Rollback", "Wal", "WalWithPeer", "WalAfterDeath"};
+    return op + "_" + modes[static_cast<int>(info.param.mode)];
+}
+
+class KillTable : public DBCheckTest, public ::testing::WithParamInterface<Scenario> {
+public:
+    void SetUp() override {
+        DBCheckTest::SetUp();
+        Kovrel::DBFile::SetInUseWaitMs(2000);
+        QuorixGUIToolkit::SetTargetPath(QString::fromStdString(exeDir));
+        const std::string op = GetParam().op;
+        source = exeDir + "maintain/" + sub + "/source.db";
+        if (op == "re-key") {
+            target = database, oldKey = "old", newKey = "new", carries = true;
+        } else if (op == "export") {
+            target = database, oldKey = "old", newKey = "k", carries = false;
+        } else if (op == "import") {
+            target = imported, oldKey = "", newKey = "", carries = false;
+        } else {
+            target = database, oldKey = "s3cret", newKey = "s3cret", carries = true;
+        }
+    }
+    void TearDown() override {
+        Kovrel::DBFile::SetInUseWaitMs(5000);
+        QuorixGUIToolkit::SetTargetPath(QString());
+        DBCheckTest::TearDown();
+    }
+
+    bool Wal() const { return GetParam().mode != Mode::Rollback; }
+
+    // The replaced file, the keys that open it before and after, and whether the operation
+    // carries the old file's rows into the new one.
+    std::string source, target, oldKey, newKey;
+    bool carries = false;
+    std::vector<std::string> initial;
+
+    void Arrange() {
+        for (const std::string* path : {&database, &imported, &source}) {
+            for (const QString& left : Beside(*path)) {
+                const QString file = QFileInfo(QString::fromStdString(*path)).dir().filePath(left);
+                QFile::remove(file);
+                QDir(file).removeRecursively();
+            }
+        }
+        MakeDatabase(target, oldKey, "client", "1.0.0.0");
+        {
+            Lumstore::CSQLite3Conn conn;
+            conn.Open(target, !oldKey.empty(), oldKey);
+            conn.Execute("BEGIN;");
+            for (int i = 1; i < 10; ++i) {
+                conn.Execute("INSERT INTO Data VALUES('row " + std::to_string(i) + "');");
+            }
+            conn.Execute("COMMIT;");
+            if (Wal()) conn.Execute("PRAGMA journal_mode = WAL;");
+        }
+        initial = Rows(target, oldKey);
+        if (GetParam().mode == Mode::WalAfterDeath) {
+            AddRowsInWalOnly(target, oldKey, 10);
+            for (int i = 0; i < 10; ++i) initial.push_back("wal " + std::to_string(i));
+        }
+        if (GetParam().op == std::string("check")) {
+            MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+        }
+        MakeDatabase(source, "", "client", "2.0.0.0",
+                     GetParam().op == std::string("import") ? "imported" : "exported");
+    }
+
+    // The operation; again is its next run, which re-keys from whichever key opens the file.
+    std::string Run(bool again = false) {
+        const std::string op = GetParam().op;
+        if (op == "re-key") {
+            const std::string from = again && !KovrelTest::Opens(database, "old") ? "new" : "old";
+            return Call([&] { return Kovrel::ChangeDbPasswd(from, "new", database.c_str()); });
+        }
+        if (op == "export") {
+            return Call(
+                [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str()); });
+        }
+        if (op == "import") {
+            struct Importer : Kovrel::CDBImportImplHelper {
+                using CDBImportImplHelper::ImportSingleDB2x;
+            } importer;
+            QString error;
+            const bool ok = importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                      QString::fromStdString(name));
+            return ok ? "true" : "false " + error.toStdString();
+        }
+        CheckImpl impl(name, "s3cret");
+        impl.sourceKey = "s3cret";
+        return impl.CheckDB() ? "true" : "false " + impl.error.toStdString();
+    }
+
+    // The rows of the target as they stand ("migrated " taken off), and which content it is:
+    // "old" or "new". Fails the test when neither key opens a whole database.
+    std::string Standing(std::set<std::string>& rows) {
+        std::vector<std::string> found;
+        std::string which;
+        if (ReadWhole(target, oldKey, found)) {
+            which = "old";
+        } else if (oldKey != newKey && ReadWhole(target, newKey, found)) {
+            which = "new";
+        }
+        if (which.empty()) {
+            ADD_FAILURE() << "the target opens with neither key, or is damaged";
+            return which;
+        }
+        rows.clear();
+        for (std::string row : found) {
+            if (row.compare(0, 9, "migrated ") == 0) {
+                which = "new";
+                row = row.substr(9);
+            }
+            if (row == "imported") which = "new";
+            rows.insert(row);
+        }
+        return which;
+    }
+
+    // After a kill: the old content whole with every row committed to it, or the new whole.
+    void ExpectWhole(const std::vector<int>& reported, const std::vector<int>& sinceKill) {
+        std::set<std::string> rows;
+        const std::string which = Standing(rows);
+        if (which.empty()) return;
+        const bool oldStands = which == "old";
+        if (oldStands || carries) {
+            for (const std::string& row : initial) {
+                EXPECT_EQ(rows.count(row), 1u) << "row '" << row << "' of " << which << " is gone";
+            }
+        } else {
+            EXPECT_EQ(rows.count(GetParam().op == std::string("import") ? "imported" : "exported"),
+                      1u);
+            for (const std::string& row : initial) {
+                EXPECT_EQ(rows.count(row), 0u) << "row '" << row << "' of the old file is back";
+            }
+        }
+        for (const int row : oldStands || carries ? reported : sinceKill) {
+            EXPECT_EQ(rows.count("peer " + std::to_string(row)), 1u)
+                << "row " << row << " was reported committed and is missing";
+        }
+    }
+
+    void ExpectFinished(const std::vector<int>& reported) {
+        const std::string op = GetParam().op;
+        std::vector<std::string> found;
+        ASSERT_TRUE(ReadWhole(target, newKey, found));
+        if (!carries) {
+            EXPECT_EQ(found, std::vector<std::string>{op == "import" ? "imported" : "exported"});
+        } else {
+            const std::set<std::string> rows(found.begin(), found.end());
+            const std::string migrated = op == "check" ? "migrated " : "";
+            for (const std::string& row : initial) {
+                EXPECT_EQ(rows.count(migrated + row), 1u) << "row '" << row << "' is missing";
+            }
+            for (const int row : reported) {
+                const std::string peerRow = "peer " + std::to_string(row);
+                EXPECT_EQ(
+                    rows.count(peerRow) + (migrated.empty() ? 0 : rows.count(migrated + peerRow)),
+                    1u)
+                    << "row " << row << " was reported committed and is missing";
+            }
+            EXPECT_EQ(JournalMode(target, newKey), Wal() ? "wal" : "delete");
+        }
+        if (op == "check") {
+            EXPECT_EQ(Kovrel::CDBParser::GetVersion(database, true, "s3cret").ToString(),
+                      "2.0.0.0");
+            EXPECT_EQ(Beside(imported), QStringList{"client.db.benchmark"});
+        }
+        EXPECT_EQ(Beside(target), QStringList{"client.db"});
+    }
+
+    // One kill: arranges the files, kills the operation at the n-th call of kind, then checks
+    // the files, the recovery that every next replace starts with, and the next run. The calls
+    // the run made.
+    std::vector<long> KillOnce(unsigned kind, long n) {
+        SCOPED_TRACE(std::string("killed at ") + KovrelTest::KillCallName(kind) + " " +
+                     std::to_string(n));
+        Arrange();
+        std::unique_ptr<Peer> peer;
+        if (GetParam().mode == Mode::WalWithPeer) {
+            peer.reset(new Peer({target, oldKey.empty() ? "-" : oldKey, "commit", "wal", "0"}));
+            for (int i = 0; i < 3; ++i) EXPECT_FALSE(peer->Line().empty());  // rows 0 to 2
+        }
+        const ChildEnd end = RunKilled(kind, n, [&] { return Run(); });
+        // A run that ends reports true, or, while a peer commits, that the file stayed in use.
+        if (!end.killed &&
+            (GetParam().mode != Mode::WalWithPeer || end.text.find("InUse") == std::string::npos)) {
+            EXPECT_EQ(end.text, "true");
+        }
+        std::vector<int> reported, sinceKill;
+        if (peer) {
+            // The last row printed when the kill is seen: a row two after it began after the
+            // kill (the one after it may have been committed before and printed since).
+            int last = 2;
+            for (const std::string& line : peer->Available()) {
+                reported.push_back(std::stoi(line));
+                last = reported.back();
+            }
+            // Rows begun after the kill: committed to whatever stands after it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            for (const std::string& line : peer->Finish()) {
+                reported.push_back(std::stoi(line));
+                if (reported.back() >= last + 2) sinceKill.push_back(reported.back());
+            }
+        }
+        ExpectWhole(reported, sinceKill);
+        Kovrel::DBFile::RemoveStaleTemporaries(target);
+        ExpectWhole(reported, sinceKill);
+        EXPECT_EQ(Run(true), "true");
+        ExpectFinished(carries ? reported : std::vector<int>());
+        return end.calls;
+    }
+};
+
+TEST_P(KillTable, EveryKillLeavesOldOrNewAndTheNextRunFinishes) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::vector<long> calls = KillOnce(0, 0);
+    const bool full = std::getenv("KOVREL_DB_KILL_SWEEP") != nullptr &&
+                      std::string(std::getenv("KOVREL_DB_KILL_SWEEP")) == "full";
+    // A peer changes how often some calls are made: one more point than counted.
+    const long slack = GetParam().mode == Mode::WalWithPeer ? 1 : 0;
+    for (int i = 0; i < KovrelTest::kCallKinds; ++i) {
+        const unsigned kind = 1u << i;
+        if (kind == KovrelTest::kLinkCall) continue;
+        const long made = calls[static_cast<size_t>(i)] + slack;
+        std::vector<long> points;
+        if (kind != KovrelTest::kWriteCall || full) {
+            for (long n = 1; n <= made; ++n) points.push_back(n);
+        } else {
+            // The first and last writes, and six between.
+            for (long k = 0; k <= 7 && made > 0; ++k) points.push_back(1 + (made - 1) * k / 7);
+        }
+        long previous = 0;
+        for (const long n : points) {
+            if (n == previous) continue;
+            previous = n;
+            KillOnce(kind, n);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replaces, KillTable,
+    ::testing::Values(Scenario{"re-key", Mode::Rollback}, Scenario{"re-key", Mode::Wal},
+                      Scenario{"re-key", Mode::WalWithPeer},
+                      Scenario{"re-key", Mode::WalAfterDeath}, Scenario{"export", Mode::Rollback},
+                      Scenario{"export", Mode::Wal}, Scenario{"export", Mode::WalWithPeer},
+                      Scenario{"export", Mode::WalAfterDeath}, Scenario{"import", Mode::Rollback},
+                      Scenario{"import", Mode::Wal}, Scenario{"import", Mode::WalWithPeer},
+                      Scenario{"import", Mode::WalAfterDeath}, Scenario{"check", Mode::Rollback},
+                      Scenario{"check", Mode::Wal}, Scenario{"check", Mode::WalWithPeer},
+                      Scenario{"check", Mode::WalAfterDeath}),
+    ScenarioName);
+
+}  // namespace

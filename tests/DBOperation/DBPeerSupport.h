@@ -1,0 +1,76 @@
+#pragma once
+
+// The second process of the tests that share a database with another process: db_peer, a real
+// program (DBPeer.cpp says what it can do).
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace KovrelTest {
+
+// The second process (db_peer), with its standard input and output on pipes.
+class Peer {
+public:
+    explicit Peer(const std::vector<std::string>& arguments) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv{const_cast<char*>(KOVREL_DB_PEER)};
+            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(KOVREL_DB_PEER, argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_stdin = in[1];
+        m_stdout = out[0];
+    }
+    ~Peer() { Finish(); }
+
+    // The lines the peer has printed so far, without waiting for more.
+    std::vector<std::string> Available() {
+        std::vector<std::string> lines;
+        for (pollfd out{m_stdout, POLLIN, 0}; poll(&out, 1, 0) > 0 && (out.revents & POLLIN);) {
+            const std::string line = Line();
+            if (line.empty()) break;
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // The next line the peer printed; empty at its end.
+    std::string Line() {
+        std::string line;
+        char c;
+        while (read(m_stdout, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    // Closes its input, so that a holding peer ends, and waits for it; its remaining lines.
+    std::vector<std::string> Finish() {
+        std::vector<std::string> lines;
+        if (m_pid <= 0) return lines;
+        close(m_stdin);
+        for (std::string line; !(line = Line()).empty();) lines.push_back(line);
+        close(m_stdout);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+        return lines;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_stdin = -1;
+    int m_stdout = -1;
+};
+
+}  // namespace KovrelTest
