@@ -2,9 +2,14 @@
 // export of the same file into a fresh one. The temporary file, the flush, the check that the
 // copy opens and the database's lock are what the library adds; the ratios at the end should stay
 // at or below 1.2. KOVREL_DB_BENCH_MB sets another size (1024 for the large case, kept out of CI:
-// it needs about three times that on disk and minutes per run).
+// it needs about three times that on disk and minutes per run). Both sides run on the library's
+// own SQLCipher, guarded as beside a host's SQLite (this program links none); the guard's own
+// cost, a look at the process's descriptors on each open and close of a database file, is
+// measured beside a plain open and close, with few and with many other descriptors open.
 
+#include <Kovrel/DBOperation/DBParser.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -12,12 +17,15 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include <Kovrel/DBOperation/DBParser.h>
+#include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 #include "RatioReporter.h"
 
 namespace {
+
+using Lumstore::SQLCipher;
 
 int SizeMb() {
     const char* size = std::getenv("KOVREL_DB_BENCH_MB");
@@ -62,18 +70,19 @@ void BM_sqlcipher_export(benchmark::State& state) {
         std::remove(kTarget);
         state.ResumeTiming();
         sqlite3* db = nullptr;
-        sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        SQLCipher().open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr);
         const std::string attach = std::string("ATTACH DATABASE '") + kTarget + "' AS t KEY 'k';";
-        if (sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        if (SQLCipher().exec(db, attach.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", SQLCipher().errmsg(db));
         }
         char* error = nullptr;
-        if (sqlite3_exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;", nullptr, nullptr,
-                         &error) != SQLITE_OK) {
+        if (SQLCipher().exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;", nullptr,
+                             nullptr, &error) != SQLITE_OK) {
             std::fprintf(stderr, "%s\n", error != nullptr ? error : "export failed");
         }
-        sqlite3_free(error);
-        sqlite3_close(db);
+        SQLCipher().free(error);
+        SQLCipher().close(db);
     }
     state.counters["MB"] = static_cast<double>(FileSize(kTarget)) / 1e6;
     state.counters["sourceMB"] = static_cast<double>(FileSize(source.c_str())) / 1e6;
@@ -88,13 +97,13 @@ void BM_sqlcipher_export_keyed(benchmark::State& state) {
         std::remove(kTarget);
         state.ResumeTiming();
         sqlite3* db = nullptr;
-        sqlite3_open_v2(keyed, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        sqlite3_key(db, "a", 1);
+        SQLCipher().open_v2(keyed, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        SQLCipher().key(db, "a", 1);
         const std::string attach = std::string("ATTACH DATABASE '") + kTarget + "' AS t KEY 'b';";
-        sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;", nullptr, nullptr,
-                     nullptr);
-        sqlite3_close(db);
+        SQLCipher().exec(db, attach.c_str(), nullptr, nullptr, nullptr);
+        SQLCipher().exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;", nullptr, nullptr,
+                         nullptr);
+        SQLCipher().close(db);
     }
     std::remove(keyed);
 }
@@ -115,6 +124,33 @@ void BM_ChangeDbPasswd(benchmark::State& state) {
     }
 }
 
+// An open and close of a database file: plain, or through the guard (Lumstore::OpenFile), with
+// state.range(0) other descriptors open in the process.
+template <bool guarded>
+void OpenAndClose(benchmark::State& state) {
+    std::vector<int> others;
+    for (int i = 0; i < state.range(0); ++i) others.push_back(::open("/dev/null", O_RDONLY));
+    const char* path = Source().c_str();
+    for (auto _ : state) {
+        const int fd = guarded ? Lumstore::OpenFile(path, O_RDONLY | O_CLOEXEC)
+                               : ::open(path, O_RDONLY | O_CLOEXEC);
+        if (guarded) {
+            Lumstore::CloseFile(fd);
+        } else {
+            ::close(fd);
+        }
+    }
+    for (const int fd : others) ::close(fd);
+}
+
+void BM_OpenClose(benchmark::State& state) {
+    OpenAndClose<false>(state);
+}
+
+void BM_GuardedOpenClose(benchmark::State& state) {
+    OpenAndClose<true>(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +164,13 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(bench.first, bench.second)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(iterations);
+    }
+    for (const auto& bench : {std::make_pair("BM_OpenClose", &BM_OpenClose),
+                              std::make_pair("BM_GuardedOpenClose", &BM_GuardedOpenClose)}) {
+        benchmark::RegisterBenchmark(bench.first, bench.second)
+            ->Unit(benchmark::kMicrosecond)
+            ->Arg(16)
+            ->Arg(1000);
     }
     // Wall-clock time: the flushes the library adds are waits, not processor work. Re-keying reads
     // an encrypted file, so its measure is the export of that same keyed file.

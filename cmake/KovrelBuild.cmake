@@ -48,14 +48,16 @@ endfunction()
 
 # One GoogleTest executable per folder, registered with CTest. Widgets run headless. PROPERTIES
 # adds CTest properties (name value ...) to each of its tests, such as a RESOURCE_LOCK for tests
-# that share something of the machine.
+# that share something of the machine. TEST_PREFIX tells apart the tests of programs built from
+# one source.
 function(kovrel_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_PREFIX" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # The extra properties go first: the environment's list is flattened after them.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    TEST_PREFIX "${ARG_TEST_PREFIX}"
     PROPERTIES ${ARG_PROPERTIES} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
 endfunction()

@@ -40,10 +40,12 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Through the guard of the package's SQLite: no descriptor is opened on a database file that
+// another SQLite of the process holds, nor closed (Lumstore::CloseFile) while one holds it.
 int OpenRetrying(const char* path, int flags) {
     int fd;
     do {
-        fd = ::open(path, flags | O_CLOEXEC);
+        fd = Lumstore::OpenFile(path, flags | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -65,7 +67,7 @@ bool SyncPath(const std::string& path, int flags) {
     const int fd = OpenRetrying(path.c_str(), flags);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    return Lumstore::CloseFile(fd) == 0 && synced;
 }
 
 }  // namespace
@@ -96,12 +98,12 @@ bool CopyContents(const std::string& source, const std::string& target) {
     if (in < 0) return false;
     struct stat info {};
     if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(in);
+        Lumstore::CloseFile(in);
         return false;
     }
     const int out = OpenRetrying(target.c_str(), O_WRONLY | O_TRUNC);
     if (out < 0) {
-        ::close(in);
+        Lumstore::CloseFile(in);
         return false;
     }
     bool ok = true;
@@ -119,9 +121,9 @@ bool CopyContents(const std::string& source, const std::string& target) {
             break;
         }
     }
-    ::close(in);
+    Lumstore::CloseFile(in);
     if (ok) ok = ::fsync(out) == 0;
-    if (::close(out) != 0) ok = false;
+    if (Lumstore::CloseFile(out) != 0) ok = false;
     return ok;
 }
 
@@ -140,7 +142,7 @@ int CreateTemporary(const std::string& target, std::string& temp) {
         temp = target + kTemporaryMark + suffix;
         int fd;
         do {
-            fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd = Lumstore::OpenFile(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -152,7 +154,7 @@ int CreateTemporary(const std::string& target, std::string& temp) {
 int StageReady(const std::string& ready, const std::string& target, std::string& temp) {
     const int marker = CreateTemporary(target, temp);
     if (marker < 0) return -1;
-    ::close(marker);
+    Lumstore::CloseFile(marker);
     if (::rename(ready.c_str(), temp.c_str()) != 0) {
         ::unlink(temp.c_str());
         return -1;
@@ -316,7 +318,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
     ::flock(fd, LOCK_EX);
     struct Descriptor {
         int fd;
-        ~Descriptor() { ::close(fd); }
+        ~Descriptor() { Lumstore::CloseFile(fd); }
     } held{fd};
 
     // Removes the temporary file (and a journal that a writer may have left), or puts the
@@ -345,7 +347,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
         if (written < 0) return Result::Failed;
         TakeOwnerAndMode(written, old, target);
         const bool synced = ::fsync(written) == 0;
-        ::close(written);
+        Lumstore::CloseFile(written);
         if (!synced) return Result::Failed;
     }
     if (steps.beforeRename && !steps.beforeRename()) return Result::Failed;
@@ -391,7 +393,7 @@ bool Abandoned(const std::string& path) {
     const int fd = OpenRetrying(path.c_str(), O_RDONLY);
     if (fd < 0) return errno == ENOENT;
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
+    Lumstore::CloseFile(fd);
     return free;
 }
 
@@ -464,10 +466,20 @@ CDatabaseLock::CDatabaseLock(const std::string& path) : m_path(path) {
     for (;;) {
         auto* file = static_cast<sqlite3_file*>(std::calloc(1, static_cast<size_t>(vfs->szOsFile)));
         int flags = 0;
+        const Lumstore::CInUseWatch watch;
         if (file == nullptr ||
             vfs->xOpen(vfs, m_path.c_str(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE,
                        &flags) != SQLITE_OK) {
             std::free(file);
+            // Another SQLite of this process has it open, which no lock would show.
+            if (watch.Refused()) {
+                if (Clock::now() < deadline) {
+                    Pause();
+                    continue;
+                }
+                m_inUse = true;
+                return;
+            }
             // A file that cannot be opened for writing takes no writer's lock, and no writer
             // of this user can commit into it: the replace goes on, or fails by itself.
             return;
@@ -604,13 +616,13 @@ CFileLock::CFileLock(const std::string& path) {
         locked = ::flock(m_fd, LOCK_EX);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        ::close(m_fd);
+        Lumstore::CloseFile(m_fd);
         m_fd = -1;
     }
 }
 
 CFileLock::~CFileLock() {
-    if (m_fd >= 0) ::close(m_fd);
+    if (m_fd >= 0) Lumstore::CloseFile(m_fd);
 }
 
 }  // namespace DBFile

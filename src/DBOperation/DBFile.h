@@ -66,7 +66,8 @@ void SetInUseWaitMs(int ms);
 // Holds SQLite's exclusive lock on the database file at path for the object's life, through
 // SQLite's own file layer, so that connections of this process and of others see it. Nothing is
 // read: a database of any key, or no database at all, can be held. Waits up to InUseWaitMs; a
-// missing file is not held and not in use.
+// missing file is not held and not in use. A file that another SQLite of this process has open is
+// in use for as long as it keeps it open (Lumstore/SQLCipher.h).
 class CDatabaseLock {
 public:
     explicit CDatabaseLock(const std::string& path);

@@ -1,6 +1,7 @@
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBImplHelper.h>
 #include <Kovrel/DBOperation/DBParser.h>
+#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -39,12 +40,34 @@ bool DatabaseLibraryLoads() {
     }
 }
 
+// A file read beside SQLite, through the guard of the library's SQLite: never opened while
+// another SQLite of the process has it open (Lumstore::CInUseWatch sees the refusal), nor closed
+// under it, since closing would drop that SQLite's locks.
+class GuardedFile {
+public:
+    explicit GuardedFile(const std::string& path)
+        : m_fd(Lumstore::OpenFile(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_fd >= 0) m_file.open(m_fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    }
+    ~GuardedFile() {
+        m_file.close();
+        if (m_fd >= 0) Lumstore::CloseFile(m_fd);
+    }
+    GuardedFile(const GuardedFile&) = delete;
+    GuardedFile& operator=(const GuardedFile&) = delete;
+    bool IsOpen() const { return m_file.isOpen(); }
+    QFile* operator->() { return &m_file; }
+
+private:
+    int m_fd;
+    QFile m_file;
+};
+
 // Whether the file at path exists and can be read: what an import needs of its source.
 bool CanBeRead(const std::string& path) {
     const DBFile::Kind kind = DBFile::KindOf(DBFile::Resolved(path));
     if (kind != DBFile::Kind::File && kind != DBFile::Kind::Empty) return false;
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly);
+    return GuardedFile(path).IsOpen();
 }
 
 // The keys that the library's own databases have: the static key, or none.
@@ -163,10 +186,10 @@ bool WholePages(qint64 size);
 // counts as none: fewer bytes than the smallest page, a size that is no whole number of pages, or
 // the plain header on a file that does not read as plain.
 bool ProvablyNoDatabase(const std::string& path, bool plainReadFailed) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (!WholePages(file.size())) return true;
-    return plainReadFailed && file.read(16) == QByteArray("SQLite format 3", 16);
+    GuardedFile file(path);
+    if (!file.IsOpen()) return false;
+    if (!WholePages(file->size())) return true;
+    return plainReadFailed && file->read(16) == QByteArray("SQLite format 3", 16);
 }
 
 bool WholePages(qint64 size) {
@@ -389,8 +412,8 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         }
         wasWal = wasWal || leftWal;
         if (held == DBFile::Result::Done) held = DBFile::HoldAgainstWriters(holder.Handle());
-    } catch (const Lumstore::CSQlite3Error&) {
-        held = DBFile::Result::Failed;
+    } catch (const Lumstore::CSQlite3Error& error) {
+        held = error.GetErrorCode() == SQLITE_BUSY ? DBFile::Result::InUse : DBFile::Result::Failed;
     }
     // A check that gives up leaves the database in the mode it found it in.
     const auto giveUp = [&](const QString& why) {
@@ -449,15 +472,16 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
                         const std::string& checkLock) {
     if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
     // A source that is not there, or cannot be read, cannot be copied; one that can be read is
-    // looked at as a database.
-    if (!CanBeRead(named)) return Imported::Failed;
+    // looked at as a database. Neither happens while another SQLite of this process has it open.
+    const Lumstore::CInUseWatch watch;
+    if (!CanBeRead(named)) return watch.Refused() ? Imported::InUse : Imported::Failed;
     const DBFile::CFileLock serial(checkLock);
     // SQLite looks for a -wal beside the name it is given: a link is followed first.
     const std::string source = DBFile::Resolved(named);
     std::string key = StaticKey();
     if (key.empty() || !IsSound(source, key)) {
         key.clear();
-        if (!IsSound(source, key)) return Imported::NoDatabase;
+        if (!IsSound(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
     }
     DBFile::Steps steps;
     steps.write = [&](const std::string& temp) {
@@ -485,9 +509,9 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
 // header, or a whole number of pages (ciphertext of an unknown key looks like random bytes).
 bool MayBeDatabase(const std::string& path) {
     if (DBFile::KindOf(path) != DBFile::Kind::File) return false;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return true;
-    return WholePages(file.size()) || file.read(16) == QByteArray("SQLite format 3", 16);
+    GuardedFile file(path);
+    if (!file.IsOpen()) return true;
+    return WholePages(file->size()) || file->read(16) == QByteArray("SQLite format 3", 16);
 }
 
 // Imports the readable file source into a folder as target. A database is imported as one (read
@@ -499,9 +523,13 @@ Imported ImportIntoFolder(const std::string& source, const std::string& target,
     const auto isSound = [&key](const std::string& path) {
         return IsSound(path, "") || (!key.empty() && IsSound(path, key));
     };
+    // Neither file is judged while another SQLite of this process has it open.
+    const Lumstore::CInUseWatch watch;
     if (isSound(source)) return ImportDatabase(source, target, checkLock);
+    if (watch.Refused()) return Imported::InUse;
     const std::string replaced = DBFile::Resolved(target);
     if (isSound(replaced)) return Imported::NoDatabase;
+    if (watch.Refused()) return Imported::InUse;
     DBFile::Steps steps;
     steps.write = [&source](const std::string& temp) { return DBFile::CopyContents(source, temp); };
     if (MayBeDatabase(replaced)) steps.keepOldAs = DBFile::AsideName(replaced, "replaced");
@@ -602,12 +630,15 @@ bool CDirFileImportImplHelper::ImportDirFile2x(QString& error, const QString& so
     const std::string source = DBFile::Resolved(Utf8Path(sourceFile));
     const std::string target = Utf8Path(folder + QLatin1Char('/') + fileName);
     Imported imported = Imported::Failed;
+    const Lumstore::CInUseWatch watch;
     if (!DatabaseLibraryLoads()) {
         // Without SQLCipher no file can be told for a database: nothing is replaced.
         imported = Imported::NoLibrary;
     } else if (CanBeRead(source)) {
         imported =
             ImportIntoFolder(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
+    } else if (watch.Refused()) {
+        imported = Imported::InUse;
     }
     return Reported(imported, error);
 }

@@ -183,14 +183,25 @@ namespace {
 
 using Lumstore::SQLCipher;
 
-// Closes the connection on every way out; Fail throws its current error.
+[[noreturn]] void ThrowInUse() {
+    throw Lumstore::CSQlite3Error(SQLITE_BUSY, Lumstore::kInUseMessage);
+}
+
+// Closes the connection on every way out; Fail throws its current error, or the database's being
+// in use when another SQLite of this process had a file it needed open.
 struct Connection {
     sqlite3* db = nullptr;
+    const Lumstore::CInUseWatch watch;
     ~Connection() {
         if (db != nullptr) SQLCipher().close(db);
     }
 
     [[noreturn]] void Fail() {
+        if (watch.Refused()) {
+            SQLCipher().close(db);
+            db = nullptr;
+            ThrowInUse();
+        }
         Lumstore::CSQlite3Error error(SQLCipher().errcode(db), SQLCipher().errmsg(db));
         SQLCipher().close(db);
         db = nullptr;
@@ -261,10 +272,6 @@ void RequireOpensWithKey(const std::string& path, const char* key, int keyLength
     check.Open(path.c_str());
     check.Key(key, keyLength);
     check.IntValue("SELECT count(*) FROM sqlite_master;");
-}
-
-[[noreturn]] void ThrowInUse() {
-    throw Lumstore::CSQlite3Error(SQLITE_BUSY, "database is in use by another connection");
 }
 
 // Runs write on a temporary file beside target and renames it over target once it is flushed

@@ -45,7 +45,9 @@ KOVREL_EXPORT bool operator>=(const CDBVersion& a, const CDBVersion& b);
 
 // Reads what a client database says of itself in its table Unit (Key, Value): its 'name' and
 // its 'version'. The connection overloads throw Lumstore::CSQlite3Error; the path overloads
-// never throw and give an empty name, 0.0.0.0 or -1 instead, with the reason kept and logged.
+// never throw and give an empty name, 0.0.0.0 or -1 instead, with the reason kept and logged. A
+// database that another SQLite of this process has open is not opened (SQLITE_BUSY, "database is
+// in use by another connection").
 class KOVREL_EXPORT CDBParser {
 public:
     static std::string GetDBName(Lumstore::CSQLite3Conn& conn);
@@ -74,8 +76,8 @@ private:
 // Re-keys the database at path from oldKey to newKey. False when either key is empty; throws
 // Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not open it, the file
 // has other hard links (they would keep the old key), another connection keeps the database
-// for the whole bounded wait (SQLITE_BUSY, "database is in use by another connection"), or the
-// re-key fails. The re-keyed database (WAL frames included, in the journal mode it had, with the
+// for the whole bounded wait or another SQLite of this process has it open (SQLITE_BUSY,
+// "database is in use by another connection"), or the re-key fails. The re-keyed database (WAL frames included, in the journal mode it had, with the
 // file's owner and mode) replaces the old file whole, or the old file stays as it was. Through a
 // symbolic link the file it names is re-keyed.
 KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey,
@@ -83,8 +85,8 @@ KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& 
 
 // Writes an encrypted copy of the plain database sourcePath to targetPath, keyed with the
 // zero-terminated key. False for a null key or a keyLength of 0; throws Lumstore::CSQlite3Error
-// when the source is missing, another connection keeps targetPath for the whole bounded wait, or
-// the copy fails. The copy replaces targetPath only once it is complete, flushed and opens with
+// when the source is missing, another connection keeps targetPath for the whole bounded wait
+// (another SQLite of this process, as long as it has either file open), or the copy fails. The copy replaces targetPath only once it is complete, flushed and opens with
 // key; on failure targetPath stays as it was. Nothing that stood beside the old target (-wal,
 // -shm, -journal) is left beside the copy.
 KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,

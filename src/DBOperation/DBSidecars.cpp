@@ -31,18 +31,19 @@ uint32_t LittleEndian32(const unsigned char* p) {
 }
 
 // A sidecar read with its own descriptor: SQLite holds no lock on a -wal or a -journal, so
-// closing the descriptor drops none.
+// closing the descriptor drops none. It goes through the guard of the library's SQLite all the
+// same, which opens nothing another SQLite of the process has open.
 class Sidecar {
 public:
     explicit Sidecar(const std::string& path) {
         do {
-            m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            m_fd = Lumstore::OpenFile(path.c_str(), O_RDONLY | O_CLOEXEC);
         } while (m_fd < 0 && errno == EINTR);
         struct stat info {};
         if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) m_size = info.st_size;
     }
     ~Sidecar() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0) Lumstore::CloseFile(m_fd);
     }
     Sidecar(const Sidecar&) = delete;
     Sidecar& operator=(const Sidecar&) = delete;

@@ -21,6 +21,7 @@
 
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBKillHook.h"
+#include "Lumstore/SQLCipher.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 using KovrelTest::CheckImpl;
@@ -33,14 +34,16 @@ using KovrelTest::ScopedStaticKey;
 
 namespace {
 
-// Keys are stretched with few rounds here, so that the many opens of keyed files stay quick.
+// Keys are stretched with few rounds here, so that the many opens of keyed files stay quick: a
+// setting of the library's own SQLCipher, which this program does not link.
 class QuickKeys : public ::testing::Environment {
 public:
     void SetUp() override {
+        const Lumstore::SQLCipherApi& sqlcipher = Lumstore::SQLCipher();
         sqlite3* db = nullptr;
-        sqlite3_open(":memory:", &db);
-        sqlite3_exec(db, "PRAGMA cipher_default_kdf_iter = 2;", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        sqlcipher.open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlcipher.exec(db, "PRAGMA cipher_default_kdf_iter = 2;", nullptr, nullptr, nullptr);
+        sqlcipher.close(db);
     }
 };
 ::testing::Environment* const g_quickKeys = ::testing::AddGlobalTestEnvironment(new QuickKeys);

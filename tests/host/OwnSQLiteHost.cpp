@@ -1,9 +1,11 @@
 // A host with its own SQLite (the system's, not the library's SQLCipher): it compiles against its
 // own sqlite3.h and runs the SQLite it linked, whatever the package's flags bring, while the
-// library's encrypted databases keep working on SQLCipher in the same process.
+// library's encrypted databases keep working on SQLCipher in the same process, and a database the
+// host keeps open is in use to the library, which leaves the host's files and rows alone.
 #include <Kovrel/DBOperation/DBParser.h>
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,25 @@ bool writePlainDatabase(const std::string& path) {
                                 nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return rc == SQLITE_OK;
+}
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int rowsOf(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    int rows = -1;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Unit;", -1, &statement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        rows = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
 }
 
 // Whether the SQLite this process calls knows SQLCipher's pragma.
@@ -76,5 +97,25 @@ int main() {
            "the library reads the copy with its key");
     expect(std::strcmp(sqlite3_libversion(), SQLITE_VERSION) == 0,
            "the host still runs its own SQLite afterwards");
+
+    // The host keeps its database open in WAL mode, with a row only in its -wal.
+    sqlite3* held = nullptr;
+    expect(sqlite3_open(plain.c_str(), &held) == SQLITE_OK &&
+               exec(held, "PRAGMA journal_mode = WAL;") &&
+               exec(held, "PRAGMA wal_autocheckpoint = 0;") &&
+               exec(held, "INSERT INTO Unit VALUES('host', 'row 1');"),
+           "the host holds its database in WAL mode");
+    int code = 0;
+    expect(!Kovrel::CDBParser::GetVersion(plain, false, "", code).IsValid() && code == SQLITE_BUSY,
+           "the library finds the host's open database in use");
+    expect(Kovrel::CDBParser::GetLastErrorMsg() == "database is in use by another connection",
+           "and says so");
+    expect(QFileInfo(QString::fromStdString(plain + "-wal")).size() > 0,
+           "the host's -wal is still there");
+    expect(exec(held, "INSERT INTO Unit VALUES('host', 'row 2');"), "the host commits on");
+    sqlite3_close(held);
+    expect(rowsOf(plain) == 4, "and keeps every row it committed");
+    expect(Kovrel::CDBParser::GetVersion(plain, false, "") == Kovrel::CDBVersion("1.2.3.4"),
+           "once the host has closed it, the library reads it");
     return failures == 0 ? 0 : 1;
 }

@@ -36,8 +36,48 @@ struct SQLCipherApi {
     decltype(&::sqlite3_vfs_find) vfs_find;
 };
 
-// SQLCipher, loaded on the first call in a lookup scope of its own. Throws CSQlite3Error
-// (SQLITE_CANTOPEN) when it cannot be loaded; the next call tries again.
+// SQLCipher, found or loaded on the first call. When the process's SQLite already is SQLCipher
+// (the host linked or loaded it), that one is used, so that the process holds one SQLite.
+// Otherwise SQLCipher is loaded in a lookup scope of its own and its files are guarded (below).
+// Throws CSQlite3Error (SQLITE_CANTOPEN) when it cannot be loaded, or in a build with sanitizers
+// (which cannot give it a lookup scope of its own) when the process's global scope has another
+// SQLite; the next call tries again.
 LUMSTORE_EXPORT const SQLCipherApi& SQLCipher();
+
+// ---- One SQLite per database file ---------------------------------------------------------------
+//
+// SQLite's locks are POSIX record locks: they belong to the process, and closing any descriptor of
+// a file drops every one the process holds on it. A second SQLite in the process (a host's own,
+// Qt's driver) therefore neither sees the package's locks nor keeps its own when the package
+// closes a descriptor of the same file. The SQLCipher that the package loads itself is guarded:
+//  - it opens no file (nor a file whose -wal, -journal or -shm is open) that a descriptor the
+//    package does not hold refers to: the open fails, and the call that wanted it reports the
+//    database in use (kInUseMessage, SQLITE_BUSY) having changed nothing;
+//  - its locks are open-file-description locks, which conflict with the other SQLite's locks as
+//    another process's do, so that a holder that opens the file after the package's check meets
+//    them; the descriptors it holds of one file share one description, so that its connections
+//    share their locks as SQLite expects of one process;
+//  - it never closes a descriptor of a file that another descriptor of the process refers to: the
+//    descriptor lets go of its locks and stays open until the other one is closed.
+// The package's own descriptors of database files (OpenFile, CloseFile) follow the same rules.
+
+// What an operation refused because another connection holds its database says.
+LUMSTORE_EXPORT extern const char kInUseMessage[];
+
+// open(2) and close(2) for the descriptors of database files that the package uses beside SQLite
+// (copies, flushes, advisory locks). OpenFile fails with EBUSY, counted as a refusal, where
+// SQLCipher's open would be refused.
+LUMSTORE_EXPORT int OpenFile(const char* path, int flags, unsigned mode = 0);
+LUMSTORE_EXPORT int CloseFile(int fd);
+
+// Whether an open on this thread was refused, by OpenFile or in SQLCipher, since construction.
+class LUMSTORE_EXPORT CInUseWatch {
+public:
+    CInUseWatch();
+    bool Refused() const;
+
+private:
+    unsigned long m_start;
+};
 
 }  // namespace Lumstore

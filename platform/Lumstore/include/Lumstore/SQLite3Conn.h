@@ -9,6 +9,8 @@ struct sqlite3;
 
 namespace Lumstore {
 
+class CInUseWatch;
+
 // One connection to an SQLite database, encrypted with SQLCipher or not. Every failure throws
 // CSQlite3Error. Keys are never logged or kept beyond the call that hands them to SQLCipher.
 class LUMSTORE_EXPORT CSQLite3Conn {
@@ -19,7 +21,9 @@ public:
     CSQLite3Conn& operator=(const CSQLite3Conn&) = delete;
 
     // Opens the existing database at path, closing any open one first; a missing file throws
-    // "file not found" and is not created. With encrypted set the database is keyed with key, or
+    // "file not found" and is not created. A file that another SQLite of the process has open
+    // throws SQLITE_BUSY, "database is in use by another connection", here or at the statement
+    // that needs it. With encrypted set the database is keyed with key, or
     // with the static key when key is empty; an empty result opens it plain. A wrong key shows at
     // the first statement, as SQLite's "file is encrypted or is not a database".
     void Open(const std::string& path, bool encrypted, const std::string& key);
@@ -42,7 +46,7 @@ public:
     static void SetStaticKey(const std::string& key);
 
 private:
-    [[noreturn]] void ThrowLastError();
+    [[noreturn]] void ThrowLastError(const CInUseWatch& watch);
     void OpenWith(const std::string& path, bool encrypted, const std::string& key, int flags);
 
     sqlite3* m_db = nullptr;

@@ -1,0 +1,265 @@
+#include "FileGuard.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "Fundra/Log.h"
+#include "Lumstore/SQLCipher.h"
+
+namespace Lumstore {
+
+const char kInUseMessage[] = "database is in use by another connection";
+
+namespace {
+
+using FileId = std::pair<dev_t, ino_t>;
+
+enum class Owner { SQLite, Package };
+
+struct Held {
+    FileId file;
+    Owner owner;
+    int access;  // of the open file description: O_RDONLY, O_WRONLY or O_RDWR
+};
+
+// Every guarded open and close runs under this lock, so that a descriptor is listed here from the
+// moment it exists: no other guarded call can take it for another holder's.
+std::mutex g_mutex;
+// The open descriptors of regular files of the package and of its SQLCipher.
+std::map<int, Held> g_held;
+// Descriptors their owner closed while another holder had the file open: kept, without locks,
+// until it has let go.
+std::map<int, FileId> g_kept;
+thread_local unsigned long t_refusals = 0;
+// The file last refused, until it is opened: a caller that waits for it is logged once.
+FileId g_lastRefused{};
+
+const char* const kSidecars[] = {"-wal", "-journal", "-shm"};
+
+// The regular files that the process's other descriptors refer to. Without /proc nothing can be
+// seen, and the guard refuses nothing.
+std::set<FileId> OthersFiles() {
+    std::set<FileId> files;
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (dir == nullptr) return files;
+    const int listing = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == listing) continue;
+        if (g_held.count(static_cast<int>(fd)) != 0 || g_kept.count(static_cast<int>(fd)) != 0) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(static_cast<int>(fd), &info) == 0 && S_ISREG(info.st_mode)) {
+            files.insert({info.st_dev, info.st_ino});
+        }
+    }
+    ::closedir(dir);
+    return files;
+}
+
+// Whether another holder has the file open, or the files SQLite keeps beside it under its name.
+bool HeldByOthers(const std::string& path, const FileId& file, const std::set<FileId>& others) {
+    if (others.empty()) return false;
+    if (others.count(file) != 0) return true;
+    for (const char* suffix : kSidecars) {
+        struct stat info {};
+        if (::stat((path + suffix).c_str(), &info) == 0 &&
+            others.count({info.st_dev, info.st_ino}) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SQLiteHolds(const FileId& file) {
+    for (const auto& held : g_held) {
+        if (held.second.owner == Owner::SQLite && held.second.file == file) return true;
+    }
+    return false;
+}
+
+void CloseKept(const std::set<FileId>& others) {
+    for (auto kept = g_kept.begin(); kept != g_kept.end();) {
+        if (others.count(kept->second) != 0) {
+            ++kept;
+            continue;
+        }
+        ::close(kept->first);
+        kept = g_kept.erase(kept);
+    }
+}
+
+// Keeps fd open for another holder's sake. Its flock and open-file-description locks belong to
+// its description, which stays open, so they are let go now, the latter unless another of
+// SQLite's descriptors shares the description (and so its locks).
+void Keep(int fd, const FileId& file) {
+    ::flock(fd, LOCK_UN);
+    if (!SQLiteHolds(file)) {
+        struct flock all {};
+        all.l_type = F_UNLCK;
+        all.l_whence = SEEK_SET;
+        ::fcntl(fd, F_OFD_SETLK, &all);
+    }
+    g_kept[fd] = file;
+}
+
+int Open(const char* path, int flags, int mode, Owner owner) {
+    int fd = -1;
+    bool refused = false;
+    bool repeated = false;
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        const std::set<FileId> others = OthersFiles();
+        CloseKept(others);
+        struct stat info {};
+        const int found = (flags & O_NOFOLLOW) != 0 ? ::lstat(path, &info) : ::stat(path, &info);
+        bool opened = false;
+        if (found == 0 && S_ISREG(info.st_mode)) {
+            const FileId file{info.st_dev, info.st_ino};
+            refused = HeldByOthers(path, file, others);
+            repeated = refused && file == g_lastRefused;
+            if (refused) {
+                g_lastRefused = file;
+            } else if (file == g_lastRefused) {
+                g_lastRefused = FileId{};
+            }
+            if (!refused && owner == Owner::SQLite && (flags & (O_EXCL | O_TRUNC)) == 0) {
+                // SQLite shares the locks of a file between its connections in the process: its
+                // descriptors of one file share one description, which owns the locks.
+                for (const auto& held : g_held) {
+                    if (held.second.owner != Owner::SQLite || held.second.file != file) continue;
+                    const int wanted = flags & O_ACCMODE;
+                    if (held.second.access != O_RDWR && held.second.access != wanted) {
+                        // SQLite then opens the file read-only, which the description allows.
+                        errno = EACCES;
+                        return -1;
+                    }
+                    fd = ::fcntl(held.first, (flags & O_CLOEXEC) != 0 ? F_DUPFD_CLOEXEC : F_DUPFD,
+                                 3);
+                    if (fd >= 0) g_held[fd] = held.second;
+                    opened = true;
+                    break;
+                }
+            }
+        }
+        if (!refused && !opened) {
+            fd = ::open(path, flags, mode);
+            struct stat got {};
+            if (fd >= 0 && ::fstat(fd, &got) == 0 && S_ISREG(got.st_mode)) {
+                const FileId file{got.st_dev, got.st_ino};
+                if (others.count(file) != 0) {
+                    // The name came to another holder's file since it was looked at.
+                    Keep(fd, file);
+                    fd = -1;
+                    refused = true;
+                } else {
+                    g_held[fd] = {file, owner, flags & O_ACCMODE};
+                }
+            }
+        }
+    }
+    if (refused) {
+        ++t_refusals;
+        if (!repeated) {
+            FUNDRA_LOG_WARN("%s is open elsewhere in this process (another SQLite?): in use", path);
+        }
+        errno = EBUSY;
+        return -1;
+    }
+    return fd;
+}
+
+int Close(int fd) {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    const auto held = g_held.find(fd);
+    if (held == g_held.end()) return ::close(fd);
+    const std::set<FileId> others = OthersFiles();
+    const FileId file = held->second.file;
+    g_held.erase(held);
+    CloseKept(others);
+    if (others.count(file) != 0) {
+        // Closing it would drop the other holder's POSIX locks on the file.
+        Keep(fd, file);
+        return 0;
+    }
+    return ::close(fd);
+}
+
+// ---- SQLCipher's system calls -------------------------------------------------------------------
+
+int SQLiteOpen(const char* path, int flags, int mode) {
+    return Open(path, flags, mode, Owner::SQLite);
+}
+
+int SQLiteClose(int fd) {
+    return Close(fd);
+}
+
+// Record locks become open-file-description locks: the same ranges and types, owned by the
+// description rather than by the process.
+int SQLiteFcntl(int fd, int command, ...) {
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    const int description = command == F_SETLK    ? F_OFD_SETLK
+                            : command == F_SETLKW ? F_OFD_SETLKW
+                            : command == F_GETLK  ? F_OFD_GETLK
+                                                  : 0;
+    if (description == 0) return ::fcntl(fd, command, argument);
+    auto* lock = static_cast<struct flock*>(argument);
+    struct flock own = *lock;
+    own.l_pid = 0;  // required of description locks
+    const int result = ::fcntl(fd, description, &own);
+    if (result == 0 && command == F_GETLK) *lock = own;
+    return result;
+}
+
+}  // namespace
+
+int OpenFile(const char* path, int flags, unsigned mode) {
+    return Open(path, flags, static_cast<int>(mode), Owner::Package);
+}
+
+int CloseFile(int fd) {
+    return Close(fd);
+}
+
+CInUseWatch::CInUseWatch() : m_start(t_refusals) {}
+
+bool CInUseWatch::Refused() const {
+    return t_refusals != m_start;
+}
+
+bool GuardFiles(sqlite3_vfs* unixLayer) {
+    if (unixLayer == nullptr || unixLayer->iVersion < 3 || unixLayer->xSetSystemCall == nullptr) {
+        return false;
+    }
+    // A copy of SQLite the package loaded itself has opened nothing yet: its calls are still the
+    // system's, which the guard makes.
+    return unixLayer->xSetSystemCall(unixLayer, "open",
+                                     reinterpret_cast<sqlite3_syscall_ptr>(&SQLiteOpen)) ==
+               SQLITE_OK &&
+           unixLayer->xSetSystemCall(unixLayer, "close",
+                                     reinterpret_cast<sqlite3_syscall_ptr>(&SQLiteClose)) ==
+               SQLITE_OK &&
+           unixLayer->xSetSystemCall(unixLayer, "fcntl",
+                                     reinterpret_cast<sqlite3_syscall_ptr>(&SQLiteFcntl)) ==
+               SQLITE_OK;
+}
+
+}  // namespace Lumstore
