@@ -12,6 +12,7 @@
 #include <Kovrel/DBOperation/DBFile.h>
 #include "Fundra/Log.h"
 #include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 
@@ -125,7 +126,9 @@ std::string CDBParser::GetDBName(const std::string& path) {
     } catch (const Lumstore::CSQlite3Error& error) {
         conn.Close();
         SetLastErrorMsg(error.what());
-        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.", path.c_str(), error.what());
+        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.",
+                         protocol::json::TextForLog(path).c_str(),
+                         protocol::json::TextForLog(error.what()).c_str());
         return std::string();
     }
 }
@@ -149,7 +152,9 @@ CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const 
         conn.Close();
         resultCode = error.GetErrorCode();
         SetLastErrorMsg(error.what());
-        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.", path.c_str(), error.what());
+        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.",
+                         protocol::json::TextForLog(path).c_str(),
+                         protocol::json::TextForLog(error.what()).c_str());
         return CDBVersion();
     }
 }
