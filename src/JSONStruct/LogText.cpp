@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include <Kovrel/JSONStruct/LogTextWork.h>
 
@@ -135,10 +137,10 @@ bool isAlnum(unsigned char c) {
 // The key's letters and digits, lower-cased, and where its words start: runs of ASCII letters
 // and digits, split where a lower-case letter meets an upper-case one ("smsCode"), before the
 // last capital of a run of capitals followed by a lower-case letter ("SMSCode"), and between
-// letters and digits ("tel2"). starts[k] is 1 where a word starts at lowered[k].
-void lowerWords(const char* key, size_t length, std::string& lowered, std::string& starts) {
-    lowered.clear();
-    starts.clear();
+// letters and digits ("tel2"). starts[k] is 1 where a word starts at lowered[k]; both hold up
+// to length characters. Returns how many it wrote.
+size_t lowerWords(const char* key, size_t length, char* lowered, char* starts) {
+    size_t size = 0;
     bool boundary = true;
     for (size_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(key[i]);
@@ -153,33 +155,64 @@ void lowerWords(const char* key, size_t length, std::string& lowered, std::strin
                        (isUpper(prev) && isUpper(c) && isLower(next)) ||
                        (isDigit(prev) != isDigit(c));
         }
-        lowered.push_back(static_cast<char>(isUpper(c) ? c - 'A' + 'a' : c));
-        starts.push_back(boundary ? '\1' : '\0');
+        lowered[size] = static_cast<char>(isUpper(c) ? c - 'A' + 'a' : c);
+        starts[size] = boundary ? '\1' : '\0';
+        ++size;
         boundary = false;
     }
+    return size;
+}
+
+// The lower-case letters a text holds, one bit each. An entry holding a letter that the key
+// lacks cannot match it: that spares most comparisons, which were most of the masking's time.
+uint32_t letterBits(std::string_view text) {
+    uint32_t bits = 0;
+    for (const char c : text) {
+        if (isLower(static_cast<unsigned char>(c))) bits |= 1u << (c - 'a');
+    }
+    return bits;
 }
 
 // The table's entry for a key (its name as the text it stands for), or null when its value may
 // be logged.
 const SensitiveKey* sensitiveKey(const char* key, size_t length) {
-    std::string lowered;
-    std::string starts;
-    lowerWords(key, length, lowered, starts);
-    for (const SensitiveKey& entry : kSensitiveKeys) {
+    static const std::vector<uint32_t> entryLetters = [] {
+        std::vector<uint32_t> bits;
+        for (const SensitiveKey& entry : kSensitiveKeys) bits.push_back(letterBits(entry.name));
+        return bits;
+    }();
+    // Keys are short: one that is not is judged in memory of its own.
+    constexpr size_t kShortKey = 128;
+    char shortLowered[kShortKey];
+    char shortStarts[kShortKey];
+    std::string longLowered;
+    std::string longStarts;
+    char* loweredText = shortLowered;
+    char* starts = shortStarts;
+    if (length > kShortKey) {
+        longLowered.resize(length);
+        longStarts.resize(length);
+        loweredText = &longLowered[0];
+        starts = &longStarts[0];
+    }
+    const std::string_view lowered(loweredText, lowerWords(key, length, loweredText, starts));
+    const uint32_t keyLetters = letterBits(lowered);
+    for (size_t index = 0; index < std::size(kSensitiveKeys); ++index) {
+        if ((entryLetters[index] & ~keyLetters) != 0) continue;
+        const SensitiveKey& entry = kSensitiveKeys[index];
         const std::string_view name = entry.name;
         bool found = false;
         switch (entry.match) {
             case Match::Fragment:
-                found = lowered.find(name.data(), 0, name.size()) != std::string::npos;
+                found = lowered.find(name) != std::string_view::npos;
                 break;
             case Match::Whole:
-                found = std::string_view(lowered) == name;
+                found = lowered == name;
                 break;
             case Match::Word:
                 // The entry starts where a word starts and ends where one ends.
-                for (size_t at = lowered.find(name.data(), 0, name.size());
-                     at != std::string::npos && !found;
-                     at = lowered.find(name.data(), at + 1, name.size())) {
+                for (size_t at = lowered.find(name); at != std::string_view::npos && !found;
+                     at = lowered.find(name, at + 1)) {
                     found = starts[at] == '\1' && (at + name.size() == lowered.size() ||
                                                    starts[at + name.size()] == '\1');
                 }
@@ -732,9 +765,10 @@ std::string escapeControls(const std::string& text, size_t maxLength, bool keepL
     out.reserve(std::min(text.size(), maxLength) + 8);
     bool inString = false;
     bool escaping = false;
-    for (const char ch : text) {
+    size_t run = 0;  // where the characters not yet appended, none of them escaped, start
+    for (size_t k = 0; k < text.size(); ++k) {
         ++visits;
-        const unsigned char c = static_cast<unsigned char>(ch);
+        const unsigned char c = static_cast<unsigned char>(text[k]);
         if (escaping) {
             escaping = false;
         } else if (c == '\\') {
@@ -742,30 +776,30 @@ std::string escapeControls(const std::string& text, size_t maxLength, bool keepL
         } else if (c == '"') {
             inString = !inString;
         }
-        char escape[4] = {ch, 0, 0, 0};
-        size_t length = 1;
-        if (isControl(c) && !(keepLayout && !inString && (c == '\n' || c == '\t'))) {
-            escape[0] = '\\';
-            length = 2;
-            if (c == '\n') {
-                escape[1] = 'n';
-            } else if (c == '\r') {
-                escape[1] = 'r';
-            } else if (c == '\t') {
-                escape[1] = 't';
-            } else {
-                escape[1] = 'x';
-                escape[2] = kHex[c >> 4];
-                escape[3] = kHex[c & 0xF];
-                length = 4;
+        const bool escaped = isControl(c) && !(keepLayout && !inString && (c == '\n' || c == '\t'));
+        if (!escaped) {
+            if (out.size() + (k + 1 - run) > maxLength) {
+                out.append(text, run, k - run);
+                cut = true;
+                return out;
             }
+            continue;
+        }
+        out.append(text, run, k - run);
+        run = k + 1;
+        char escape[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+        size_t length = 4;
+        if (c == '\n' || c == '\r' || c == '\t') {
+            escape[1] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+            length = 2;
         }
         if (out.size() + length > maxLength) {
             cut = true;
-            break;
+            return out;
         }
         out.append(escape, length);
     }
+    out.append(text, run, text.size() - run);
     return out;
 }
 

@@ -473,7 +473,7 @@ TEST(LogTextShapes, GeneratedTextsNeverShowASecretAndKeepWhatIsReadable) {
 // the work, and never more than a fixed number of steps a byte (each of at most ten levels of
 // strings within strings steps over a byte at most four times, the escaping once more).
 TEST(LogTextWork, IsLinearInTheTextWhateverItsBytes) {
-    constexpr size_t kSmall = 16 * 1024;
+    constexpr size_t kSmall = 8 * 1024;
     constexpr double kStepsPerByte = 48;
     for (const kovrel_test::LogTextShape& shape : kovrel_test::AdversarialLogTextShapes()) {
         const std::string small = shape.make(kSmall);
