@@ -1,12 +1,16 @@
 // What a log line's masking and a field's format rule cost per call, on messages and values of
-// the sizes the library handles.
-
-#include <benchmark/benchmark.h>
-
-#include <string>
+// the sizes the library handles; and how the masking's time grows with the text, on every shape
+// that ever made it read a stretch again: the ratio of 10 MB to 1 MB is about ten.
 
 #include <Kovrel/JSONStruct/FieldCheck.h>
 #include <Kovrel/JSONStruct/LogText.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "RatioReporter.h"
+#include "support/LogTextShapes.h"
 
 namespace {
 
@@ -32,6 +36,24 @@ void BM_TextForLog(benchmark::State& state) {
 }
 BENCHMARK(BM_TextForLog);
 
+// One adversarial shape (the first argument, its index) at a size in MB (the second).
+void BM_MaskShape(benchmark::State& state) {
+    const kovrel_test::LogTextShape& shape =
+        kovrel_test::AdversarialLogTextShapes()[static_cast<size_t>(state.range(0))];
+    const std::string text = shape.make(static_cast<size_t>(state.range(1)) << 20);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(protocol::json::TextForLog(text, std::string::npos));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
+    state.SetLabel(shape.name);
+}
+BENCHMARK(BM_MaskShape)
+    ->ArgsProduct({benchmark::CreateDenseRange(
+                       0, static_cast<int64_t>(kovrel_test::AdversarialLogTextShapes().size()) - 1,
+                       1),
+                   {1, 10}})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_CheckFormat(benchmark::State& state) {
     const char* patterns[] = {"^[a-zA-Z0-9]{1,9}$", "^.{1,64}$", "^[a-z0-9-]{6,32}$"};
     const std::string value = "abc123XYZ";
@@ -45,4 +67,13 @@ BENCHMARK(BM_CheckFormat)->DenseRange(0, 2);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<KovrelBench::CRatioReporter::Ratio> ratios;
+    const auto& shapes = kovrel_test::AdversarialLogTextShapes();
+    for (size_t index = 0; index < shapes.size(); ++index) {
+        const std::string run = "BM_MaskShape/" + std::to_string(index);
+        ratios.push_back(
+            {std::string("10 MB / 1 MB, ") + shapes[index].name, run + "/10", run + "/1", "", 11});
+    }
+    return KovrelBench::RunWithRatios(&argc, argv, std::move(ratios));
+}

@@ -20,6 +20,7 @@
 
 #include "Fundra/Log.h"
 #include "Lumstore/SQLCipher.h"
+#include <Kovrel/JSONStruct/LogText.h>
 
 namespace Kovrel {
 namespace DBFile {
@@ -172,10 +173,12 @@ void TakeOwnerAndMode(int fd, const struct stat& old, const std::string& target)
         const int why = errno;
         if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
             FUNDRA_LOG_WARN("%s: the replacement keeps its own owner and group, not %u:%u (%s)",
-                            target.c_str(), static_cast<unsigned>(old.st_uid),
-                            static_cast<unsigned>(old.st_gid), std::strerror(why));
+                            protocol::json::TextForLog(target).c_str(),
+                            static_cast<unsigned>(old.st_uid), static_cast<unsigned>(old.st_gid),
+                            std::strerror(why));
         } else {
-            FUNDRA_LOG_WARN("%s: the replacement keeps its own owner, not %u (%s)", target.c_str(),
+            FUNDRA_LOG_WARN("%s: the replacement keeps its own owner, not %u (%s)",
+                            protocol::json::TextForLog(target).c_str(),
                             static_cast<unsigned>(old.st_uid), std::strerror(why));
         }
     }

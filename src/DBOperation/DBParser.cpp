@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Fundra/Log.h"
+#include <Kovrel/JSONStruct/LogText.h>
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 
@@ -133,7 +134,9 @@ std::string CDBParser::GetDBName(const std::string& path) {
     } catch (const Lumstore::CSQlite3Error& error) {
         conn.Close();
         SetLastErrorMsg(error.what());
-        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.", path.c_str(), error.what());
+        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.",
+                         protocol::json::TextForLog(path).c_str(),
+                         protocol::json::TextForLog(error.what()).c_str());
         return std::string();
     }
 }
@@ -157,7 +160,9 @@ CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const 
         conn.Close();
         resultCode = error.GetErrorCode();
         SetLastErrorMsg(error.what());
-        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.", path.c_str(), error.what());
+        FUNDRA_LOG_ERROR("Failed to open db: %s, errmsg : %s.",
+                         protocol::json::TextForLog(path).c_str(),
+                         protocol::json::TextForLog(error.what()).c_str());
         return CDBVersion();
     }
 }

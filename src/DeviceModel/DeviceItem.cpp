@@ -14,6 +14,7 @@
 #include <Kovrel/ErrorInfoMgr.h>
 #include <Kovrel/InformationMgr.h>
 #include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/LogText.h>
 
 namespace Kovrel {
 
@@ -289,7 +290,8 @@ void CDeviceNickNameItem<Device>::updateDeviceEvent(
             this->setDeviceCategotyInfo(category);
             const int cloudAccessType = dev->getCloudAccessType();
             this->setData(cloudAccessType, CloudAccessTypeRole);
-            FUNDRA_LOG_INFO("Deivce log in.sn[%s],category[%d]", dev->getSerialNumber().c_str(),
+            FUNDRA_LOG_INFO("Deivce log in.sn[%s],category[%d]",
+                            protocol::json::TextForLog(dev->getSerialNumber()).c_str(),
                             static_cast<int>(category));
             this->setOperationItems(dev);
             this->setUpgrade(dev);

@@ -17,6 +17,7 @@
 #include <Kovrel/ErrorInfoMgr.h>
 #include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 #include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "relnet/DeviceCapabilitiesComm.h"
 #include "vastrel/ConfigMgr.h"
@@ -414,16 +415,16 @@ void CZoreDeviceItem::setConfigRegion(std::shared_ptr<corvane::IAbstractDevice> 
             if (reply.capabilities.SwitchCapabilities.supportRegion) {
                 region = 1;
                 FUNDRA_LOG_INFO("DeviceItem:Bridge Device Support Region; sn[%s],category[%d]",
-                                serialNumber.c_str(), category);
+                                protocol::json::TextForLog(serialNumber).c_str(), category);
             } else {
                 FUNDRA_LOG_INFO(
                     "DeviceItem:Bridge Device is not Support Region; sn[%s],category[%d]",
-                    serialNumber.c_str(), category);
+                    protocol::json::TextForLog(serialNumber).c_str(), category);
             }
         } else {
             FUNDRA_LOG_INFO(
                 "Bridge Device region :get deviceCapabilitiesData failed; sn[%s],category[%d]",
-                serialNumber.c_str(), category);
+                protocol::json::TextForLog(serialNumber).c_str(), category);
         }
     }
     setData(region, BridgeRegionRole);

@@ -18,6 +18,7 @@
 #include <Kovrel/DeviceModel/RadarModel.h>
 #include <Kovrel/DeviceModel/TaskModel.h>
 #include <Kovrel/DeviceModel/ZoneModel.h>
+#include <Kovrel/JSONStruct/LogText.h>
 
 namespace Kovrel {
 
@@ -110,7 +111,7 @@ void CIDeviceModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Par
     if (!m_link.IsOpen()) return;
     emit signalVideoDeviceEvent(param);
     FUNDRA_LOG_INFO("IdeviceModel updateAbstractDeviceState DeviceIp:[%s]",
-                    param.strDeviceGUID.c_str());
+                    protocol::json::TextForLog(param.strDeviceGUID).c_str());
     emit SignalUpdateDev();
 }
 

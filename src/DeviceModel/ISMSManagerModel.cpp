@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <Kovrel/DeviceModel/ISMSModel.h>
+#include <Kovrel/JSONStruct/LogText.h>
 
 namespace Kovrel {
 
@@ -66,7 +67,8 @@ void CISMSManagerModel::addSMSModel(std::string serverGUID) {
     // A model without its server could never be found or removed again.
     if (model->rowCount() == 0) {
         delete model;
-        FUNDRA_LOG_WARN("stream media server [%s] cannot be copied; not added", serverGUID.c_str());
+        FUNDRA_LOG_WARN("stream media server [%s] cannot be copied; not added",
+                        protocol::json::TextForLog(serverGUID).c_str());
         return;
     }
     connect(model, &CISMSModel::signalUpdateSMSManager, this,

@@ -1,9 +1,14 @@
 #include <Kovrel/JSONStruct/LogText.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
+#include <vector>
+
+#include <Kovrel/JSONStruct/LogTextWork.h>
 
 namespace protocol {
 namespace json {
@@ -19,19 +24,25 @@ namespace {
 // - Whole: the entry is all of the key (a network key carries "addr" and "mobile" too).
 // A secret's value goes whatever it is, an object or a list too, except where the key also names
 // containers of ordinary members: those keep an object, whose own keys are judged one by one.
+// A value without quotes ends at a blank or a comma, except an HTTP header's credential, which
+// runs to the end of its line ("Authorization: Digest username=..., response=...").
 // The first entry that matches decides ("privateKey" before "key").
 enum class Match : uint8_t { Fragment, Word, Whole };
 enum class Objects : uint8_t { Masked, Kept };
+enum class Bare : uint8_t { Token, Line };
 
 struct SensitiveKey {
     std::string_view name;
     Match match;
     Objects objects;
+    Bare bare = Bare::Token;
 };
 
 constexpr SensitiveKey kSensitiveKeys[] = {
     // Passwords, secrets, tokens, keys, session identifiers and what proves them.
     {"password", Match::Fragment, Objects::Masked},
+    // The e-mail configuration's SMTP password: its record and its peers spell it so.
+    {"passowrd", Match::Fragment, Objects::Masked},
     {"passwd", Match::Fragment, Objects::Masked},
     {"pwd", Match::Fragment, Objects::Masked},
     {"secret", Match::Fragment, Objects::Masked},
@@ -40,10 +51,14 @@ constexpr SensitiveKey kSensitiveKeys[] = {
     {"apikey", Match::Fragment, Objects::Masked},
     {"privatekey", Match::Fragment, Objects::Masked},
     {"sessionid", Match::Fragment, Objects::Masked},
-    {"cookie", Match::Fragment, Objects::Masked},
-    {"authorization", Match::Word, Objects::Masked},
+    {"sessionstringid", Match::Fragment, Objects::Masked},
+    {"cookie", Match::Fragment, Objects::Masked, Bare::Line},
+    {"authorization", Match::Word, Objects::Masked, Bare::Line},
     {"signature", Match::Word, Objects::Masked},
     {"salt", Match::Word, Objects::Masked},
+    // A text to encrypt and what it became: the service turns either back into the other.
+    {"plaintext", Match::Fragment, Objects::Masked},
+    {"ciphertext", Match::Fragment, Objects::Masked},
     // One-time codes and PINs sent to confirm a user or a device.
     {"verificationcode", Match::Whole, Objects::Masked},
     {"validatecode", Match::Whole, Objects::Masked},
@@ -52,10 +67,22 @@ constexpr SensitiveKey kSensitiveKeys[] = {
     {"captcha", Match::Fragment, Objects::Masked},
     {"otp", Match::Word, Objects::Masked},
     {"pin", Match::Word, Objects::Masked},
+    // Codes that prove their holder, each named by the whole key: most keys ending in "code"
+    // carry error, result, region or event codes, which stay readable. An appointment's
+    // authorisation code, the code a password reset sends, the permission code the framework
+    // hands out for an address, and the answers to the security questions, which reset a
+    // password (the check's result keeps its other members).
+    {"authcode", Match::Whole, Objects::Masked},
+    {"checkcode", Match::Whole, Objects::Masked},
+    {"pcode", Match::Whole, Objects::Masked},
+    {"answer", Match::Word, Objects::Kept},
     // A person's credential numbers: identity document, card, passport, residence card,
-    // certificate; "idCard" is the whole card record of an alarm message.
+    // certificate, the QR code shown at a door; "idCard" is the whole card record of an alarm
+    // message.
     {"credentialsno", Match::Fragment, Objects::Masked},
     {"credentialno", Match::Fragment, Objects::Masked},
+    {"credno", Match::Word, Objects::Masked},
+    {"qrcodeinfo", Match::Fragment, Objects::Masked},
     {"certificateno", Match::Fragment, Objects::Masked},
     {"cardno", Match::Fragment, Objects::Masked},
     {"idnum", Match::Fragment, Objects::Masked},
@@ -110,10 +137,10 @@ bool isAlnum(unsigned char c) {
 // The key's letters and digits, lower-cased, and where its words start: runs of ASCII letters
 // and digits, split where a lower-case letter meets an upper-case one ("smsCode"), before the
 // last capital of a run of capitals followed by a lower-case letter ("SMSCode"), and between
-// letters and digits ("tel2"). starts[k] is 1 where a word starts at lowered[k].
-void lowerWords(const char* key, size_t length, std::string& lowered, std::string& starts) {
-    lowered.clear();
-    starts.clear();
+// letters and digits ("tel2"). starts[k] is 1 where a word starts at lowered[k]; both hold up
+// to length characters. Returns how many it wrote.
+size_t lowerWords(const char* key, size_t length, char* lowered, char* starts) {
+    size_t size = 0;
     bool boundary = true;
     for (size_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(key[i]);
@@ -128,33 +155,64 @@ void lowerWords(const char* key, size_t length, std::string& lowered, std::strin
                        (isUpper(prev) && isUpper(c) && isLower(next)) ||
                        (isDigit(prev) != isDigit(c));
         }
-        lowered.push_back(static_cast<char>(isUpper(c) ? c - 'A' + 'a' : c));
-        starts.push_back(boundary ? '\1' : '\0');
+        lowered[size] = static_cast<char>(isUpper(c) ? c - 'A' + 'a' : c);
+        starts[size] = boundary ? '\1' : '\0';
+        ++size;
         boundary = false;
     }
+    return size;
+}
+
+// The lower-case letters a text holds, one bit each. An entry holding a letter that the key
+// lacks cannot match it: that spares most comparisons, which were most of the masking's time.
+uint32_t letterBits(std::string_view text) {
+    uint32_t bits = 0;
+    for (const char c : text) {
+        if (isLower(static_cast<unsigned char>(c))) bits |= 1u << (c - 'a');
+    }
+    return bits;
 }
 
 // The table's entry for a key (its name as the text it stands for), or null when its value may
 // be logged.
 const SensitiveKey* sensitiveKey(const char* key, size_t length) {
-    std::string lowered;
-    std::string starts;
-    lowerWords(key, length, lowered, starts);
-    for (const SensitiveKey& entry : kSensitiveKeys) {
+    static const std::vector<uint32_t> entryLetters = [] {
+        std::vector<uint32_t> bits;
+        for (const SensitiveKey& entry : kSensitiveKeys) bits.push_back(letterBits(entry.name));
+        return bits;
+    }();
+    // Keys are short: one that is not is judged in memory of its own.
+    constexpr size_t kShortKey = 128;
+    char shortLowered[kShortKey];
+    char shortStarts[kShortKey];
+    std::string longLowered;
+    std::string longStarts;
+    char* loweredText = shortLowered;
+    char* starts = shortStarts;
+    if (length > kShortKey) {
+        longLowered.resize(length);
+        longStarts.resize(length);
+        loweredText = &longLowered[0];
+        starts = &longStarts[0];
+    }
+    const std::string_view lowered(loweredText, lowerWords(key, length, loweredText, starts));
+    const uint32_t keyLetters = letterBits(lowered);
+    for (size_t index = 0; index < std::size(kSensitiveKeys); ++index) {
+        if ((entryLetters[index] & ~keyLetters) != 0) continue;
+        const SensitiveKey& entry = kSensitiveKeys[index];
         const std::string_view name = entry.name;
         bool found = false;
         switch (entry.match) {
             case Match::Fragment:
-                found = lowered.find(name.data(), 0, name.size()) != std::string::npos;
+                found = lowered.find(name) != std::string_view::npos;
                 break;
             case Match::Whole:
-                found = std::string_view(lowered) == name;
+                found = lowered == name;
                 break;
             case Match::Word:
                 // The entry starts where a word starts and ends where one ends.
-                for (size_t at = lowered.find(name.data(), 0, name.size());
-                     at != std::string::npos && !found;
-                     at = lowered.find(name.data(), at + 1, name.size())) {
+                for (size_t at = lowered.find(name); at != std::string_view::npos && !found;
+                     at = lowered.find(name, at + 1)) {
                     found = starts[at] == '\1' && (at + name.size() == lowered.size() ||
                                                    starts[at + name.size()] == '\1');
                 }
@@ -300,191 +358,481 @@ const SensitiveKey* keyOf(const std::string& name) {
     return sensitiveKey(name.data(), name.size());
 }
 
-// The end of a string that opens with quote at text[at] (past its closing quote, or the end of
-// the text when it is not closed); backslashes escape.
-size_t stringEnd(const std::string& text, size_t at, char quote, bool* closed = nullptr) {
-    size_t j = at + 1;
-    while (j < text.size() && text[j] != quote)
-        j += (text[j] == '\\' && j + 1 < text.size()) ? 2 : 1;
-    if (closed != nullptr) *closed = j < text.size();
-    return j < text.size() ? j + 1 : text.size();
-}
-
 // Characters of a key written without quotes ("password=...", "{token: ...}").
 bool isBareKeyChar(unsigned char c) {
     return isAlnum(c) || c == '_' || c == '-' || c == '.';
+}
+
+// Characters of an XML name ("ns:password"), and those it may start with.
+bool isXmlNameStart(unsigned char c) {
+    return isLower(c) || isUpper(c) || c == '_' || c == ':';
+}
+bool isXmlNameChar(unsigned char c) {
+    return isBareKeyChar(c) || c == ':';
+}
+
+bool isBlank(unsigned char c) {
+    return std::isspace(c) != 0;
+}
+
+bool isControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+// What ends the authority of a URL ("user:password@host:port"): its path, query or fragment, or
+// whatever cannot stand in one unescaped, such as the quote or blank after it.
+bool endsAuthority(unsigned char c) {
+    return c == '/' || c == '?' || c == '#' || c == '\\' || c == '"' || c == '\'' || c == '<' ||
+           c == '>' || c == '{' || c == '}' || isBlank(c) || isControl(c);
 }
 
 // Strings within strings are rare and shallow (each level doubles the escapes); past this depth
 // a string that holds quotes goes whole rather than unread.
 constexpr int kMaxStringDepth = 8;
 
-// One pass over the whole text. A key is a quoted string (in double or single quotes) or a bare
-// word, followed by a colon or an equals sign: whatever a parser may have failed on, or a line
-// of settings. When the table names the key, the value after it (a string, a bare token, a list
-// or an object) is replaced by its mask. Every other string is read for the text it stands for,
-// which may be JSON of its own, and is written masked where that text holds a secret. Output
-// starts at the input position from and is cut at maxLength.
-std::string maskSecrets(const std::string& text, size_t from, size_t maxLength, int depth) {
-    std::string out;
-    const size_t n = text.size();
-    // Nothing before from is kept; started tells whether the pass has reached it.
-    bool started = false;
-    auto full = [&] { return started && out.size() >= maxLength; };
-    // Copies text[i, end), or the part of it from from onward.
-    auto copy = [&](size_t i, size_t end) {
-        if (started) {
-            out.append(text, i, end - i);
-        } else if (from < end) {
-            started = true;
-            out.append(text, from, end - from);
+// The work of the calling thread's last call, for LastLogTextWork.
+thread_local uint64_t tLastWork = 0;
+
+// One pass over a text, and over the text of each string it reads for JSON of its own. A key is
+// a quoted string (in double or single quotes), a bare word or an XML element's name, followed
+// by a colon or an equals sign: whatever a parser may have failed on, or a line of settings.
+// When the table names the key, the value after it (a string, a bare token, a list, an object,
+// or the element's content) is replaced by its mask; so is the password of a URL's user
+// information. Every other string is read for the text it stands for, which may be JSON of its
+// own, and is written masked where that text holds a secret. Output starts at the input
+// position from and stops once it reaches maxLength.
+//
+// Every step moves forward: a look ahead either takes what it read or stops at the first place
+// a later look ahead of its kind may start, so the work is linear in the text at each level of
+// strings, whatever its bytes. visits counts the steps, for the tests that hold it to that.
+class CMasker {
+public:
+    CMasker(const std::string& text, size_t from, size_t maxLength, int depth, uint64_t& visits)
+        : m_text(text),
+          m_n(text.size()),
+          m_from(from),
+          m_maxLength(maxLength),
+          m_depth(depth),
+          m_visits(visits) {}
+
+    // The masked text, before control characters are escaped; stoppedEarly() tells whether it
+    // stopped at maxLength before the end of the text.
+    std::string run() {
+        size_t i = 0;
+        while (i < m_n && !full(i)) i = step(i);
+        flushTo(i);
+        m_stoppedEarly = i < m_n;
+        return std::move(m_out);
+    }
+    bool stoppedEarly() const { return m_stoppedEarly; }
+    bool started() const { return m_started; }
+
+private:
+    char at(size_t k) const { return m_text[k]; }
+    unsigned char uat(size_t k) const { return static_cast<unsigned char>(m_text[k]); }
+
+    // Output is the text itself up to where the pass stands, except where a value was replaced:
+    // m_out holds it up to m_flushed, the rest is appended when a replacement or the end comes.
+    // Nothing before m_from is kept.
+    void flushTo(size_t k) {
+        const size_t begin = std::max(m_flushed, m_from);
+        if (begin < k) {
+            m_out.append(m_text, begin, k - begin);
+            m_started = true;
         }
-    };
-    // A masked or rewritten value shows whole wherever from falls in it.
-    auto replace = [&](size_t end, const std::string& replacement) {
-        if (!started && from < end) started = true;
-        if (started) out += replacement;
-    };
-    auto skipBlanks = [&](size_t k) {
-        while (k < n && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+        m_flushed = std::max(m_flushed, k);
+    }
+    // text[begin, end) goes as replacement; a replaced value shows whole wherever from falls in
+    // it.
+    void replace(size_t begin, size_t end, const std::string& replacement) {
+        flushTo(begin);
+        if (end > m_from) {
+            m_out += replacement;
+            m_started = true;
+        }
+        m_flushed = end;
+    }
+    bool full(size_t i) const {
+        const size_t begin = std::max(m_flushed, m_from);
+        const size_t size = m_out.size() + (i > begin ? i - begin : 0);
+        return (m_started || i > m_from) && size >= m_maxLength;
+    }
+
+    size_t skipBlanks(size_t k) {
+        while (k < m_n && isBlank(uat(k))) {
+            ++m_visits;
+            ++k;
+        }
         return k;
-    };
+    }
     // At text[k], after blanks, a colon or an equals sign that makes what precedes a key.
-    auto separatorAt = [&](size_t k) {
+    size_t separatorAt(size_t k) {
         k = skipBlanks(k);
-        return k < n && (text[k] == ':' || text[k] == '=') ? k : std::string::npos;
-    };
-    // Masks the value after a secret's separator at text[sep]; returns where the pass goes on.
-    auto maskValue = [&](size_t i, size_t sep, const SensitiveKey& secret) {
-        const bool equals = text[sep] == '=';
-        copy(i, sep + 1);
-        i = sep + 1;
-        size_t v = skipBlanks(i);
-        copy(i, v);
-        i = v;
-        if (i >= n) return i;
-        if (text[i] == '"' || text[i] == '\'') {
-            v = stringEnd(text, i, text[i]);
-            replace(v, text[i] == '"' ? "\"***\"" : "'***'");
-            return v;
+        return k < m_n && (at(k) == ':' || at(k) == '=') ? k : std::string::npos;
+    }
+    // The end of a string that opens with quote at text[k] (past its closing quote, or the end
+    // of the text when it is not closed); backslashes escape.
+    size_t stringEnd(size_t k, char quote, bool* closed = nullptr) {
+        size_t j = k + 1;
+        while (j < m_n && at(j) != quote) {
+            ++m_visits;
+            j += (at(j) == '\\' && j + 1 < m_n) ? 2 : 1;
         }
-        if (text[i] == '[' || (text[i] == '{' && secret.objects == Objects::Masked)) {
+        if (closed != nullptr) *closed = j < m_n;
+        return j < m_n ? j + 1 : m_n;
+    }
+    // The end of the line that text[k] is on: a line break, or one written as an escape by a
+    // text that was not decoded.
+    size_t lineEnd(size_t k) {
+        while (k < m_n && at(k) != '\n' && at(k) != '\r' &&
+               !(at(k) == '\\' && k + 1 < m_n && (at(k + 1) == 'n' || at(k + 1) == 'r'))) {
+            ++m_visits;
+            ++k;
+        }
+        return k;
+    }
+
+    size_t step(size_t i) {
+        ++m_visits;
+        const unsigned char c = uat(i);
+        switch (c) {
+            case '"':
+                return onString(i);
+            case '\'':
+                return onSingleQuote(i);
+            case '<':
+                return onTagOpen(i);
+            case '>':
+                return onTagClose(i);
+            case ':':
+                return onColon(i);
+            default:
+                break;
+        }
+        if (isBareKeyChar(c) && (i == 0 || !isBareKeyChar(uat(i - 1)))) return onBareWord(i);
+        return i + 1;
+    }
+
+    // Masks the value after a secret's separator at text[sep]; returns where the pass goes on.
+    size_t maskValue(size_t sep, const SensitiveKey& secret) {
+        const bool equals = at(sep) == '=';
+        size_t v = skipBlanks(sep + 1);
+        if (v >= m_n) return v;
+        if (at(v) == '"' || at(v) == '\'') {
+            const size_t end = stringEnd(v, at(v));
+            replace(v, end, at(v) == '"' ? "\"***\"" : "'***'");
+            return end;
+        }
+        if (at(v) == '[' || (at(v) == '{' && secret.objects == Objects::Masked)) {
             // A list or an object of secrets goes whole; an unclosed one to the end.
-            const bool list = text[i] == '[';
+            const bool list = at(v) == '[';
+            size_t end = v;
             int nesting = 0;
-            while (v < n) {
-                const char c = text[v++];
+            while (end < m_n) {
+                ++m_visits;
+                const char c = at(end++);
                 if (c == '"') {
-                    v = stringEnd(text, v - 1, '"');
+                    end = stringEnd(end - 1, '"');
                 } else if (c == '[' || c == '{') {
                     ++nesting;
                 } else if ((c == ']' || c == '}') && --nesting == 0) {
                     break;
                 }
             }
-            replace(v, list ? "[***]" : "{***}");
-            return v;
+            replace(v, end, list ? "[***]" : "{***}");
+            return end;
         }
-        if (text[i] == '{') return i;  // an object of ordinary members, read on
-        while (v < n && text[v] != ',' && text[v] != '}' && text[v] != ']' &&
-               !std::isspace(static_cast<unsigned char>(text[v])) &&
-               !(equals && (text[v] == '&' || text[v] == ';')))
-            ++v;
-        replace(v, "***");
-        return v;
-    };
-
-    size_t i = 0;
-    while (i < n && !full()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '"') {
-            bool closed = false;
-            const size_t end = stringEnd(text, i, '"', &closed);
-            const char* body = text.data() + i + 1;
-            const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
-            // Escapes are rare: most strings are read as they stand.
-            const bool escaped = std::memchr(body, '\\', bodyLength) != nullptr;
-            const size_t sep = separatorAt(end);
-            if (sep != std::string::npos) {
-                const std::string decoded =
-                    escaped ? decodeString(std::string(body, bodyLength)) : std::string();
-                const SensitiveKey* secret = escaped ? sensitiveKey(decoded.data(), decoded.size())
-                                                     : sensitiveKey(body, bodyLength);
-                if (secret != nullptr) {
-                    copy(i, end);
-                    i = maskValue(end, sep, *secret);
-                    continue;
-                }
-            }
-            // A string: the text it stands for may hold JSON, or settings, of its own.
-            if (!escaped && std::memchr(body, ':', bodyLength) == nullptr &&
-                std::memchr(body, '=', bodyLength) == nullptr) {
-                copy(i, end);
-                i = end;
-                continue;
-            }
-            const std::string decoded = escaped ? decodeString(std::string(body, bodyLength))
-                                                : std::string(body, bodyLength);
-            std::string masked;
-            if (decoded.find_first_of(":=") == std::string::npos) {
-                masked = decoded;
-            } else if (depth >= kMaxStringDepth && decoded.find('"') != std::string::npos) {
-                masked = "***";
-            } else {
-                masked = maskSecrets(decoded, 0, std::string::npos, depth + 1);
-            }
-            if (masked == decoded)
-                copy(i, end);
-            else
-                replace(end, "\"" + encodeString(masked) + (closed ? "\"" : ""));
-            i = end;
-            continue;
+        if (at(v) == '{') return v;  // an object of ordinary members, read on
+        size_t end = v;
+        while (end < m_n && at(end) != ',' && at(end) != '}' && at(end) != ']' &&
+               !isBlank(uat(end)) && !(equals && (at(end) == '&' || at(end) == ';'))) {
+            ++m_visits;
+            ++end;
         }
-        if (c == '\'') {
-            // A single-quoted key; any other quote is only a character, read on.
-            bool closed = false;
-            const size_t end = stringEnd(text, i, '\'', &closed);
-            const size_t sep = closed ? separatorAt(end) : std::string::npos;
-            const SensitiveKey* secret = sep != std::string::npos
-                                             ? keyOf(decodeString(text.substr(i + 1, end - i - 2)))
-                                             : nullptr;
-            if (secret != nullptr) {
-                copy(i, end);
-                i = maskValue(end, sep, *secret);
-            } else {
-                copy(i, i + 1);
-                ++i;
-            }
-            continue;
-        }
-        if (isBareKeyChar(c) &&
-            (i == 0 || !isBareKeyChar(static_cast<unsigned char>(text[i - 1])))) {
-            size_t end = i;
-            while (end < n && isBareKeyChar(static_cast<unsigned char>(text[end]))) ++end;
-            const size_t sep = separatorAt(end);
-            const SensitiveKey* secret =
-                sep != std::string::npos ? sensitiveKey(text.data() + i, end - i) : nullptr;
-            copy(i, end);
-            i = secret != nullptr ? maskValue(end, sep, *secret) : end;
-            continue;
-        }
-        copy(i, i + 1);
-        ++i;
+        // A header's credential is its scheme and all that follows; a single token closed by a
+        // comma or a bracket is a member of a list or an object written without quotes.
+        if (!equals && secret.bare == Bare::Line &&
+            !(end < m_n && (at(end) == ',' || at(end) == '}' || at(end) == ']')))
+            end = lineEnd(end);
+        replace(v, end, "***");
+        return end;
     }
-    if (!started) return std::string();
-    if (out.size() > maxLength) out.resize(maxLength);
-    if (i < n) out += "...";
+
+    // A string: a key when a separator follows, else a text that may hold JSON, settings,
+    // XML or a URL of its own.
+    size_t onString(size_t i) {
+        bool closed = false;
+        const size_t end = stringEnd(i, '"', &closed);
+        const char* body = m_text.data() + i + 1;
+        const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
+        // Escapes are rare, and most strings hold nothing to read: those are copied as they
+        // stand.
+        bool escaped = false;
+        bool readable = false;
+        for (size_t k = 0; k < bodyLength; ++k) {
+            ++m_visits;
+            escaped |= body[k] == '\\';
+            readable |= holdsMarkup(body[k]);
+        }
+        const size_t sep = separatorAt(end);
+        std::string decoded;
+        if (escaped) decoded = decodeString(std::string(body, bodyLength));
+        if (sep != std::string::npos) {
+            const SensitiveKey* secret = escaped ? keyOf(decoded) : sensitiveKey(body, bodyLength);
+            if (secret != nullptr) return maskValue(sep, *secret);
+        }
+        if (escaped) {
+            readable = std::any_of(decoded.begin(), decoded.end(), holdsMarkup);
+        } else if (readable) {
+            decoded.assign(body, bodyLength);
+        }
+        if (!readable) return end;
+        std::string masked;
+        if (m_depth >= kMaxStringDepth && decoded.find('"') != std::string::npos) {
+            masked = "***";
+        } else {
+            CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits);
+            masked = inner.run();
+        }
+        if (masked != decoded) replace(i, end, "\"" + encodeString(masked) + (closed ? "\"" : ""));
+        return end;
+    }
+    // Characters without which a text holds nothing to mask: no key is followed by a colon or
+    // an equals sign, no element opens, no URL carries a password.
+    static bool holdsMarkup(char c) { return c == ':' || c == '=' || c == '<'; }
+
+    // A single-quoted key; any other quote is only a character, read on. A quote inside the
+    // string the last one opened is an escaped one, whose string ends where that one does: it
+    // shares that string's verdict, so no stretch of text is read twice for its closing quote.
+    size_t onSingleQuote(size_t i) {
+        if (!(i > m_quote.begin && i < m_quote.inside)) {
+            bool closed = false;
+            m_quote.begin = i;
+            m_quote.end = stringEnd(i, '\'', &closed);
+            m_quote.inside = closed ? m_quote.end - 1 : m_quote.end;
+            m_quote.sep = closed ? separatorAt(m_quote.end) : std::string::npos;
+            m_quote.secret = m_quote.sep != std::string::npos
+                                 ? keyOf(decodeString(m_text.substr(i + 1, m_quote.end - i - 2)))
+                                 : nullptr;
+        }
+        if (m_quote.secret != nullptr && i == m_quote.begin)
+            return maskValue(m_quote.sep, *m_quote.secret);
+        return i + 1;
+    }
+
+    // An XML element whose name is a secret's has its content masked once its tag closes; its
+    // attributes are judged by their own names on the way. "<password: x>" is a key like any.
+    size_t onTagOpen(size_t i) {
+        m_element = nullptr;
+        if (i + 1 >= m_n || !isXmlNameStart(uat(i + 1))) return i + 1;
+        size_t end = i + 1;
+        while (end < m_n && isXmlNameChar(uat(end))) {
+            ++m_visits;
+            ++end;
+        }
+        while (end > i + 2 && at(end - 1) == ':') --end;  // no name ends in a colon
+        const SensitiveKey* secret = sensitiveKey(m_text.data() + i + 1, end - i - 1);
+        if (secret == nullptr) return end;
+        const size_t sep = separatorAt(end);
+        if (sep != std::string::npos) return maskValue(sep, *secret);
+        m_element = secret;
+        return end;
+    }
+    size_t onTagClose(size_t i) {
+        const SensitiveKey* secret = m_element;
+        m_element = nullptr;
+        if (secret == nullptr || (i > 0 && at(i - 1) == '/')) return i + 1;
+        const size_t begin = i + 1;
+        if (secret->objects == Objects::Masked) {
+            const size_t end = elementEnd(begin);
+            replace(begin, end, "***");
+            return end;
+        }
+        // A key that also names containers keeps its child elements, masking only its text.
+        size_t end = begin;
+        bool blank = true;
+        while (end < m_n && at(end) != '<') {
+            ++m_visits;
+            blank = blank && isBlank(uat(end));
+            ++end;
+        }
+        if (!blank) replace(begin, end, "***");
+        return end;
+    }
+    // Where the content that starts at text[k] ends: at the closing tag that matches its
+    // element's, or at the end of the text. Comments and character data hide tags.
+    size_t elementEnd(size_t k) {
+        int depth = 1;
+        while (k < m_n) {
+            ++m_visits;
+            if (at(k) != '<') {
+                ++k;
+            } else if (m_text.compare(k, 9, "<![CDATA[") == 0) {
+                k = past(k + 9, "]]>");
+            } else if (m_text.compare(k, 4, "<!--") == 0) {
+                k = past(k + 4, "-->");
+            } else if (k + 1 < m_n && at(k + 1) == '/') {
+                if (--depth == 0) return k;
+                k += 2;
+            } else if (k + 1 < m_n && isXmlNameStart(uat(k + 1))) {
+                // An opening tag, unless it closes itself; one cut off by another counts not.
+                size_t t = k + 1;
+                while (t < m_n && at(t) != '>' && at(t) != '<') {
+                    ++m_visits;
+                    ++t;
+                }
+                if (t < m_n && at(t) == '>') {
+                    if (at(t - 1) != '/') ++depth;
+                    ++t;
+                }
+                k = t;
+            } else {
+                ++k;
+            }
+        }
+        return m_n;
+    }
+    // Past the first mark at or after text[k], or the end of the text.
+    size_t past(size_t k, const char* mark) {
+        const size_t length = std::strlen(mark);
+        while (k < m_n && m_text.compare(k, length, mark) != 0) {
+            ++m_visits;
+            ++k;
+        }
+        return k < m_n ? k + length : m_n;
+    }
+
+    // "scheme://user:password@host": the password goes, the user name stays. The authority's
+    // last "@" ends the user information, so an unescaped "@" in the password goes too.
+    size_t onColon(size_t i) {
+        if (i + 2 >= m_n || at(i + 1) != '/' || at(i + 2) != '/') return i + 1;
+        size_t colon = std::string::npos;
+        size_t atSign = std::string::npos;
+        for (size_t k = i + 3; k < m_n && !endsAuthority(uat(k)); ++k) {
+            ++m_visits;
+            if (at(k) == ':' && colon == std::string::npos) colon = k;
+            if (at(k) == '@') atSign = k;
+        }
+        if (atSign == std::string::npos || colon == std::string::npos || colon > atSign)
+            return i + 1;
+        replace(colon + 1, atSign, "***");
+        return atSign;
+    }
+
+    size_t onBareWord(size_t i) {
+        size_t end = i;
+        while (end < m_n && isBareKeyChar(uat(end))) {
+            ++m_visits;
+            ++end;
+        }
+        const size_t sep = separatorAt(end);
+        const SensitiveKey* secret =
+            sep != std::string::npos ? sensitiveKey(m_text.data() + i, end - i) : nullptr;
+        return secret != nullptr ? maskValue(sep, *secret) : end;
+    }
+
+    const std::string& m_text;
+    const size_t m_n;
+    const size_t m_from;
+    const size_t m_maxLength;
+    const int m_depth;
+    uint64_t& m_visits;
+    std::string m_out;
+    size_t m_flushed = 0;
+    bool m_started = false;
+    bool m_stoppedEarly = false;
+    // The element whose tag is open and whose name is a secret's.
+    const SensitiveKey* m_element = nullptr;
+    // The single-quoted string the last unescaped quote opened: [begin, end), its closing quote
+    // at inside when it has one, and the separator and secret that make it a key.
+    struct {
+        size_t begin = std::string::npos;
+        size_t end = 0;
+        size_t inside = 0;
+        size_t sep = std::string::npos;
+        const SensitiveKey* secret = nullptr;
+    } m_quote;
+};
+
+// Control characters written as escapes, so that no text a peer sent breaks a log line or forges
+// one; the line stops before an escape that would pass maxLength, and cut tells that it did.
+// With keepLayout, line breaks and tabs outside strings stay: the layout of JSON the library
+// printed itself, whose strings its printer escaped.
+std::string escapeControls(const std::string& text, size_t maxLength, bool keepLayout, bool& cut,
+                           uint64_t& visits) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(std::min(text.size(), maxLength) + 8);
+    bool inString = false;
+    bool escaping = false;
+    size_t run = 0;  // where the characters not yet appended, none of them escaped, start
+    for (size_t k = 0; k < text.size(); ++k) {
+        ++visits;
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        if (escaping) {
+            escaping = false;
+        } else if (c == '\\') {
+            escaping = inString;
+        } else if (c == '"') {
+            inString = !inString;
+        }
+        const bool escaped = isControl(c) && !(keepLayout && !inString && (c == '\n' || c == '\t'));
+        if (!escaped) {
+            if (out.size() + (k + 1 - run) > maxLength) {
+                out.append(text, run, k - run);
+                cut = true;
+                return out;
+            }
+            continue;
+        }
+        out.append(text, run, k - run);
+        run = k + 1;
+        char escape[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+        size_t length = 4;
+        if (c == '\n' || c == '\r' || c == '\t') {
+            escape[1] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+            length = 2;
+        }
+        if (out.size() + length > maxLength) {
+            cut = true;
+            return out;
+        }
+        out.append(escape, length);
+    }
+    out.append(text, run, text.size() - run);
     return out;
+}
+
+std::string forLog(const std::string& text, size_t from, size_t maxLength, bool keepLayout) {
+    uint64_t visits = 0;
+    CMasker masker(text, from, maxLength, 0, visits);
+    const std::string masked = masker.run();
+    std::string line;
+    if (masker.started()) {
+        bool cut = masker.stoppedEarly();
+        line = escapeControls(masked, maxLength, keepLayout, cut, visits);
+        if (cut) line += "...";
+    }
+    tLastWork = visits;
+    return line;
 }
 
 }  // namespace
 
 std::string TextForLog(const std::string& text, size_t maxLength) {
-    return maskSecrets(text, 0, maxLength, 0);
+    return forLog(text, 0, maxLength, false);
 }
 
 std::string TailForLog(const std::string& text, size_t from, size_t maxLength) {
-    return maskSecrets(text, from, maxLength, 0);
+    return forLog(text, from, maxLength, false);
+}
+
+std::string PrintedJsonForLog(const std::string& json) {
+    return forLog(json, 0, std::string::npos, true);
+}
+
+uint64_t LastLogTextWork() {
+    return tLastWork;
 }
 
 }  // namespace json

@@ -7,15 +7,24 @@ namespace json {
 
 // Message text as it may go into a log line: values of keys that name secrets (passwords, keys,
 // tokens, one-time codes, credential numbers, biometric data, a person's contact details) are
-// masked, and the text is cut to a bounded length. Every line that prints a message, parsed or
-// not, goes through here: a parse failure logs what it could not read, and that text may carry
-// credentials. So keys count without quotes, in single quotes and before "=" too, and a string
-// value is read for the JSON or settings it may carry.
+// masked, control characters are written as escapes ("\n", "\x01") so that no line can be
+// broken or forged, and the text is cut to a bounded length ("..." marks the cut). Every line
+// that quotes outside text goes through here: a parse failure logs what it could not read, and
+// that text may carry credentials. So keys count without quotes, in single quotes, before "="
+// and as XML element names too, an HTTP "Authorization" header loses its whole credential, a
+// URL the password of its user information, and a string value is read for the JSON, settings
+// or XML it may carry. The cost is linear in the text, whatever its bytes.
 std::string TextForLog(const std::string& text, size_t maxLength = 1024);
 
 // The part of text from byte from onward (a parser's error position), masked as its place in the
 // whole text requires: a position inside a secret value shows only the mask.
 std::string TailForLog(const std::string& text, size_t from, size_t maxLength = 1024);
+
+// JSON that the library printed itself, formatted, as it may go into a log line whole: masked
+// and escaped as by TextForLog, except that the line breaks and tabs of its layout stay, so the
+// line shows the message as it was sent. Its printer escaped every control character in its
+// strings; one found there all the same is escaped here.
+std::string PrintedJsonForLog(const std::string& json);
 
 }  // namespace json
 }  // namespace protocol

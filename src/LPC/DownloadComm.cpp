@@ -1,6 +1,5 @@
 #include <Kovrel/LPC/DownloadComm.h>
 
-#include <limits>
 #include <memory>
 
 #include "Fundra/Log.h"
@@ -25,10 +24,8 @@ bool DownloadComm::DownloadProgress(const protocol::ShowDownloadProgressRequestD
     lpcRequest.body = request.Serialize();
     tovik::tag_LPCResponseData lpcReply;
     if (!tovik::Send(lpcReply, lpcRequest, kDownloadProgressTimeoutMs)) {
-        FUNDRA_LOG_WARN(
-            "Faild to tovik::Send. [error-%d]. [lpc_body-%s]", tovik::GetLPCLastError(),
-            protocol::json::TextForLog(lpcRequest.body, std::numeric_limits<size_t>::max())
-                .c_str());
+        FUNDRA_LOG_WARN("Faild to tovik::Send. [error-%d]. [lpc_body-%s]", tovik::GetLPCLastError(),
+                        protocol::json::PrintedJsonForLog(lpcRequest.body).c_str());
         return false;
     }
 

@@ -1,6 +1,5 @@
 #include <Kovrel/LPC/LPCNotify.h>
 
-#include <limits>
 
 #include "Fundra/Log.h"
 #include <Kovrel/JSONStruct/LPC/LPCEnvelope.h>
@@ -16,9 +15,8 @@ void lpcNotify(const protocol::LPCRequestData& request) {
     if (!tovik::Notify(notify)) {
         // A caller may notify with any record, a password or a key among them: mask them, but
         // keep the rest of the body whole.
-        FUNDRA_LOG_WARN(
-            "Faild to lpcNotify. [error-%d]. [lpc_body-%s]", tovik::GetLPCLastError(),
-            protocol::json::TextForLog(notify.body, std::numeric_limits<size_t>::max()).c_str());
+        FUNDRA_LOG_WARN("Faild to lpcNotify. [error-%d]. [lpc_body-%s]", tovik::GetLPCLastError(),
+                        protocol::json::PrintedJsonForLog(notify.body).c_str());
     }
 }
 

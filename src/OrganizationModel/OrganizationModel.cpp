@@ -8,6 +8,7 @@
 #include <new>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/OrganizationModel/OrganizationItem.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
@@ -83,10 +84,12 @@ void OrganizationModel::build(Source source, const std::string& guid, const std:
         }
     }
     if (logs) {
-        FUNDRA_LOG_INFO("OrganizationModel strOrganizationGUID %s name %s", guid.c_str(),
-                        name.c_str());
+        FUNDRA_LOG_INFO("OrganizationModel strOrganizationGUID %s name %s",
+                        protocol::json::TextForLog(guid).c_str(),
+                        protocol::json::TextForLog(name).c_str());
     } else {
-        FUNDRA_LOG_INFO("OrganizationModel strOrganizationGUID %s", guid.c_str());
+        FUNDRA_LOG_INFO("OrganizationModel strOrganizationGUID %s",
+                        protocol::json::TextForLog(guid).c_str());
     }
 }
 
@@ -157,7 +160,8 @@ void OrganizationModel::updateOrganizationState(const IOrganizationObserver::Par
 void OrganizationModel::onGetPersonFinished(bool, QString strOrgGuid) {
     OrganizationInit& init = m_struOrganizationInit;
     const std::string reporter = strOrgGuid.toStdString();
-    FUNDRA_LOG_INFO("[KXD] GetPersonFinished GUID:%s", reporter.c_str());
+    FUNDRA_LOG_INFO("[KXD] GetPersonFinished GUID:%s",
+                    protocol::json::TextForLog(reporter).c_str());
     ++init.subOrgInitedSize;
     FUNDRA_LOG_INFO("SubOrgInitedSize:%d, SubOrgSize:%d ,OrgInit:%d",
                     static_cast<int>(init.subOrgInitedSize), static_cast<int>(init.subOrgSize),
@@ -165,7 +169,8 @@ void OrganizationModel::onGetPersonFinished(bool, QString strOrgGuid) {
     if (init.subOrgInitedSize < init.subOrgSize || init.bInited) return;
 
     if (m_organization) {
-        FUNDRA_LOG_INFO("Emit signalGetPersonFinished true Guid:%s", reporter.c_str());
+        FUNDRA_LOG_INFO("Emit signalGetPersonFinished true Guid:%s",
+                        protocol::json::TextForLog(reporter).c_str());
         emit signalGetPersonFinished(true, QString::fromStdString(m_organization->getGUID()));
     } else {
         FUNDRA_LOG_INFO("Emit signalGetPersonFinished true  In OrganizationModdel");
@@ -233,7 +238,7 @@ void OrganizationModel::onOrganizationEvent(const IOrganizationObserver::Param& 
                 if (m_personModel != nullptr) m_personModel->reGetPersonsInfo();
                 FUNDRA_LOG_INFO(
                     "onOrganizationEvent PersonImportEnd AddOrg in improt org guid is %s",
-                    guid.c_str());
+                    protocol::json::TextForLog(guid).c_str());
             } else if (m_param.showPersons) {
                 m_personModel = createPersonModel(guid, true);
                 if (m_personModel != nullptr) {
@@ -269,7 +274,8 @@ void OrganizationModel::addSubOrganization(const IOrganizationObserver::Param& p
     record.strName = param.strName;
     record.iLevel = param.iLevel;
     record.iIndex = param.iIndex;
-    FUNDRA_LOG_INFO("add org name %s guid %s", param.strName.c_str(), param.strGUID.c_str());
+    FUNDRA_LOG_INFO("add org name %s guid %s", protocol::json::TextForLog(param.strName).c_str(),
+                    protocol::json::TextForLog(param.strGUID).c_str());
     addChild(record);
 }
 

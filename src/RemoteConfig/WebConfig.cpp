@@ -17,6 +17,7 @@
 #include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 #include "PeloraOpenSDKComm/PeloraOpenSDKComm.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
+#include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/RemoteConfig/RemoteConfigInfo.h>
 #include <Kovrel/RemoteConfig/RemoteConfigMgr.h>
 #include "VuvoNetSDK/VuvoNetSDK.h"
@@ -503,7 +504,7 @@ void CRemoteConfigMgr::ShowWebBrowserCfg(const RemoteConfigInfo& info, QWidget* 
         return;
     }
     FUNDRA_LOG_INFO("[REMOTE_CONFIG_DEBUG] strDispatchConfigUrl:%s",
-                    dispatchUrl.toUtf8().constData());
+                    protocol::json::TextForLog(dispatchUrl.toStdString()).c_str());
     LaunchTool(tool, parameters);
 }
 

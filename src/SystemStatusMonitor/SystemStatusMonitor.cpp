@@ -3,6 +3,7 @@
 #include <climits>
 
 #include <Kovrel/CustomConfigMgr.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include "Fundra/DiskDriveUtil.h"
 #include "Fundra/Log.h"
 #include "Fundra/MemoryDriveUtil.h"
@@ -220,13 +221,14 @@ void CSystemStatusMonitor::GetDiskInfo() {
     if (!snapshotDrive.empty()) {
         if (Fundra::DiskDriveUtil::GetLocalDriveSpace(snapshotDrive.c_str(), total, free) != 0) {
             FUNDRA_LOG_INFO("zqm error DiskDriveUtil::GetLocalDriveSpace[strSnapshotPath=%s]",
-                            snapshotDrive.c_str());
+                            protocol::json::TextForLog(snapshotDrive).c_str());
             m_snapshotSpaceEnough.store(false);
         } else if (free >= m_snapshotThreshold.load()) {
             m_snapshotSpaceEnough.store(true);
         } else {
             FUNDRA_LOG_INFO("zqm ui64Freebytes.quartpart is %lld.[strSnapshotPath=%s]",
-                            static_cast<long long>(free), snapshotDrive.c_str());
+                            static_cast<long long>(free),
+                            protocol::json::TextForLog(snapshotDrive).c_str());
             m_snapshotSpaceEnough.store(false);
         }
     }
@@ -236,7 +238,8 @@ void CSystemStatusMonitor::GetDiskInfo() {
             m_recordSpaceEnough.store(false);
             emit SignalRecordSpaceNotEnough();
             FUNDRA_LOG_INFO("zqm ui64Freebytes.quartpart is %lld.[strRecordPath=%s]",
-                            static_cast<long long>(free), recordDrive.c_str());
+                            static_cast<long long>(free),
+                            protocol::json::TextForLog(recordDrive).c_str());
         } else {
             m_recordSpaceEnough.store(true);
         }

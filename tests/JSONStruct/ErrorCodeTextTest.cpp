@@ -60,6 +60,11 @@ TEST(ErrorCodeText, TextToCode) {
             EXPECT_TRUE(capture.Records().empty()) << c.text;
         }
     }
+    // The text came from a peer: its line breaks cannot start a line of their own.
+    Fundra::details::ScopedLogCapture capture;
+    EXPECT_EQ(Str2ErrorCode("1-2\nERROR Forged-3"), (ErrorCode{0, 0}));
+    ASSERT_EQ(capture.Records().size(), 1u);
+    EXPECT_EQ(capture.Records()[0].message, "Invalid return code. code: [1-2\\nERROR Forged-3].");
 }
 
 TEST(ErrorCodeText, CodeToTextPrintsSigned) {

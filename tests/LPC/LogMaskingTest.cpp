@@ -102,6 +102,16 @@ TEST(LogMasking, SecretsAreMaskedInEveryLineThatPrintsAMessage) {
         {R"("outBuffer": "{\"password\":\"S3CR3T\"}")", "S3CR3T"},
         {R"("outer": "{\"inner\": \"{\\\"token\\\":\\\"S3CR3T\\\"}\"}")", "S3CR3T"},
         {R"("note": "user=ann&password=S3CR3T&lang=en")", "S3CR3T"},
+        // Keys of the tree's records that hold credentials, and secrets in the shapes that
+        // text other than JSON gives them, carried in a string.
+        {R"("strSMTPPassowrd": "S3CR3T")", "S3CR3T"},
+        {R"("authCode": "S3CR3T")", "S3CR3T"},
+        {R"("checkCode": "S3CR3T")", "S3CR3T"},
+        {R"("answer1": "S3CR3T")", "S3CR3T"},
+        {R"("plaintextList": ["S3CR3T"])", "S3CR3T"},
+        {R"("outBuffer": "<password>S3CR3T</password>")", "S3CR3T"},
+        {R"("headers": "Authorization: Basic S3CR3T\r\nAccept: */*")", "S3CR3T"},
+        {R"("url": "rtsp://admin:S3CR3T@10.0.0.1:554/ch1")", "S3CR3T"},
     };
     for (const LineKind& kind : kLineKinds) {
         for (const Secret& s : secrets) {
@@ -118,6 +128,8 @@ TEST(LogMasking, SecretsAreMaskedInEveryLineThatPrintsAMessage) {
 // Keys that only resemble a secret's, and containers that hold secrets among other members,
 // stay readable: only the secret's own value goes.
 TEST(LogMasking, WhatIsNotASecretStaysReadable) {
+    // Codes that identify rather than prove, and keys that only name a credential's kind or
+    // state, stay readable too.
     const char* kept[] = {"verificationCodeType",
                           "ipAddress",
                           "sessionTimeout",
@@ -126,7 +138,22 @@ TEST(LogMasking, WhatIsNotASecretStaysReadable) {
                           "shipping",
                           "hotelName",
                           "mobileSignal",
-                          "MACAddr"};
+                          "MACAddr",
+                          "macAddress",
+                          "deviceName",
+                          "userName",
+                          "errorCode",
+                          "statusCode",
+                          "cidCode",
+                          "RegionCode",
+                          "permissionCode",
+                          "credType",
+                          "credentials",
+                          "deviceCert",
+                          "rtspAuthen",
+                          "isSupportAuthCodeInfo",
+                          "QRCodeEnabled",
+                          "streamEncryption"};
     std::string members;
     for (const char* key : kept) members += std::string("\"") + key + "\": \"V-" + key + "\", ";
     members += R"("basic": {"name": "Ann", "email": "ann@mail"}, "data": {"size": 3})";
@@ -165,6 +192,9 @@ TEST(LogMasking, KeysOfTextThatIsNotJsonStillMaskTheirValues) {
         R"('token'=S3CR3T)",
         R"(pin : S3CR3T)",
         R"("note": 'it''s smsCode=S3CR3T')",
+        "Authorization: Basic S3CR3T\n",
+        "<password>S3CR3T</password>",
+        "rtsp://admin:S3CR3T@10.0.0.1/ch1",
     };
     for (const LineKind& kind : kLineKinds) {
         if (std::string(kind.name) == "refused notification") continue;  // always JSON
@@ -242,5 +272,26 @@ TEST(LogMasking, ShortKeysMatchWholeWordsOnly) {
         const std::string logged = json::TextForLog(text);
         EXPECT_EQ(logged, c.masked ? std::string("{\"") + c.key + R"(": "***", "k2": 1})" : text)
             << c.key;
+    }
+}
+
+// What a peer sent cannot break a parse failure's line or forge one: its line breaks and other
+// control characters are written as escapes. A refused notification keeps the layout of the
+// JSON the library printed, whose strings are escaped by the printer.
+TEST(LogMasking, NoLineCanBeForgedWithTheTextItQuotes) {
+    for (const LineKind& kind : kLineKinds) {
+        const bool printed = std::string(kind.name) == "refused notification";
+        const std::string member = printed ? R"("note": "x\nERROR Forged line\r\u0007")"
+                                           : "\"note\": \"x\nERROR Forged line\r\x07\"";
+        const std::vector<std::string> lines = kind.log(member + R"(, "post": "clerk")");
+        ASSERT_EQ(lines.size(), 1u) << kind.name;
+        EXPECT_NE(lines[0].find("x\\nERROR Forged line"), std::string::npos)
+            << kind.name << ": " << lines[0];
+        EXPECT_EQ(lines[0].find("\nERROR"), std::string::npos) << kind.name << ": " << lines[0];
+        for (const char c : lines[0]) {
+            const bool layout = printed && (c == '\n' || c == '\t');
+            EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 || c == 0x7f) && !layout)
+                << kind.name << ": " << lines[0];
+        }
     }
 }

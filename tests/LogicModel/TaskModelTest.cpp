@@ -359,6 +359,12 @@ TEST_F(TaskBranchTest, AnalyzeChannelRowAndItsJoinedEventTypes) {
     EXPECT_EQ(capture.Records()[0].message, "task: Renamed, ruleEvent: X,Y,C,");
     EXPECT_EQ(capture.Records()[0].fileName,
               "LogicModel\\AnalyzeChannel\\AnalyzeChannelElementModel");
+    // A name comes from the device: its line breaks are written as escapes.
+    ch->rename("Renamed\nERROR Forged");
+    deliver();
+    model->onRuleEventTypeChanage("Y", "Z");
+    ASSERT_EQ(capture.Records().size(), 2u);
+    EXPECT_EQ(capture.Records()[1].message, "task: Renamed\\nERROR Forged, ruleEvent: X,Z,C,");
 
     LogicNodeParam noRules = everything();
     noRules.loadRules = false;

@@ -126,6 +126,10 @@ TEST_F(MediaGroupModelTest, AMissingGroupOrManagerGivesAnEmptyModelAndALogLine) 
     {
         CMediaGroupModel shown(param(true, true), manager, "g-1", "Lobby", nullptr);
         EXPECT_TRUE(contains(log.Messages(), "CMediaGroupModel strMediaGroupGUID g-1 name Lobby"));
+        // A name is the user's text: its line breaks are written as escapes.
+        CMediaGroupModel forged(param(true, true), manager, "g-1", "Lobby\nERROR Forged", nullptr);
+        EXPECT_TRUE(contains(log.Messages(),
+                             "CMediaGroupModel strMediaGroupGUID g-1 name Lobby\\nERROR Forged"));
     }
 
     Fundra::details::ScopedLogCapture quiet;

@@ -351,6 +351,12 @@ TEST_F(RemoteConfigMgrTest, AnswersAreLoggedWithTheirSecretsMasked) {
          R"({"mailAddress":"***","tel":"***","hotel":"Ritz"})"},
         {R"({\"raw\":\"{\\\"salt\\\":\\\"S3CR3T\\\"}\"})", R"({"raw":"{\"salt\":\"***\"}"})"},
         {R"(user=admin&authorization=S3CR3T)", R"(user=admin&authorization=***)"},
+        // Other shapes a device answers in, and an answer that tries to forge a line.
+        {R"(<HTTPAccess><userName>admin</userName><password>S3CR3T</password></HTTPAccess>)",
+         R"(<HTTPAccess><userName>admin</userName><password>***</password></HTTPAccess>)"},
+        {R"(Authorization: Basic S3CR3T\r\nport: 80)", R"(Authorization: ***\r\nport: 80)"},
+        {R"(rtsp://admin:S3CR3T@10.0.0.1:554/ch1)", R"(rtsp://admin:***@10.0.0.1:554/ch1)"},
+        {R"(x\nERROR Forged line)", R"(x\nERROR Forged line)"},
     };
     for (const auto& c : cases) {
         service->setReply(

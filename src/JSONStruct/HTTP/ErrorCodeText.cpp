@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Fundra/Log.h"
+#include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/JSONStruct/Record.h>
 
 namespace protocol {
@@ -46,7 +47,7 @@ Fundra::Error::ErrorCode Str2ErrorCode(const std::string& text) {
     std::vector<std::string> pieces;
     SplitString(pieces, text, '-');
     if (pieces.size() != 2) {
-        FUNDRA_LOG_ERROR("Invalid return code. code: [%s].", text.c_str());
+        FUNDRA_LOG_ERROR("Invalid return code. code: [%s].", json::TextForLog(text).c_str());
         return Fundra::Error::ErrorCode{};
     }
     return Fundra::Error::ErrorCode{static_cast<uint32_t>(StringToInt(pieces[0])),
@@ -83,7 +84,7 @@ void readValue(const cJSON* node, ResultCode& out, json::Kind) {
         out = Fundra::Error::ErrorCode{static_cast<uint32_t>(StringToInt(pieces[0])),
                                        static_cast<uint32_t>(StringToInt(pieces[1]))};
     } else {
-        FUNDRA_LOG_ERROR("Invalid return code. code: [%s].", text.c_str());
+        FUNDRA_LOG_ERROR("Invalid return code. code: [%s].", json::TextForLog(text).c_str());
         out = kUnreadableErrorCode;
         out.unsplitText = std::move(text);
     }

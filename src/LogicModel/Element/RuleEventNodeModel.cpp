@@ -5,6 +5,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "Fundra/Log.h"
+#include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
 
 namespace Kovrel {
@@ -56,7 +57,9 @@ void CRuleEventNodeModel::WriteDebugLine(const char* slot, const QStandardItem& 
     const std::string events = ToUtf8(row.data(RuleEventTypeRole).toString());
     Fundra::CSingleton<Fundra::details::CLog>::Instance().Debug(
         std::string(),
-        Fundra::StringUtil::FormatString("task: %s, ruleEvent: %s", name.c_str(), events.c_str()),
+        Fundra::StringUtil::FormatString("task: %s, ruleEvent: %s",
+                                         protocol::json::TextForLog(name).c_str(),
+                                         protocol::json::TextForLog(events).c_str()),
         log4cxx::spi::LocationInfo(source.c_str(), shortName.c_str(), function.c_str(), __LINE__));
 }
 

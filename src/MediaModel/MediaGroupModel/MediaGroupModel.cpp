@@ -9,6 +9,7 @@
 
 #include <Kovrel/DeviceModel/DeviceIconManager.h>
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 
 namespace Kovrel {
@@ -125,8 +126,9 @@ void CMediaGroupModel::build(Source source, const std::string& groupGUID,
         if (m_elementModel != nullptr) AddModel(m_elementModel);
     }
     if (logs) {
-        FUNDRA_LOG_INFO("CMediaGroupModel strMediaGroupGUID %s name %s", groupGUID.c_str(),
-                        groupName.c_str());
+        FUNDRA_LOG_INFO("CMediaGroupModel strMediaGroupGUID %s name %s",
+                        protocol::json::TextForLog(groupGUID).c_str(),
+                        protocol::json::TextForLog(groupName).c_str());
     }
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 namespace Kovrel {
@@ -128,7 +129,7 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
     std::vector<std::shared_ptr<corvane::IPersonel>> persons;
     manager->getPersonsOfOrganization(persons, guid, 0);
     FUNDRA_LOG_INFO("VECTOR PERSON SIZE :%d, OrgGuid:%s", static_cast<int>(persons.size()),
-                    guid.c_str());
+                    protocol::json::TextForLog(guid).c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
     // Off the model's thread the hand-over happens under the token, so the model cannot go in
@@ -178,7 +179,7 @@ void PersonnelModdel::completeFetch(bool ownFetch) {
 void PersonnelModdel::addFetchedPerson(const std::shared_ptr<corvane::IPersonel>& person) {
     const std::string guid = person->getGUID();
     if (guid.empty()) {
-        FUNDRA_LOG_INFO("PersonnelItem[%s]", guid.c_str());
+        FUNDRA_LOG_INFO("PersonnelItem[%s]", protocol::json::TextForLog(guid).c_str());
         return;
     }
     // A person added by an event while the fetch ran is not shown twice.
@@ -267,7 +268,7 @@ void PersonnelModdel::addPersonnel(std::shared_ptr<corvane::IPersonel> person) {
     if (!person) return;
     const std::string guid = person->getGUID();
     if (guid.empty() || isExistPersonnel(guid)) {
-        FUNDRA_LOG_ERROR("PersonnelItem[%s]", guid.c_str());
+        FUNDRA_LOG_ERROR("PersonnelItem[%s]", protocol::json::TextForLog(guid).c_str());
         return;
     }
     auto* item = new (std::nothrow) PersonnelItem(std::move(person));

@@ -1,0 +1,499 @@
+// Log text as the masking leaves it: every record key of the tree judged by the key table, each
+// shape in which a line carries a secret, control characters, and the work on any text.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/JSONStruct/LogTextWork.h>
+#include "support/LogTextShapes.h"
+
+using protocol::json::LastLogTextWork;
+using protocol::json::TailForLog;
+using protocol::json::TextForLog;
+
+namespace {
+
+constexpr size_t kWhole = std::string::npos;
+
+// The literal that starts at text[at], and where the text goes on after it.
+std::string literalAt(const std::string& text, size_t& at) {
+    const size_t end = text.find('"', at);
+    std::string literal = text.substr(at, end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    return literal;
+}
+
+// Whether text[at] stands in a line comment (an example in a header's documentation).
+bool inComment(const std::string& text, size_t at) {
+    const size_t lineStart = text.rfind('\n', at);
+    const size_t code =
+        text.find_first_not_of(" \t", lineStart == std::string::npos ? 0 : lineStart + 1);
+    return text.compare(code, 2, "//") == 0;
+}
+
+// Every key that a record of the tree declares: the key of each member line, v("key", ...),
+// and the second spellings and pair keys that its options name.
+std::set<std::string> recordKeysOfTheTree() {
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KOVREL_SOURCE_DIR)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".h" && extension != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream content;
+        content << in.rdbuf();
+        const std::string text = content.str();
+        for (const char* opener : {"v(\"", "altKey(\"", "pairKeys(\""}) {
+            const size_t length = std::strlen(opener);
+            for (size_t at = text.find(opener); at != std::string::npos;
+                 at = text.find(opener, at + 1)) {
+                const unsigned char before = at > 0 ? text[at - 1] : ' ';
+                if (std::isalnum(before) || before == '_' || inComment(text, at)) continue;
+                size_t next = at + length;
+                keys.insert(literalAt(text, next));
+                if (std::strcmp(opener, "pairKeys(\"") == 0 && text.compare(next, 3, ", \"") == 0) {
+                    next += 3;
+                    keys.insert(literalAt(text, next));
+                }
+            }
+        }
+    }
+    return keys;
+}
+
+bool isMasked(const std::string& key) {
+    const std::string text = "{\"" + key + "\": \"V\"}";
+    return TextForLog(text, kWhole) != text;
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) text += (text.empty() ? "" : ", ") + key;
+    return text;
+}
+
+struct Row {
+    std::string text;
+    std::string logged;
+};
+
+void expectLogged(const std::vector<Row>& rows) {
+    for (const Row& row : rows) EXPECT_EQ(TextForLog(row.text, kWhole), row.logged) << row.text;
+}
+
+}  // namespace
+
+// The whole key list of the tree, run through the table: a key that starts or stops being
+// masked shows here by name. A value under a key that keeps objects ("data") counts as masked,
+// since a text under it is.
+TEST(LogTextKeys, EveryRecordKeyOfTheTreeIsMaskedExactlyAsListed) {
+    const std::set<std::string> expected = {
+        "AppKey",
+        "AutoKey",
+        "Card",
+        "CardNoList",
+        "EmailAddr",
+        "FaceData",
+        "IDNum",
+        "InfraredFaceData",
+        "IrisData",
+        "JoystickKeyboardCtrlOutput",
+        "KeyControl",
+        "No",
+        "PersonPassword",
+        "PersonPwd",
+        "PersonPwdDumpState",
+        "PhoneLinkageDoor",
+        "PictureQRCodeInfo",
+        "SessionID",
+        "SupportSearchExampleKeyword",
+        "VerificationCode",
+        "accessToken",
+        "access_key",
+        "address",
+        "answer1",
+        "answer2",
+        "answer3",
+        "appKey",
+        "appSecret",
+        "authCode",
+        "bEnablePasswordSafeTip",
+        "card",
+        "cardNo",
+        "cardNoList",
+        "cardNoResList",
+        "cardNoState",
+        "cardNoType",
+        "cardPassword",
+        "checkAnswerResult",
+        "checkCardNo",
+        "checkCode",
+        "ciphertext",
+        "ciphertextList",
+        "clientPublicKey",
+        "cloudPassword",
+        "clouldAccessKey",
+        "clouldSecretKey",
+        "credNo",
+        "credentialsNo",
+        "data",
+        "defaultKey",
+        "defaultKeyVer",
+        "email",
+        "emailConfig",
+        "enableReverseCardNo",
+        "exportFaceKey",
+        "faceData",
+        "faceDataList",
+        "faceDataResultList",
+        "faceDataType",
+        "filterKeyWord",
+        "fingerData",
+        "fingerDataList",
+        "fingerDataResponse",
+        "idCard",
+        "idNum",
+        "inputCardNo",
+        "irisData",
+        "irisDataList",
+        "irisDataResponse",
+        "isSupportCaptureIrisData",
+        "isSupportFingerData",
+        "isSupportPhoneDoorRightCfg",
+        "mailAddress",
+        "mobile",
+        "newPassword",
+        "no",
+        "oldPassword",
+        "onlyPasswdOpen",
+        "pKeyEvent",
+        "passNo",
+        "passportNum",
+        "password",
+        "passwordLen",
+        "passwordLevel",
+        "pcode",
+        "permanentResidenceCardNo",
+        "personPasswordRepeatList",
+        "personPwdInfoList",
+        "personPwdResultList",
+        "phone",
+        "picData",
+        "picDataLen",
+        "plaintext",
+        "plaintextList",
+        "ppData",
+        "ppDataList",
+        "ppDataResponse",
+        "ppPicData",
+        "purePwdDeviceList",
+        "purePwdVerifyEnable",
+        "purePwdVerityEnableDeviceRsp",
+        "pushSecret",
+        "pvData",
+        "pvPicData",
+        "repeatPassword",
+        "sToken",
+        "secret_key",
+        "serverPublicKey",
+        "sessionID",
+        "sessionId",
+        "sessionStringID",
+        "showCardNo",
+        "showEmailConfigEmptyTip",
+        "soldPasswd",
+        "spasswd",
+        "strEmailFrom",
+        "strKey",
+        "strSMTPPassowrd",
+        "streamKey",
+        "streamSessionID",
+        "streamkey",
+        "stressPassword",
+        "superPassword",
+        "tokenFileContent",
+        "tokenFileName",
+        "unlockPassword",
+        "userToken",
+        "verificationCode",
+        "voiceprintData",
+        "voiceprintDataList",
+        "voiceprintDataResponse",
+    };
+    const std::set<std::string> keys = recordKeysOfTheTree();
+    ASSERT_GT(keys.size(), 2000u);
+    std::vector<std::string> unlisted;
+    std::vector<std::string> readable;
+    std::vector<std::string> unknown;
+    for (const std::string& key : keys) {
+        const bool masked = isMasked(key);
+        if (masked && expected.count(key) == 0) unlisted.push_back(key);
+        if (!masked && expected.count(key) != 0) readable.push_back(key);
+    }
+    for (const std::string& key : expected) {
+        if (keys.count(key) == 0) unknown.push_back(key);
+    }
+    EXPECT_TRUE(unlisted.empty()) << "masked, not listed: " << joined(unlisted);
+    EXPECT_TRUE(readable.empty()) << "listed, not masked: " << joined(readable);
+    EXPECT_TRUE(unknown.empty()) << "listed, no record key: " << joined(unknown);
+}
+
+// An HTTP header's credential is its scheme and everything after it on its line; a header
+// written into a string ends where the string's line does.
+TEST(LogTextShapes, AnAuthorizationHeaderLosesItsWholeCredential) {
+    expectLogged({
+        {"Authorization: Basic S3CRET", "Authorization: ***"},
+        {"Authorization: Bearer S3CRET", "Authorization: ***"},
+        {"authorization:Basic S3CRET", "authorization:***"},
+        {"GET /cfg HTTP/1.1\r\nAuthorization: Digest username=\"admin\", realm=\"cam\", "
+         "response=\"S3CRET\"\r\nHost: cam",
+         "GET /cfg HTTP/1.1\\r\\nAuthorization: ***\\r\\nHost: cam"},
+        {"Proxy-Authorization: Basic S3CRET\nAccept: */*",
+         "Proxy-Authorization: ***\\nAccept: */*"},
+        {"Cookie: sid=S3CRET; theme=dark", "Cookie: ***"},
+        {R"({"headers": "Authorization: Basic S3CRET\r\nAccept: */*"})",
+         R"({"headers": "Authorization: ***\r\nAccept: */*"})"},
+        {R"(headers=Authorization: Basic S3CRET\r\nHost: cam)",
+         R"(headers=Authorization: ***\r\nHost: cam)"},
+        // A single token in a list or an object without quotes is a value like any other.
+        {"{authorization: S3CRET, post: clerk}", "{authorization: ***, post: clerk}"},
+        {R"({"authorization": "Basic S3CRET", "post": "clerk"})",
+         R"({"authorization": "***", "post": "clerk"})"},
+        // A challenge proves nothing.
+        {"WWW-Authenticate: Digest realm=\"cam\"", "WWW-Authenticate: Digest realm=\"cam\""},
+    });
+}
+
+// An element named like a secret's key loses its content up to its own closing tag; one whose
+// name also names containers ("data") keeps its child elements and loses only its text.
+TEST(LogTextShapes, XmlElementsNamedLikeSecretsLoseTheirContent) {
+    expectLogged({
+        {"<password>S3CRET</password>", "<password>***</password>"},
+        {"<Password>S3CRET</Password><ipAddress>10.0.0.1</ipAddress>",
+         "<Password>***</Password><ipAddress>10.0.0.1</ipAddress>"},
+        {"<user><userName>admin</userName><password type=\"plain\">S3CRET</password></user>",
+         "<user><userName>admin</userName><password type=\"plain\">***</password></user>"},
+        {"<ns:strSMTPPassowrd>S3CRET</ns:strSMTPPassowrd>",
+         "<ns:strSMTPPassowrd>***</ns:strSMTPPassowrd>"},
+        {"<password><old>S3CRET</old><new>S3CRET</new></password><name>Door 1</name>",
+         "<password>***</password><name>Door 1</name>"},
+        {"<password><![CDATA[a</b>S3CRET]]></password>", "<password>***</password>"},
+        {"<password><!-- </password> -->S3CRET</password>", "<password>***</password>"},
+        {"<password>S3CRET", "<password>***"},
+        {"<password/><name>Door 1</name>", "<password/><name>Door 1</name>"},
+        {"<user password=\"S3CRET\" name=\"ann\"/>", "<user password=\"***\" name=\"ann\"/>"},
+        {"<data>S3CRET</data>", "<data>***</data>"},
+        {"<data><size>3</size></data>", "<data><size>3</size></data>"},
+        {"<data>\n  <authCode>S3CRET</authCode>\n</data>",
+         "<data>\\n  <authCode>***</authCode>\\n</data>"},
+        {"<password: S3CRET>", "<password: ***"},
+        {R"({"outBuffer": "<password>S3CRET</password>"})",
+         R"({"outBuffer": "<password>***</password>"})"},
+        {R"({"outBuffer": "<?xml version=\"1.0\"?><PPPoE><user>u</user><password>S3CRET</password></PPPoE>"})",
+         R"({"outBuffer": "<?xml version=\"1.0\"?><PPPoE><user>u</user><password>***</password></PPPoE>"})"},
+        {"<deviceName>Door: 1</deviceName><macAddress>a4:14:37:00:00:01</macAddress>",
+         "<deviceName>Door: 1</deviceName><macAddress>a4:14:37:00:00:01</macAddress>"},
+        {"a < b and c > d", "a < b and c > d"},
+    });
+}
+
+// A URL keeps its user name and loses its password; the last "@" of the authority ends it.
+TEST(LogTextShapes, AUrlLosesThePasswordOfItsUserInformation) {
+    expectLogged({
+        {"rtsp://admin:S3CRET@10.0.0.1:554/Streaming/Channels/101",
+         "rtsp://admin:***@10.0.0.1:554/Streaming/Channels/101"},
+        {R"({"url": "rtsp://admin:S3CRET@10.0.0.1:554/x"})",
+         R"({"url": "rtsp://admin:***@10.0.0.1:554/x"})"},
+        {R"({"url": "rtsp:\/\/admin:S3CRET@10.0.0.1\/x"})",
+         R"({"url": "rtsp://admin:***@10.0.0.1/x"})"},
+        {"http://user:p@ss@cam.example/", "http://user:***@cam.example/"},
+        {"https://admin:S3CRET@[fe80::1]:443", "https://admin:***@[fe80::1]:443"},
+        {"rtsp://admin:S3CRET@10.0.0.1 and rtsp://u:S3CRET@h/",
+         "rtsp://admin:***@10.0.0.1 and rtsp://u:***@h/"},
+        {"http://cam/a?user=admin&password=S3CRET", "http://cam/a?user=admin&password=***"},
+        {"see rtsp://10.0.0.1:554/x and mailto:ann@x",
+         "see rtsp://10.0.0.1:554/x and mailto:ann@x"},
+        {"http://admin@cam.example:80/", "http://admin@cam.example:80/"},
+    });
+}
+
+// No byte that a peer sent can end a line or start a forged one: control characters are
+// written as escapes, everything else as it came.
+TEST(LogTextShapes, ControlCharactersAreWrittenAsEscapes) {
+    expectLogged({
+        {"x\nERROR Forged line", "x\\nERROR Forged line"},
+        {"a\rb\tc", "a\\rb\\tc"},
+        {std::string("nul\0here", 8), "nul\\x00here"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {"del\x7f", "del\\x7f"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {R"({"a": "x\ny"})", R"({"a": "x\ny"})"},
+        {"{\"password\": \"S3\nCRET\"}", "{\"password\": \"***\"}"},
+    });
+    // A cut line ends in "..." and never cuts an escape.
+    EXPECT_EQ(TextForLog("abcdef", 4), "abcd...");
+    EXPECT_EQ(TextForLog("ab\x01"
+                         "cd",
+                         4),
+              "ab...");
+    EXPECT_EQ(TextForLog("ab\ncd", 4), "ab\\n...");
+    EXPECT_EQ(TextForLog("password=x", 11), "password=**...");
+    EXPECT_EQ(TailForLog("ab\ncd", 2, 3), "\\nc...");
+
+    // Over generated bytes: no control character is left, and reading the escapes back gives
+    // the text again.
+    std::mt19937 random(7);
+    const std::string alphabet = std::string("a1 \x7f\x80\xc3\xa9", 7) + std::string("\0", 1);
+    for (int round = 0; round < 500; ++round) {
+        std::string text;
+        const size_t length = random() % 40;
+        for (size_t k = 0; k < length; ++k) {
+            text.push_back(random() % 3 == 0 ? static_cast<char>(random() % 0x20)
+                                             : alphabet[random() % alphabet.size()]);
+        }
+        const std::string logged = TextForLog(text, kWhole);
+        std::string back;
+        for (size_t k = 0; k < logged.size(); ++k) {
+            const unsigned char c = logged[k];
+            ASSERT_FALSE(c < 0x20 || c == 0x7f) << "raw control character in " << logged;
+            if (c != '\\') {
+                back.push_back(logged[k]);
+            } else if (logged[k + 1] == 'x') {
+                back.push_back(static_cast<char>(std::stoi(logged.substr(k + 2, 2), nullptr, 16)));
+                k += 3;
+            } else {
+                back.push_back(logged[k + 1] == 'n' ? '\n' : logged[k + 1] == 'r' ? '\r' : '\t');
+                ++k;
+            }
+        }
+        EXPECT_EQ(back, text);
+    }
+}
+
+// Over generated texts: lines of secrets in every shape, with every kind of secret key, between
+// lines of readable members, plain and carried in a JSON string. No secret reaches the line,
+// every readable value does.
+TEST(LogTextShapes, GeneratedTextsNeverShowASecretAndKeepWhatIsReadable) {
+    const char* secretKeys[] = {"password",   "strSMTPPassowrd",  "authCode", "checkCode",
+                                "pcode",      "credNo",           "answer2",  "plaintext",
+                                "ciphertext", "sessionStringID",  "token",    "userPIN",
+                                "smsCode",    "PictureQRCodeInfo"};
+    const char* readableKeys[] = {"ipAddress", "macAddress", "deviceName", "errorCode",
+                                  "cidCode",   "RegionCode", "userName",   "permissionCode",
+                                  "credType",  "code",       "statusCode", "verificationCodeType"};
+    // K is the key, V the value.
+    const char* keyShapes[] = {
+        R"("K": "V")",
+        R"("K":V)",
+        "K: V",
+        "K=V",
+        "'K': 'V'",
+        "<K>V</K>",
+        R"(<K type="t">V</K>)",
+        R"(<item K="V"/>)",
+        R"("note": "{\"K\":\"V\"}")",
+        R"("note": "a=1&K=V")",
+        R"("outBuffer": "<K>V</K>")",
+    };
+    const char* secretShapes[] = {
+        "Authorization: Basic V",
+        "Proxy-Authorization: Digest username=\"u\", response=\"V\"",
+        "rtsp://admin:V@10.0.0.1:554/x",
+        R"("url": "rtsp://admin:V@10.0.0.1/")",
+        R"("headers": "Authorization: Bearer V\r\nHost: cam")",
+    };
+    const char* readableShapes[] = {"rtsp://10.0.0.1:554/V", "http://admin@cam/V"};
+    auto fill = [](std::string shape, const std::string& key, const std::string& value) {
+        for (size_t at = shape.find('K'); at != std::string::npos; at = shape.find('K', at))
+            shape.replace(at, 1, key), at += key.size();
+        for (size_t at = shape.find('V'); at != std::string::npos; at = shape.find('V', at))
+            shape.replace(at, 1, value), at += value.size();
+        return shape;
+    };
+    std::mt19937 random(27);
+    auto pick = [&](const auto& list) { return list[random() % (sizeof(list) / sizeof(list[0]))]; };
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        std::vector<std::string> secrets;
+        std::vector<std::string> kept;
+        for (int line = 0; line < 6; ++line) {
+            const std::string marker = std::to_string(round * 10 + line);
+            std::string part;
+            switch (random() % 4) {
+                case 0:
+                    part = fill(pick(keyShapes), pick(secretKeys), "S3CRET" + marker);
+                    secrets.push_back("S3CRET" + marker);
+                    break;
+                case 1:
+                    part = fill(pick(secretShapes), "", "S3CRET" + marker);
+                    secrets.push_back("S3CRET" + marker);
+                    break;
+                case 2:
+                    part = fill(pick(keyShapes), pick(readableKeys), "KEEP" + marker);
+                    kept.push_back("KEEP" + marker);
+                    break;
+                default:
+                    part = fill(pick(readableShapes), "", "KEEP" + marker);
+                    kept.push_back("KEEP" + marker);
+            }
+            text += (line > 0 ? ",\n" : "") + part;
+        }
+        for (const bool inString : {false, true}) {
+            std::string carried = text;
+            if (inString) {
+                carried.clear();
+                for (const char c : text) {
+                    if (c == '"' || c == '\\') carried.push_back('\\');
+                    carried += c == '\n' ? std::string("\\n") : std::string(1, c);
+                }
+                carried = "{\"outBuffer\": \"" + carried + "\"}";
+            }
+            const std::string logged = TextForLog(carried, kWhole);
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(logged.find(secret), std::string::npos) << carried << "\n" << logged;
+            for (const std::string& value : kept)
+                EXPECT_NE(logged.find(value), std::string::npos) << carried << "\n" << logged;
+            EXPECT_EQ(logged.find('\n'), std::string::npos) << logged;
+        }
+    }
+}
+
+// What one call reads, counted by the characters its scan steps over, at two sizes of every
+// shape that ever made a pass read the same stretch again: ten times the text costs ten times
+// the work, and never more than a fixed number of steps a byte (each of at most ten levels of
+// strings within strings steps over a byte at most four times, the escaping once more).
+TEST(LogTextWork, IsLinearInTheTextWhateverItsBytes) {
+    constexpr size_t kSmall = 8 * 1024;
+    constexpr double kStepsPerByte = 48;
+    for (const kovrel_test::LogTextShape& shape : kovrel_test::AdversarialLogTextShapes()) {
+        const std::string small = shape.make(kSmall);
+        const std::string large = shape.make(10 * kSmall);
+        const struct {
+            const char* call;
+            std::function<void(const std::string&)> run;
+        } calls[] = {
+            {"TextForLog", [](const std::string& text) { TextForLog(text, kWhole); }},
+            {"TailForLog",
+             [](const std::string& text) { TailForLog(text, text.size() - 8, kWhole); }},
+        };
+        for (const auto& call : calls) {
+            call.run(small);
+            const double smallWork = static_cast<double>(LastLogTextWork());
+            call.run(large);
+            const double largeWork = static_cast<double>(LastLogTextWork());
+            EXPECT_LE(largeWork / smallWork, 11.0) << call.call << ", " << shape.name;
+            EXPECT_LE(largeWork / static_cast<double>(large.size()), kStepsPerByte)
+                << call.call << ", " << shape.name;
+        }
+    }
+}

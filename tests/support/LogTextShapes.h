@@ -1,0 +1,89 @@
+// Texts that a log line's masking must read in time linear in their length, whatever their
+// bytes: what made one pass read the same stretch again and again (quotes over escaped quotes,
+// openers that are never closed, keys, headers, elements and URLs without their ends), each at
+// any size, for the tests that count the masking's work and the benchmark that times it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovrel_test {
+
+struct LogTextShape {
+    const char* name;
+    std::string (*make)(size_t size);  // a text of about size bytes
+};
+
+// prefix, then unit repeated up to size bytes.
+inline std::string RepeatedText(const std::string& prefix, const std::string& unit, size_t size) {
+    std::string text = prefix;
+    text.reserve(size + unit.size());
+    while (text.size() < size) text += unit;
+    return text;
+}
+
+// A string opened at each of eight levels of strings within strings and never closed, whose
+// innermost text is settings: every level reads it again, as deep as the masking reads.
+inline std::string NestedStringsText(size_t size) {
+    std::string prefix;
+    for (int level = 0; level < 9; ++level) prefix += std::string((1u << level) - 1, '\\') + '"';
+    return RepeatedText(prefix, "a:b ", size);
+}
+
+// Bytes drawn from the characters the masking reacts to, and a few others.
+inline std::string MixedBytesText(size_t size) {
+    static const char kAlphabet[] =
+        "\"'\\:=<>/@{}[],&; \n\r\tkeypasswordAuthorization!?#x1\x01\x7f";
+    std::string text;
+    text.reserve(size);
+    uint32_t state = 2463534242u;
+    while (text.size() < size) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        text.push_back(kAlphabet[state % (sizeof(kAlphabet) - 1)]);
+    }
+    return text;
+}
+
+inline const std::vector<LogTextShape>& AdversarialLogTextShapes() {
+    static const std::vector<LogTextShape> shapes = {
+        {"quote and backslash", [](size_t n) { return RepeatedText("", "'\\", n); }},
+        {"single quotes", [](size_t n) { return RepeatedText("", "'", n); }},
+        {"double quotes", [](size_t n) { return RepeatedText("", "\"", n); }},
+        {"backslashes", [](size_t n) { return RepeatedText("", "\\", n); }},
+        {"unterminated string of escaped quotes",
+         [](size_t n) { return RepeatedText("\"", "\\\"", n); }},
+        {"escaped quotes then blanks", [](size_t n) { return RepeatedText("'", "\\'    ", n); }},
+        {"single-quoted words", [](size_t n) { return RepeatedText("", "'k' ", n); }},
+        {"nested openers", [](size_t n) { return RepeatedText("", "{[", n); }},
+        {"secret list openers", [](size_t n) { return RepeatedText("", "\"password\":[", n); }},
+        {"secret object openers", [](size_t n) { return RepeatedText("", "password:{", n); }},
+        {"many keys", [](size_t n) { return RepeatedText("{", "\"key\":1,", n); }},
+        {"many secret keys", [](size_t n) { return RepeatedText("", "password=x&", n); }},
+        {"bare keys", [](size_t n) { return RepeatedText("", "a:", n); }},
+        {"blank runs after keys", [](size_t n) { return RepeatedText("", "\"k\"        ", n); }},
+        {"Authorization openers", [](size_t n) { return RepeatedText("", "Authorization: ", n); }},
+        {"Authorization tokens", [](size_t n) { return RepeatedText("", "Authorization: x,", n); }},
+        {"element openers", [](size_t n) { return RepeatedText("", "<password ", n); }},
+        {"unclosed secret elements", [](size_t n) { return RepeatedText("", "<password>", n); }},
+        {"elements in a secret", [](size_t n) { return RepeatedText("<password>", "<a>", n); }},
+        {"tags cut off", [](size_t n) { return RepeatedText("<password>", "<a ", n); }},
+        {"character data openers",
+         [](size_t n) { return RepeatedText("<password>", "<![CDATA[", n); }},
+        {"URL openers", [](size_t n) { return RepeatedText("", "://", n); }},
+        {"URL users without a host", [](size_t n) { return RepeatedText("", "://a:b", n); }},
+        {"URL user information", [](size_t n) { return RepeatedText("", "x://u:p@", n); }},
+        {"JSON in strings",
+         [](size_t n) {
+             return RepeatedText("", R"({"a":"{\"b\":\"{\\\"password\\\":1}\"}"},)", n);
+         }},
+        {"strings within strings", NestedStringsText},
+        {"control characters", [](size_t n) { return RepeatedText("", "\x01\n", n); }},
+        {"mixed bytes", MixedBytesText},
+    };
+    return shapes;
+}
+
+}  // namespace kovrel_test
