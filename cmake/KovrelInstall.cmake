@@ -43,6 +43,7 @@ set(KOVREL_INTERNAL_HEADERS
   ErrorInfo/ErrorTables.h
   ErrorInfo/ErrorText.h
   ErrorInfo/MessageTable.h
+  JSONStruct/EcmaScriptRegex.h
   JSONStruct/LogTextWork.h
   LogicModel/LogicModelUtil.h
   Managers/PermissionTables.h

@@ -9,8 +9,8 @@ packages=(
   libcjson-dev rapidjson-dev
   libboost-thread-dev libboost-system-dev
   libsqlcipher-dev liblog4cxx-dev
-  libpcre2-dev
   libsqlite3-dev python3
+  nodejs
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev
   qttools5-dev-tools

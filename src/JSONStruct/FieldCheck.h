@@ -30,8 +30,10 @@ bool CheckFieldExist(std::string& errorText, const IJSONStruct& record,
 bool CheckFieldsExist(std::string& errorText, const IJSONStruct& record,
                       const std::vector<std::string>& fieldNames);
 bool CheckAnyFieldExist(std::string& errorText, const IJSONStruct& record);
-// The pattern is read in ECMAScript's grammar over the value's bytes in the local code page; a
-// pattern that ECMAScript refuses matches no value.
+// The pattern is read in ECMAScript's grammar and matched as ECMAScript matches, over the value's
+// bytes in the local code page; a pattern that ECMAScript refuses matches no value. A value the
+// check cannot decide within its bounds (longer than 4096 bytes, or one on which the pattern
+// backtracks beyond a bound) fails as well, and the log says so.
 bool CheckFormat(std::string& errorText, const std::string& fieldName, const std::string& value,
                  const std::string& pattern);
 bool CheckInvalidChar(std::string& errorText, const std::string& fieldName,

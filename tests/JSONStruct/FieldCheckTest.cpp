@@ -5,6 +5,7 @@
 
 #include <Kovrel/JSONStruct/FieldCheck.h>
 #include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
+#include "Fundra/Log.h"
 #include "JsonTestUtil.h"
 
 using namespace protocol;
@@ -126,7 +127,7 @@ TEST(FieldCheck, FormatMatchesTheLocalCodePageWithTheCallersGrammar) {
 namespace {
 
 struct PatternCase {
-    const char* pattern;
+    std::string pattern;
     std::string value;  // UTF-8, as callers pass it
     bool matches;       // what ECMAScript says
 };
@@ -290,11 +291,90 @@ TEST(FieldCheck, FormatFollowsEcmaScriptWhereTheStandardMatcherDeviates) {
         {"\\cJ", "\n", true},
         {"\\cj", "\n", true},
         {"\\cA", "\x01", true},
+        // A NUL in the pattern is a character of its own, escaped or not, and names no class.
+        {std::string("\\\0c", 3), std::string("\0c", 2), true},
+        {std::string("[\\\0]+", 5), std::string("\0\0", 2), true},
+        {std::string("\\\0", 2), "d", false},
         {"[\\u0041-\\u4e2d]", "Z", true},
         {"[\\u4e00-\\u9fff]", "a", false},
     };
     for (const PatternCase& c : cases)
         EXPECT_EQ(checkFormat(c), c.matches) << c.pattern << " on " << c.value;
+}
+
+// Shapes on which a matcher of another dialect, or a shortcut of one, answers otherwise: a
+// look-ahead before an optional item, a counted repetition of a group too large to write out, a
+// round that matches empty, a group that a round leaves unmatched, a look-ahead's capture.
+TEST(FieldCheck, FormatAnswersAsEcmaScriptOnRepetitionsAndLookAheads) {
+    const PatternCase cases[] = {
+        {"(?=x)x?x", "x", true},
+        {"(?=-).?-", "-", true},
+        {"(?=1)\\d?1", "1", true},
+        {"(?:[a-z]{1,2}){1,1500}", "abab", true},
+        {"(?:[a-z]{1,2}){1,1500}", std::string(3000, 'a'), true},
+        {"(?:[a-z]{1,2}){1,1500}", "abab1", false},
+        {"(?:\\d{1,3}[.]){0,4000}", "1.2.", true},
+        {"(?:a|){4000}", "aa", true},  // mandatory rounds, most of them empty
+        // Counts compare exactly, however large: the first is refused, its numbers out of order.
+        {"(?:a{1073741825,1073741824})?b", "b", false},
+        {"(?:a{1073741824,1073741825})?b", "b", true},
+        // A round beyond the minimum that matches empty fails, so its capture is not taken.
+        {"(a?)+\\1", "a", false},
+        {"(a|)+\\1", "a", false},
+        {"(a?)+\\1", "aa", true},
+        {"(a*)+\\1b", "b", true},
+        // Every round starts with the groups inside it unmatched.
+        {"(?:(a)|b)+\\1", "aba", false},
+        {"(?:(a)|b)+\\1", "ab", true},
+        {"((a)|b)+\\2", "aba", false},
+        {"(?:(a)|(b))+\\1\\2", "ab", false},
+        {"(?:\\1(a))+", "aa", true},
+        // A look-ahead keeps the captures of its first way to match and is not tried again.
+        {"(?=(a+))a*b\\1", "aaba", false},
+        {"(?=(a+))a*b\\1", "aabaa", true},
+        {"(?:(?=(a))a|b)+\\1", "aba", false},
+    };
+    for (const PatternCase& c : cases)
+        EXPECT_EQ(checkFormat(c), c.matches) << c.pattern << " on " << c.value.substr(0, 16);
+}
+
+// A value the check cannot decide within its bounds fails with the format message, and the log
+// says why, once per call: the valid value refused this way can be told from one that does not
+// match.
+TEST(FieldCheck, FormatLogsWhatItCannotDecide) {
+    std::string thousandGroups;
+    for (int i = 0; i < 1000; ++i) thousandGroups += "()";
+    struct Case {
+        std::string pattern;
+        std::string value;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"(?:a+)+b", std::string(64, 'a'),
+         "matching needs more backtracking than the matcher allows"},
+        // Each round records a thousand captures: the matcher's memory runs out first.
+        {"(?:" + thousandGroups + "x)*", std::string(4096, 'x'),
+         "matching needs more backtracking than the matcher allows"},
+        {std::string(201, '(') + std::string(201, ')'), "a", "groups nest deeper than 200"},
+        {".*", std::string(4097, 'a'), "the value is longer than 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        Fundra::details::ScopedLogCapture capture;
+        std::string error;
+        EXPECT_FALSE(CheckFormat(error, "deviceInfo", c.value, c.pattern));
+        EXPECT_EQ(error, "deviceInfo not match format!");
+        const std::vector<std::string> lines = capture.Messages();
+        ASSERT_EQ(lines.size(), 1u) << c.reason;
+        EXPECT_EQ(lines[0], std::string("The format of deviceInfo cannot be checked (") + c.reason +
+                                "); the value is refused.");
+    }
+    // What the check decides, it does not log.
+    Fundra::details::ScopedLogCapture capture;
+    std::string error;
+    EXPECT_FALSE(CheckFormat(error, "code", "aab", "(a|b)*c"));
+    EXPECT_FALSE(CheckFormat(error, "code", "a", "(unclosed"));
+    EXPECT_TRUE(CheckFormat(error, "code", std::string(4096, 'a'), "(a|b)*"));
+    EXPECT_TRUE(capture.Messages().empty());
 }
 
 TEST(FieldCheck, InvalidCharAndNameLength) {
