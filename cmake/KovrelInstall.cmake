@@ -43,6 +43,7 @@ set(KOVREL_INTERNAL_HEADERS
   ErrorInfo/ErrorTables.h
   ErrorInfo/ErrorText.h
   ErrorInfo/MessageTable.h
+  LogicModel/LiveList.h
   LogicModel/LogicModelUtil.h
   Managers/PermissionTables.h
   RemoteConfig/RemoteConfigMgr.h)

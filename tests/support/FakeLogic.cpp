@@ -388,7 +388,7 @@ std::vector<std::shared_ptr<corvane::IElement>> CFakeGroup::elements(int element
     std::vector<std::shared_ptr<corvane::IElement>> result;
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Member& member : m_members) {
-        if ((member.element->getElementType() & elementTypeMask) != 0) {
+        if ((member.type & elementTypeMask) != 0) {
             result.push_back(member.element);
         }
     }
@@ -513,7 +513,8 @@ bool CFakeGroupManager::addMember(const std::string& groupGUID,
                 return false;
             }
         }
-        insertAt(found->m_members, CFakeGroup::Member{element, state}, position);
+        insertAt(found->m_members, CFakeGroup::Member{element, state, element->getElementType()},
+                 position);
         groupName = found->m_name;
     }
     state->setGroup(groupGUID, groupName, false);
@@ -546,7 +547,7 @@ bool CFakeGroupManager::removeElement(const std::string& groupGUID,
         if (it == members.end()) {
             return false;
         }
-        type = it->element->getElementType();
+        type = it->type;
         members.erase(it);
     }
     IGroupObserver::Param param;
@@ -596,7 +597,7 @@ bool CFakeGroupManager::moveElement(const std::string& groupGUID, const std::str
             return false;
         }
         auto member = *it;
-        type = member.element->getElementType();
+        type = member.type;
         members.erase(it);
         insertAt(members, member, position);
     }

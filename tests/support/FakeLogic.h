@@ -232,6 +232,7 @@ private:
     struct Member {
         std::shared_ptr<corvane::IElement> element;
         std::shared_ptr<CFakeElementState> state;
+        corvane::IElement::ElementType type;  // an element's kind never changes
     };
 
     mutable std::mutex m_mutex;
