@@ -1,6 +1,5 @@
-#include <Kovrel/LogicModel/Element/RuleItem.h>
-
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/RuleItem.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
 #include <Kovrel/LogicModel/LogicModelUtil.h>
