@@ -1,6 +1,5 @@
-#include <Kovrel/LogicModel/AreaItem.h>
-
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AreaItem.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
 
 namespace Kovrel {

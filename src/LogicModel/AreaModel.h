@@ -1,5 +1,10 @@
 #pragma once
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
+
 #include <QModelIndex>
 #include <QPointer>
 #include <QVector>
@@ -7,10 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicEvent.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kovrel/KovrelExport.h>
+
 #include <QString>
 #include <list>
 #include <map>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "Fundra/Error.h"
-#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -162,6 +162,16 @@ void CLiveList::note(std::string key, Hint hint) {
     schedule();
 }
 
+void CLiveList::Arrived() {
+    // Never below none: an event may reach the slot that the observer did not count (a signal
+    // emitted by others); counting is a shortcut, the queued reconcile the guarantee.
+    int inFlight = m_inFlight.fetch_sub(1, std::memory_order_relaxed) - 1;
+    while (inFlight < 0 &&
+           !m_inFlight.compare_exchange_weak(inFlight, 0, std::memory_order_relaxed)) {
+    }
+    if (inFlight <= 0) reconcileHints();
+}
+
 void CLiveList::schedule() {
     if (m_scheduled || m_held) return;
     m_scheduled = true;
@@ -170,9 +180,13 @@ void CLiveList::schedule() {
         &m_owner,
         [this] {
             m_scheduled = false;
-            Reconcile();
+            reconcileHints();
         },
         Qt::QueuedConnection);
+}
+
+void CLiveList::reconcileHints() {
+    if (!m_hints.empty()) Reconcile();
 }
 
 void CLiveList::Reconcile() {

@@ -8,9 +8,12 @@
 // they changed. Events reach the GUI thread late: by then the layer may have changed again, or a
 // list filled meanwhile may hold the event's effect already. So no event is replayed, and no
 // position an event carries is ever used as an index. Instead the list model tells the rule what
-// each event names, and the first hint of a turn of the event loop queues one reconcile of the
-// list behind the events that are waiting. When it runs, the rule reads the layer's members once
-// and brings the rows to them with the fewest row changes:
+// each event names, and the list is reconciled once the events in flight are in: the observer
+// counts each event it emits (Raised), the slot each one it receives (Arrived), and the slot of
+// the last one reconciles. The first hint also queues a reconcile behind the events waiting, so a
+// layer that never pauses still sees its list follow once per turn of the event loop. A
+// reconcile reads the layer's members once and brings the rows to them with the fewest row
+// changes:
 //
 // - the rows of members that left are removed;
 // - the rows of members that joined are built;
@@ -33,6 +36,7 @@
 // model's thread.
 
 #include <QObject>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -98,12 +102,17 @@ public:
     CLiveList(const CLiveList&) = delete;
     CLiveList& operator=(const CLiveList&) = delete;
 
-    // What an event says happened to the member of that GUID; each queues a reconcile.
+    // On the layer's thread, just before the observer emits an event for the list's slot.
+    void Raised() { m_inFlight.fetch_add(1, std::memory_order_relaxed); }
+    // What an event says happened to the member of that GUID.
     void Added(const std::string& key);
     void Removed(const std::string& key);
     void Moved(const std::string& key);
     // Something of the list changed, no member named.
     void Changed();
+    // In the slot, once for every event received, after its hints: the last event in flight
+    // reconciles the list.
+    void Arrived();
 
     // Brings the rows to the layer at once: the fill, and reconciles that cannot wait.
     void Reconcile();
@@ -122,6 +131,7 @@ private:
 
     void note(std::string key, Hint hint);
     void schedule();
+    void reconcileHints();
     const std::string& keyOf(Member& member);
     int followList(std::vector<Member>& listed, const std::vector<Note>& notes,
                    std::vector<Member>& after);
@@ -130,6 +140,7 @@ private:
     QObject& m_owner;
     IRows& m_rows;
     std::vector<Note> m_hints;
+    std::atomic<int> m_inFlight{0};  // events raised and not yet arrived
     bool m_scheduled = false;
     bool m_reconciling = false;
     bool m_held = false;

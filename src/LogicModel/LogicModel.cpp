@@ -126,6 +126,11 @@ CLogicModel::~CLogicModel() {
     CLogicModelDataManager::Instance().RemLogicModel(this);
 }
 
+void CLogicModel::UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) {
+    if (m_areas) m_areas->order.Raised();
+    CSiteModel::UpdateUiSiteStateChanged(param);
+}
+
 void CLogicModel::OnAreasChanged(const CSiteEvent& eventSite) {
     if (!m_areas) return;
     const std::string areaGUID = eventSite.GetChildAreaGUID();
@@ -142,6 +147,7 @@ void CLogicModel::OnAreasChanged(const CSiteEvent& eventSite) {
         default:
             break;
     }
+    m_areas->order.Arrived();
 }
 
 void CLogicModel::Init() {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 #include <Kovrel/LogicModel/ObserverLink.h>
+
+#include <memory>
+#include <string>
+
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kovrel/KovrelExport.h>
+
 #include <QString>
 #include <cstdint>
 #include <list>
@@ -7,7 +9,6 @@
 #include <string>
 #include <tuple>
 
-#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 
 class QWidget;

@@ -90,6 +90,7 @@ CAnalyzeChannelListModel::~CAnalyzeChannelListModel() {
 
 void CAnalyzeChannelListModel::UpdateElementState(const corvane::IElementObserver::Param& param) {
     if (!m_link.IsOpen()) return;
+    if (m_channels) m_channels->order.Raised();
     emit signalElementEvent(param);
 }
 
@@ -105,6 +106,7 @@ void CAnalyzeChannelListModel::onElementEvent(IElementObserver::Param parma) {
         default:
             break;
     }
+    m_channels->order.Arrived();
 }
 
 QModelIndex CAnalyzeChannelListModel::GetAnalyzeChannelIndex(const std::string& guid) const {

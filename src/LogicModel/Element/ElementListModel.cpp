@@ -248,6 +248,12 @@ bool CElementListModel::ingoreElement(corvane::IElement::ElementType type) const
     return type != getElementType();
 }
 
+void CElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
+    // Counted where the base emits it.
+    if (m_live && AcceptsEvents() && !IgnoreFSElment(param.elementType)) m_live->order.Raised();
+    CAbstractElementListModel::UpdateUiAreaState(param);
+}
+
 void CElementListModel::ApplyAreaEvent(const CAreaEvent& eventArea) {
     if (!m_live) return;
     CLiveList& order = m_live->order;
@@ -268,6 +274,7 @@ void CElementListModel::ApplyAreaEvent(const CAreaEvent& eventArea) {
         default:
             break;
     }
+    order.Arrived();
 }
 
 CAbstractElementItem* CElementListModel::MakeRow(

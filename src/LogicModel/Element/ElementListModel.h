@@ -61,11 +61,10 @@ protected:
     LogicNodeParam m_param;
     const LogicModelType m_type;
 
+    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
+
 private slots:
     void OnAreaEvent(const Kovrel::CAreaEvent& eventArea);
-
-private:
-    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
 };
 
 // The default element list: loads its elements and keeps one element row per element.
@@ -95,6 +94,7 @@ protected:
     // Area events are hints: the rows follow the area's elements of the list's kind, in the
     // area's order, as the layer has them once the events of a turn are in (see LiveList.h).
     void ApplyAreaEvent(const CAreaEvent& eventArea) override;
+    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
 
 private:
     class LiveRows;

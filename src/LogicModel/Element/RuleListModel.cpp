@@ -126,6 +126,7 @@ QStandardItem* CAbstractRuleListModel::CreateRuleRow(const std::shared_ptr<corva
 
 void CAbstractRuleListModel::UpdateElementState(const corvane::IElementObserver::Param& param) {
     if (!m_link.IsOpen()) return;
+    if (m_rules) m_rules->order.Raised();
     emit signalElementEvent(param);
 }
 
@@ -143,6 +144,7 @@ void CAbstractRuleListModel::onElementEvent(IElementObserver::Param parma) {
         default:
             break;
     }
+    m_rules->order.Arrived();
 }
 
 void CAbstractRuleListModel::onChangeRuleEventType(QString strOldEvnetType,

@@ -132,6 +132,7 @@ CITaskListModel::~CITaskListModel() {
 
 void CITaskListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
     if (!m_link.IsOpen()) return;
+    if (m_tasks) m_tasks->order.Raised();
     emit signalUiAreaEvent(param);
 }
 
@@ -158,6 +159,7 @@ void CITaskListModel::onUiAreaEvent(IUiAreaObserver::Param struParam) {
         default:
             break;
     }
+    order.Arrived();
 }
 
 void CITaskListModel::AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,

@@ -1,11 +1,16 @@
 #pragma once
 
-// The media elements of one media group as a flat list, one CMediaElementItem row per element.
+// The media elements of one media group as a flat list, one CMediaElementItem row per element, in
+// the group's order.
 //
 // Threading: the logical layer calls the observer operations on its own threads; they only emit
 // a signal carrying the record by value, and the queued slot changes the rows on the GUI thread.
 // Each object leaves its subject first thing in its destructor (waiting for a call under way),
 // and a closed gate stops the emit path, so no call of the layer reaches it while it goes.
+
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
 
 #include <QList>
 #include <QModelIndex>
@@ -15,9 +20,6 @@
 #include <memory>
 #include <string>
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"
@@ -78,7 +80,8 @@ public:
 
     void UpdateMediaGroupState(const IMediaGroupObserver::Param& param) override;
 
-    // Appends a row for the element unless one with its GUID is listed already.
+    // Appends a row for the element unless one with its GUID is listed already. The group's own
+    // elements come and go by themselves, in the group's order.
     void addMediaElement(std::shared_ptr<corvane::IMediaElement> element);
 
     // Lookups walk the rows from the first and compare texts byte for byte.
@@ -96,14 +99,17 @@ private slots:
     void onMediaGroupEvent(const IMediaGroupObserver::Param& struParam);
 
 private:
+    class ElementRows;
+
     void build();
-    void removeMediaElement(const std::string& guid);
     bool isExistMediaElement(const std::string& guid) const;
     // The first row whose role holds the text.
     int findRow(int role, const std::string& text) const;
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     std::shared_ptr<corvane::IMediaGroup> m_group;
+    // The rows follow the group's elements, in its order (see LogicModel/LiveList.h).
+    std::unique_ptr<ElementRows> m_elements;
     CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };
 
