@@ -199,10 +199,16 @@ void CLiveList::Reconcile() {
     m_reconciling = true;
     std::vector<Note> notes;
     notes.swap(m_hints);
-    std::vector<Member> listed;
+    std::vector<Member> members;
     std::vector<Member> after;
-    const int built =
-        m_rows.ListMembers(listed) ? followList(listed, notes, after) : followNotes(notes, after);
+    int built = 0;
+    if (m_rows.ListMembers(members)) {
+        built = follow(members, notes, after, true);
+    } else if (replay(notes, members)) {
+        built = follow(members, notes, after, false);
+    } else {
+        after = std::move(m_rows.ShownMembers());
+    }
     m_reconciling = false;
     m_rows.Reconciled(after, built);
 }
@@ -212,8 +218,8 @@ const std::string& CLiveList::keyOf(Member& member) {
     return member.key;
 }
 
-int CLiveList::followList(std::vector<Member>& listed, const std::vector<Note>& notes,
-                          std::vector<Member>& after) {
+int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& notes,
+                      std::vector<Member>& after, bool fromList) {
     // GUIDs that may have come back as new objects, and GUIDs that events moved.
     std::unordered_set<std::string_view> recheck;
     std::unordered_set<std::string_view> moved;
@@ -365,7 +371,7 @@ int CLiveList::followList(std::vector<Member>& listed, const std::vector<Note>& 
         if (!counted[place]) continue;
         const int at = rowOfPlace[place];
         if (at < 0) {
-            if (void* made = m_rows.BuildRow(listed[place], place)) {
+            if (void* made = m_rows.BuildRow(listed[place], fromList ? place : npos)) {
                 insertions.put(made);
                 after.push_back(std::move(listed[place]));
                 after.back().object.reset();
@@ -381,60 +387,68 @@ int CLiveList::followList(std::vector<Member>& listed, const std::vector<Note>& 
     return built;
 }
 
-int CLiveList::followNotes(const std::vector<Note>& notes, std::vector<Member>& after) {
-    std::vector<Member>& shown = m_rows.ShownMembers();
-    // Each GUID once, in the order of its last mention.
-    std::vector<std::string_view> keys;
-    {
-        std::unordered_set<std::string_view> seen;
-        for (auto note = notes.rbegin(); note != notes.rend(); ++note) {
-            if (!note->key.empty() && seen.insert(note->key).second) keys.push_back(note->key);
+bool CLiveList::replay(const std::vector<Note>& notes, std::vector<Member>& members) {
+    const bool named = std::any_of(notes.begin(), notes.end(), [](const Note& note) {
+        return !note.key.empty() && (note.hint == Hint::Added || note.hint == Hint::Removed);
+    });
+    if (!named) return false;
+    // The rows as they stand, then each member added, in turn; a member taken out or added again
+    // leaves its entry behind, dead.
+    struct Entry {
+        Member member;
+        bool live;
+    };
+    const std::vector<Member>& shown = m_rows.ShownMembers();
+    std::vector<Entry> entries;
+    entries.reserve(shown.size() + notes.size());
+    std::unordered_map<std::string, std::size_t> live;
+    for (const Member& row : shown) {
+        const bool first = !row.key.empty() && live.emplace(row.key, entries.size()).second;
+        entries.push_back({{row.key, row.identity, nullptr}, first});
+    }
+    std::unordered_map<std::string, Member> now;  // each GUID looked up once
+    for (const Note& note : notes) {
+        if (note.key.empty() || (note.hint != Hint::Added && note.hint != Hint::Removed)) continue;
+        const auto shownAt = live.find(note.key);
+        if (note.hint == Hint::Added) {
+            auto found = now.find(note.key);
+            if (found == now.end())
+                found = now.emplace(note.key, m_rows.FindMember(note.key)).first;
+            if (found->second.key.empty()) continue;
+            if (shownAt != live.end()) entries[shownAt->second].live = false;
+            live[note.key] = entries.size();
+            entries.push_back({found->second, true});
+        } else if (shownAt != live.end()) {
+            entries[shownAt->second].live = false;
+            live.erase(shownAt);
         }
-        std::reverse(keys.begin(), keys.end());
     }
-    std::unordered_map<std::string_view, std::size_t> rowOf;
-    if (!keys.empty()) {
-        for (std::size_t row = 0; row < shown.size(); ++row) rowOf.emplace(shown[row].key, row);
+    members.clear();
+    for (Entry& entry : entries) {
+        if (entry.live) members.push_back(std::move(entry.member));
     }
-
-    std::vector<bool> goes(shown.size(), false);
-    std::vector<Member> joining;
-    for (const std::string_view key : keys) {
-        Member now = m_rows.FindMember(std::string(key));
-        const auto found = rowOf.find(key);
-        if (found != rowOf.end()) {
-            const Member& row = shown[found->second];
-            const bool same = !now.key.empty() &&
-                              (!row.identity || !now.identity || row.identity == now.identity);
-            if (same) continue;
-            goes[found->second] = true;
-        }
-        if (!now.key.empty()) joining.push_back(std::move(now));
-    }
-    {
-        CRemovals removals(m_rows);
-        for (std::size_t row = shown.size(); row-- > 0;) {
-            if (goes[row]) removals.drop(static_cast<int>(row));
-        }
-    }
-    for (std::size_t row = 0; row < shown.size(); ++row) {
-        if (!goes[row]) after.push_back(std::move(shown[row]));
-    }
-    std::vector<void*> rows;
-    const int remaining = static_cast<int>(after.size());
-    for (Member& member : joining) {
-        void* made = m_rows.BuildRow(member, npos);
-        if (!made) continue;
-        rows.push_back(made);
-        after.push_back(std::move(member));
-        after.back().object.reset();
-    }
-    if (!rows.empty()) m_rows.PutRows(remaining, rows);
-    return static_cast<int>(rows.size());
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Rows of an item model
+
+CItemListRows::CItemListRows(QStandardItemModel& model) : m_model(model) {
+    const auto forget = [this] {
+        if (!m_removing) m_items.clear();
+    };
+    m_rowsLeaving = QObject::connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, &m_model,
+                                     [forget](const QModelIndex& parent, int, int) {
+                                         if (!parent.isValid()) forget();
+                                     });
+    m_reset =
+        QObject::connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, &m_model, forget);
+}
+
+CItemListRows::~CItemListRows() {
+    QObject::disconnect(m_rowsLeaving);
+    QObject::disconnect(m_reset);
+}
 
 std::vector<CLiveList::Member>& CItemListRows::ShownMembers() {
     m_first = FirstRow();
@@ -468,7 +482,10 @@ void CItemListRows::Reconciled(std::vector<CLiveList::Member>& shown, int) {
 }
 
 void* CItemListRows::TakeRow(int row) {
-    return m_model.invisibleRootItem()->takeRow(m_first + row).value(0);
+    m_removing = true;
+    QStandardItem* item = m_model.invisibleRootItem()->takeRow(m_first + row).value(0);
+    m_removing = false;
+    return item;
 }
 
 void* CItemListRows::BuildRow(const CLiveList::Member& member, std::size_t listed) {
@@ -476,7 +493,9 @@ void* CItemListRows::BuildRow(const CLiveList::Member& member, std::size_t liste
 }
 
 void CItemListRows::DropRows(int row, int count) {
+    m_removing = true;
     m_model.removeRows(m_first + row, count);
+    m_removing = false;
 }
 
 void CItemListRows::PutRows(int row, const std::vector<void*>& rows) {

@@ -26,9 +26,11 @@
 // its row is rebuilt when the layer's object is not the one the row holds.
 //
 // Where the layer cannot list the members, or offers no list on the GUI thread (the top-level
-// organizations, persons), each GUID the hints name is looked up on its own, in the order the
-// GUIDs were last named: its row goes when the layer no longer holds it, is rebuilt when the layer
-// holds another object, and is added last when it has none; the order of a layer that appends.
+// organizations, persons), the hints are replayed in order onto the rows as they stand, as such a
+// layer appends: a removal takes the member out, an addition puts the object the layer holds now
+// last (none when it has gone again: its removal is on its way). The rows are then brought to
+// that order as above. Once the events stop, the rows are in the layer's order; between bursts
+// they show the layer as of the last event delivered, never a later object out of turn.
 //
 // Cost of a reconcile over a list of n rows whose layer lists m members: one read of the layer,
 // O((n + m) log m) for the lookups and the run that stays, and the row changes themselves. A burst
@@ -133,9 +135,11 @@ private:
     void schedule();
     void reconcileHints();
     const std::string& keyOf(Member& member);
-    int followList(std::vector<Member>& listed, const std::vector<Note>& notes,
-                   std::vector<Member>& after);
-    int followNotes(const std::vector<Note>& notes, std::vector<Member>& after);
+    // listed: the members are the layer's list (BuildRow is told their places), or a replay.
+    int follow(std::vector<Member>& members, const std::vector<Note>& notes,
+               std::vector<Member>& after, bool listed);
+    // The members the hints leave when replayed onto the rows; false when they change nothing.
+    bool replay(const std::vector<Note>& notes, std::vector<Member>& members);
 
     QObject& m_owner;
     IRows& m_rows;
@@ -150,10 +154,12 @@ private:
 // from a first row on (below a header row, when there is one).
 //
 // What each row shows is kept from one reconcile to the next, with the row's item: a list of
-// thousands is then not read again item by item, only its column's item pointers, and a row that
-// other code changed meanwhile (its item is not the one kept) is read anew.
+// thousands is then not read again item by item, only its column's item pointers; a row that
+// other code inserted meanwhile (its item is not the one kept) is read anew, and every row once
+// other code removed rows, since a new item may then stand where a freed one was.
 class CItemListRows : public CLiveList::IRows {
 public:
+    ~CItemListRows() override;
     void* TakeRow(int row) final;
     void DropRows(int row, int count) final;
     void* BuildRow(const CLiveList::Member& member, std::size_t listed) final;
@@ -162,7 +168,7 @@ public:
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override;
 
 protected:
-    explicit CItemListRows(QStandardItemModel& model) : m_model(model) {}
+    explicit CItemListRows(QStandardItemModel& model);
     // The first member row of the model.
     virtual int FirstRow() const { return 0; }
     // The GUID and object the item shows; false for a row that is not a member's.
@@ -176,6 +182,9 @@ private:
     std::vector<QStandardItem*> m_items;       // the member rows' items, as last seen
     std::vector<CLiveList::Member> m_members;  // and what each shows
     int m_first = 0;                           // FirstRow, as ShownMembers saw it
+    bool m_removing = false;                   // the rows going are the rule's own
+    QMetaObject::Connection m_rowsLeaving;
+    QMetaObject::Connection m_reset;
 };
 
 // The rows of a composite whose members are some of its sub-models, one after the other; others
@@ -183,7 +192,7 @@ private:
 class CSubModelRows : public CLiveList::IRows {
 public:
     void* TakeRow(int row) final;
-    void DropRows(int row, int count) final;
+    void DropRows(int row, int count) override;
     void* BuildRow(const CLiveList::Member& member, std::size_t listed) final;
     void PutRows(int row, const std::vector<void*>& rows) final;
     std::vector<CLiveList::Member>& ShownMembers() final;
