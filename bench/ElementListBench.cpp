@@ -11,8 +11,6 @@
 // BM_ElementMove is the cost of one move event in an idle list, from the layer's call to the
 // applied row; BM_ElementAdd the same for an element joining the area in its middle and leaving it
 // again (each iteration one add and one removal event). Both read the area's order once per event.
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include "RatioReporter.h"
 #include "support/FakeLogicalLayer.h"
 

@@ -1,5 +1,6 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AreaItem.h>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
 
 namespace Kovrel {

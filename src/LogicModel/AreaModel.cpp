@@ -1,15 +1,16 @@
+#include <Kovrel/LogicModel/AreaModel.h>
+
+#include <QStandardItemModel>
+#include <new>
+
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
 #include <Kovrel/LogicModel/AreaItem.h>
-#include <Kovrel/LogicModel/AreaModel.h>
 #include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include <Kovrel/LogicModel/Element/TaskElementModel.h>
 #include <Kovrel/LogicModel/Element/TaskListModel.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
 #include <Kovrel/LogicModel/LogicModelUtil.h>
-
-#include <QStandardItemModel>
-#include <new>
 
 namespace Kovrel {
 

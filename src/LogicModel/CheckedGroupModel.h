@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/CheckedTreeModel.h>
 #include <Kovrel/LogicModel/LogicModel.h>
-
-#include <memory>
 
 namespace Kovrel {
 

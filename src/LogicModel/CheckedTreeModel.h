@@ -3,11 +3,11 @@
 // The check boxes of the checked trees (logic, encoding-channel, media-group and organisation):
 // one model template over the tree it adds them to.
 
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-
 #include <QAbstractItemModel>
 #include <QString>
 #include <QVariant>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 
 namespace Kovrel {
 

@@ -1,3 +1,8 @@
+#include <Kovrel/LogicModel/GroupMgrInterface.h>
+
+#include <QObject>
+#include <QStringList>
+
 #include <Kovrel/ErrorInfoMgr.h>
 #include <Kovrel/InformationMgr.h>
 #include <Kovrel/JSONStruct/ClientService/Element.h>
@@ -5,12 +10,7 @@
 #include <Kovrel/JSONStruct/ClientService/ResourceGroup.h>
 #include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include <Kovrel/Log/LocalLogManager.h>
-#include <Kovrel/LogicModel/GroupMgrInterface.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-
-#include <QObject>
-#include <QStringList>
-
 #include "corvane/DeviceInterfaces.h"
 #include "relnet/GroupComm.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-
 #include <QString>
 #include <list>
 #include <map>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "Fundra/Error.h"
+#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -5,13 +5,12 @@
 // thread. The constructors register the types with Qt, so the type is known before the first
 // signal leaves any thread.
 
-#include <Kovrel/KovrelExport.h>
-
 #include <QEvent>
 #include <QMetaType>
 #include <string>
 #include <unordered_set>
 
+#include <Kovrel/KovrelExport.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

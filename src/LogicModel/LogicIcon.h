@@ -1,12 +1,11 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 
+#include <Kovrel/KovrelExport.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

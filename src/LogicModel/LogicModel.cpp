@@ -1,10 +1,11 @@
+#include <Kovrel/LogicModel/LogicModel.h>
+
+#include <new>
+
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AreaModel.h>
 #include <Kovrel/LogicModel/LiveList.h>
-#include <Kovrel/LogicModel/LogicModel.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
-
-#include <new>
 
 template class QuorixGUIToolkit::CUiSingleton<Kovrel::CLogicModelDataManager>;
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicEvent.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/SiteModel.h>
-
 #include <QModelIndex>
 #include <QPointer>
 #include <QVector>
@@ -12,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/SiteModel.h>
 #include "QuorixGUIToolkit/UiSingleton.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -4,15 +4,14 @@
 // the resource parameter that hangs child rows under element rows, the parameter records of the
 // media-group and organization trees, the model-type tag, and the table of element kinds.
 
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/KovrelExport.h>
-
 #include <QIcon>
 #include <QString>
 #include <QVariant>
 #include <string>
 #include <vector>
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/KovrelExport.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

@@ -4,14 +4,13 @@
 // lists and element rows into the logic tree. Wherever a factory is missing or returns null the
 // library builds its default class.
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-
 #include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicEvent.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
-
 #include <memory>
 #include <string>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

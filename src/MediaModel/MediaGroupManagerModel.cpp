@@ -1,11 +1,12 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/MediaModel/MediaGroupManagerModel.h>
-#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
-#include <Kovrel/MediaModel/MediaGroupModel/MediaGroupModel.h>
 
 #include <QVector>
 #include <new>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaGroupModel.h>
 
 namespace Kovrel {
 

@@ -4,17 +4,16 @@
 // in the manager's order, following the manager's group-added and group-deleted events, and the
 // check-box variant.
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/CheckedTreeModel.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-
 #include <QModelIndex>
 #include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/CheckedTreeModel.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

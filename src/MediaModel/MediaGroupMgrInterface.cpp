@@ -1,12 +1,12 @@
+#include <Kovrel/MediaModel/MediaGroupMgrInterface.h>
+
+#include <QObject>
+
 #include <Kovrel/ErrorInfoMgr.h>
 #include <Kovrel/InformationMgr.h>
 #include <Kovrel/JSONStruct/ClientService/MediaElement.h>
 #include <Kovrel/JSONStruct/ClientService/MediaGroup.h>
 #include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
-#include <Kovrel/MediaModel/MediaGroupMgrInterface.h>
-
-#include <QObject>
-
 #include "corvane/MediaOrganizationInterfaces.h"
 #include "relnet/MediaGroupComm.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-
 #include <QString>
 #include <cstdint>
 #include <list>
@@ -9,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 
 class QWidget;

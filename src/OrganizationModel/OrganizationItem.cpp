@@ -1,8 +1,9 @@
-#include <Kovrel/DeviceModel/DeviceIconManager.h>
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/OrganizationModel/OrganizationItem.h>
 
 #include <QThread>
+
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 
 namespace Kovrel {
 

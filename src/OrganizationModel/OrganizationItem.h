@@ -1,11 +1,10 @@
 #pragma once
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-
 #include <QObject>
 #include <memory>
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

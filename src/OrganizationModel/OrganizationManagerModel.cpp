@@ -1,10 +1,11 @@
-#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/OrganizationModel/OrganizationManagerModel.h>
-#include <Kovrel/OrganizationModel/OrganizationModel.h>
-#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
 #include <QVector>
 #include <new>
+
+#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/OrganizationModel/OrganizationModel.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
 namespace Kovrel {
 

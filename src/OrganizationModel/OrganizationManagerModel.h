@@ -4,11 +4,6 @@
 // from the root organization, following the manager's organization and person-import events,
 // with whole-tree searches and the tree's check states; and its check-box variant.
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/CheckedTreeModel.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -16,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/CheckedTreeModel.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

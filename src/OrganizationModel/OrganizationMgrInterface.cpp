@@ -1,14 +1,15 @@
+#include <Kovrel/OrganizationModel/OrganizationMgrInterface.h>
+
 #include <Fundra/Error.h>
 #include <Fundra/Log.h>
+
+#include <QObject>
+
 #include <Kovrel/ErrorInfoMgr.h>
 #include <Kovrel/InformationMgr.h>
 #include <Kovrel/JSONStruct/Personnel/Organization.h>
 #include <Kovrel/JSONStruct/Personnel/PrivateProperty.h>
 #include <Kovrel/Log/LocalLogManager.h>
-#include <Kovrel/OrganizationModel/OrganizationMgrInterface.h>
-
-#include <QObject>
-
 #include "corvane/MediaOrganizationInterfaces.h"
 #include "relnet/PersonnelComm.h"
 #include "relnet/Relnet.h"

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-
 #include <QString>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <Kovrel/KovrelExport.h>
 #include "corvane/CommonTypes.h"
 
 class QWidget;

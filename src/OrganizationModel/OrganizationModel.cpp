@@ -1,15 +1,17 @@
-#include <Fundra/Log.h>
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/LiveList.h>
-#include <Kovrel/OrganizationModel/OrganizationItem.h>
 #include <Kovrel/OrganizationModel/OrganizationModel.h>
-#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
+
+#include <Fundra/Log.h>
 
 #include <QDebug>
 #include <QStandardItemModel>
 #include <QVector>
 #include <algorithm>
 #include <new>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/OrganizationModel/OrganizationItem.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
 namespace Kovrel {
 

@@ -7,10 +7,6 @@
 // Each model counts the persons-fetched reports of its children and of its person list and
 // passes one report upward when all have come in.
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -21,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

@@ -1,11 +1,12 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h>
-#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelItem.h>
-#include <Kovrel/LogicModel/Element/RuleListModel.h>
-#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 #include <QStandardItemModel>
 #include <new>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelItem.h>
+#include <Kovrel/LogicModel/Element/RuleListModel.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 namespace Kovrel {
 

@@ -1,5 +1,6 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelItem.h>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
 #include <Kovrel/LogicModel/LogicModelUtil.h>

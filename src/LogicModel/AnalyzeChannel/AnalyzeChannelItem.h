@@ -1,13 +1,12 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicIcon.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
-
 #include <QColor>
 #include <QObject>
 #include <memory>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/LogicInterfaces.h"
 

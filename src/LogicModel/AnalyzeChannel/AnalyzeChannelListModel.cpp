@@ -1,11 +1,12 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h>
 #include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
-#include <Kovrel/LogicModel/LogicEvent.h>
 
 #include <QVector>
 #include <new>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h>
+#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace Kovrel {
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
-
 #include <QModelIndex>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

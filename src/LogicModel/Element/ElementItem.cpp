@@ -1,11 +1,11 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementItem.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 #include <QPixmap>
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "Fundra/Log.h"
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 namespace Kovrel {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicEvent.h>
-#include <Kovrel/LogicModel/LogicIcon.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
-
 #include <QColor>
 #include <QIcon>
 #include <QObject>
 #include <memory>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,15 +1,15 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/Element/ElementItem.h>
 #include <Kovrel/LogicModel/Element/ElementListModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
-#include <Kovrel/LogicModel/LogicModelFactory.h>
-#include <Kovrel/LogicModel/LogicModelUtil.h>
 
 #include <QList>
 #include <algorithm>
 #include <new>
 #include <unordered_set>
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/ElementItem.h>
+#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LogicModel/LogicModelFactory.h>
+#include <Kovrel/LogicModel/LogicModelUtil.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 
 namespace Kovrel {

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicEvent.h>
-#include <Kovrel/LogicModel/LogicIcon.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
-
 #include <QPointer>
 #include <QVector>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,11 +1,11 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/RuleEventNodeModel.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
 
 #include <QStandardItem>
 #include <QStringList>
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "Fundra/Log.h"
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 
 namespace Kovrel {
 

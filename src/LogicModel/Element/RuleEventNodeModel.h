@@ -1,10 +1,9 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-
 #include <QString>
 #include <string>
 
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

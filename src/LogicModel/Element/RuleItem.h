@@ -1,14 +1,13 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicIcon.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
-
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <memory>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,11 +1,12 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/Element/RuleItem.h>
 #include <Kovrel/LogicModel/Element/RuleListModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
-#include <Kovrel/LogicModel/LogicEvent.h>
 
 #include <QList>
 #include <new>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/RuleItem.h>
+#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace Kovrel {
 

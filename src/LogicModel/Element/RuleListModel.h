@@ -1,10 +1,5 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicIcon.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
-
 #include <QModelIndex>
 #include <QString>
 #include <QVector>
@@ -12,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -1,12 +1,13 @@
+#include <Kovrel/LogicModel/Element/TaskElementModel.h>
+
+#include <QStandardItemModel>
+#include <new>
+
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
 #include <Kovrel/LogicModel/Element/ElementItem.h>
 #include <Kovrel/LogicModel/Element/RuleListModel.h>
-#include <Kovrel/LogicModel/Element/TaskElementModel.h>
 #include <Kovrel/LogicModel/LogicModelUtil.h>
-
-#include <QStandardItemModel>
-#include <new>
 
 namespace Kovrel {
 

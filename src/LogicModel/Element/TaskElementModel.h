@@ -1,11 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/Element/RuleEventNodeModel.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-
-#include <memory>
-
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {

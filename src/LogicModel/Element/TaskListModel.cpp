@@ -1,13 +1,13 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/Element/TaskElementModel.h>
 #include <Kovrel/LogicModel/Element/TaskListModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
-#include <Kovrel/LogicModel/LogicIcon.h>
 
 #include <QStandardItemModel>
 #include <new>
 #include <unordered_set>
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/TaskElementModel.h>
+#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 
 namespace Kovrel {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicEvent.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
-
 #include <QModelIndex>
 #include <QVector>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicEvent.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/LogicModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

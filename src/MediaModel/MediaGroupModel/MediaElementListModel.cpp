@@ -1,9 +1,10 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 
 #include <QTime>
 #include <new>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LiveList.h>
 
 namespace Kovrel {
 

@@ -8,10 +8,6 @@
 // Each object leaves its subject first thing in its destructor (waiting for a call under way),
 // and a closed gate stops the emit path, so no call of the layer reaches it while it goes.
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
-
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -20,6 +16,9 @@
 #include <memory>
 #include <string>
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"

@@ -1,13 +1,15 @@
-#include <Fundra/Log.h>
-#include <Kovrel/DeviceModel/DeviceIconManager.h>
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 #include <Kovrel/MediaModel/MediaGroupModel/MediaGroupModel.h>
+
+#include <Fundra/Log.h>
 
 #include <QStandardItemModel>
 #include <QThread>
 #include <QVector>
 #include <new>
+
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 
 namespace Kovrel {
 

@@ -3,15 +3,14 @@
 // One media group as a combined model: an optional row for the group itself and, below it, an
 // optional list of the group's media elements.
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/LogicModelDefine.h>
-
 #include <QModelIndex>
 #include <QObject>
 #include <memory>
 #include <string>
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/LogicModelDefine.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"

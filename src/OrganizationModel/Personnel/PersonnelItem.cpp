@@ -1,10 +1,10 @@
-#include <Kovrel/DeviceModel/DeviceIconManager.h>
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 #include <QStringList>
 
+#include <Kovrel/DeviceModel/DeviceIconManager.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include "vastrel/ConfigMgr.h"
 
 namespace Kovrel {

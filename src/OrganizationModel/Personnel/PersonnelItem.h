@@ -3,15 +3,14 @@
 // The row of one person: the person's identity, name, numbers, texts, cards and private fields
 // in item-data roles, refreshed role by role as the logical layer reports changes.
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
-
 #include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 

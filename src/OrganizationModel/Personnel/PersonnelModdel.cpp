@@ -1,8 +1,6 @@
-#include <Fundra/Log.h>
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/LiveList.h>
-#include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
+
+#include <Fundra/Log.h>
 
 #include <QThread>
 #include <algorithm>
@@ -11,6 +9,10 @@
 #include <mutex>
 #include <new>
 #include <thread>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 namespace Kovrel {
 

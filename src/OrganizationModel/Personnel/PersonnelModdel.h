@@ -8,9 +8,6 @@
 // fetch is reported by signalGetPersonFinished. The worker reaches the model only through a
 // shared token that the destructor clears, so a model may be destroyed while its fetch runs.
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
-
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -20,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 
