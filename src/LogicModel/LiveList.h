@@ -77,8 +77,9 @@ public:
         virtual void NameMember(Member& member);
         // The member the layer holds under the GUID now; an empty key when it holds none.
         virtual Member FindMember(const std::string& key) = 0;
-        // The member rows as they stand, in order: the GUID and the object each row shows. The
-        // rule may move the entries out; it hands the rows' members back to Reconciled.
+        // The member rows as they stand, in order: the GUID and the object each row shows. A row
+        // holds its object, so that no other object can take its identity. The rule may move the
+        // entries out; it hands the rows' members back to Reconciled.
         virtual std::vector<Member>& ShownMembers() = 0;
         // Rows pass through the rule as opaque pointers, each converted from the one type that
         // the model's rows have (CItemListRows and CSubModelRows do it).
