@@ -1,17 +1,30 @@
-// One element list at size: an area of up to 5,000 cameras.
+// One element list at size: an area of 200, 2,000 or 10,000 cameras.
 //
-// BM_ElementMove is the cost of one move event, from the layer's call to the applied row: the
-// list reads the area's order and moves the element's row (one removal, one insertion).
-// BM_ElementAdd is the same for an element joining the area in its middle and leaving it again
-// (each iteration one add and one removal event). Both grow with the area, since the list reads
-// the area's order and the rows' GUIDs once per event.
+// BM_MoveBurst is what a GUI thread that lags behind the layer pays: the layer moves 1,000
+// cameras, each to a random place, and the 1,000 queued events are then delivered in one go,
+// until the list shows the area's order again. BM_PlainMoveBurst is a QStandardItemModel of as
+// many rows doing the same 1,000 moves by takeRow and insertRow. Only the delivery (the GUI
+// thread's CPU time) is measured, not the layer's moves. The ratios are the cost per move of the
+// list over the plain model's, at each size, and how that ratio changes from the smallest area to
+// the largest: a ratio that grows with the area would mean work per event in proportion to it.
+//
+// BM_ElementMove is the cost of one move event in an idle list, from the layer's call to the
+// applied row; BM_ElementAdd the same for an element joining the area in its middle and leaving it
+// again (each iteration one add and one removal event). Both read the area's order once per event.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QStandardItemModel>
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementListModel.h>
+#include "RatioReporter.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
@@ -19,6 +32,10 @@ namespace {
 using KovrelTest::CFakeCamera;
 using KovrelTest::CFakeGroupManager;
 using KovrelTest::CFakeLogicalLayer;
+
+constexpr int kBurst = 1000;
+// Each side of a ratio runs this often, the sides interleaved, and the ratio takes the medians.
+constexpr int kRepetitions = 5;
 
 KovrelTest::ElementSpec camera(const std::string& guid) {
     KovrelTest::ElementSpec spec;
@@ -28,29 +45,96 @@ KovrelTest::ElementSpec camera(const std::string& guid) {
     return spec;
 }
 
+// Delivers what the layer has raised, and what that delivery queues in turn.
+void deliver(CFakeLogicalLayer& layer) {
+    layer.waitIdle();
+    for (int round = 0; round < 2; ++round) QCoreApplication::sendPostedEvents();
+}
+
 struct Area {
     explicit Area(int size) {
         CFakeGroupManager& manager = *layer.groupManager();
         group = manager.addGroup("area", "Area");
         for (int n = 0; n < size; ++n) {
             manager.addElement("area", manager.newElement<CFakeCamera>(camera(std::to_string(n))));
+            order.push_back(std::to_string(n));
         }
-        deliver();
+        deliver(layer);
         Kovrel::LogicNodeParam param;
         param.loadEncodingChannels = true;
         list = std::make_unique<Kovrel::CElementListModel>(
             Kovrel::CAbstractLogicModelType::EncodingChannelList, param, layer.groupManager(),
             group, nullptr, nullptr, Kovrel::StruResouceOfElementParam());
     }
-    void deliver() {
-        layer.waitIdle();
-        QCoreApplication::sendPostedEvents();
-    }
 
     CFakeLogicalLayer layer;
     std::shared_ptr<KovrelTest::CFakeGroup> group;
     std::unique_ptr<Kovrel::CElementListModel> list;
+    std::vector<std::string> order;  // the area's order, kept beside it to pick moves quickly
 };
+
+// The same random moves for both sides: from a place to a place, both among the rows there are.
+std::vector<std::pair<int, int>> moves(int size, std::mt19937& random) {
+    std::uniform_int_distribution<int> place(0, size - 1);
+    std::vector<std::pair<int, int>> burst(kBurst);
+    for (auto& move : burst) move = {place(random), place(random)};
+    return burst;
+}
+
+void BM_MoveBurst(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Area area(size);
+    CFakeGroupManager& manager = *area.layer.groupManager();
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& [from, to] : moves(size, random)) {
+            const std::string guid = area.order[static_cast<std::size_t>(from)];
+            area.order.erase(area.order.begin() + from);
+            area.order.insert(area.order.begin() + to, guid);
+            manager.moveElement("area", guid, static_cast<unsigned int>(to));
+        }
+        area.layer.waitIdle();
+        state.ResumeTiming();
+        deliver(area.layer);
+    }
+    if (area.list->rowCount() != size ||
+        area.list->index(size - 1, 0).data(Kovrel::ElementGUIDRole).toString().toStdString() !=
+            area.order.back()) {
+        state.SkipWithError("the list does not show the area's order");
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+BENCHMARK(BM_MoveBurst)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions);
+
+void BM_PlainMoveBurst(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    QStandardItemModel model;
+    for (int n = 0; n < size; ++n) {
+        auto* row = new QStandardItem(QString::fromStdString("cam " + std::to_string(n)));
+        row->setData(QString::number(n), Kovrel::ElementGUIDRole);
+        model.appendRow(row);
+    }
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto burst = moves(size, random);
+        state.ResumeTiming();
+        for (const auto& [from, to] : burst) model.insertRow(to, model.takeRow(from));
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+BENCHMARK(BM_PlainMoveBurst)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions);
 
 void BM_ElementMove(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
@@ -59,12 +143,12 @@ void BM_ElementMove(benchmark::State& state) {
     for (auto _ : state) {
         // The first element goes to the middle, so every move shifts half the rows.
         area.layer.groupManager()->moveElement("area", std::to_string(n), size / 2);
-        area.deliver();
+        deliver(area.layer);
         n = (n + 1) % size;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ElementMove)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ElementMove)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_ElementAdd(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
@@ -73,20 +157,35 @@ void BM_ElementAdd(benchmark::State& state) {
     for (auto _ : state) {
         manager.addElement("area", manager.newElement<CFakeCamera>(camera("joining")),
                            std::string(), static_cast<unsigned int>(size / 2));
-        area.deliver();
+        deliver(area.layer);
         manager.removeElement("area", "joining");
-        area.deliver();
+        deliver(area.layer);
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ElementAdd)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ElementAdd)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    // The two sides of each ratio alternate, unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    using Reporter = KovrelBench::CRatioReporter;
+    const auto burst = [](const std::string& size) {
+        return Reporter::Ratio{"burst of 1,000 moves / plain, " + size + " elements",
+                               "BM_MoveBurst/" + size, "BM_PlainMoveBurst/" + size, "", 5.0};
+    };
+    std::vector<Reporter::Ratio> ratios{burst("200"), burst("2000"), burst("10000")};
+    // The cost per move grows no faster with the area than the plain model's: the ratio at
+    // 10,000 elements is at most the ratio at a smaller area.
+    std::vector<Reporter::Growth> growths{
+        {"burst / plain at 10000 over at 200", burst("10000"), burst("200"), 1.0},
+        {"burst / plain at 10000 over at 2000", burst("10000"), burst("2000"), 1.0},
+    };
+    return KovrelBench::RunWithRatios(&count, args.data(), std::move(ratios), std::move(growths));
 }

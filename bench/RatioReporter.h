@@ -29,9 +29,19 @@ public:
         double goal = 0;      // at most
     };
 
-    explicit CRatioReporter(std::vector<Ratio> ratios)
+    // How a ratio changes between two sizes: the first ratio over the second ("the list's cost
+    // per move over the plain model's grows no faster with the area than ...").
+    struct Growth {
+        std::string label;
+        Ratio at;
+        Ratio over;
+        double goal = 0;  // at most
+    };
+
+    explicit CRatioReporter(std::vector<Ratio> ratios, std::vector<Growth> growths = {})
         : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular),
-          m_ratios(std::move(ratios)) {}
+          m_ratios(std::move(ratios)),
+          m_growths(std::move(growths)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -58,23 +68,33 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (m_ratios.empty()) return;
+        if (m_ratios.empty() && m_growths.empty()) return;
         std::printf("\n%-48s %10s %8s\n", "Ratio", "value", "goal");
-        for (const Ratio& ratio : m_ratios) {
-            const double top = median(ratio.numerator, ratio.counter);
-            const double bottom = median(ratio.denominator, ratio.counter);
-            if (top < 0 || bottom <= 0) {
-                std::printf("%-48s %10s %8s\n", ratio.label.c_str(), "not run", "");
-                continue;
-            }
-            const double value = top / bottom;
-            std::printf("%-48s %10.2f %8.2f %s\n", ratio.label.c_str(), value, ratio.goal,
-                        value <= ratio.goal ? "met" : "NOT MET");
+        for (const Ratio& ratio : m_ratios) print(ratio.label, value(ratio), ratio.goal);
+        for (const Growth& growth : m_growths) {
+            const double at = value(growth.at);
+            const double over = value(growth.over);
+            print(growth.label, at < 0 || over <= 0 ? -1 : at / over, growth.goal);
         }
         std::fflush(stdout);
     }
 
 private:
+    // -1 when a side did not run.
+    double value(const Ratio& ratio) const {
+        const double top = median(ratio.numerator, ratio.counter);
+        const double bottom = median(ratio.denominator, ratio.counter);
+        return top < 0 || bottom <= 0 ? -1 : top / bottom;
+    }
+    static void print(const std::string& label, double value, double goal) {
+        if (value < 0) {
+            std::printf("%-48s %10s %8s\n", label.c_str(), "not run", "");
+        } else {
+            std::printf("%-48s %10.2f %8.2f %s\n", label.c_str(), value, goal,
+                        value <= goal ? "met" : "NOT MET");
+        }
+    }
+
     double median(const std::string& name, const std::string& counter) const {
         const auto run = m_values.find(name);
         if (run == m_values.end()) return -1;
@@ -87,14 +107,16 @@ private:
     }
 
     std::vector<Ratio> m_ratios;
+    std::vector<Growth> m_growths;
     std::map<std::string, std::map<std::string, std::vector<double>>> m_values;
 };
 
 // Runs the registered benchmarks with the reporter; the body of a benchmark program's main.
-inline int RunWithRatios(int* argc, char** argv, std::vector<CRatioReporter::Ratio> ratios) {
+inline int RunWithRatios(int* argc, char** argv, std::vector<CRatioReporter::Ratio> ratios,
+                         std::vector<CRatioReporter::Growth> growths = {}) {
     benchmark::Initialize(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(*argc, argv)) return 1;
-    CRatioReporter reporter(std::move(ratios));
+    CRatioReporter reporter(std::move(ratios), std::move(growths));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -45,6 +45,7 @@ set(KOVREL_INTERNAL_HEADERS
   ErrorInfo/MessageTable.h
   JSONStruct/EcmaScriptRegex.h
   JSONStruct/LogTextWork.h
+  LogicModel/LiveList.h
   LogicModel/LogicModelUtil.h
   Managers/PermissionTables.h
   RemoteConfig/RemoteConfigMgr.h)

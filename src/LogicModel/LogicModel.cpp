@@ -4,6 +4,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AreaModel.h>
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
 
 template class QuorixGUIToolkit::CUiSingleton<Kovrel::CLogicModelDataManager>;
@@ -46,6 +47,60 @@ CSiteModelFactory* siteFactoryOf(CLogicModelFactory* factory) {
 
 }  // namespace
 
+// The area models among the sub-models, in the order of the group manager's list.
+class CLogicModel::AreaRows : public CSubModelRows {
+public:
+    explicit AreaRows(CLogicModel& model)
+        : CSubModelRows(model), m_logic(model), order(model, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        m_groups.clear();
+        if (!m_logic.m_groupManager->getAllGroupsAndElements(
+                m_groups, ElementTypeMask(m_logic.m_param), m_logic.m_param.groupQueryFlag)) {
+            return false;
+        }
+        members.resize(m_groups.size());
+        for (std::size_t i = 0; i < m_groups.size(); ++i) {
+            members[i].identity = m_groups[i].group.get();
+            members[i].object = m_groups[i].group;
+        }
+        return true;
+    }
+    void NameMember(CLiveList::Member& member) override {
+        if (member.object)
+            member.key = static_cast<corvane::IGroup*>(member.object.get())->getGUID();
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        std::shared_ptr<corvane::IGroup> area = m_logic.m_groupManager->createGroupCopy(key);
+        if (!area) return member;
+        member.key = key;
+        member.identity = area.get();
+        member.object = std::move(area);
+        return member;
+    }
+
+private:
+    bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
+        auto* area = qobject_cast<CAbstractAreaModel*>(&model);
+        if (!area) return false;
+        member.key = area->GetAreaID();
+        if (auto* known = qobject_cast<CAreaModel*>(area)) member.identity = known->GetArea();
+        return true;
+    }
+    QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t listed) override {
+        auto area = std::static_pointer_cast<corvane::IGroup>(member.object);
+        if (listed == CLiveList::npos) return m_logic.MakeAreaModel(area, {});
+        return m_logic.MakeAreaModel(area, m_groups[listed].elements);
+    }
+
+    CLogicModel& m_logic;
+    std::vector<corvane::GroupElements> m_groups;  // the last list, for building areas from it
+
+public:
+    CLiveList order;
+};
+
 CLogicModel::CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupManager> manager,
                          const std::string& siteGUID, CLogicModelFactory* factory, QObject* parent,
                          StruResouceOfElementParam resources)
@@ -54,22 +109,46 @@ CLogicModel::CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupMa
       m_factory(factory),
       m_resources(std::move(resources)) {
     // The inner model is always built as it stands, so its body runs on the finished object: it
-    // observes the manager before it lists the areas, and an area added or removed meanwhile
-    // arrives as a site event queued behind the fill.
+    // observes the manager before it lists the areas, and an area added, removed or moved
+    // meanwhile arrives as a site event queued behind the fill. Site events are hints: the areas
+    // follow the manager's list once the events of a turn are in.
     if (!m_groupManager) return;
+    DisconnectSiteEvent();
+    connect(this, &CAbstractSiteModel::SignalSiteEvent, this, &CLogicModel::OnAreasChanged,
+            Qt::AutoConnection);
+    m_areas = std::make_unique<AreaRows>(*this);
     AttachToManager();
-    std::vector<corvane::GroupElements> groups;
-    m_groupManager->getAllGroupsAndElements(groups, ElementTypeMask(m_param),
-                                            m_param.groupQueryFlag);
-    for (const corvane::GroupElements& entry : groups) {
-        AddAreaModel(entry.group, -1, entry.elements);
-    }
+    m_areas->order.Reconcile();
 }
 
 CLogicModel::~CLogicModel() {
     // The group manager's callbacks stop before any member goes.
     DetachFromManager();
     CLogicModelDataManager::Instance().RemLogicModel(this);
+}
+
+void CLogicModel::UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) {
+    if (m_areas) m_areas->order.Raised();
+    CSiteModel::UpdateUiSiteStateChanged(param);
+}
+
+void CLogicModel::OnAreasChanged(const CSiteEvent& eventSite) {
+    if (!m_areas) return;
+    const std::string areaGUID = eventSite.GetChildAreaGUID();
+    switch (eventSite.GetStateType()) {
+        case CCommonSiteEvent::SiteAreaAdded:
+            m_areas->order.Added(areaGUID);
+            break;
+        case CCommonSiteEvent::SiteAreaDeleted:
+            m_areas->order.Removed(areaGUID);
+            break;
+        case CCommonSiteEvent::SiteAreaOrderChanged:
+            m_areas->order.Moved(areaGUID);
+            break;
+        default:
+            break;
+    }
+    m_areas->order.Arrived();
 }
 
 void CLogicModel::Init() {
@@ -107,18 +186,31 @@ bool CLogicModel::IsExistSiteModel(const std::string&) const {
 // ---------------------------------------------------------------------------------------------
 // Areas
 
-void CLogicModel::InsertAreaModel(QAbstractItemModel* area, int position, bool append) {
-    if (append) {
-        AddModel(area);
-    } else {
-        InsertModel(position, area);
-    }
+void CLogicModel::ConnectAreaModel(QAbstractItemModel* area) {
     if (auto* abstractArea = qobject_cast<CAbstractAreaModel*>(area)) {
         connect(abstractArea, &CAbstractAreaModel::SignalAreaEvent, this,
                 &CLogicModel::SignalAreaEvent, Qt::AutoConnection);
         connect(abstractArea, &CAbstractAreaModel::SignalElementEvent, this,
                 &CLogicModel::SignalElementEvent, Qt::AutoConnection);
     }
+}
+
+CAbstractAreaModel* CLogicModel::MakeAreaModel(
+    const std::shared_ptr<corvane::IGroup>& area,
+    const std::vector<std::shared_ptr<corvane::IElement>>& elements) {
+    if (!area) return nullptr;
+    CAbstractAreaModel* model = nullptr;
+    CAreaModelFactory* areaFactory = m_factory ? m_factory->GetAreaModelFactory() : nullptr;
+    if (areaFactory) {
+        model =
+            areaFactory->CreateAreaModel(m_param, m_groupManager, area, elements, m_factory, this);
+    }
+    if (!model) {
+        model = new (std::nothrow)
+            CAreaModel(m_param, m_groupManager, area, elements, m_factory, this, m_resources);
+    }
+    if (model) ConnectAreaModel(model);
+    return model;
 }
 
 void CLogicModel::AddAreaModel(const std::string& areaGUID, const std::string& areaName,
@@ -134,7 +226,8 @@ void CLogicModel::AddAreaModel(const std::string& areaGUID, const std::string& a
             CAreaModel(m_param, m_groupManager, areaGUID, m_factory, this, m_resources, areaName);
     }
     if (!area) return;
-    InsertAreaModel(area, position, false);
+    InsertModel(position, area);
+    ConnectAreaModel(area);
 }
 
 void CLogicModel::AddAreaModel(const std::string& areaGUID, int position) {
@@ -144,17 +237,13 @@ void CLogicModel::AddAreaModel(const std::string& areaGUID, int position) {
 void CLogicModel::AddAreaModel(std::shared_ptr<corvane::IGroup> area, int position,
                                const std::vector<std::shared_ptr<corvane::IElement>>& elements) {
     if (!area || IsExistAreaModel(area->getGUID())) return;
-    CAbstractAreaModel* model = nullptr;
-    CAreaModelFactory* areaFactory = m_factory ? m_factory->GetAreaModelFactory() : nullptr;
-    if (areaFactory) {
-        model =
-            areaFactory->CreateAreaModel(m_param, m_groupManager, area, elements, m_factory, this);
+    CAbstractAreaModel* model = MakeAreaModel(area, elements);
+    if (!model) return;
+    if (position < 0) {
+        AddModel(model);
+    } else {
+        InsertModel(position, model);
     }
-    if (!model) {
-        model = new (std::nothrow)
-            CAreaModel(m_param, m_groupManager, area, elements, m_factory, this, m_resources);
-    }
-    if (model) InsertAreaModel(model, position, position < 0);
 }
 
 bool CLogicModel::IsExistAreaModel(const std::string& areaGUID) const {

@@ -24,6 +24,7 @@ extern template class KOVREL_EXPORT QuorixGUIToolkit::CUiSingleton<Kovrel::CLogi
 
 namespace Kovrel {
 
+class CAbstractAreaModel;
 class CAreaModel;
 class CLogicModelFactory;
 
@@ -81,20 +82,32 @@ protected:
     void ChangeAreaOrder(const std::string& areaGUID, unsigned int position) override;
     virtual void AddAreaModel(std::shared_ptr<corvane::IGroup> area, int position,
                               const std::vector<std::shared_ptr<corvane::IElement>>& elements);
+    void UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) override;
+
+private slots:
+    // The inner model's site events: hints after which its areas follow the group manager's
+    // (see LiveList.h).
+    void OnAreasChanged(const Kovrel::CSiteEvent& eventSite);
 
 private:
     friend class CLogicModelDataManager;
+    class AreaRows;
 
     CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupManager> manager,
                 const std::string& siteGUID, CLogicModelFactory* factory, QObject* parent,
                 StruResouceOfElementParam resources);
     void BuildOuter();
-    void InsertAreaModel(QAbstractItemModel* area, int position, bool append);
+    // An area model of this model, connected to its signals, not yet among the sub-models.
+    CAbstractAreaModel* MakeAreaModel(
+        const std::shared_ptr<corvane::IGroup>& area,
+        const std::vector<std::shared_ptr<corvane::IElement>>& elements);
+    void ConnectAreaModel(QAbstractItemModel* area);
 
     bool m_loaded = false;
     LogicNodeParam m_param;
     QPointer<CLogicModelFactory> m_factory;
     StruResouceOfElementParam m_resources;
+    std::unique_ptr<AreaRows> m_areas;  // the inner model's area list
 };
 
 // Logic models that the UI libraries tell apart by class.

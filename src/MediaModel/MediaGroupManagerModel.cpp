@@ -4,10 +4,67 @@
 #include <new>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 #include <Kovrel/MediaModel/MediaGroupModel/MediaGroupModel.h>
 
 namespace Kovrel {
+
+// The group models among the sub-models.
+class CMediaGroupManagerModel::GroupRows : public CSubModelRows {
+public:
+    explicit GroupRows(CMediaGroupManagerModel& model)
+        : CSubModelRows(model), m_groupModel(model), order(model, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        m_listed.clear();
+        if (!m_groupModel.m_manager->getAllMediaGroups(m_listed)) return false;
+        members.resize(m_listed.size());
+        for (std::size_t i = 0; i < m_listed.size(); ++i) members[i].key = m_listed[i].strGUID;
+        return true;
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        std::shared_ptr<corvane::IMediaGroup> group =
+            m_groupModel.m_manager->createMediaGroupCopy(key);
+        if (!group) return member;
+        member.key = key;
+        member.identity = group.get();
+        member.object = std::move(group);
+        return member;
+    }
+
+private:
+    bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
+        auto* group = qobject_cast<CMediaGroupModel*>(&model);
+        if (!group) return false;
+        member.key = group->getGUID();
+        member.identity = group->getMediaGroup().get();
+        return true;
+    }
+    QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t listed) override {
+        std::string name;
+        if (listed != CLiveList::npos) {
+            name = m_listed[listed].strName;
+        } else if (member.object) {
+            name = static_cast<corvane::IMediaGroup*>(member.object.get())->getName();
+        }
+        auto* model = new (std::nothrow) CMediaGroupModel(
+            m_groupModel.m_param, m_groupModel.m_manager, member.key, name, &m_groupModel);
+        // A group the layer cannot hand out is gone already; its removal is on its way.
+        if (model && !model->getMediaGroup()) {
+            delete model;
+            return nullptr;
+        }
+        return model;
+    }
+
+    CMediaGroupManagerModel& m_groupModel;
+    std::vector<corvane::MediaGroupStruct> m_listed;  // the last list, for the names
+
+public:
+    CLiveList order;
+};
 
 CMediaGroupManagerModel::CMediaGroupManagerModel(
     MediaGroupParam param, std::shared_ptr<corvane::IMediaGroupManager> manager, QObject*)
@@ -27,11 +84,11 @@ CMediaGroupManagerModel::CMediaGroupManagerModel(
 
 void CMediaGroupManagerModel::attachAndFill() {
     if (!m_manager) return;
+    m_groups = std::make_unique<GroupRows>(*this);
     // Observed before it is listed: a group added or deleted meanwhile arrives as an event queued
-    // behind the fill.
+    // behind the fill, and the groups follow the manager once it is in.
     m_link.Attach(m_manager, this);
-    std::vector<corvane::MediaGroupStruct> groups;
-    if (m_manager->getAllMediaGroups(groups)) addMediaGroup(groups);
+    m_groups->order.Reconcile();
 }
 
 CMediaGroupManagerModel::~CMediaGroupManagerModel() {
@@ -45,36 +102,20 @@ std::shared_ptr<corvane::IMediaGroupManager> CMediaGroupManagerModel::getManager
 
 void CMediaGroupManagerModel::MediaGroupManagerStateChanged(
     const IMediaGroupManagerObserver::Param& param) {
-    if (m_link.IsOpen()) emit signalUpdateMediaGroupMgr(param);
+    if (!m_link.IsOpen()) return;
+    if (m_groups) m_groups->order.Raised();
+    emit signalUpdateMediaGroupMgr(param);
 }
 
 void CMediaGroupManagerModel::onUpdateMediaGroupMgr(
     const IMediaGroupManagerObserver::Param& struParam) {
+    if (!m_groups) return;
     if (struParam.type == 0) {
-        addMediaGroup(struParam.strGroupGUID, struParam.strGroupName);
+        m_groups->order.Added(struParam.strGroupGUID);
     } else if (struParam.type == 1) {
-        deleteMediaGroup(struParam.strGroupGUID);
+        m_groups->order.Removed(struParam.strGroupGUID);
     }
-}
-
-void CMediaGroupManagerModel::addMediaGroup(const std::string& guid, const std::string& name) {
-    if (CMediaGroupModel* shown = findModelByMediaGroupGUID(guid)) {
-        // A GUID that came back as a new group, its deletion unseen, takes the new one.
-        if (shown->getMediaGroup() == m_manager->createMediaGroupCopy(guid)) return;
-        DeleteModel(shown);
-    }
-    auto* model = new (std::nothrow) CMediaGroupModel(m_param, m_manager, guid, name, this);
-    if (model != nullptr) AddModel(model);
-}
-
-void CMediaGroupManagerModel::addMediaGroup(const std::vector<corvane::MediaGroupStruct>& groups) {
-    for (const corvane::MediaGroupStruct& group : groups)
-        addMediaGroup(group.strGUID, group.strName);
-}
-
-bool CMediaGroupManagerModel::deleteMediaGroup(const std::string& guid) {
-    CMediaGroupModel* model = findModelByMediaGroupGUID(guid);
-    return model != nullptr && DeleteModel(model);
+    m_groups->order.Arrived();
 }
 
 bool CMediaGroupManagerModel::findMediaGroupModels(std::vector<CMediaGroupModel*>& models) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Every media group of the logical layer as one combined model: one CMediaGroupModel per group,
-// following the manager's group-added and group-deleted events, and the check-box variant.
+// in the manager's order, following the manager's group-added and group-deleted events, and the
+// check-box variant.
 
 #include <QModelIndex>
 #include <QObject>
@@ -63,15 +64,15 @@ private slots:
     void onUpdateMediaGroupMgr(const IMediaGroupManagerObserver::Param& struParam);
 
 private:
-    // A group whose GUID is shown already is not added again.
-    void addMediaGroup(const std::string& guid, const std::string& name);
-    void addMediaGroup(const std::vector<corvane::MediaGroupStruct>& groups);
-    bool deleteMediaGroup(const std::string& guid);
+    class GroupRows;
+
     bool findMediaGroupModels(std::vector<CMediaGroupModel*>& models);
     bool isExistMediaGroup(const std::string& guid);
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     MediaGroupParam m_param;
+    // The group models follow the manager's groups, in its order (see LogicModel/LiveList.h).
+    std::unique_ptr<GroupRows> m_groups;
     CObserverLink<corvane::IMediaGroupManager, corvane::IMediaGroupManagerObserver> m_link;
 };
 

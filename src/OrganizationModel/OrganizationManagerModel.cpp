@@ -3,10 +3,48 @@
 #include <QVector>
 #include <new>
 
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/OrganizationModel/OrganizationModel.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
 namespace Kovrel {
+
+// The top-level organization models among the sub-models.
+class OrganizationManagerModel::TopRows : public CSubModelRows {
+public:
+    explicit TopRows(OrganizationManagerModel& model)
+        : CSubModelRows(model), m_top(model), order(model, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>&) override { return false; }
+    // A top-level organization the layer holds now: one without a parent.
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        std::shared_ptr<corvane::IOrganization> found =
+            m_top.m_manager->createOrganizationCopy(key);
+        if (!found || !found->getParentGUID().empty()) return member;
+        member.key = key;
+        member.identity = found.get();
+        member.object = std::move(found);
+        return member;
+    }
+
+private:
+    bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
+        auto* organization = dynamic_cast<OrganizationModel*>(&model);
+        if (!organization) return false;
+        member.key = organization->getGUID();
+        member.identity = organization->getOrganization().get();
+        return true;
+    }
+    QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t) override {
+        return m_top.makeOrganization(member.key);
+    }
+
+    OrganizationManagerModel& m_top;
+
+public:
+    CLiveList order;
+};
 
 OrganizationManagerModel::OrganizationManagerModel(
     OrganizationParam param, std::shared_ptr<corvane::IOrganizationManager> manager, QObject*)
@@ -26,6 +64,7 @@ OrganizationManagerModel::OrganizationManagerModel(
 
 void OrganizationManagerModel::attachAndFill() {
     if (!m_manager) return;
+    m_top = std::make_unique<TopRows>(*this);
     // Observed before the root is read: an organization added or deleted meanwhile arrives as an
     // event queued behind the fill.
     m_link.Attach(m_manager, this);
@@ -47,28 +86,20 @@ std::shared_ptr<corvane::IOrganizationManager> OrganizationManagerModel::getMana
 
 void OrganizationManagerModel::UpdateOrganizationManagerState(
     const IOrganizationManagerObserver::Param& param) {
-    if (m_link.IsOpen()) emit signalUpdateOrganizationMgr(param);
+    if (!m_link.IsOpen()) return;
+    if (m_top) m_top->order.Raised();
+    emit signalUpdateOrganizationMgr(param);
 }
 
 void OrganizationManagerModel::onUpdateOrganizationMgr(
     const IOrganizationManagerObserver::Param& struParam) {
     switch (struParam.type) {
-        case 0: {
-            // A top-level GUID that came back as a new organization, its deletion unseen, takes
-            // the new one.
-            OrganizationModel* shown = findModelByOrganizationGUID(struParam.strGUID);
-            if (shown != nullptr &&
-                shown->getOrganization() != m_manager->createOrganizationCopy(struParam.strGUID)) {
-                DeleteModel(shown);
-            }
-            // Shown once per GUID: also an organization shown below another one is not added.
-            if (findModelByOrganizationGUIDCycle(struParam.strGUID) == nullptr) {
-                addOrganization(struParam.strGUID);
-            }
+        case 0:
+            // Only an organization the layer holds at the top level joins it.
+            if (m_top) m_top->order.Added(struParam.strGUID);
             break;
-        }
         case 1:
-            deleteOrganization(struParam.strGUID);
+            if (m_top) m_top->order.Removed(struParam.strGUID);
             break;
         case 7:
             m_personsFetched = false;
@@ -80,6 +111,7 @@ void OrganizationManagerModel::onUpdateOrganizationMgr(
         default:
             break;
     }
+    if (m_top) m_top->order.Arrived();
 }
 
 void OrganizationManagerModel::onGetPersonFinished(bool bRet, QString) {
@@ -95,8 +127,17 @@ void OrganizationManagerModel::addOrganization(const corvane::OrganizationPropet
     adopt(new (std::nothrow) OrganizationModel(m_param, m_manager, organization, this));
 }
 
-void OrganizationManagerModel::addOrganization(const std::string& guid) {
-    adopt(new (std::nothrow) OrganizationModel(m_param, m_manager, guid, this));
+OrganizationModel* OrganizationManagerModel::makeOrganization(const std::string& guid) {
+    auto* model = new (std::nothrow) OrganizationModel(m_param, m_manager, guid, this);
+    if (model == nullptr) return nullptr;
+    if (!model->getOrganization()) {
+        delete model;
+        return nullptr;
+    }
+    model->getData();
+    connect(model, &OrganizationModel::signalGetPersonFinished, this,
+            &OrganizationManagerModel::onGetPersonFinished);
+    return model;
 }
 
 void OrganizationManagerModel::adopt(OrganizationModel* model) {
@@ -105,11 +146,6 @@ void OrganizationManagerModel::adopt(OrganizationModel* model) {
     AddModel(model);
     connect(model, &OrganizationModel::signalGetPersonFinished, this,
             &OrganizationManagerModel::onGetPersonFinished);
-}
-
-bool OrganizationManagerModel::deleteOrganization(const std::string& guid) {
-    OrganizationModel* model = findModelByOrganizationGUID(guid);
-    return model != nullptr && DeleteModel(model);
 }
 
 bool OrganizationManagerModel::findOrganizationModels(std::vector<OrganizationModel*>& models) {

@@ -85,16 +85,22 @@ private slots:
     void onGetPersonFinished(bool bRet, QString strOrgGuid);
 
 private:
+    class TopRows;
+
     void addOrganization(const corvane::OrganizationPropety& organization);
-    void addOrganization(const std::string& guid);
+    // A top-level model of the organization, filled and connected; null when the layer no
+    // longer holds it.
+    OrganizationModel* makeOrganization(const std::string& guid);
     void adopt(OrganizationModel* model);
-    bool deleteOrganization(const std::string& guid);
     bool findOrganizationModels(std::vector<OrganizationModel*>& models);
     bool isExistOrgnization(const std::string& guid);
 
     std::shared_ptr<corvane::IOrganizationManager> m_manager;
     OrganizationParam m_param;
     bool m_personsFetched = false;
+    // The top-level models follow the manager's events, each checked against the layer; the
+    // manager lists no top level but the root (see LogicModel/LiveList.h).
+    std::unique_ptr<TopRows> m_top;
     CObserverLink<corvane::IOrganizationManager, corvane::IOrganizationManagerObserver> m_link;
 };
 

@@ -5,10 +5,12 @@
 #include <QDebug>
 #include <QStandardItemModel>
 #include <QVector>
+#include <algorithm>
 #include <new>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/OrganizationModel/OrganizationItem.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
@@ -27,6 +29,71 @@ Qt::CheckState AggregateCheckState(const std::vector<Qt::CheckState>& states) {
     if (!checked) return Qt::Unchecked;
     return other ? Qt::PartiallyChecked : Qt::Checked;
 }
+
+// The child organization models among the sub-models.
+class OrganizationModel::ChildRows : public CSubModelRows {
+public:
+    explicit ChildRows(OrganizationModel& model)
+        : CSubModelRows(model), m_parent(model), order(model, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        m_records.clear();
+        if (!m_parent.m_manager->getSubOrganizations(m_records, m_parent.getGUID())) return false;
+        members.resize(m_records.size());
+        for (std::size_t i = 0; i < m_records.size(); ++i) members[i].key = m_records[i].strGUID;
+        return true;
+    }
+    // A child the layer holds under this organization now.
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        std::shared_ptr<corvane::IOrganization> found =
+            m_parent.m_manager->createOrganizationCopy(key);
+        if (!found || found->getParentGUID() != m_parent.getGUID()) return member;
+        member.key = key;
+        member.identity = found.get();
+        member.object = std::move(found);
+        return member;
+    }
+    void DropRows(int row, int count) override {
+        CSubModelRows::DropRows(row, count);
+        // Children added by events are not counted, so their going must not wrap the count.
+        OrganizationInit& init = m_parent.m_struOrganizationInit;
+        init.subOrgSize -= std::min(init.subOrgSize, static_cast<uint32_t>(count));
+    }
+
+private:
+    bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
+        auto* child = dynamic_cast<OrganizationModel*>(&model);
+        if (!child) return false;
+        member.key = child->getGUID();
+        member.identity = child->getOrganization().get();
+        return true;
+    }
+    QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t listed) override {
+        // Without its own row the organization takes no child after the fill.
+        if (!m_parent.m_param.showOrganizationRow) return nullptr;
+        corvane::OrganizationPropety record;
+        if (listed != CLiveList::npos) {
+            record = m_records[listed];
+        } else if (member.object) {
+            auto* found = static_cast<corvane::IOrganization*>(member.object.get());
+            record.strGUID = member.key;
+            record.strParentGUID = found->getParentGUID();
+            record.strName = found->getName();
+            record.iLevel = found->getLevel();
+            record.iIndex = found->getIndex();
+        }
+        FUNDRA_LOG_INFO("add org name %s guid %s", protocol::json::TextForLog(record.strName).c_str(),
+                        protocol::json::TextForLog(record.strGUID).c_str());
+        return m_parent.makeChild(record);
+    }
+
+    OrganizationModel& m_parent;
+    std::vector<corvane::OrganizationPropety> m_records;  // the last list, for building from it
+
+public:
+    CLiveList order;
+};
 
 OrganizationModel::OrganizationModel(OrganizationParam param,
                                      std::shared_ptr<corvane::IOrganizationManager> manager,
@@ -63,6 +130,7 @@ void OrganizationModel::build(Source source, const std::string& guid, const std:
     registerEventRecord<IOrganizationObserver::Param>("IOrganizationObserver::Param");
     connect(this, &OrganizationModel::signalOrganizationEvent, this,
             &OrganizationModel::onOrganizationEvent);
+    m_children = std::make_unique<ChildRows>(*this);
     m_link.Attach(m_organization, this);
 
     if (m_param.showOrganizationRow) {
@@ -128,7 +196,7 @@ void OrganizationModel::getData() {
     }
 }
 
-OrganizationModel* OrganizationModel::addChild(const corvane::OrganizationPropety& record) {
+OrganizationModel* OrganizationModel::makeChild(const corvane::OrganizationPropety& record) {
     auto* child = new (std::nothrow) OrganizationModel(m_param, m_manager, record, this);
     if (child == nullptr) return nullptr;
     // Gone from the layer before it could be copied: its removal has been reported already (or
@@ -139,9 +207,14 @@ OrganizationModel* OrganizationModel::addChild(const corvane::OrganizationPropet
         return nullptr;
     }
     child->getData();
-    AddModel(child);
     connect(child, &OrganizationModel::signalGetPersonFinished, this,
             &OrganizationModel::onGetPersonFinished);
+    return child;
+}
+
+OrganizationModel* OrganizationModel::addChild(const corvane::OrganizationPropety& record) {
+    OrganizationModel* child = makeChild(record);
+    if (child != nullptr) AddModel(child);
     return child;
 }
 
@@ -154,7 +227,9 @@ std::shared_ptr<corvane::IOrganization> OrganizationModel::getOrganization() {
 }
 
 void OrganizationModel::updateOrganizationState(const IOrganizationObserver::Param& param) {
-    if (m_link.IsOpen()) emit signalOrganizationEvent(param);
+    if (!m_link.IsOpen()) return;
+    if (m_children) m_children->order.Raised();
+    emit signalOrganizationEvent(param);
 }
 
 void OrganizationModel::onGetPersonFinished(bool, QString strOrgGuid) {
@@ -205,10 +280,10 @@ void OrganizationModel::onOrganizationEvent(const IOrganizationObserver::Param& 
             changeOrganizationName(struParam.strName);
             break;
         case 2:
-            if (m_param.showOrganizationRow) addSubOrganization(struParam);
+            if (m_children) m_children->order.Added(struParam.strGUID);
             break;
         case 3:
-            removeSubOrganization(struParam.strGUID);
+            if (m_children) m_children->order.Removed(struParam.strGUID);
             break;
         case 6: {
             std::vector<OrganizationModel*> children;
@@ -251,40 +326,7 @@ void OrganizationModel::onOrganizationEvent(const IOrganizationObserver::Param& 
         default:
             break;
     }
-}
-
-void OrganizationModel::addSubOrganization(const IOrganizationObserver::Param& param) {
-    {
-        std::unique_lock<std::shared_mutex> lock(m_mutex);
-        OrganizationModel* shown = findModelByOrganizationGUID(param.strGUID);
-        // A GUID that came back as a new organization, its removal unseen, takes the new one:
-        // the old model would follow an organization that has left the layer.
-        if (shown != nullptr && m_manager &&
-            shown->getOrganization() == m_manager->createOrganizationCopy(param.strGUID)) {
-            return;
-        }
-        if (shown != nullptr) {
-            lock.unlock();
-            removeSubOrganization(param.strGUID);
-        }
-    }
-    corvane::OrganizationPropety record;
-    record.strGUID = param.strGUID;
-    record.strParentGUID = param.strParentGUID;
-    record.strName = param.strName;
-    record.iLevel = param.iLevel;
-    record.iIndex = param.iIndex;
-    FUNDRA_LOG_INFO("add org name %s guid %s", protocol::json::TextForLog(param.strName).c_str(),
-                    protocol::json::TextForLog(param.strGUID).c_str());
-    addChild(record);
-}
-
-void OrganizationModel::removeSubOrganization(const std::string& guid) {
-    OrganizationModel* child = findModelByOrganizationGUID(guid);
-    if (child == nullptr) return;
-    DeleteModel(child);
-    // Children added by events are not counted, so their going must not wrap the count.
-    if (m_struOrganizationInit.subOrgSize > 0) --m_struOrganizationInit.subOrgSize;
+    if (m_children) m_children->order.Arrived();
 }
 
 void OrganizationModel::changeOrganizationName(std::string) {}

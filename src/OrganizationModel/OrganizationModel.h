@@ -89,11 +89,14 @@ private slots:
     void onGetPersonInitFalse();
 
 private:
+    class ChildRows;
+
     enum class Source { Record, GUID };
     void build(Source source, const std::string& guid, const std::string& name);
+    // A child model of the organization, filled and connected, not yet among the sub-models;
+    // null when the layer no longer holds the organization.
+    OrganizationModel* makeChild(const corvane::OrganizationPropety& record);
     OrganizationModel* addChild(const corvane::OrganizationPropety& record);
-    void addSubOrganization(const IOrganizationObserver::Param& param);
-    void removeSubOrganization(const std::string& guid);
     void changeOrganizationName(std::string name);
     bool removePersonModel();
     bool isExistOrgnization(const std::string& guid);
@@ -110,6 +113,9 @@ private:
     OrganizationInit m_struOrganizationInit;
     PersonnelModdel* m_personModel = nullptr;
     std::shared_mutex m_mutex;
+    // The child models follow the organization's children, in the layer's order, ahead of the
+    // person list (see LogicModel/LiveList.h).
+    std::unique_ptr<ChildRows> m_children;
     CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };
 

@@ -171,6 +171,43 @@ TEST_F(LogicModelTest, SiteEventsAddDeleteAndMoveAreas) {
     EXPECT_EQ(areas(*model), (std::vector<std::string>{"end", "a1", "last", "first"}));
 }
 
+// A move that reaches the model in time takes out and puts back its own area only (its row and
+// the element rows below it, as one removal and one insertion); a move the model shows already,
+// and an area added and gone before the model hears of it, change nothing.
+TEST_F(LogicModelTest, AnAreaMoveInTimeMovesItsOwnAreaAndStaleEventsNothing) {
+    manager().addGroup("a3", "Third");
+    deliver();
+    auto model = logic();
+    QStringList seen;
+    QObject::connect(model.get(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex& parent, int first, int last) {
+                         if (!parent.isValid())
+                             seen << QString("removed(%1,%2)").arg(first).arg(last);
+                     });
+    QObject::connect(model.get(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex& parent, int first, int last) {
+                         if (!parent.isValid())
+                             seen << QString("inserted(%1,%2)").arg(first).arg(last);
+                     });
+    QObject::connect(model.get(), &QAbstractItemModel::modelReset, [&] { seen << "reset"; });
+    manager().moveGroup("a1", 1);
+    deliver();
+    EXPECT_EQ(areas(*model), (std::vector<std::string>{"a2", "a1", "a3"}));
+    EXPECT_EQ(seen.join(' ').toStdString(), "removed(0,0) inserted(1,1)");
+
+    seen.clear();
+    corvane::IGroupManagerObserver::Param stale;
+    stale.state = corvane::IGroupManagerObserver::GroupOrderChanged;
+    stale.strGroupGUID = "a3";
+    stale.uiChangeOrderIndex = 0;
+    manager().fire(stale);
+    manager().addGroup("gone", "Gone", 0);
+    manager().deleteGroup("gone");
+    deliver();
+    EXPECT_EQ(areas(*model), (std::vector<std::string>{"a2", "a1", "a3"}));
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(' ').toStdString();
+}
+
 TEST_F(LogicModelTest, TopLevelAreaRowShowsItsNameDirectlyFollowedByTheExtraText) {
     LogicNodeParam p = areasWithCameras();
     p.areaRowText = QStringLiteral(" (3)");

@@ -102,9 +102,13 @@ TEST_F(TaskBranchTest, TaskListHoldsTheAreasTasksInOrderAndFollowsAdditions) {
     EXPECT_EQ(taskGUIDs(*list), (std::vector<std::string>{"t1", "t2", "t3"}));
     EXPECT_EQ(list->rowCount(), 3);
 
-    manager().addElement("area", task("t4"), "", 0);  // the list appends whatever the position
+    // Tasks take the area's order, as the other elements do; other kinds pass by.
+    manager().addElement("area", task("t4"), "", 0);
     manager().addElement("area",
                          manager().newElement<CFakeElement>(elementSpec("in", E::AlarmInput)));
+    deliver();
+    EXPECT_EQ(taskGUIDs(*list), (std::vector<std::string>{"t4", "t1", "t2", "t3"}));
+    manager().moveElement("area", "t4", 99);
     deliver();
     EXPECT_EQ(taskGUIDs(*list), (std::vector<std::string>{"t1", "t2", "t3", "t4"}));
 

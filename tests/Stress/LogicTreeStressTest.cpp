@@ -15,6 +15,7 @@
 #include <Kovrel/LogicModel/LogicModel.h>
 #include "StressRun.h"
 #include "support/FakeLogicalLayer.h"
+#include "support/ModelMirror.h"
 
 namespace {
 
@@ -79,20 +80,30 @@ QStringList shownTree(const QAbstractItemModel& model) {
     return lines;
 }
 
-// A logic model, under Qt's model tester for its whole life when asked; the tester goes first.
+// A logic model, when asked under Qt's model tester and a mirror fed by its signals for its
+// whole life; they go first.
 struct Tested {
     Tested() = default;
     Tested(std::unique_ptr<Kovrel::CLogicModel> built, bool withTester) : model(std::move(built)) {
-        if (withTester) watch();
+        if (withTester) {
+            watch();
+            mirror = std::make_unique<KovrelTest::CModelMirror>(
+                *model, std::vector<int>{Kovrel::OnlineTextRole});
+        }
     }
     Tested(Tested&&) = default;
     Tested& operator=(Tested&& other) {
+        mirror.reset();
         tester.reset();
         model = std::move(other.model);
         tester = std::move(other.tester);
+        mirror = std::move(other.mirror);
         return *this;
     }
-    ~Tested() { tester.reset(); }
+    ~Tested() {
+        mirror.reset();
+        tester.reset();
+    }
 
     // Attaching the tester checks the whole model at once, then every change.
     void watch() {
@@ -101,10 +112,13 @@ struct Tested {
                 model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
         }
     }
+    // Empty while the mirror equalled the model after every change.
+    std::string mirrorDifference() const { return mirror ? mirror->difference() : std::string(); }
     const QAbstractItemModel& operator*() const { return *model; }
 
     std::unique_ptr<Kovrel::CLogicModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<KovrelTest::CModelMirror> mirror;
 };
 
 // One layer thread: events on the areas it owns (every kThreads-th one of `areas`), so that the
@@ -126,13 +140,12 @@ void fireEvents(CFakeLogicalLayer& layer, int areas, int thread, unsigned long s
             if (elements.empty()) return nullptr;
             return std::dynamic_pointer_cast<CFakeCamera>(elements[random.pick(elements.size())]);
         };
-        // Somewhere in the area, now and then past its end.
-        const auto anyPosition = [&]() -> unsigned int {
-            return random.pick(8) == 0
-                       ? 0xFFFFFFFF
-                       : static_cast<unsigned int>(random.pick(elements.size() + 2));
+        // Somewhere among `count`, now and then past the end.
+        const auto anyPosition = [&](std::size_t count) -> unsigned int {
+            return random.pick(8) == 0 ? 0xFFFFFFFF
+                                       : static_cast<unsigned int>(random.pick(count + 2));
         };
-        switch (random.pick(8)) {
+        switch (random.pick(9)) {
             case 0:
                 if (auto camera = anyCamera()) camera->setOnline(random.coin());
                 break;
@@ -151,20 +164,25 @@ void fireEvents(CFakeLogicalLayer& layer, int areas, int thread, unsigned long s
                     manager.addElement(areaGUID(back.first),
                                        manager.newElement<CFakeCamera>(
                                            cameraSpec(back.second->getGUID(), "back " + tag)),
-                                       std::string(), anyPosition());
+                                       std::string(), anyPosition(elements.size()));
                     removed.erase(removed.begin() + static_cast<long>(which));
                 } else if (elements.size() < 2 * kElements) {
                     manager.addElement(areaGUID(area),
                                        manager.newElement<CFakeCamera>(
                                            cameraSpec(areaGUID(area) + "-" + tag, "new " + tag)),
-                                       std::string(), anyPosition());
+                                       std::string(), anyPosition(elements.size()));
                 }
                 break;
             case 5:
             case 6:
                 if (auto camera = anyCamera()) {
-                    manager.moveElement(areaGUID(area), camera->getGUID(), anyPosition());
+                    manager.moveElement(areaGUID(area), camera->getGUID(),
+                                        anyPosition(elements.size()));
                 }
+                break;
+            case 7:
+                // Among every thread's areas: the layer's area order is one for all.
+                manager.moveGroup(areaGUID(area), anyPosition(static_cast<std::size_t>(areas)));
                 break;
             default:
                 if (elements.size() > kElements / 2) {
@@ -178,9 +196,10 @@ void fireEvents(CFakeLogicalLayer& layer, int areas, int thread, unsigned long s
 }
 
 // Logic models, plain and checked, built, kept and destroyed on the GUI thread while eight layer
-// threads change the areas and their cameras (adding and moving them to positions); once the
-// layer is idle every kept model equals the layer, its order included, and passes the model
-// tester. With testers, every model is watched by one all its life.
+// threads change the areas and their cameras (moving areas, adding and moving cameras to
+// positions, some past the end); once the layer is idle every kept model equals the layer, its
+// order included, and passes the model tester. With testers, every model is watched by one all
+// its life, and by a mirror fed by its signals that must equal it after every change.
 void churn(const StressRun& run, int areas, bool testers) {
     CFakeLogicalLayer layer;
     CFakeGroupManager& manager = *layer.groupManager();
@@ -212,6 +231,7 @@ void churn(const StressRun& run, int areas, bool testers) {
         fireEvents(layer, areas, thread, seed, events);
     };
     KovrelStress::fireWhileBuilding(layer, run, fire, [&](int i) {
+        EXPECT_EQ(lastBuilt.mirrorDifference(), "") << "build " << i - 1;
         lastBuilt = Tested();
         lastBuilt = build(i % 2 != 0);
     });
@@ -223,6 +243,7 @@ void churn(const StressRun& run, int areas, bool testers) {
     for (Tested* model : {&kept, &keptChecked, &lastBuilt, &fresh}) {
         model->watch();
         EXPECT_EQ(shownTree(**model).join('\n').toStdString(), expected);
+        EXPECT_EQ(model->mirrorDifference(), "");
     }
 }
 

@@ -31,6 +31,28 @@ void CEventThread::waitIdle() {
     m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
 }
 
+void CEventThread::setBeforeRead(ReadHook hook) {
+    std::lock_guard<std::mutex> lock(m_readMutex);
+    m_beforeRead = std::move(hook);
+    m_reads = 0;
+}
+
+void CEventThread::beforeRead(const char* what, const std::string& of) {
+    thread_local bool inHook = false;
+    if (inHook) return;
+    ReadHook hook;
+    int read = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_readMutex);
+        if (!m_beforeRead) return;
+        hook = m_beforeRead;
+        read = ++m_reads;
+    }
+    inHook = true;
+    hook(read, what, of);
+    inHook = false;
+}
+
 void CEventThread::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace KovrelTest {
@@ -32,6 +33,14 @@ public:
     int waitingUnregisters() const { return m_waitingUnregisters.load(); }
     void addWaitingUnregister(int delta) { m_waitingUnregisters += delta; }
 
+    // What runs before each read that a model makes of the layer (a list, or a copy by GUID), on
+    // the reading thread, given the read's number since the hook was set (from 1), what is read
+    // and of what (a GUID, or empty): lets a test change the layer just before a model reads it,
+    // at a fill or while events wait to be delivered. Layer calls within the hook read unhooked.
+    using ReadHook = std::function<void(int read, const char* what, const std::string& of)>;
+    void setBeforeRead(ReadHook hook);
+    void beforeRead(const char* what, const std::string& of);
+
 private:
     void run();
 
@@ -42,6 +51,9 @@ private:
     bool m_busy = false;
     bool m_stop = false;
     std::atomic<int> m_waitingUnregisters{0};
+    std::mutex m_readMutex;
+    ReadHook m_beforeRead;
+    int m_reads = 0;
     std::thread m_thread;  // last, so that everything above exists when it starts
 };
 

@@ -204,6 +204,7 @@ CFakeTaskT<Interface>::CFakeTaskT(std::weak_ptr<CEventThread> thread, ElementSpe
 template <class Interface>
 bool CFakeTaskT<Interface>::getAnalyzeChannels(
     std::vector<std::shared_ptr<corvane::IAnalyzeChannel>>& channels) {
+    if (auto thread = this->m_thread.lock()) thread->beforeRead("getAnalyzeChannels", this->m_guid);
     std::lock_guard<std::mutex> lock(this->m_mutex);
     channels.assign(m_analyzeChannels.begin(), m_analyzeChannels.end());
     return true;
@@ -211,6 +212,7 @@ bool CFakeTaskT<Interface>::getAnalyzeChannels(
 
 template <class Interface>
 bool CFakeTaskT<Interface>::getRules(std::vector<std::shared_ptr<corvane::IRule>>& rules) {
+    if (auto thread = this->m_thread.lock()) thread->beforeRead("getRules", this->m_guid);
     std::lock_guard<std::mutex> lock(this->m_mutex);
     rules.assign(m_rules.begin(), m_rules.end());
     return true;
@@ -219,11 +221,13 @@ bool CFakeTaskT<Interface>::getRules(std::vector<std::shared_ptr<corvane::IRule>
 template <class Interface>
 std::shared_ptr<corvane::IAnalyzeChannel> CFakeTaskT<Interface>::getAnalyzeChannel(
     const std::string& guid) {
+    if (auto thread = this->m_thread.lock()) thread->beforeRead("getAnalyzeChannel", guid);
     return analyzeChannel(guid);
 }
 
 template <class Interface>
 std::shared_ptr<corvane::IRule> CFakeTaskT<Interface>::getRule(const std::string& guid) {
+    if (auto thread = this->m_thread.lock()) thread->beforeRead("getRule", guid);
     return rule(guid);
 }
 
@@ -388,7 +392,7 @@ std::vector<std::shared_ptr<corvane::IElement>> CFakeGroup::elements(int element
     std::vector<std::shared_ptr<corvane::IElement>> result;
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Member& member : m_members) {
-        if ((member.element->getElementType() & elementTypeMask) != 0) {
+        if ((member.type & elementTypeMask) != 0) {
             result.push_back(member.element);
         }
     }
@@ -513,7 +517,8 @@ bool CFakeGroupManager::addMember(const std::string& groupGUID,
                 return false;
             }
         }
-        insertAt(found->m_members, CFakeGroup::Member{element, state}, position);
+        insertAt(found->m_members, CFakeGroup::Member{element, state, element->getElementType()},
+                 position);
         groupName = found->m_name;
     }
     state->setGroup(groupGUID, groupName, false);
@@ -546,7 +551,7 @@ bool CFakeGroupManager::removeElement(const std::string& groupGUID,
         if (it == members.end()) {
             return false;
         }
-        type = it->element->getElementType();
+        type = it->type;
         members.erase(it);
     }
     IGroupObserver::Param param;
@@ -596,7 +601,7 @@ bool CFakeGroupManager::moveElement(const std::string& groupGUID, const std::str
             return false;
         }
         auto member = *it;
-        type = member.element->getElementType();
+        type = member.type;
         members.erase(it);
         insertAt(members, member, position);
     }
@@ -639,17 +644,26 @@ bool CFakeGroupManager::getGroupName(corvane::GroupNameInfo& info, const std::st
     return true;
 }
 
+void CFakeGroupManager::read(const char* what, const std::string& of) const {
+    if (auto thread = m_thread.lock()) {
+        thread->beforeRead(what, of);
+    }
+}
+
 std::shared_ptr<corvane::IGroup> CFakeGroupManager::createGroupCopy(const std::string& groupGUID,
                                                                     const std::string&) {
+    read("createGroupCopy", groupGUID);
     return group(groupGUID);
 }
 
 std::shared_ptr<corvane::IGroup> CFakeGroupManager::createGroupCopy(const std::string& groupGUID) {
+    read("createGroupCopy", groupGUID);
     return group(groupGUID);
 }
 
 bool CFakeGroupManager::getAllGroupsAndElements(std::vector<corvane::GroupElements>& groups,
                                                 int elementTypeMask, bool) {
+    read("getAllGroupsAndElements", {});
     groups.clear();
     for (const auto& group : this->groups()) {
         groups.push_back({group, group->elements(elementTypeMask)});
@@ -665,6 +679,7 @@ std::shared_ptr<corvane::IElement> CFakeGroupManager::createElementCopy(
 
 std::shared_ptr<corvane::IElement> CFakeGroupManager::createElementCopy(
     const std::string& groupGUID, const std::string& elementGUID) {
+    read("createElementCopy", elementGUID);
     auto found = group(groupGUID);
     return found ? found->element(elementGUID) : nullptr;
 }
@@ -672,6 +687,7 @@ std::shared_ptr<corvane::IElement> CFakeGroupManager::createElementCopy(
 bool CFakeGroupManager::getElementsOfGroup(
     std::vector<std::shared_ptr<corvane::IElement>>& elements,
     const std::shared_ptr<corvane::IGroup>& group, int elementTypeMask, bool) {
+    read("getElementsOfGroup", group ? group->getGUID() : std::string());
     elements.clear();
     auto found = group ? this->group(group->getGUID()) : nullptr;
     if (!found) {

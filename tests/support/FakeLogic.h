@@ -232,6 +232,7 @@ private:
     struct Member {
         std::shared_ptr<corvane::IElement> element;
         std::shared_ptr<CFakeElementState> state;
+        corvane::IElement::ElementType type;  // an element's kind never changes
     };
 
     mutable std::mutex m_mutex;
@@ -300,6 +301,7 @@ public:
     bool syncUnregisterObserver(corvane::IGroupManagerObserver* observer) override;
 
 private:
+    void read(const char* what, const std::string& of) const;
     bool addMember(const std::string& groupGUID, std::shared_ptr<corvane::IElement> element,
                    std::shared_ptr<CFakeElementState> state, const std::string& elementInfo,
                    unsigned int position);

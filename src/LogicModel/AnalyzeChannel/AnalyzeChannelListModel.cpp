@@ -2,29 +2,86 @@
 
 #include <QVector>
 #include <new>
-#include <unordered_set>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h>
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace Kovrel {
+
+// The analyze-channel nodes among the sub-models.
+class CAnalyzeChannelListModel::ChannelRows : public CSubModelRows {
+public:
+    ChannelRows(CAnalyzeChannelListModel& list, corvane::ITask& task)
+        : CSubModelRows(list), m_list(list), m_task(task), order(list, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        std::vector<std::shared_ptr<corvane::IAnalyzeChannel>> channels;
+        if (!m_task.getAnalyzeChannels(channels)) return false;
+        members.resize(channels.size());
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            members[i].identity = channels[i].get();
+            members[i].object = std::move(channels[i]);
+        }
+        return true;
+    }
+    void NameMember(CLiveList::Member& member) override {
+        if (member.object) member.key = channel(member)->getGUID();
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        std::shared_ptr<corvane::IAnalyzeChannel> found = m_task.getAnalyzeChannel(key);
+        if (!found) return member;
+        member.key = key;
+        member.identity = found.get();
+        member.object = std::move(found);
+        return member;
+    }
+
+private:
+    static corvane::IAnalyzeChannel* channel(const CLiveList::Member& member) {
+        return static_cast<corvane::IAnalyzeChannel*>(member.object.get());
+    }
+    bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
+        auto* node = qobject_cast<CAnalyzeChannelElementModel*>(&model);
+        if (!node) return false;
+        if (const auto found = node->getElement()) {
+            member.key = found->getGUID();
+            member.identity = found.get();
+        }
+        return true;
+    }
+    QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t) override {
+        auto found = std::static_pointer_cast<corvane::IAnalyzeChannel>(member.object);
+        if (!found) return nullptr;
+        return new (std::nothrow) CAnalyzeChannelElementModel(m_list.m_param, found, &m_list);
+    }
+
+    CAnalyzeChannelListModel& m_list;
+    corvane::ITask& m_task;
+
+public:
+    CLiveList order;
+};
 
 CAnalyzeChannelListModel::CAnalyzeChannelListModel(
     const LogicNodeParam& param, std::shared_ptr<corvane::IElement> task,
     std::vector<std::shared_ptr<corvane::IAnalyzeChannel>>, QObject* parent)
     : CCombination_Model(parent), m_param(param), m_task(std::move(task)) {
     if (!m_param.loadAnalyzeChannels) return;
-    m_link.Attach(m_task, this);
     SetColumnCount(1);
-    std::vector<std::shared_ptr<corvane::IAnalyzeChannel>> channels;
-    if (auto* taskOfElement = dynamic_cast<corvane::ITask*>(m_task.get())) {
-        taskOfElement->getAnalyzeChannels(channels);
-    }
-    AddAnalyzeChannel(std::move(channels));
+    // An analyze channel answers for its channels as a task does.
+    auto* taskOfElement = dynamic_cast<corvane::ITask*>(m_task.get());
+    if (!taskOfElement) return;
+    // Connected before the task is observed, so that no event is emitted unheard, and observed
+    // before it is listed: what changes while the list fills arrives queued behind the fill.
     RegisterLogicParamMetaTypes();
     connect(this, &CAnalyzeChannelListModel::signalElementEvent, this,
             &CAnalyzeChannelListModel::onElementEvent, Qt::AutoConnection);
+    m_channels = std::make_unique<ChannelRows>(*this, *taskOfElement);
+    m_link.Attach(m_task, this);
+    m_channels->order.Reconcile();
 }
 
 CAnalyzeChannelListModel::~CAnalyzeChannelListModel() {
@@ -34,39 +91,23 @@ CAnalyzeChannelListModel::~CAnalyzeChannelListModel() {
 
 void CAnalyzeChannelListModel::UpdateElementState(const corvane::IElementObserver::Param& param) {
     if (!m_link.IsOpen()) return;
+    if (m_channels) m_channels->order.Raised();
     emit signalElementEvent(param);
 }
 
 void CAnalyzeChannelListModel::onElementEvent(IElementObserver::Param parma) {
+    if (!m_channels) return;
     switch (static_cast<int>(parma.state)) {
         case corvane::IElementObserver::AnalyzeChannelAdded:
-            if (!GetAnalyzeChannelIndex(parma.strGUID).isValid()) AddAnalyzeChannel(parma.strGUID);
+            m_channels->order.Added(parma.strGUID);
             break;
         case corvane::IElementObserver::AnalyzeChannelRemoved:
-            RemoveAnalyzeChannel(parma.strGUID);
+            m_channels->order.Removed(parma.strGUID);
             break;
         default:
             break;
     }
-}
-
-void CAnalyzeChannelListModel::AddAnalyzeChannel(const std::string& guid) {
-    auto* task = dynamic_cast<corvane::ITask*>(m_task.get());
-    if (!task) return;
-    std::shared_ptr<corvane::IAnalyzeChannel> channel = task->getAnalyzeChannel(guid);
-    if (channel) AddAnalyzeChannel(std::vector<std::shared_ptr<corvane::IAnalyzeChannel>>{channel});
-}
-
-void CAnalyzeChannelListModel::AddAnalyzeChannel(
-    std::vector<std::shared_ptr<corvane::IAnalyzeChannel>> channels) {
-    std::unordered_set<std::string> added;  // one node per GUID, within a batch too
-    for (const auto& channel : channels) {
-        if (!channel) continue;
-        const std::string guid = channel->getGUID();
-        if (IsExistAnalyzeChannel(guid) || !added.insert(guid).second) continue;
-        auto* node = new (std::nothrow) CAnalyzeChannelElementModel(m_param, channel, this);
-        if (node) AddModel(node);
-    }
+    m_channels->order.Arrived();
 }
 
 QModelIndex CAnalyzeChannelListModel::GetAnalyzeChannelIndex(const std::string& guid) const {
@@ -80,19 +121,6 @@ QModelIndex CAnalyzeChannelListModel::GetAnalyzeChannelIndex(const std::string& 
 
 bool CAnalyzeChannelListModel::IsExistAnalyzeChannel(const std::string& guid) const {
     return GetAnalyzeChannelIndex(guid).isValid();
-}
-
-void CAnalyzeChannelListModel::RemoveAnalyzeChannel(const std::string& guid) {
-    if (guid.empty()) return;
-    QVector<QAbstractItemModel*> models;
-    GetAllModels(models);
-    for (QAbstractItemModel* model : models) {
-        auto* node = qobject_cast<CAnalyzeChannelElementModel*>(model);
-        if (node && node->getElement() && node->getElement()->getGUID() == guid) {
-            DeleteModel(node);
-            return;
-        }
-    }
 }
 
 corvane::IElement* CAnalyzeChannelListModel::getElementByGuid(const std::string& guid) const {

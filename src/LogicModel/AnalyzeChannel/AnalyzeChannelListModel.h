@@ -13,8 +13,8 @@
 
 namespace Kovrel {
 
-// The analyze channels of one task, one node each. The list observes the task element and
-// follows analyze channels being added and removed.
+// The analyze channels of one task, one node each, in the task's order. The list observes the
+// task element and follows its analyze channels as they come and go.
 class KOVREL_EXPORT CAnalyzeChannelListModel : public QuorixGUIToolkit::CCombination_Model,
                                                public corvane::IElementObserver,
                                                public CAbstractLogicModelType {
@@ -40,14 +40,15 @@ private slots:
     void onElementEvent(IElementObserver::Param parma);
 
 private:
-    void AddAnalyzeChannel(const std::string& guid);
-    void AddAnalyzeChannel(std::vector<std::shared_ptr<corvane::IAnalyzeChannel>> channels);
+    class ChannelRows;
+
     QModelIndex GetAnalyzeChannelIndex(const std::string& guid) const;
-    void RemoveAnalyzeChannel(const std::string& guid);
     void UpdateElementState(const corvane::IElementObserver::Param& param) override;
 
     LogicNodeParam m_param;
     std::shared_ptr<corvane::IElement> m_task;
+    // The nodes follow the task's analyze channels, in its order (see LiveList.h).
+    std::unique_ptr<ChannelRows> m_channels;
     CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
 };
 

@@ -3,11 +3,11 @@
 #include <QList>
 #include <algorithm>
 #include <new>
-#include <unordered_map>
 #include <unordered_set>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementItem.h>
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
 #include <Kovrel/LogicModel/LogicModelUtil.h>
 #include "QuorixGUIToolkit/StandardItem.h"
@@ -16,12 +16,17 @@ namespace Kovrel {
 
 namespace {
 
-// The row at which an element given this position goes: never above the header row (the one row
-// without an element GUID), never past the last row.
+// 1 when the list shows a header row: the first row, the one without an element GUID.
+int headerRows(const QStandardItemModel& model) {
+    const QStandardItem* first = model.item(0);
+    return first && !first->data(ElementGUIDRole).isValid() ? 1 : 0;
+}
+
+// The row at which an element given this position goes: never above the header row, never past
+// the last row.
 int elementInsertRow(QStandardItem* root, unsigned int position) {
     const int last = root->rowCount();
-    const QStandardItem* first = root->child(0);
-    const int header = first && !first->data(ElementGUIDRole).isValid() ? 1 : 0;
+    const int header = headerRows(*root->model());
     if (position > static_cast<unsigned int>(last)) return last;
     return static_cast<int>(position) < header ? header : static_cast<int>(position);
 }
@@ -73,10 +78,6 @@ void CAbstractElementListModel::ChanngeElementOrder(const std::string& elementGU
     invisibleRootItem()->insertRow(elementInsertRow(invisibleRootItem(), position), row);
 }
 
-void CAbstractElementListModel::MoveElement(const std::string& elementGUID, unsigned int position) {
-    ChanngeElementOrder(elementGUID, position);
-}
-
 void CAbstractElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
     if (!AcceptsEvents()) return;
     if (IgnoreFSElment(param.elementType)) return;
@@ -84,6 +85,10 @@ void CAbstractElementListModel::UpdateUiAreaState(const corvane::IGroupObserver:
 }
 
 void CAbstractElementListModel::OnAreaEvent(const CAreaEvent& eventArea) {
+    ApplyAreaEvent(eventArea);
+}
+
+void CAbstractElementListModel::ApplyAreaEvent(const CAreaEvent& eventArea) {
     const std::string elementGUID = eventArea.GetElementGUID();
     const unsigned int rows = static_cast<unsigned int>(rowCount());
     const unsigned int index = eventArea.GetChangeOrderIndex();
@@ -94,7 +99,7 @@ void CAbstractElementListModel::OnAreaEvent(const CAreaEvent& eventArea) {
             RemoveElement(elementGUID);
             break;
         case CCommonAreaEvent::AreaElementOrderChanged:
-            MoveElement(elementGUID, position);
+            ChanngeElementOrder(elementGUID, position);
             break;
         case CCommonAreaEvent::AreaElementAddedWithInfo:
             if (!IsExistElement(elementGUID)) {
@@ -111,6 +116,74 @@ void CAbstractElementListModel::OnAreaEvent(const CAreaEvent& eventArea) {
 
 // ---------------------------------------------------------------------------------------------
 // CElementListModel
+
+// The list's element rows, below the header row.
+class CElementListModel::LiveRows : public CItemListRows {
+public:
+    explicit LiveRows(CElementListModel& list)
+        : CItemListRows(list), m_list(list), order(list, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        std::vector<std::shared_ptr<corvane::IElement>> elements;
+        if (!m_list.m_groupManager->getElementsOfGroup(elements, m_list.m_area,
+                                                       m_list.getElementType(),
+                                                       m_list.m_listParam.groupQueryFlag)) {
+            // A list handed in was read before this model observed the area, so it only stands
+            // in for the fill, and only when the area cannot be listed again.
+            if (!given) return false;
+            elements = *given;
+        }
+        // The GUIDs and kinds are read only where needed: for rows that do not hold the listed
+        // object, and for the rows built.
+        members.resize(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            members[i].identity = elements[i].get();
+            members[i].object = std::move(elements[i]);
+        }
+        return true;
+    }
+    void NameMember(CLiveList::Member& member) override {
+        if (member.object)
+            member.key = static_cast<corvane::IElement*>(member.object.get())->getGUID();
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        auto element = m_list.m_groupManager->createElementCopy(m_list.m_area->getGUID(), key);
+        if (!element || m_list.ingoreElement(element->getElementType())) return {};
+        return memberOf(std::move(element));
+    }
+    QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
+        return m_list.MakeRow(std::static_pointer_cast<corvane::IElement>(member.object));
+    }
+
+    const std::vector<std::shared_ptr<corvane::IElement>>* given = nullptr;
+
+private:
+    static CLiveList::Member memberOf(std::shared_ptr<corvane::IElement> element) {
+        CLiveList::Member member;
+        member.key = element->getGUID();
+        member.identity = element.get();
+        member.object = std::move(element);
+        return member;
+    }
+    int FirstRow() const override { return headerRows(m_list); }
+    bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
+        auto* row = dynamic_cast<CElementItem*>(&item);
+        if (row && row->GetElement()) {
+            member.key = row->GetElement()->getGUID();
+            member.identity = row->GetElement();
+            return true;
+        }
+        const QVariant guid = item.data(ElementGUIDRole);
+        if (!guid.isValid()) return false;
+        member.key = ToUtf8(guid.toString());
+        return true;
+    }
+
+    CElementListModel& m_list;
+
+public:
+    CLiveList order;
+};
 
 CElementListModel::CElementListModel(
     LogicModelType type, const LogicNodeParam& param,
@@ -142,17 +215,13 @@ CElementListModel::CElementListModel(LogicModelType type, const LogicNodeParam& 
 
 void CElementListModel::Load(const std::vector<std::shared_ptr<corvane::IElement>>* given) {
     if (ingoreAllElements() || !m_area || !m_groupManager) return;
+    m_live = std::make_unique<LiveRows>(*this);
     // Observed before it is listed: an element added or removed while the list fills arrives as
-    // an event queued behind the fill. A list handed in was read before this model observed the
-    // area, so it only stands in when the area cannot be listed again.
+    // an event queued behind the fill, and the rows follow the area once it is in.
     m_link.Attach(m_area, this);
-    std::vector<std::shared_ptr<corvane::IElement>> elements;
-    if (!m_groupManager->getElementsOfGroup(elements, m_area, getElementType(),
-                                            m_listParam.groupQueryFlag) &&
-        given) {
-        elements = *given;
-    }
-    AddElements(std::move(elements), static_cast<unsigned int>(rowCount()));
+    m_live->given = given;
+    m_live->order.Reconcile();
+    m_live->given = nullptr;
 }
 
 CElementListModel::~CElementListModel() {
@@ -179,6 +248,57 @@ bool CElementListModel::ingoreElement(corvane::IElement::ElementType type) const
     return type != getElementType();
 }
 
+void CElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
+    // Counted where the base emits it.
+    if (m_live && AcceptsEvents() && !IgnoreFSElment(param.elementType)) m_live->order.Raised();
+    CAbstractElementListModel::UpdateUiAreaState(param);
+}
+
+void CElementListModel::ApplyAreaEvent(const CAreaEvent& eventArea) {
+    if (!m_live) return;
+    CLiveList& order = m_live->order;
+    switch (eventArea.GetStateType()) {
+        case CCommonAreaEvent::AreaElementRemoved:
+        case CCommonAreaEvent::AreaElementDeleted:
+            order.Removed(eventArea.GetElementGUID());
+            break;
+        case CCommonAreaEvent::AreaElementOrderChanged:
+            order.Moved(eventArea.GetElementGUID());
+            break;
+        case CCommonAreaEvent::AreaElementAddedWithInfo:
+            order.Added(eventArea.GetElementGUID());
+            break;
+        case CCommonAreaEvent::AreaElementsDeleted:
+            for (const std::string& guid : eventArea.GetElementGUIDList()) order.Removed(guid);
+            break;
+        default:
+            break;
+    }
+    order.Arrived();
+}
+
+CAbstractElementItem* CElementListModel::MakeRow(
+    const std::shared_ptr<corvane::IElement>& element) {
+    if (!element || ingoreElement(element->getElementType())) return nullptr;
+    CAbstractElementItem* row = nullptr;
+    if (m_factory) row = m_factory->CreateElementItem(element);
+    if (!row) {
+        row = new (std::nothrow) CElementNickNameItem(element, m_listParam.groupQueryFlag, nullptr);
+    }
+    if (!row) return nullptr;
+    MoveToMainThread(row);
+    for (const StruSingleResouceOfElementParam& resource : m_resources.resources) {
+        auto* child = new QuorixGUIToolkit::CStandardItem(m_resources.icon, resource.text);
+        child->setData(resource.value, ResourceValueRole);
+        child->setCheckable(m_resources.checkable);
+        child->setEditable(m_resources.editable);
+        row->appendRow(child);
+    }
+    connect(row, &CAbstractElementItem::SignalElementEvent, this,
+            &CAbstractElementListModel::SignalElementEvent, Qt::AutoConnection);
+    return row;
+}
+
 void CElementListModel::AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,
                                     unsigned int position) {
     if (elements.empty()) return;
@@ -189,25 +309,7 @@ void CElementListModel::AddElements(std::vector<std::shared_ptr<corvane::IElemen
         if (!element || ingoreElement(element->getElementType())) continue;
         const std::string guid = element->getGUID();
         if (IsExistElement(guid) || !added.insert(guid).second) continue;
-
-        CAbstractElementItem* row = nullptr;
-        if (m_factory) row = m_factory->CreateElementItem(element);
-        if (!row) {
-            row = new (std::nothrow)
-                CElementNickNameItem(element, m_listParam.groupQueryFlag, nullptr);
-        }
-        if (!row) continue;
-        MoveToMainThread(row);
-        for (const StruSingleResouceOfElementParam& resource : m_resources.resources) {
-            auto* child = new QuorixGUIToolkit::CStandardItem(m_resources.icon, resource.text);
-            child->setData(resource.value, ResourceValueRole);
-            child->setCheckable(m_resources.checkable);
-            child->setEditable(m_resources.editable);
-            row->appendRow(child);
-        }
-        connect(row, &CAbstractElementItem::SignalElementEvent, this,
-                &CAbstractElementListModel::SignalElementEvent, Qt::AutoConnection);
-        rows.append(row);
+        if (CAbstractElementItem* row = MakeRow(element)) rows.append(row);
     }
     if (rows.isEmpty()) return;
     invisibleRootItem()->insertRows(elementInsertRow(invisibleRootItem(), position), rows);
@@ -218,165 +320,13 @@ void CElementListModel::AddElement(const std::string& elementGUID, unsigned int 
     if (!m_groupManager || !m_area) return;
     auto element = m_groupManager->createElementCopy(m_area->getGUID(), m_area->getName(),
                                                      elementGUID, elementInfo);
-    if (!element) return;
-    AreaPlaces places;
-    if (ReadAreaOrder(places)) {
-        FollowAreaOrder(places, std::string());
-        position = RowInAreaOrder(places, elementGUID, position);
-    }
-    AddElements({element}, position);
+    if (element) AddElements({element}, position);
 }
 
 void CElementListModel::AddElement(const std::string& elementGUID, unsigned int position) {
     if (!m_groupManager || !m_area) return;
     auto element = m_groupManager->createElementCopy(m_area->getGUID(), elementGUID);
-    if (!element) return;
-    AreaPlaces places;
-    if (ReadAreaOrder(places)) {
-        FollowAreaOrder(places, std::string());
-        position = RowInAreaOrder(places, elementGUID, position);
-    }
-    AddElements({element}, position);
-}
-
-void CElementListModel::MoveElement(const std::string& elementGUID, unsigned int position) {
-    AreaPlaces places;
-    if (!ReadAreaOrder(places)) {
-        ChanngeElementOrder(elementGUID, position);
-        return;
-    }
-    FollowAreaOrder(places, elementGUID);
-}
-
-bool CElementListModel::ReadAreaOrder(AreaPlaces& places) const {
-    std::vector<std::shared_ptr<corvane::IElement>> elements;
-    if (!m_groupManager || !m_area ||
-        !m_groupManager->getElementsOfGroup(elements, m_area, getElementType(),
-                                            m_listParam.groupQueryFlag)) {
-        return false;
-    }
-    places.clear();
-    places.reserve(elements.size());
-    std::size_t place = 0;
-    for (const auto& element : elements) {
-        if (element && places.emplace(element->getGUID(), place).second) ++place;
-    }
-    return true;
-}
-
-std::vector<std::string> CElementListModel::RowGUIDs() const {
-    std::vector<std::string> guids;
-    guids.reserve(static_cast<std::size_t>(rowCount()));
-    for (int row = 0; row < rowCount(); ++row) {
-        const QVariant guid = index(row, 0).data(ElementGUIDRole);
-        guids.push_back(guid.isValid() ? ToUtf8(guid.toString()) : std::string());
-    }
-    return guids;
-}
-
-void CElementListModel::FollowAreaOrder(const AreaPlaces& places, const std::string& movedGUID) {
-    // Each row's place in the area; none for the header row and for rows whose element left.
-    const std::size_t none = places.size();
-    std::vector<std::size_t> rowPlaces;
-    std::size_t movedPlace = none;
-    {
-        const std::vector<std::string> guids = RowGUIDs();
-        rowPlaces.reserve(guids.size());
-        for (const std::string& guid : guids) {
-            const auto found = guid.empty() ? places.end() : places.find(guid);
-            rowPlaces.push_back(found == places.end() ? none : found->second);
-            if (!movedGUID.empty() && guid == movedGUID) movedPlace = rowPlaces.back();
-        }
-    }
-    const int rows = static_cast<int>(rowPlaces.size());
-
-    // The longest run of rows already in the area's order stays; the moved element is left out
-    // of it, so that an event moves its own element rather than its neighbours.
-    std::vector<int> ranked;
-    for (int row = 0; row < rows; ++row) {
-        const std::size_t place = rowPlaces[static_cast<std::size_t>(row)];
-        if (place != none && place != movedPlace) ranked.push_back(row);
-    }
-    const auto placeAt = [&](int i) {
-        return rowPlaces[static_cast<std::size_t>(ranked[static_cast<std::size_t>(i)])];
-    };
-    std::vector<int> tails;  // per run length, the index in ranked of the smallest last place
-    std::vector<int> previous(ranked.size(), -1);
-    for (int i = 0; i < static_cast<int>(ranked.size()); ++i) {
-        const auto at =
-            std::lower_bound(tails.begin(), tails.end(), placeAt(i),
-                             [&](int t, std::size_t place) { return placeAt(t) < place; });
-        previous[static_cast<std::size_t>(i)] = at == tails.begin() ? -1 : *(at - 1);
-        if (at == tails.end()) {
-            tails.push_back(i);
-        } else {
-            *at = i;
-        }
-    }
-    std::vector<bool> stays(ranked.size(), false);
-    for (int i = tails.empty() ? -1 : tails.back(); i >= 0;
-         i = previous[static_cast<std::size_t>(i)]) {
-        stays[static_cast<std::size_t>(i)] = true;
-    }
-    // Places identify the rows to move: each element has one row and one place.
-    std::vector<std::size_t> pending;
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-        if (!stays[i]) pending.push_back(placeAt(static_cast<int>(i)));
-    }
-    if (movedPlace != none) pending.push_back(movedPlace);
-    if (pending.empty()) return;
-
-    // In the area's order, each goes between its nearest settled neighbours: the rows that stay
-    // and those already moved. The ones still to move have later places and are passed over.
-    std::sort(pending.begin(), pending.end());
-    std::vector<bool> unsettled(rowPlaces.size(), false);
-    for (int row = 0; row < rows; ++row) {
-        const std::size_t place = rowPlaces[static_cast<std::size_t>(row)];
-        unsettled[static_cast<std::size_t>(row)] =
-            place != none && std::binary_search(pending.begin(), pending.end(), place);
-    }
-    const int header = rows > 0 && !index(0, 0).data(ElementGUIDRole).isValid() ? 1 : 0;
-    for (const std::size_t place : pending) {
-        const int from = static_cast<int>(std::find(rowPlaces.begin(), rowPlaces.end(), place) -
-                                          rowPlaces.begin());
-        unsettled[static_cast<std::size_t>(from)] = false;
-        int before = header - 1;
-        int after = rows;
-        for (int row = 0; row < rows; ++row) {
-            const std::size_t other = rowPlaces[static_cast<std::size_t>(row)];
-            if (row == from || other == none || unsettled[static_cast<std::size_t>(row)]) continue;
-            if (other < place) before = std::max(before, row);
-            if (other > place) after = std::min(after, row);
-        }
-        if (before < from && from < after) continue;
-        const int to = before < from ? before + 1 : before;
-        QList<QStandardItem*> row = invisibleRootItem()->takeRow(from);
-        invisibleRootItem()->insertRow(to, row);
-        rowPlaces.erase(rowPlaces.begin() + from);
-        rowPlaces.insert(rowPlaces.begin() + to, place);
-        unsettled.erase(unsettled.begin() + from);
-        unsettled.insert(unsettled.begin() + to, false);
-    }
-}
-
-unsigned int CElementListModel::RowInAreaOrder(const AreaPlaces& places,
-                                               const std::string& elementGUID,
-                                               unsigned int position) const {
-    const auto found = places.find(elementGUID);
-    if (found == places.end()) return position;
-    const std::vector<std::string> guids = RowGUIDs();
-    int before = -1;
-    std::size_t nearest = 0;
-    for (int row = 0; row < static_cast<int>(guids.size()); ++row) {
-        const auto other = places.find(guids[static_cast<std::size_t>(row)]);
-        if (other == places.end() || other->second >= found->second) continue;
-        if (before < 0 || other->second > nearest) {
-            before = row;
-            nearest = other->second;
-        }
-    }
-    // Without an element before it, the element goes first, below the header row.
-    return static_cast<unsigned int>(before + 1);
+    if (element) AddElements({element}, position);
 }
 
 void CElementListModel::RemoveElement(const std::string& elementGUID) {

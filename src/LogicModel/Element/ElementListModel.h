@@ -4,7 +4,6 @@
 #include <QVector>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <Kovrel/KovrelExport.h>
@@ -17,6 +16,7 @@
 
 namespace Kovrel {
 
+class CAbstractElementItem;
 class CElementModelFactory;
 
 // The elements of one kind of one area: an optional header row, then one row per element. The
@@ -51,19 +51,19 @@ signals:
 
 protected:
     void ChanngeElementOrder(const std::string& elementGUID, unsigned int position);
-    // An area event moved the element; by default its row goes to the event's position.
-    virtual void MoveElement(const std::string& elementGUID, unsigned int position);
+    // What an area event does to the rows, on the GUI thread. By default each event is applied as
+    // it comes: removals remove, additions and moves go to the event's position.
+    virtual void ApplyAreaEvent(const CAreaEvent& eventArea);
     QModelIndex GetRootIndex() const { return QModelIndex(); }
     virtual bool AcceptsEvents() const { return true; }
 
     LogicNodeParam m_param;
     const LogicModelType m_type;
 
+    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
+
 private slots:
     void OnAreaEvent(const Kovrel::CAreaEvent& eventArea);
-
-private:
-    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
 };
 
 // The default element list: loads its elements and keeps one element row per element.
@@ -90,34 +90,23 @@ public:
 protected:
     bool AcceptsEvents() const override { return m_link.IsOpen(); }
 
+    // Area events are hints: the rows follow the area's elements of the list's kind, in the
+    // area's order, as the layer has them once the events of a turn are in (see LiveList.h).
+    void ApplyAreaEvent(const CAreaEvent& eventArea) override;
+    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
+
 private:
+    class LiveRows;
+
     void Load(const std::vector<std::shared_ptr<corvane::IElement>>* given);
     void AddElement(const std::string& elementGUID, unsigned int position,
                     const std::string& elementInfo) override;
     void AddElement(const std::string& elementGUID, unsigned int position) override;
     void RemoveElement(const std::string& elementGUID) override;
-    void MoveElement(const std::string& elementGUID, unsigned int position) override;
     void AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,
                      unsigned int position);
-
-    // Adds and moves arrive queued, while the area may have changed since; a list filled after
-    // the event was raised may even hold its effect already. So the event's position is not
-    // replayed: the rows follow the area's order as it is when the event is applied. The event
-    // position stands in only when the area cannot be listed.
-    using AreaPlaces = std::unordered_map<std::string, std::size_t>;
-    // The area's elements of the list's kind, each with its place in the area's current order;
-    // false when the area cannot be listed.
-    bool ReadAreaOrder(AreaPlaces& places) const;
-    // Puts the rows into the area's order, moving as few as it can; the moved element's row is
-    // among those moved unless it is in its place already. Rows whose element is no longer in
-    // the area stay where they are (their removal is on its way). O(rows x moved rows).
-    void FollowAreaOrder(const AreaPlaces& places, const std::string& movedGUID);
-    // The row at which an element joining the area goes once the rows follow its order: right
-    // after the nearest element before it that has a row; the position when it has no place.
-    unsigned int RowInAreaOrder(const AreaPlaces& places, const std::string& elementGUID,
-                                unsigned int position) const;
-    // The element GUID of every row, empty for the header row.
-    std::vector<std::string> RowGUIDs() const;
+    // The row of an element, with its resource rows and connected; null when none can be made.
+    CAbstractElementItem* MakeRow(const std::shared_ptr<corvane::IElement>& element);
     corvane::IElement::ElementType getElementType() const;
     bool ingoreAllElements() const;
     bool ingoreElement(corvane::IElement::ElementType type) const;
@@ -127,6 +116,7 @@ private:
     QPointer<CElementModelFactory> m_factory;
     LogicNodeParam m_listParam;
     StruResouceOfElementParam m_resources;
+    std::unique_ptr<LiveRows> m_live;
     CObserverLink<corvane::IGroup, corvane::IGroupObserver> m_link;
 };
 

@@ -2,10 +2,10 @@
 
 #include <QList>
 #include <new>
-#include <unordered_set>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/RuleItem.h>
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace Kovrel {
@@ -19,22 +19,95 @@ CAbstractRuleListModel::CAbstractRuleListModel(const LogicNodeParam& param,
             &CAbstractRuleListModel::onElementEvent, Qt::AutoConnection);
 }
 
+// The rule rows.
+class CAbstractRuleListModel::RuleRows : public CItemListRows {
+public:
+    RuleRows(CAbstractRuleListModel& list, corvane::ITask& element)
+        : CItemListRows(list), m_list(list), m_element(element), order(list, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        std::vector<std::shared_ptr<corvane::IRule>> rules;
+        if (!m_element.getRules(rules)) {
+            if (!given) return false;
+            rules = *given;
+        }
+        members.reserve(rules.size());
+        for (auto& rule : rules) {
+            if (!rule) continue;
+            CLiveList::Member member;
+            member.identity = rule.get();
+            member.object = std::move(rule);
+            members.push_back(std::move(member));
+        }
+        return true;
+    }
+    void NameMember(CLiveList::Member& member) override {
+        if (member.object) member.key = rule(member)->getGUID();
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        std::shared_ptr<corvane::IRule> found = m_element.getRule(key);
+        if (!found) return member;
+        member.key = key;
+        member.identity = found.get();
+        member.object = std::move(found);
+        return member;
+    }
+    void Reconciled(std::vector<CLiveList::Member>& shown, int built) override {
+        CItemListRows::Reconciled(shown, built);
+        // The node above learns of the rules that join after the fill.
+        std::vector<corvane::IRule*> joined;
+        joined.swap(m_built);
+        if (given) return;
+        for (corvane::IRule* added : joined) emit m_list.signalRuleAdded(added);
+    }
+
+    const std::vector<std::shared_ptr<corvane::IRule>>* given = nullptr;
+
+private:
+    static corvane::IRule* rule(const CLiveList::Member& member) {
+        return static_cast<corvane::IRule*>(member.object.get());
+    }
+    bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
+        auto* row = dynamic_cast<CRuleItem*>(&item);
+        if (row && row->GetRule()) {
+            member.key = row->GetRule()->getGUID();
+            member.identity = row->GetRule();
+            return true;
+        }
+        const QVariant guid = item.data(RuleGUIDRole);
+        if (!guid.isValid()) return false;
+        member.key = ToUtf8(guid.toString());
+        return true;
+    }
+    QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
+        auto found = std::static_pointer_cast<corvane::IRule>(member.object);
+        QStandardItem* row = found ? m_list.CreateRuleRow(found) : nullptr;
+        if (row) m_built.push_back(found.get());
+        return row;
+    }
+
+    CAbstractRuleListModel& m_list;
+    corvane::ITask& m_element;
+    std::vector<corvane::IRule*> m_built;
+
+public:
+    CLiveList order;
+};
+
 void CAbstractRuleListModel::AttachAndFill(std::vector<std::shared_ptr<corvane::IRule>> rules) {
     if (!m_param.loadRules) return;
+    // An analyze channel answers for its rules as a task does.
+    auto* task = dynamic_cast<corvane::ITask*>(m_element.get());
+    if (!task) return;
+    m_rules = std::make_unique<RuleRows>(*this, *task);
     // Observed before it is listed: a rule added or removed while the list fills arrives as an
     // event queued behind the fill. The rules handed in were read before that, so they only stand
-    // in when the element cannot list its rules again.
+    // in when the element cannot list its rules.
     m_link.Attach(m_element, this);
-    std::vector<std::shared_ptr<corvane::IRule>> current;
-    auto* task = dynamic_cast<corvane::ITask*>(m_element.get());
-    if (task && task->getRules(current)) rules = std::move(current);
-    QList<QStandardItem*> rows;
-    std::unordered_set<std::string> added;  // one row per rule GUID
-    for (const auto& rule : rules) {
-        if (!rule || !added.insert(rule->getGUID()).second) continue;
-        if (QStandardItem* row = CreateRuleRow(rule)) rows.append(row);
-    }
-    if (!rows.isEmpty()) invisibleRootItem()->insertRows(rowCount(), rows);
+    m_rules->given = &rules;
+    m_rules->order.Reconcile();
+    m_rules->given = nullptr;
 }
 
 CAbstractRuleListModel::~CAbstractRuleListModel() {
@@ -54,60 +127,30 @@ QStandardItem* CAbstractRuleListModel::CreateRuleRow(const std::shared_ptr<corva
 
 void CAbstractRuleListModel::UpdateElementState(const corvane::IElementObserver::Param& param) {
     if (!m_link.IsOpen()) return;
+    if (m_rules) m_rules->order.Raised();
     emit signalElementEvent(param);
 }
 
 void CAbstractRuleListModel::onElementEvent(IElementObserver::Param parma) {
+    if (!m_rules) return;
     const std::string& guid =
         m_field == RuleGUIDField::ChildGUID ? parma.strChildGUID : parma.strGUID;
     switch (static_cast<int>(parma.state)) {
         case corvane::IElementObserver::RuleAdded:
-            if (!IsExistRule(guid)) AddRule(guid);
+            m_rules->order.Added(guid);
             break;
         case corvane::IElementObserver::RuleRemoved:
-            RemoveRule(guid);
+            m_rules->order.Removed(guid);
             break;
         default:
             break;
     }
+    m_rules->order.Arrived();
 }
 
 void CAbstractRuleListModel::onChangeRuleEventType(QString strOldEvnetType,
                                                    QString strNewEventType) {
     emit signalRuleEventTypeChange(strOldEvnetType, strNewEventType);
-}
-
-void CAbstractRuleListModel::AddRule(const std::string& ruleGUID) {
-    // An analyze channel answers for its rules as a task does.
-    auto* task = dynamic_cast<corvane::ITask*>(m_element.get());
-    if (!task) return;
-    std::shared_ptr<corvane::IRule> rule = task->getRule(ruleGUID);
-    if (!rule) return;
-    QStandardItem* row = CreateRuleRow(rule);
-    if (!row) return;
-    insertRow(rowCount(), row);
-    emit signalRuleAdded(rule.get());
-}
-
-QModelIndex CAbstractRuleListModel::GetRuleIndex(const std::string& ruleGUID) const {
-    for (int row = 0; row < rowCount(); ++row) {
-        const QModelIndex index = this->index(row, 0);
-        const QVariant value = index.data(RuleGUIDRole);
-        if (value.isValid() && ToUtf8(value.toString()) == ruleGUID) return index;
-    }
-    return QModelIndex();
-}
-
-bool CAbstractRuleListModel::IsExistRule(const std::string& ruleGUID) const {
-    return GetRuleIndex(ruleGUID).isValid();
-}
-
-void CAbstractRuleListModel::RemoveRule(const std::string& ruleGUID) {
-    if (ruleGUID.empty()) return;
-    const QModelIndex index = GetRuleIndex(ruleGUID);
-    if (!index.isValid()) return;
-    auto* row = dynamic_cast<CRuleItem*>(itemFromIndex(index));
-    if (row && row->GetRule()) removeRow(index.row());
 }
 
 corvane::IRule* CAbstractRuleListModel::FindRuleByRuleID(const std::string& text) const {

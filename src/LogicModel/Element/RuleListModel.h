@@ -16,8 +16,9 @@
 
 namespace Kovrel {
 
-// The rules of a task or of an analyze channel, one row each. The list observes its element for
-// rules being added and removed and relays each rule's event-type change to the node above.
+// The rules of a task or of an analyze channel, one row each, in the element's order. The list
+// observes its element for rules coming and going, tells the node above of each rule that joins
+// after the fill, and relays each rule's event-type change to it.
 // The two lists differ only in the element they hold and in the record field that names a rule.
 class KOVREL_EXPORT CAbstractRuleListModel : public QuorixGUIToolkit::CStandardItemModel,
                                              public corvane::IElementObserver,
@@ -42,7 +43,8 @@ protected:
 
     CAbstractRuleListModel(const LogicNodeParam& param, std::shared_ptr<corvane::IElement> element,
                            RuleGUIDField field, QObject* parent);
-    // The last step of the most derived constructor: observes the element, then lists its rules.
+    // The last step of the most derived constructor: observes the element, then lists its rules;
+    // the rules handed in stand in when the element cannot list them.
     void AttachAndFill(std::vector<std::shared_ptr<corvane::IRule>> rules);
     // The first step of the most derived destructor; again: nothing.
     void Detach() { m_link.Detach(); }
@@ -55,14 +57,14 @@ private slots:
     void onChangeRuleEventType(QString strOldEvnetType, QString strNewEventType);
 
 private:
-    void AddRule(const std::string& ruleGUID);
-    QModelIndex GetRuleIndex(const std::string& ruleGUID) const;
-    bool IsExistRule(const std::string& ruleGUID) const;
-    void RemoveRule(const std::string& ruleGUID);
+    class RuleRows;
+
     QStandardItem* CreateRuleRow(const std::shared_ptr<corvane::IRule>& rule);
     void UpdateElementState(const corvane::IElementObserver::Param& param) override;
 
     const RuleGUIDField m_field;
+    // The rows follow the element's rules, in its order (see LiveList.h).
+    std::unique_ptr<RuleRows> m_rules;
     CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
 };
 

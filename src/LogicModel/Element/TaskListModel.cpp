@@ -6,6 +6,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/TaskElementModel.h>
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/LogicModel/LogicIcon.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 
@@ -39,6 +40,63 @@ CTaskElementModel* findTaskNode(const QuorixGUIToolkit::CCombination_Model& list
 
 }  // namespace
 
+// The task nodes among the sub-models.
+class CITaskListModel::TaskRows : public CSubModelRows {
+public:
+    explicit TaskRows(CITaskListModel& list)
+        : CSubModelRows(list), m_list(list), order(list, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        std::vector<std::shared_ptr<corvane::IElement>> tasks;
+        if (!m_list.m_groupManager->getElementsOfGroup(
+                tasks, m_list.m_area, corvane::IElement::Task, m_list.m_param.groupQueryFlag)) {
+            return false;
+        }
+        members.resize(tasks.size());
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            members[i].identity = tasks[i].get();
+            members[i].object = std::move(tasks[i]);
+        }
+        return true;
+    }
+    void NameMember(CLiveList::Member& member) override {
+        if (member.object) member.key = element(member)->getGUID();
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        auto task = m_list.m_groupManager->createElementCopy(m_list.m_area->getGUID(), key);
+        if (!task || task->getElementType() != corvane::IElement::Task) return member;
+        member.key = key;
+        member.identity = task.get();
+        member.object = std::move(task);
+        return member;
+    }
+
+private:
+    static corvane::IElement* element(const CLiveList::Member& member) {
+        return static_cast<corvane::IElement*>(member.object.get());
+    }
+    bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
+        auto* node = qobject_cast<CTaskElementModel*>(&model);
+        if (!node) return false;
+        if (const auto task = node->getElement()) {
+            member.key = task->getGUID();
+            member.identity = task.get();
+        }
+        return true;
+    }
+    QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t) override {
+        auto task = std::static_pointer_cast<corvane::IElement>(member.object);
+        if (!task || task->getElementType() != corvane::IElement::Task) return nullptr;
+        return new (std::nothrow) CTaskElementModel(m_list.m_param, task, &m_list);
+    }
+
+    CITaskListModel& m_list;
+
+public:
+    CLiveList order;
+};
+
 CITaskListModel::CITaskListModel(const LogicNodeParam& param,
                                  std::shared_ptr<corvane::IGroupManager> groupManager,
                                  std::shared_ptr<corvane::IGroup> area, QObject* parent)
@@ -54,17 +112,16 @@ CITaskListModel::CITaskListModel(const LogicNodeParam& param,
         root->appendRow(header);
     }
     if (!m_param.loadTasks) return;
-    m_link.Attach(m_area, this);
     SetColumnCount(1);
-    std::vector<std::shared_ptr<corvane::IElement>> elements;
-    if (m_groupManager && m_area) {
-        m_groupManager->getElementsOfGroup(elements, m_area, corvane::IElement::Task,
-                                           m_param.groupQueryFlag);
-    }
-    AddElements(std::move(elements), static_cast<unsigned int>(rowCount()));
+    if (!m_groupManager || !m_area) return;
+    // Connected before the area is observed, so that no event is emitted unheard, and observed
+    // before it is listed: what changes while the list fills arrives queued behind the fill.
     RegisterLogicParamMetaTypes();
     connect(this, &CITaskListModel::signalUiAreaEvent, this, &CITaskListModel::onUiAreaEvent,
             Qt::AutoConnection);
+    m_tasks = std::make_unique<TaskRows>(*this);
+    m_link.Attach(m_area, this);
+    m_tasks->order.Reconcile();
 }
 
 CITaskListModel::~CITaskListModel() {
@@ -75,23 +132,34 @@ CITaskListModel::~CITaskListModel() {
 
 void CITaskListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
     if (!m_link.IsOpen()) return;
+    if (m_tasks) m_tasks->order.Raised();
     emit signalUiAreaEvent(param);
 }
 
 void CITaskListModel::onUiAreaEvent(IUiAreaObserver::Param struParam) {
+    if (!m_tasks) return;
+    // Additions and moves of other kinds pass by; a removal names no kind that can be trusted.
+    const bool task =
+        struParam.elementType == corvane::IElement::Task || struParam.elementType == 0;
+    CLiveList& order = m_tasks->order;
     switch (static_cast<int>(struParam.state)) {
         case corvane::IGroupObserver::ElementAdded:
-            if (struParam.elementType == corvane::IElement::Task &&
-                !IsExistElement(struParam.strElementGUID)) {
-                AddElement(struParam.strElementGUID, static_cast<unsigned int>(rowCount()));
-            }
+        case corvane::IGroupObserver::ElementAddedWithInfo:
+            if (task) order.Added(struParam.strElementGUID);
+            break;
+        case corvane::IGroupObserver::ElementOrderChanged:
+            if (task) order.Moved(struParam.strElementGUID);
             break;
         case corvane::IGroupObserver::ElementRemoved:
-            RemoveElement(struParam.strElementGUID);
+            order.Removed(struParam.strElementGUID);
+            break;
+        case corvane::IGroupObserver::ElementsDeleted:
+            for (const std::string& guid : struParam.setElementGUIDs) order.Removed(guid);
             break;
         default:
             break;
     }
+    order.Arrived();
 }
 
 void CITaskListModel::AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,

@@ -16,7 +16,7 @@
 namespace Kovrel {
 
 // The intelligent-analysis tasks of one area: an optional "Task" header row and one task node
-// per task. The list follows the area's task additions and removals.
+// per task, in the area's order. The list follows the area's tasks as they join, leave and move.
 class KOVREL_EXPORT CITaskListModel : public QuorixGUIToolkit::CCombination_Model,
                                       public CAbstractLogicModelType,
                                       public IUiAreaObserver {
@@ -41,6 +41,8 @@ private slots:
     void onUiAreaEvent(IUiAreaObserver::Param struParam);
 
 private:
+    class TaskRows;
+
     virtual void AddElement(const std::string& elementGUID, unsigned int row);
     void AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements, unsigned int row);
     virtual void RemoveElement(const std::string& elementGUID);
@@ -49,6 +51,8 @@ private:
     std::shared_ptr<corvane::IGroupManager> m_groupManager;
     std::shared_ptr<corvane::IGroup> m_area;
     LogicNodeParam m_param;
+    // The task nodes follow the area's tasks, in the area's order (see LiveList.h).
+    std::unique_ptr<TaskRows> m_tasks;
     CObserverLink<corvane::IGroup, corvane::IGroupObserver> m_link;
 };
 

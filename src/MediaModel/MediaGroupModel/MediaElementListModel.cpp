@@ -4,6 +4,7 @@
 #include <new>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/LiveList.h>
 
 namespace Kovrel {
 
@@ -102,6 +103,60 @@ QString CMediaElementItem::durationText(int64_t seconds) {
 // ---------------------------------------------------------------------------------------------
 // CMediaElementListModel
 
+// The element rows.
+class CMediaElementListModel::ElementRows : public CItemListRows {
+public:
+    explicit ElementRows(CMediaElementListModel& list)
+        : CItemListRows(list), m_list(list), order(list, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        std::vector<std::shared_ptr<corvane::IMediaElement>> elements;
+        if (!m_list.m_manager->getMediaElementsOfGroup(elements, m_list.m_group)) return false;
+        members.resize(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            members[i].identity = elements[i].get();
+            members[i].object = std::move(elements[i]);
+        }
+        return true;
+    }
+    void NameMember(CLiveList::Member& member) override {
+        if (member.object) member.key = element(member)->getGUID();
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        auto found = m_list.m_manager->createMediaElementCopy(m_list.m_group->getGUID(), key);
+        if (!found) return member;
+        member.key = key;
+        member.identity = found.get();
+        member.object = std::move(found);
+        return member;
+    }
+
+private:
+    static corvane::IMediaElement* element(const CLiveList::Member& member) {
+        return static_cast<corvane::IMediaElement*>(member.object.get());
+    }
+    bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
+        auto* row = dynamic_cast<CMediaElementItem*>(&item);
+        if (row && row->GetElement()) {
+            member.key = row->GetElement()->getGUID();
+            member.identity = row->GetElement();
+            return true;
+        }
+        return roleText(&item, MediaElementGUIDRole, member.key);
+    }
+    QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
+        auto found = std::static_pointer_cast<corvane::IMediaElement>(member.object);
+        if (!found) return nullptr;
+        return new (std::nothrow) CMediaElementItem(std::move(found));
+    }
+
+    CMediaElementListModel& m_list;
+
+public:
+    CLiveList order;
+};
+
 CMediaElementListModel::CMediaElementListModel(std::shared_ptr<corvane::IMediaGroupManager> manager,
                                                const corvane::MediaGroupStruct&,
                                                std::shared_ptr<corvane::IMediaGroup> mediaGroup,
@@ -137,12 +192,11 @@ void CMediaElementListModel::build() {
     connect(this, &CMediaElementListModel::signalMediaGroupEvent, this,
             &CMediaElementListModel::onMediaGroupEvent);
     if (!m_group || !m_manager) return;
+    m_elements = std::make_unique<ElementRows>(*this);
     // Observed before it is listed: an element added or removed while the list fills arrives as
-    // an event queued behind the fill.
+    // an event queued behind the fill, and the rows follow the group once it is in.
     m_link.Attach(m_group, this);
-    std::vector<std::shared_ptr<corvane::IMediaElement>> elements;
-    m_manager->getMediaElementsOfGroup(elements, m_group);
-    for (auto& element : elements) addMediaElement(std::move(element));
+    m_elements->order.Reconcile();
 }
 
 CMediaElementListModel::~CMediaElementListModel() {
@@ -152,25 +206,19 @@ CMediaElementListModel::~CMediaElementListModel() {
 }
 
 void CMediaElementListModel::UpdateMediaGroupState(const IMediaGroupObserver::Param& param) {
-    if (m_link.IsOpen()) emit signalMediaGroupEvent(param);
+    if (!m_link.IsOpen()) return;
+    if (m_elements) m_elements->order.Raised();
+    emit signalMediaGroupEvent(param);
 }
 
 void CMediaElementListModel::onMediaGroupEvent(const IMediaGroupObserver::Param& struParam) {
+    if (!m_elements) return;
     if (struParam.type == 3) {
-        if (!m_manager) return;
-        auto element =
-            m_manager->createMediaElementCopy(struParam.strGroupGUID, struParam.strElementGUID);
-        const int shown = findRow(MediaElementGUIDRole, struParam.strElementGUID);
-        if (shown >= 0) {
-            // A GUID that came back as a new element, its removal unseen, takes the new one.
-            auto* row = dynamic_cast<CMediaElementItem*>(item(shown));
-            if (!element || (row != nullptr && row->GetElement() == element.get())) return;
-            removeRow(shown);
-        }
-        addMediaElement(std::move(element));
+        m_elements->order.Added(struParam.strElementGUID);
     } else if (struParam.type == 4) {
-        removeMediaElement(struParam.strElementGUID);
+        m_elements->order.Removed(struParam.strElementGUID);
     }
+    m_elements->order.Arrived();
 }
 
 void CMediaElementListModel::addMediaElement(std::shared_ptr<corvane::IMediaElement> element) {
@@ -185,11 +233,6 @@ int CMediaElementListModel::findRow(int role, const std::string& text) const {
         if (roleText(item(row), role, value) && value == text) return row;
     }
     return -1;
-}
-
-void CMediaElementListModel::removeMediaElement(const std::string& guid) {
-    const int row = findRow(MediaElementGUIDRole, guid);
-    if (row >= 0) removeRow(row);
 }
 
 bool CMediaElementListModel::isExistMediaElement(const std::string& guid) const {

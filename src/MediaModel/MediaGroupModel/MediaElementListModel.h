@@ -1,6 +1,7 @@
 #pragma once
 
-// The media elements of one media group as a flat list, one CMediaElementItem row per element.
+// The media elements of one media group as a flat list, one CMediaElementItem row per element, in
+// the group's order.
 //
 // Threading: the logical layer calls the observer operations on its own threads; they only emit
 // a signal carrying the record by value, and the queued slot changes the rows on the GUI thread.
@@ -78,7 +79,8 @@ public:
 
     void UpdateMediaGroupState(const IMediaGroupObserver::Param& param) override;
 
-    // Appends a row for the element unless one with its GUID is listed already.
+    // Appends a row for the element unless one with its GUID is listed already. The group's own
+    // elements come and go by themselves, in the group's order.
     void addMediaElement(std::shared_ptr<corvane::IMediaElement> element);
 
     // Lookups walk the rows from the first and compare texts byte for byte.
@@ -96,14 +98,17 @@ private slots:
     void onMediaGroupEvent(const IMediaGroupObserver::Param& struParam);
 
 private:
+    class ElementRows;
+
     void build();
-    void removeMediaElement(const std::string& guid);
     bool isExistMediaElement(const std::string& guid) const;
     // The first row whose role holds the text.
     int findRow(int role, const std::string& text) const;
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     std::shared_ptr<corvane::IMediaGroup> m_group;
+    // The rows follow the group's elements, in its order (see LogicModel/LiveList.h).
+    std::unique_ptr<ElementRows> m_elements;
     CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };
 

@@ -12,6 +12,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/LogicModel/LiveList.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 namespace Kovrel {
@@ -40,6 +41,56 @@ struct PersonnelModdel::FetchToken {
     PersonnelModdel* model = nullptr;
 };
 
+// The person rows. The layer lists persons only on the fetch's thread, so each person an event
+// names is looked up on its own.
+class PersonnelModdel::PersonRows : public CItemListRows {
+public:
+    explicit PersonRows(PersonnelModdel& list)
+        : CItemListRows(list), m_list(list), order(list, *this) {}
+
+    bool ListMembers(std::vector<CLiveList::Member>&) override { return false; }
+    // A person the layer holds in this organization now.
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        if (!m_list.m_manager || !m_list.m_organization) return member;
+        corvane::PersonelQueryParam query;
+        query.strFields = kPersonFields;
+        std::shared_ptr<corvane::IPersonel> person = m_list.m_manager->createPersonCopy(key, query);
+        if (!person || person->getOrganizationGUID() != m_list.m_organization->getGUID()) {
+            return member;
+        }
+        member.key = key;
+        member.identity = person.get();
+        member.object = std::move(person);
+        return member;
+    }
+    void Reconciled(std::vector<CLiveList::Member>& shown, int built) override {
+        CItemListRows::Reconciled(shown, built);
+        if (built > 0 && m_list.m_filterSet) m_list.refresh();
+    }
+
+private:
+    bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
+        if (!rowGUID(&item, member.key)) return false;
+        if (auto* row = dynamic_cast<PersonnelItem*>(&item))
+            member.identity = row->getPersonPtr().get();
+        return true;
+    }
+    QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
+        // During a person import the persons added are left to the list fetched at its end.
+        if (!m_list.m_fetchEnabled || !g_bEnableUpdatePerson || member.key.empty()) return nullptr;
+        FUNDRA_LOG_INFO("onOrganizationEvent Add person this is %p , g_bEnableUpdatePerson is %d",
+                        static_cast<void*>(&m_list), g_bEnableUpdatePerson ? 1 : 0);
+        return new (std::nothrow)
+            PersonnelItem(std::static_pointer_cast<corvane::IPersonel>(member.object));
+    }
+
+    PersonnelModdel& m_list;
+
+public:
+    CLiveList order;
+};
+
 PersonnelModdel::PersonnelModdel(bool fetchEnabled,
                                  std::shared_ptr<corvane::IOrganizationManager> manager,
                                  const std::string& organizationGUID, QObject*)
@@ -63,6 +114,7 @@ PersonnelModdel::PersonnelModdel(bool fetchEnabled,
 void PersonnelModdel::build() {
     m_token = std::make_shared<FetchToken>();
     m_token->model = this;
+    m_persons = std::make_unique<PersonRows>(*this);
     if (m_manager) {
         registerEventRecord<std::vector<std::shared_ptr<corvane::IPersonel>>>(
             "std::vector<std::shared_ptr<corvane::IPersonel>>");
@@ -92,7 +144,9 @@ PersonnelModdel::~PersonnelModdel() {
 }
 
 void PersonnelModdel::updateOrganizationState(const IOrganizationObserver::Param& param) {
-    if (m_link.IsOpen()) emit signalOrganizationEvent(param);
+    if (!m_link.IsOpen()) return;
+    m_persons->order.Raised();
+    emit signalOrganizationEvent(param);
 }
 
 void PersonnelModdel::reGetPersonsInfo() {
@@ -103,7 +157,9 @@ void PersonnelModdel::reGetPersonsInfo() {
         return;
     }
     OnRemoveAllRows();
-    m_heldEvents.clear();
+    // The fetch reads the layer after every event so far: those not in yet are told by it.
+    m_persons->order.Clear();
+    m_persons->order.Hold();
     m_finishReported = false;
     try {
         boost::thread worker(&PersonnelModdel::fetch, m_token, m_manager, m_organization);
@@ -112,6 +168,7 @@ void PersonnelModdel::reGetPersonsInfo() {
         // No thread to fetch on: report nothing, and let a later refresh try again.
         FUNDRA_LOG_ERROR("PersonnelModdel fetch not started: %s", error.what());
         m_fetchRunning = false;
+        m_persons->order.Release();
     }
 }
 
@@ -158,9 +215,8 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
 void PersonnelModdel::completeFetch(bool ownFetch) {
     if (ownFetch) {
         m_fetchRunning = false;
-        std::vector<IOrganizationObserver::Param> held;
-        held.swap(m_heldEvents);
-        for (const IOrganizationObserver::Param& param : held) applyPersonEvent(param);
+        m_persons->order.Release();
+        m_persons->order.Reconcile();
     }
     if (m_filterSet) {
         FUNDRA_LOG_INFO("onGetPersonsList refresh()");
@@ -206,46 +262,13 @@ void PersonnelModdel::onGetPersonsList(
     completeFetch(false);
 }
 
-void PersonnelModdel::applyPersonEvent(const IOrganizationObserver::Param& param) {
-    // The layer's events lag behind its state: the rows may already show what an event tells,
-    // when it was raised before the list was read. Applied in order, a removal takes the row out
-    // and an addition puts the person at the end, as the layer does, whether or not its row is
-    // there already; once the events stop the rows are in the layer's order either way.
-    if (param.type == 5) {
-        removePersonnel(param.strGUID);
-        return;
-    }
-    if (!m_fetchEnabled || !g_bEnableUpdatePerson || !m_manager) return;
-    FUNDRA_LOG_INFO("onOrganizationEvent Add person this is %p , g_bEnableUpdatePerson is %d",
-                    static_cast<void*>(this), g_bEnableUpdatePerson ? 1 : 0);
-    corvane::PersonelQueryParam query;
-    query.strFields = kPersonFields;
-    std::shared_ptr<corvane::IPersonel> person = m_manager->createPersonCopy(param.strGUID, query);
-    if (!person) return;
-    const int shown = findRow(param.strGUID);
-    if (shown >= 0) {
-        // The row of the person shown already moves with what it holds (its check state); a
-        // GUID that came back as a new person, its removal unseen, gets a row of its own.
-        auto* shownItem = dynamic_cast<PersonnelItem*>(item(shown));
-        if (shownItem != nullptr && shownItem->getPersonPtr() == person) {
-            if (shown + 1 < rowCount()) appendRow(takeRow(shown));
-            return;
-        }
-        removeRow(shown);
-    }
-    addPersonnel(person);
-    if (m_filterSet) refresh();
-}
-
 void PersonnelModdel::onOrganizationEvent(const IOrganizationObserver::Param& struParam) {
     switch (struParam.type) {
         case 4:
+            m_persons->order.Added(struParam.strGUID);
+            break;
         case 5:
-            if (m_fetchRunning.load()) {
-                m_heldEvents.push_back(struParam);
-            } else {
-                applyPersonEvent(struParam);
-            }
+            m_persons->order.Removed(struParam.strGUID);
             break;
         case 6:
             g_bEnableUpdatePerson = false;
@@ -262,6 +285,7 @@ void PersonnelModdel::onOrganizationEvent(const IOrganizationObserver::Param& st
         default:
             break;
     }
+    m_persons->order.Arrived();
 }
 
 void PersonnelModdel::addPersonnel(std::shared_ptr<corvane::IPersonel> person) {
@@ -281,11 +305,6 @@ int PersonnelModdel::findRow(const std::string& guid) const {
         if (rowGUID(item(row), value) && value == guid) return row;
     }
     return -1;
-}
-
-void PersonnelModdel::removePersonnel(const std::string& guid) {
-    const int row = findRow(guid);
-    if (row >= 0) removeRow(row);
 }
 
 bool PersonnelModdel::isExistPersonnel(const std::string& guid) const {

@@ -76,6 +76,7 @@ private slots:
 
 private:
     struct FetchToken;
+    class PersonRows;
 
     void build();
     static void fetch(std::shared_ptr<FetchToken> token,
@@ -86,8 +87,6 @@ private:
     // The filter pass and the report. ownFetch: the end of this model's own fetch, which
     // releases the busy flag whatever was reported before.
     void completeFetch(bool ownFetch);
-    void removePersonnel(const std::string& guid);
-    void applyPersonEvent(const IOrganizationObserver::Param& param);
     bool needFilter(const std::string& guid);
     bool isExistPersonnel(const std::string& guid) const;
     int findRow(const std::string& guid) const;
@@ -100,10 +99,11 @@ private:
     bool m_filterSet = false;
     bool m_finishReported = false;
     std::shared_ptr<FetchToken> m_token;
-    // Person added and removed events that came while a fetch ran: applied, in order, once the
+    // The rows follow the person events, each checked against the layer, which appends persons
+    // (see LogicModel/LiveList.h). The events that come while a fetch runs are held until the
     // fetched persons are in, so that a person removed after the list was read does not stay and
     // a person added meanwhile stands after the fetched ones, as in the layer.
-    std::vector<IOrganizationObserver::Param> m_heldEvents;
+    std::unique_ptr<PersonRows> m_persons;
     CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };
 

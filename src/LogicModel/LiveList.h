@@ -1,0 +1,216 @@
+#pragma once
+
+// The one rule by which every live list of the logic, media-group and organization trees follows
+// the logical layer (areas, the elements and tasks of an area, analyze channels, rules, media
+// groups and their elements, organizations and persons).
+//
+// The layer's current members, in its current order, are the truth; an event is only a hint that
+// they changed. Events reach the GUI thread late: by then the layer may have changed again, or a
+// list filled meanwhile may hold the event's effect already. So no event is replayed, and no
+// position an event carries is ever used as an index. Instead the list model tells the rule what
+// each event names, and the list is reconciled once the events in flight are in: the observer
+// counts each event it emits (Raised), the slot each one it receives (Arrived), and the slot of
+// the last one reconciles. The first hint also queues a reconcile behind the events waiting, so a
+// layer that never pauses still sees its list follow once per turn of the event loop. A
+// reconcile reads the layer's members once and brings the rows to them with the fewest row
+// changes:
+//
+// - the rows of members that left are removed;
+// - the rows of members that joined are built;
+// - of the rows that stay, the longest run already in the layer's order keeps its place (the
+//   rows that events say moved are the first to leave that run when another run is as long), and
+//   each other row is taken out and put back where the layer has it: one removal and one
+//   insertion.
+//
+// A GUID that an event says joined or left may have come back since as a new object of the layer:
+// its row is rebuilt when the layer's object is not the one the row holds.
+//
+// Where the layer cannot list the members, or offers no list on the GUI thread (the top-level
+// organizations, persons), the hints are replayed in order onto the rows as they stand, as such a
+// layer appends: a removal takes the member out, an addition puts the object the layer holds now
+// last (none when it has gone again: its removal is on its way). The rows are then brought to
+// that order as above. Once the events stop, the rows are in the layer's order; between bursts
+// they show the layer as of the last event delivered, never a later object out of turn.
+//
+// Cost of a reconcile over a list of n rows whose layer lists m members: one read of the layer,
+// O((n + m) log m) for the lookups and the run that stays, and the row changes themselves. A burst
+// of k events costs k hints and one reconcile, never a read of the layer per event. Belongs to the
+// model's thread.
+
+#include <QObject>
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAbstractItemModel;
+class QStandardItem;
+class QStandardItemModel;
+
+namespace QuorixGUIToolkit {
+class CCombination_Model;
+}  // namespace QuorixGUIToolkit
+
+namespace Kovrel {
+
+class CLiveList {
+public:
+    // A member of the list: its GUID, the identity of the layer's object where known (null when
+    // not), and the object itself where the reading gives it, for building its row.
+    struct Member {
+        std::string key;
+        const void* identity = nullptr;
+        std::shared_ptr<void> object;
+    };
+
+    // What a list model lets the rule see and do. Rows are counted from the list's first member
+    // row: a header row, an organization's person list and the like are not among them.
+    class IRows {
+    public:
+        virtual ~IRows();
+        // The layer's members, in its order. False when the layer cannot list them now. A member
+        // may come without its GUID where the object gives it: the rule asks NameMember for it
+        // only when it needs it, so that a list whose rows all hold the listed objects is
+        // reconciled without a GUID read.
+        virtual bool ListMembers(std::vector<Member>& members) = 0;
+        virtual void NameMember(Member& member);
+        // The member the layer holds under the GUID now; an empty key when it holds none.
+        virtual Member FindMember(const std::string& key) = 0;
+        // The member rows as they stand, in order: the GUID and the object each row shows. A row
+        // holds its object, so that no other object can take its identity. The rule may move the
+        // entries out; it hands the rows' members back to Reconciled.
+        virtual std::vector<Member>& ShownMembers() = 0;
+        // Rows pass through the rule as opaque pointers, each converted from the one type that
+        // the model's rows have (CItemListRows and CSubModelRows do it).
+        // Takes the row out, to be put back by PutRows; the row and all it holds stay.
+        virtual void* TakeRow(int row) = 0;
+        // Removes the rows for good.
+        virtual void DropRows(int row, int count) = 0;
+        // A new row for the member; `listed` is its place in the last ListMembers, or npos when it
+        // was found by FindMember. Null when no row can be made; the member is then left out.
+        virtual void* BuildRow(const Member& member, std::size_t listed) = 0;
+        // Puts taken or built rows in, as one block from row on.
+        virtual void PutRows(int row, const std::vector<void*>& rows) = 0;
+        // After each reconcile: the member of every row as the rows now stand (each with its GUID
+        // and, where known, its object's identity), and how many rows it built.
+        virtual void Reconciled(std::vector<Member>& shown, int built);
+    };
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // owner: the list model, on whose thread the queued reconcile runs and with which it goes.
+    CLiveList(QObject& owner, IRows& rows);
+    ~CLiveList();
+    CLiveList(const CLiveList&) = delete;
+    CLiveList& operator=(const CLiveList&) = delete;
+
+    // On the layer's thread, just before the observer emits an event for the list's slot.
+    void Raised() { m_inFlight.fetch_add(1, std::memory_order_relaxed); }
+    // What an event says happened to the member of that GUID.
+    void Added(const std::string& key);
+    void Removed(const std::string& key);
+    void Moved(const std::string& key);
+    // Something of the list changed, no member named.
+    void Changed();
+    // In the slot, once for every event received, after its hints: the last event in flight
+    // reconciles the list.
+    void Arrived();
+
+    // Brings the rows to the layer at once: the fill, and reconciles that cannot wait.
+    void Reconcile();
+    // While held, hints gather and no reconcile runs (a list rebuilt in the background); Release
+    // lets the next reconcile run, and Clear forgets the hints gathered so far.
+    void Hold() { m_held = true; }
+    void Release() { m_held = false; }
+    void Clear() { m_hints.clear(); }
+
+private:
+    enum class Hint { Added, Removed, Moved, Changed };
+    struct Note {
+        std::string key;
+        Hint hint;
+    };
+
+    void note(std::string key, Hint hint);
+    void schedule();
+    void reconcileHints();
+    const std::string& keyOf(Member& member);
+    // listed: the members are the layer's list (BuildRow is told their places), or a replay.
+    int follow(std::vector<Member>& members, const std::vector<Note>& notes,
+               std::vector<Member>& after, bool listed);
+    // The members the hints leave when replayed onto the rows; false when they change nothing.
+    bool replay(const std::vector<Note>& notes, std::vector<Member>& members);
+
+    QObject& m_owner;
+    IRows& m_rows;
+    std::vector<Note> m_hints;
+    std::atomic<int> m_inFlight{0};  // events raised and not yet arrived
+    bool m_scheduled = false;
+    bool m_reconciling = false;
+    bool m_held = false;
+};
+
+// The rows of a list model whose member rows are the items of one column of a QStandardItemModel,
+// from a first row on (below a header row, when there is one).
+//
+// What each row shows is kept from one reconcile to the next, with the row's item: a list of
+// thousands is then not read again item by item, only its column's item pointers; a row that
+// other code inserted meanwhile (its item is not the one kept) is read anew, and every row once
+// other code removed rows, since a new item may then stand where a freed one was.
+class CItemListRows : public CLiveList::IRows {
+public:
+    ~CItemListRows() override;
+    void* TakeRow(int row) final;
+    void DropRows(int row, int count) final;
+    void* BuildRow(const CLiveList::Member& member, std::size_t listed) final;
+    void PutRows(int row, const std::vector<void*>& rows) final;
+    std::vector<CLiveList::Member>& ShownMembers() final;
+    void Reconciled(std::vector<CLiveList::Member>& shown, int built) override;
+
+protected:
+    explicit CItemListRows(QStandardItemModel& model);
+    // The first member row of the model.
+    virtual int FirstRow() const { return 0; }
+    // The GUID and object the item shows; false for a row that is not a member's.
+    virtual bool RowMember(QStandardItem& item, CLiveList::Member& member) const = 0;
+    // BuildRow's item.
+    virtual QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t listed) = 0;
+
+    QStandardItemModel& m_model;
+
+private:
+    std::vector<QStandardItem*> m_items;       // the member rows' items, as last seen
+    std::vector<CLiveList::Member> m_members;  // and what each shows
+    int m_first = 0;                           // FirstRow, as ShownMembers saw it
+    bool m_removing = false;                   // the rows going are the rule's own
+    QMetaObject::Connection m_rowsLeaving;
+    QMetaObject::Connection m_reset;
+};
+
+// The rows of a composite whose members are some of its sub-models, one after the other; others
+// (an organization's person list) may follow them.
+class CSubModelRows : public CLiveList::IRows {
+public:
+    void* TakeRow(int row) final;
+    void DropRows(int row, int count) override;
+    void* BuildRow(const CLiveList::Member& member, std::size_t listed) final;
+    void PutRows(int row, const std::vector<void*>& rows) final;
+    std::vector<CLiveList::Member>& ShownMembers() final;
+
+protected:
+    explicit CSubModelRows(QuorixGUIToolkit::CCombination_Model& model) : m_model(model) {}
+    // The GUID and object of a sub-model; false for one that is not a member.
+    virtual bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const = 0;
+    // BuildRow's sub-model, with its parent set and its signals connected.
+    virtual QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t listed) = 0;
+
+    QuorixGUIToolkit::CCombination_Model& m_model;
+
+private:
+    std::vector<QAbstractItemModel*> m_shown;  // the member sub-models, as ShownMembers saw them
+    std::vector<CLiveList::Member> m_members;  // and what each shows
+    int m_first = 0;                           // the first one's place among the sub-models
+};
+
+}  // namespace Kovrel

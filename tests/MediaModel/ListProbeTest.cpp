@@ -1,0 +1,166 @@
+// The media groups and the elements of a group against the layer's order, with changes landing
+// just before the model reads the layer: the shortest cases, then random windows and
+// post-sequences of additions, removals and returns of the same GUID.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/MediaModel/MediaGroupManagerModel.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
+#include "support/FakeLogicalLayer.h"
+#include "support/ListProbe.h"
+
+namespace {
+
+using namespace Kovrel;
+using KovrelTest::CEventThread;
+using KovrelTest::CFakeLogicalLayer;
+using KovrelTest::CFakeMediaGroupManager;
+using KovrelTest::CProbedList;
+using KovrelTest::ProbeCase;
+using KovrelTest::ProbeStep;
+
+class CMediaList : public CProbedList {
+public:
+    CEventThread& thread() override { return m_layer->thread(); }
+    void settle() override {
+        for (int round = 0; round < 6; ++round) {
+            m_layer->waitIdle();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    bool positions() const override { return false; }
+
+protected:
+    void fresh() {
+        drop();
+        m_layer = std::make_unique<CFakeLogicalLayer>();
+    }
+    virtual void drop() = 0;
+    CFakeMediaGroupManager& manager() { return *m_layer->mediaGroupManager(); }
+    static std::vector<std::string> rows(const QAbstractItemModel& model, int role) {
+        std::vector<std::string> keys;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            keys.push_back(model.index(row, 0).data(role).toString().toStdString());
+        }
+        return keys;
+    }
+
+    std::unique_ptr<CFakeLogicalLayer> m_layer;
+};
+
+// The groups of a manager model, each shown by its group row.
+class CGroups : public CMediaList {
+public:
+    ~CGroups() override { drop(); }
+    void reset(const std::vector<std::string>& members) override {
+        fresh();
+        for (const std::string& key : members) manager().addMediaGroup(key, key);
+        settle();
+    }
+    void apply(const ProbeStep& step) override {
+        if (step.kind == ProbeStep::Move) return;
+        manager().deleteMediaGroup(step.key);
+        if (step.kind == ProbeStep::Add) manager().addMediaGroup(step.key, step.key);
+    }
+    std::vector<std::string> layerOrder() override {
+        std::vector<corvane::MediaGroupStruct> groups;
+        manager().getAllMediaGroups(groups);
+        std::vector<std::string> keys;
+        for (const auto& group : groups) keys.push_back(group.strGUID);
+        return keys;
+    }
+    QAbstractItemModel& build() override {
+        MediaGroupParam param;
+        param.showGroupRow = true;
+        m_model = std::make_unique<CMediaGroupManagerModel>(param, m_layer->mediaGroupManager());
+        return *m_model;
+    }
+    std::vector<std::string> shownOrder() override { return rows(*m_model, MediaGroupGUIDRole); }
+    std::vector<int> roles() const override { return {MediaGroupGUIDRole}; }
+
+private:
+    void drop() override { m_model.reset(); }
+    std::unique_ptr<CMediaGroupManagerModel> m_model;
+};
+
+// The elements of group "A".
+class CElements : public CMediaList {
+public:
+    ~CElements() override { drop(); }
+    void reset(const std::vector<std::string>& members) override {
+        fresh();
+        m_group = manager().addMediaGroup("A", "Lobby");
+        for (const std::string& key : members) add(key);
+        settle();
+    }
+    void apply(const ProbeStep& step) override {
+        if (step.kind == ProbeStep::Move) return;
+        m_group->removeElement(step.key);
+        if (step.kind == ProbeStep::Add) add(step.key);
+    }
+    std::vector<std::string> layerOrder() override {
+        std::vector<std::string> keys;
+        for (const auto& element : m_group->elements()) keys.push_back(element->getGUID());
+        return keys;
+    }
+    QAbstractItemModel& build() override {
+        m_model = std::make_unique<CMediaElementListModel>(m_layer->mediaGroupManager(), "A",
+                                                           m_group, nullptr);
+        return *m_model;
+    }
+    std::vector<std::string> shownOrder() override { return rows(*m_model, MediaElementGUIDRole); }
+    std::vector<int> roles() const override { return {MediaElementGUIDRole}; }
+
+private:
+    void add(const std::string& key) {
+        KovrelTest::MediaElementSpec spec;
+        spec.guid = key;
+        spec.name = key;
+        m_group->addElement(spec);
+    }
+    void drop() override { m_model.reset(); }
+    std::shared_ptr<KovrelTest::CFakeMediaGroup> m_group;
+    std::unique_ptr<CMediaElementListModel> m_model;
+};
+
+ProbeStep add(const std::string& key) {
+    return {ProbeStep::Add, key, 0xFFFFFFFF};
+}
+ProbeStep remove(const std::string& key) {
+    return {ProbeStep::Remove, key, 0xFFFFFFFF};
+}
+
+void randomProbes(CProbedList& list, int cases) {
+    for (int n = 0; n < cases; ++n) {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(n + 1));
+        const ProbeCase probe = KovrelTest::randomProbe(random, false, 4);
+        const std::string result = KovrelTest::probe(list, probe);
+        ASSERT_EQ(result, "") << "random probe " << n + 1 << ": " << KovrelTest::describe(probe);
+    }
+}
+
+// A GUID that comes back as a new object while the list is read, then one more addition.
+TEST(ListProbe, MediaGroups) {
+    CGroups groups;
+    const ProbeCase returned{
+        {"A", "B", "C"}, 0, "getAllMediaGroups", "", {remove("A"), add("A"), add("N")}, {}};
+    EXPECT_EQ(KovrelTest::probe(groups, returned), "") << KovrelTest::describe(returned);
+    randomProbes(groups, 500);
+}
+
+TEST(ListProbe, ElementsOfAMediaGroup) {
+    CElements elements;
+    const ProbeCase returned{
+        {"A0", "A1"}, 0, "getMediaElementsOfGroup", "A", {remove("A0"), add("A0"), add("x")}, {}};
+    EXPECT_EQ(KovrelTest::probe(elements, returned), "") << KovrelTest::describe(returned);
+    randomProbes(elements, 500);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The child organizations of an organization and the persons of one against the layer's order,
+// with changes landing just before the model reads the layer: the issue's shortest case, then
+// random windows and post-sequences of additions, removals and returns of the same GUID.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/OrganizationModel/OrganizationManagerModel.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
+#include "support/FakeLogicalLayer.h"
+#include "support/ListProbe.h"
+
+namespace {
+
+using namespace Kovrel;
+using KovrelTest::CEventThread;
+using KovrelTest::CFakeLogicalLayer;
+using KovrelTest::CFakeOrganizationManager;
+using KovrelTest::CProbedList;
+using KovrelTest::ProbeCase;
+using KovrelTest::ProbeStep;
+
+corvane::OrganizationPropety record(const std::string& guid, const std::string& parent) {
+    corvane::OrganizationPropety info;
+    info.strGUID = guid;
+    info.strParentGUID = parent;
+    info.strName = guid;
+    info.iLevel = parent.empty() ? 0 : 1;
+    return info;
+}
+
+class COrganizationList : public CProbedList {
+public:
+    CEventThread& thread() override { return m_layer->thread(); }
+    bool positions() const override { return false; }
+
+protected:
+    void fresh() {
+        drop();
+        m_layer = std::make_unique<CFakeLogicalLayer>();
+        manager().addOrganization(record("R", std::string()));
+    }
+    virtual void drop() = 0;
+    CFakeOrganizationManager& manager() { return *m_layer->organizationManager(); }
+    void deliver() {
+        for (int round = 0; round < 6; ++round) {
+            m_layer->waitIdle();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+
+    std::unique_ptr<CFakeLogicalLayer> m_layer;
+};
+
+// The child organizations of the root, below its row; the first child holds one of its own.
+class CChildren : public COrganizationList {
+public:
+    ~CChildren() override { drop(); }
+    void reset(const std::vector<std::string>& members) override {
+        fresh();
+        for (const std::string& key : members) manager().addOrganization(record(key, "R"));
+        if (!members.empty()) manager().addOrganization(record("below", members.front()));
+        deliver();
+    }
+    void apply(const ProbeStep& step) override {
+        if (step.kind == ProbeStep::Move) return;
+        manager().deleteOrganization(step.key);
+        if (step.kind == ProbeStep::Add) manager().addOrganization(record(step.key, "R"));
+    }
+    std::vector<std::string> layerOrder() override {
+        std::vector<corvane::OrganizationPropety> children;
+        manager().getSubOrganizations(children, "R");
+        std::vector<std::string> keys;
+        for (const auto& child : children) keys.push_back(child.strGUID);
+        return keys;
+    }
+    QAbstractItemModel& build() override {
+        OrganizationParam param;
+        param.showOrganizationRow = true;
+        m_model = std::make_unique<OrganizationManagerModel>(param, m_layer->organizationManager());
+        return *m_model;
+    }
+    std::vector<std::string> shownOrder() override {
+        const QModelIndex root = m_model->index(0, 0);
+        std::vector<std::string> keys;
+        for (int row = 0; row < m_model->rowCount(root); ++row) {
+            keys.push_back(
+                m_model->index(row, 0, root).data(OrganizationGUIDRole).toString().toStdString());
+        }
+        return keys;
+    }
+    void settle() override { deliver(); }
+    std::vector<int> roles() const override { return {OrganizationGUIDRole}; }
+
+private:
+    void drop() override { m_model.reset(); }
+    std::unique_ptr<OrganizationManagerModel> m_model;
+};
+
+// The persons of the root, fetched in the background.
+class CPersons : public COrganizationList {
+public:
+    ~CPersons() override { drop(); }
+    void reset(const std::vector<std::string>& members) override {
+        fresh();
+        for (const std::string& key : members) add(key);
+        deliver();
+    }
+    void apply(const ProbeStep& step) override {
+        if (step.kind == ProbeStep::Move) return;
+        manager().deletePerson(step.key);
+        if (step.kind == ProbeStep::Add) add(step.key);
+    }
+    std::vector<std::string> layerOrder() override {
+        std::vector<std::shared_ptr<corvane::IPersonel>> persons;
+        manager().getPersonsOfOrganization(persons, "R", 0);
+        std::vector<std::string> keys;
+        for (const auto& person : persons) keys.push_back(person->getGUID());
+        return keys;
+    }
+    QAbstractItemModel& build() override {
+        m_model =
+            std::make_unique<PersonnelModdel>(true, m_layer->organizationManager(), "R", nullptr);
+        m_model->reGetPersonsInfo();
+        return *m_model;
+    }
+    std::vector<std::string> shownOrder() override {
+        std::vector<std::string> keys;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            keys.push_back(m_model->index(row, 0).data(PersonGUIDRole).toString().toStdString());
+        }
+        return keys;
+    }
+    void settle() override {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_model && m_model->isFetchRunning() &&
+               std::chrono::steady_clock::now() < deadline) {
+            m_layer->waitIdle();
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        deliver();
+    }
+    std::vector<int> roles() const override { return {PersonGUIDRole}; }
+
+private:
+    void add(const std::string& key) {
+        KovrelTest::PersonSpec spec;
+        spec.guid = key;
+        spec.name = key;
+        spec.organizationGUID = "R";
+        manager().addPerson(spec);
+    }
+    void drop() override { m_model.reset(); }
+    std::unique_ptr<PersonnelModdel> m_model;
+};
+
+ProbeStep add(const std::string& key) {
+    return {ProbeStep::Add, key, 0xFFFFFFFF};
+}
+ProbeStep remove(const std::string& key) {
+    return {ProbeStep::Remove, key, 0xFFFFFFFF};
+}
+
+void randomProbes(CProbedList& list, int cases, int reads) {
+    for (int n = 0; n < cases; ++n) {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(n + 1));
+        const ProbeCase probe = KovrelTest::randomProbe(random, false, reads);
+        const std::string result = KovrelTest::probe(list, probe);
+        ASSERT_EQ(result, "") << "random probe " << n + 1 << ": " << KovrelTest::describe(probe);
+    }
+}
+
+// While the root's children are listed a child leaves and comes back as a new organization, and
+// another one joins.
+TEST(ListProbe, ChildOrganizations) {
+    CChildren children;
+    const ProbeCase returned{
+        {"A", "B"}, 0, "getSubOrganizations", "R", {remove("B"), add("B"), add("N")}, {}};
+    EXPECT_EQ(KovrelTest::probe(children, returned), "") << KovrelTest::describe(returned);
+    randomProbes(children, 300, 8);
+}
+
+// A person's fetch pauses a tenth of a second, so this kind takes fewer cases.
+TEST(ListProbe, PersonsOfAnOrganization) {
+    CPersons persons;
+    randomProbes(persons, 40, 3);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#pragma once
+
+// A deterministic probe of one live list: the in-memory layer holds some members, a window of
+// layer calls runs just before the model's Nth read of the layer (so that the changes land
+// between the model's attach and its listing, or between an event's queuing and its delivery),
+// more calls follow once the model stands, and once delivery settles the model must show exactly
+// the layer's members in the layer's order. A mirror fed only by the model's signals must equal
+// the model after every change, and Qt's model tester watches the model throughout.
+
+#include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/EventThread.h"
+#include "support/ModelMirror.h"
+
+namespace KovrelTest {
+
+struct ProbeStep {
+    enum Kind { Add, Remove, Move };
+    Kind kind;
+    std::string key;
+    unsigned int position = 0xFFFFFFFF;  // where the layer places by position
+};
+
+struct ProbeCase {
+    std::vector<std::string> members;  // the layer's list before the model is built
+    // The window runs just before the model's read of this number (from 1), or, where `what` is
+    // given, just before its first read of `what` about `of`.
+    int read = 0;
+    std::string what;
+    std::string of;
+    std::vector<ProbeStep> window;
+    std::vector<ProbeStep> after;  // raised once the model stands
+};
+
+inline std::string describe(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) text += (text.empty() ? "" : " ") + key;
+    return text;
+}
+
+inline std::string describe(const ProbeCase& probe) {
+    std::ostringstream text;
+    const auto steps = [&](const std::vector<ProbeStep>& list) {
+        for (const ProbeStep& step : list) {
+            text << (step.kind == ProbeStep::Add      ? " add "
+                     : step.kind == ProbeStep::Remove ? " remove "
+                                                      : " move ")
+                 << step.key;
+            if (step.kind != ProbeStep::Remove && step.position != 0xFFFFFFFF) {
+                text << "@" << step.position;
+            }
+        }
+    };
+    text << "layer " << describe(probe.members) << "; before read ";
+    if (probe.what.empty()) {
+        text << probe.read;
+    } else {
+        text << probe.what << "(" << probe.of << ")";
+    }
+    text << ":";
+    steps(probe.window);
+    text << "; then:";
+    steps(probe.after);
+    return text.str();
+}
+
+// One list kind under the probe, over its own in-memory layer.
+class CProbedList {
+public:
+    virtual ~CProbedList() = default;
+
+    virtual CEventThread& thread() = 0;
+    // The layer holds these members, in this order, and the model is gone.
+    virtual void reset(const std::vector<std::string>& members) = 0;
+    // One layer call. Adding a GUID the layer holds makes it leave and come back as a new object.
+    virtual void apply(const ProbeStep& step) = 0;
+    virtual std::vector<std::string> layerOrder() = 0;
+    virtual QAbstractItemModel& build() = 0;
+    virtual std::vector<std::string> shownOrder() = 0;
+    // Delivers until nothing is left to deliver (a person list: until its fetch is in too).
+    virtual void settle() = 0;
+    // Whether the layer places members by position (and moves them).
+    virtual bool positions() const = 0;
+    // What the mirror keeps of each row besides its text.
+    virtual std::vector<int> roles() const = 0;
+};
+
+// Empty when the model ends equal to the layer and told its mirror every change; else what
+// differs.
+inline std::string probe(CProbedList& list, const ProbeCase& probe) {
+    list.reset(probe.members);
+    std::atomic<bool> ran{false};
+    list.thread().setBeforeRead([&](int read, const char* what, const std::string& of) {
+        if (probe.what.empty() ? read != probe.read : (probe.what != what || probe.of != of)) {
+            return;
+        }
+        if (ran.exchange(true)) return;
+        for (const ProbeStep& step : probe.window) list.apply(step);
+    });
+    QAbstractItemModel& model = list.build();
+    std::string result;
+    {
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        CModelMirror mirror(model, list.roles());
+        for (const ProbeStep& step : probe.after) list.apply(step);
+        list.settle();
+        list.thread().setBeforeRead(nullptr);
+        list.settle();
+        const std::vector<std::string> layer = list.layerOrder();
+        const std::vector<std::string> shown = list.shownOrder();
+        if (shown != layer) {
+            result = "layer " + describe(layer) + ", model " + describe(shown);
+        } else if (!mirror.difference().empty()) {
+            result = "mirror " + mirror.difference();
+        } else if (mirror.resets() > 0) {
+            result = "the model reset itself";
+        }
+    }
+    list.thread().setBeforeRead(nullptr);
+    list.reset({});
+    return result;
+}
+
+// A random probe over a few GUIDs, some of them added, removed and added again as new objects.
+inline ProbeCase randomProbe(std::mt19937& random, bool positions, int reads) {
+    static const char* const kKeys[] = {"A", "B", "C", "D", "E", "N1", "N2", "N3"};
+    const auto pick = [&](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    ProbeCase probe;
+    const int members = 2 + pick(4);
+    for (int i = 0; i < members; ++i) probe.members.push_back(kKeys[i]);
+    probe.read = 1 + pick(reads);
+    const auto steps = [&](int fewest, int most) {
+        std::vector<ProbeStep> list(static_cast<std::size_t>(fewest + pick(most - fewest + 1)));
+        for (ProbeStep& step : list) {
+            const int kind = pick(positions ? 3 : 2);
+            step.kind = kind == 0   ? ProbeStep::Add
+                        : kind == 1 ? ProbeStep::Remove
+                                    : ProbeStep::Move;
+            step.key = kKeys[pick(8)];
+            if (positions && pick(6) != 0) step.position = static_cast<unsigned int>(pick(8));
+        }
+        return list;
+    };
+    probe.window = steps(1, 4);
+    probe.after = steps(0, 4);
+    return probe;
+}
+
+}  // namespace KovrelTest
