@@ -1,5 +1,5 @@
 // The media groups and the elements of a group against the layer's order, with changes landing
-// just before the model reads the layer: the shortest cases, then random windows and
+// just before the model reads the layer: the shortest known failing cases, then random windows and
 // post-sequences of additions, removals and returns of the same GUID.
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The child organizations of an organization and the persons of one against the layer's order,
-// with changes landing just before the model reads the layer: the shortest case, then
+// with changes landing just before the model reads the layer: the shortest known failing case, then
 // random windows and post-sequences of additions, removals and returns of the same GUID.
 
 #include <gtest/gtest.h>
