@@ -1,7 +1,7 @@
 // The lists of the logic tree against the layer's order, with changes landing just before the
 // model reads the layer: areas, the elements and the tasks of an area, the analyze channels and
-// the rules of a task. Each kind runs the shortest known failing cases where it has them, then random
-// windows and post-sequences of additions, removals, moves and returns of the same GUID.
+// the rules of a task. Each kind runs the shortest known failing cases where it has them, then
+// random windows and post-sequences of additions, removals, moves and returns of the same GUID.
 
 #include <gtest/gtest.h>
 
