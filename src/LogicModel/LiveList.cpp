@@ -433,7 +433,7 @@ bool CLiveList::replay(const std::vector<Note>& notes, std::vector<Member>& memb
 // ---------------------------------------------------------------------------------------------
 // Rows of an item model
 
-CItemListRows::CItemListRows(QStandardItemModel& model) : m_model(model) {
+CItemListRows::CItemListRows(QStandardItemModel& model) : order(model, *this), m_model(model) {
     const auto forget = [this] {
         if (!m_removing) m_items.clear();
     };
@@ -464,6 +464,13 @@ std::vector<CLiveList::Member>& CItemListRows::ShownMembers() {
         if (item) RowMember(*item, m_members[row]);
     }
     return m_members;
+}
+
+bool CItemListRows::KeyUnder(QStandardItem& item, int role, CLiveList::Member& member) {
+    const QVariant key = item.data(role);
+    if (!key.isValid()) return false;
+    member.key = key.toString().toStdString();
+    return true;
 }
 
 void CItemListRows::Reconciled(std::vector<CLiveList::Member>& shown, int) {
@@ -507,6 +514,9 @@ void CItemListRows::PutRows(int row, const std::vector<void*>& rows) {
 
 // ---------------------------------------------------------------------------------------------
 // Rows of a composite
+
+CSubModelRows::CSubModelRows(QuorixGUIToolkit::CCombination_Model& model)
+    : order(model, *this), m_model(model) {}
 
 std::vector<CLiveList::Member>& CSubModelRows::ShownMembers() {
     QVector<QAbstractItemModel*> models;

@@ -99,6 +99,13 @@ public:
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+    // Members named by the records a layer lists (by their strGUID), their objects unknown.
+    template <class Record>
+    static void Named(const std::vector<Record>& records, std::vector<Member>& members) {
+        members.resize(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) members[i].key = records[i].strGUID;
+    }
+
     // owner: the list model, on whose thread the queued reconcile runs and with which it goes.
     CLiveList(QObject& owner, IRows& rows);
     ~CLiveList();
@@ -168,12 +175,28 @@ public:
     std::vector<CLiveList::Member>& ShownMembers() final;
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override;
 
+    CLiveList order;  // the model's list
+
 protected:
+    using Model = QStandardItemModel;
     explicit CItemListRows(QStandardItemModel& model);
     // The first member row of the model.
     virtual int FirstRow() const { return 0; }
     // The GUID and object the item shows; false for a row that is not a member's.
     virtual bool RowMember(QStandardItem& item, CLiveList::Member& member) const = 0;
+    // RowMember for rows of Item, which hold their object (get gives it, or null): the object's
+    // GUID and identity; for any other row, the text under the role.
+    template <class Item, class Get>
+    static bool ItemMember(QStandardItem& item, int role, CLiveList::Member& member, Get get) {
+        auto* row = dynamic_cast<Item*>(&item);
+        if (auto* object = row ? get(*row) : nullptr) {
+            member.key = object->getGUID();
+            member.identity = object;
+            return true;
+        }
+        return KeyUnder(item, role, member);
+    }
+    static bool KeyUnder(QStandardItem& item, int role, CLiveList::Member& member);
     // BuildRow's item.
     virtual QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t listed) = 0;
 
@@ -198,10 +221,24 @@ public:
     void PutRows(int row, const std::vector<void*>& rows) final;
     std::vector<CLiveList::Member>& ShownMembers() final;
 
+    CLiveList order;  // the model's list
+
 protected:
-    explicit CSubModelRows(QuorixGUIToolkit::CCombination_Model& model) : m_model(model) {}
+    using Model = QuorixGUIToolkit::CCombination_Model;
+    explicit CSubModelRows(QuorixGUIToolkit::CCombination_Model& model);
     // The GUID and object of a sub-model; false for one that is not a member.
     virtual bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const = 0;
+    // ModelMember for sub-models of Node, each holding its object (get gives it, or null).
+    template <class Node, class Get>
+    static bool NodeMember(QAbstractItemModel& model, CLiveList::Member& member, Get get) {
+        auto* node = qobject_cast<Node*>(&model);
+        if (!node) return false;
+        if (const auto object = get(*node)) {
+            member.key = object->getGUID();
+            member.identity = &*object;
+        }
+        return true;
+    }
     // BuildRow's sub-model, with its parent set and its signals connected.
     virtual QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t listed) = 0;
 
@@ -211,6 +248,46 @@ private:
     std::vector<QAbstractItemModel*> m_shown;  // the member sub-models, as ShownMembers saw them
     std::vector<CLiveList::Member> m_members;  // and what each shows
     int m_first = 0;                           // the first one's place among the sub-models
+};
+
+// The members of a layer that hands out its objects (each with getGUID): Rows is CItemListRows or
+// CSubModelRows, Object the layer's interface. The members come from List, one by GUID from Find;
+// a GUID is read only when the rule asks for it.
+template <class Rows, class Object>
+class CObjectRows : public Rows {
+public:
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        std::vector<std::shared_ptr<Object>> objects;
+        if (!List(objects)) return false;
+        members.resize(objects.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            members[i].identity = objects[i].get();
+            members[i].object = std::move(objects[i]);
+        }
+        return true;
+    }
+    void NameMember(CLiveList::Member& member) override {
+        if (member.object) member.key = ObjectOf(member)->getGUID();
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        std::shared_ptr<Object> found = Find(key);
+        if (!found) return member;
+        member.key = key;
+        member.identity = found.get();
+        member.object = std::move(found);
+        return member;
+    }
+
+protected:
+    explicit CObjectRows(typename Rows::Model& model) : Rows(model) {}
+    // The layer's objects of the list, in its order; false when it cannot list them.
+    virtual bool List(std::vector<std::shared_ptr<Object>>& objects) = 0;
+    // The object the layer holds under the GUID now, or null.
+    virtual std::shared_ptr<Object> Find(const std::string& key) = 0;
+    static std::shared_ptr<Object> ObjectOf(const CLiveList::Member& member) {
+        return std::static_pointer_cast<Object>(member.object);
+    }
 };
 
 }  // namespace Kovrel

@@ -48,39 +48,24 @@ CSiteModelFactory* siteFactoryOf(CLogicModelFactory* factory) {
 }  // namespace
 
 // The area models among the sub-models, in the order of the group manager's list.
-class CLogicModel::AreaRows : public CSubModelRows {
+class CLogicModel::AreaRows : public CObjectRows<CSubModelRows, corvane::IGroup> {
 public:
-    explicit AreaRows(CLogicModel& model)
-        : CSubModelRows(model), m_logic(model), order(model, *this) {}
+    explicit AreaRows(CLogicModel& model) : CObjectRows(model), m_logic(model) {}
 
-    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+private:
+    bool List(std::vector<std::shared_ptr<corvane::IGroup>>& areas) override {
         m_groups.clear();
         if (!m_logic.m_groupManager->getAllGroupsAndElements(
                 m_groups, ElementTypeMask(m_logic.m_param), m_logic.m_param.groupQueryFlag)) {
             return false;
         }
-        members.resize(m_groups.size());
-        for (std::size_t i = 0; i < m_groups.size(); ++i) {
-            members[i].identity = m_groups[i].group.get();
-            members[i].object = m_groups[i].group;
-        }
+        areas.reserve(m_groups.size());
+        for (const corvane::GroupElements& entry : m_groups) areas.push_back(entry.group);
         return true;
     }
-    void NameMember(CLiveList::Member& member) override {
-        if (member.object)
-            member.key = static_cast<corvane::IGroup*>(member.object.get())->getGUID();
+    std::shared_ptr<corvane::IGroup> Find(const std::string& key) override {
+        return m_logic.m_groupManager->createGroupCopy(key);
     }
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        std::shared_ptr<corvane::IGroup> area = m_logic.m_groupManager->createGroupCopy(key);
-        if (!area) return member;
-        member.key = key;
-        member.identity = area.get();
-        member.object = std::move(area);
-        return member;
-    }
-
-private:
     bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
         auto* area = qobject_cast<CAbstractAreaModel*>(&model);
         if (!area) return false;
@@ -88,17 +73,14 @@ private:
         if (auto* known = qobject_cast<CAreaModel*>(area)) member.identity = known->GetArea();
         return true;
     }
+    // An area from the list comes with its elements as listed, as at the fill.
     QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t listed) override {
-        auto area = std::static_pointer_cast<corvane::IGroup>(member.object);
-        if (listed == CLiveList::npos) return m_logic.MakeAreaModel(area, {});
-        return m_logic.MakeAreaModel(area, m_groups[listed].elements);
+        if (listed == CLiveList::npos) return m_logic.MakeAreaModel(ObjectOf(member), {});
+        return m_logic.MakeAreaModel(ObjectOf(member), m_groups[listed].elements);
     }
 
     CLogicModel& m_logic;
     std::vector<corvane::GroupElements> m_groups;  // the last list, for building areas from it
-
-public:
-    CLiveList order;
 };
 
 CLogicModel::CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupManager> manager,

@@ -11,30 +11,23 @@
 namespace Kovrel {
 
 // The group models among the sub-models.
-class CMediaGroupManagerModel::GroupRows : public CSubModelRows {
+class CMediaGroupManagerModel::GroupRows : public CObjectRows<CSubModelRows, corvane::IMediaGroup> {
 public:
-    explicit GroupRows(CMediaGroupManagerModel& model)
-        : CSubModelRows(model), m_groupModel(model), order(model, *this) {}
+    explicit GroupRows(CMediaGroupManagerModel& model) : CObjectRows(model), m_groupModel(model) {}
 
+    // The manager lists groups as records; a group's object is asked for by GUID.
     bool ListMembers(std::vector<CLiveList::Member>& members) override {
         m_listed.clear();
         if (!m_groupModel.m_manager->getAllMediaGroups(m_listed)) return false;
-        members.resize(m_listed.size());
-        for (std::size_t i = 0; i < m_listed.size(); ++i) members[i].key = m_listed[i].strGUID;
+        CLiveList::Named(m_listed, members);
         return true;
-    }
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        std::shared_ptr<corvane::IMediaGroup> group =
-            m_groupModel.m_manager->createMediaGroupCopy(key);
-        if (!group) return member;
-        member.key = key;
-        member.identity = group.get();
-        member.object = std::move(group);
-        return member;
     }
 
 private:
+    bool List(std::vector<std::shared_ptr<corvane::IMediaGroup>>&) override { return false; }
+    std::shared_ptr<corvane::IMediaGroup> Find(const std::string& key) override {
+        return m_groupModel.m_manager->createMediaGroupCopy(key);
+    }
     bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
         auto* group = qobject_cast<CMediaGroupModel*>(&model);
         if (!group) return false;
@@ -47,7 +40,7 @@ private:
         if (listed != CLiveList::npos) {
             name = m_listed[listed].strName;
         } else if (member.object) {
-            name = static_cast<corvane::IMediaGroup*>(member.object.get())->getName();
+            name = ObjectOf(member)->getName();
         }
         auto* model = new (std::nothrow) CMediaGroupModel(
             m_groupModel.m_param, m_groupModel.m_manager, member.key, name, &m_groupModel);
@@ -61,9 +54,6 @@ private:
 
     CMediaGroupManagerModel& m_groupModel;
     std::vector<corvane::MediaGroupStruct> m_listed;  // the last list, for the names
-
-public:
-    CLiveList order;
 };
 
 CMediaGroupManagerModel::CMediaGroupManagerModel(

@@ -10,25 +10,19 @@
 namespace Kovrel {
 
 // The top-level organization models among the sub-models.
-class OrganizationManagerModel::TopRows : public CSubModelRows {
+class OrganizationManagerModel::TopRows
+    : public CObjectRows<CSubModelRows, corvane::IOrganization> {
 public:
-    explicit TopRows(OrganizationManagerModel& model)
-        : CSubModelRows(model), m_top(model), order(model, *this) {}
-
-    bool ListMembers(std::vector<CLiveList::Member>&) override { return false; }
-    // A top-level organization the layer holds now: one without a parent.
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        std::shared_ptr<corvane::IOrganization> found =
-            m_top.m_manager->createOrganizationCopy(key);
-        if (!found || !found->getParentGUID().empty()) return member;
-        member.key = key;
-        member.identity = found.get();
-        member.object = std::move(found);
-        return member;
-    }
+    explicit TopRows(OrganizationManagerModel& model) : CObjectRows(model), m_top(model) {}
 
 private:
+    bool List(std::vector<std::shared_ptr<corvane::IOrganization>>&) override { return false; }
+    // A top-level organization the layer holds now: one without a parent.
+    std::shared_ptr<corvane::IOrganization> Find(const std::string& key) override {
+        std::shared_ptr<corvane::IOrganization> found =
+            m_top.m_manager->createOrganizationCopy(key);
+        return found && found->getParentGUID().empty() ? found : nullptr;
+    }
     bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
         auto* organization = dynamic_cast<OrganizationModel*>(&model);
         if (!organization) return false;
@@ -41,9 +35,6 @@ private:
     }
 
     OrganizationManagerModel& m_top;
-
-public:
-    CLiveList order;
 };
 
 OrganizationManagerModel::OrganizationManagerModel(

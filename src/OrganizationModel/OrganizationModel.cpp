@@ -31,28 +31,16 @@ Qt::CheckState AggregateCheckState(const std::vector<Qt::CheckState>& states) {
 }
 
 // The child organization models among the sub-models.
-class OrganizationModel::ChildRows : public CSubModelRows {
+class OrganizationModel::ChildRows : public CObjectRows<CSubModelRows, corvane::IOrganization> {
 public:
-    explicit ChildRows(OrganizationModel& model)
-        : CSubModelRows(model), m_parent(model), order(model, *this) {}
+    explicit ChildRows(OrganizationModel& model) : CObjectRows(model), m_parent(model) {}
 
+    // The manager lists children as records; a child's object is asked for by GUID.
     bool ListMembers(std::vector<CLiveList::Member>& members) override {
         m_records.clear();
         if (!m_parent.m_manager->getSubOrganizations(m_records, m_parent.getGUID())) return false;
-        members.resize(m_records.size());
-        for (std::size_t i = 0; i < m_records.size(); ++i) members[i].key = m_records[i].strGUID;
+        CLiveList::Named(m_records, members);
         return true;
-    }
-    // A child the layer holds under this organization now.
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        std::shared_ptr<corvane::IOrganization> found =
-            m_parent.m_manager->createOrganizationCopy(key);
-        if (!found || found->getParentGUID() != m_parent.getGUID()) return member;
-        member.key = key;
-        member.identity = found.get();
-        member.object = std::move(found);
-        return member;
     }
     void DropRows(int row, int count) override {
         CSubModelRows::DropRows(row, count);
@@ -62,6 +50,13 @@ public:
     }
 
 private:
+    bool List(std::vector<std::shared_ptr<corvane::IOrganization>>&) override { return false; }
+    // A child the layer holds under this organization now.
+    std::shared_ptr<corvane::IOrganization> Find(const std::string& key) override {
+        std::shared_ptr<corvane::IOrganization> found =
+            m_parent.m_manager->createOrganizationCopy(key);
+        return found && found->getParentGUID() == m_parent.getGUID() ? found : nullptr;
+    }
     bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
         auto* child = dynamic_cast<OrganizationModel*>(&model);
         if (!child) return false;
@@ -75,8 +70,7 @@ private:
         corvane::OrganizationPropety record;
         if (listed != CLiveList::npos) {
             record = m_records[listed];
-        } else if (member.object) {
-            auto* found = static_cast<corvane::IOrganization*>(member.object.get());
+        } else if (const auto found = ObjectOf(member)) {
             record.strGUID = member.key;
             record.strParentGUID = found->getParentGUID();
             record.strName = found->getName();
@@ -90,9 +84,6 @@ private:
 
     OrganizationModel& m_parent;
     std::vector<corvane::OrganizationPropety> m_records;  // the last list, for building from it
-
-public:
-    CLiveList order;
 };
 
 OrganizationModel::OrganizationModel(OrganizationParam param,

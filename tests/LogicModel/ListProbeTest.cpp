@@ -24,7 +24,6 @@ namespace {
 
 using namespace Kovrel;
 using namespace LogicTest;
-using KovrelTest::CEventThread;
 using KovrelTest::CProbedList;
 using KovrelTest::ProbeCase;
 using KovrelTest::ProbeStep;
@@ -33,35 +32,9 @@ using T = CAbstractLogicModelType;
 
 constexpr unsigned int kEnd = 0xFFFFFFFF;
 
-// What the logic kinds share: a layer of their own, made anew for each case.
-class CLogicList : public CProbedList {
-public:
-    CEventThread& thread() override { return m_layer->thread(); }
-    void settle() override {
-        for (int round = 0; round < 6; ++round) {
-            m_layer->waitIdle();
-            QCoreApplication::sendPostedEvents();
-        }
-    }
-
+class CLogicList : public KovrelTest::CLayerList {
 protected:
-    void fresh() {
-        drop();
-        m_layer = std::make_unique<CFakeLogicalLayer>();
-    }
-    virtual void drop() = 0;
     CFakeGroupManager& manager() { return *m_layer->groupManager(); }
-    static std::vector<std::string> rows(const QAbstractItemModel& model, int role,
-                                         const QModelIndex& parent = QModelIndex()) {
-        std::vector<std::string> keys;
-        for (int row = 0; row < model.rowCount(parent); ++row) {
-            const QVariant key = model.index(row, 0, parent).data(role);
-            if (key.isValid()) keys.push_back(key.toString().toStdString());
-        }
-        return keys;
-    }
-
-    std::unique_ptr<CFakeLogicalLayer> m_layer;
 };
 
 // The areas of a logic model, each shown by its area row.

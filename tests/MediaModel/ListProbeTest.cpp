@@ -19,40 +19,17 @@
 namespace {
 
 using namespace Kovrel;
-using KovrelTest::CEventThread;
-using KovrelTest::CFakeLogicalLayer;
 using KovrelTest::CFakeMediaGroupManager;
 using KovrelTest::CProbedList;
 using KovrelTest::ProbeCase;
 using KovrelTest::ProbeStep;
 
-class CMediaList : public CProbedList {
+class CMediaList : public KovrelTest::CLayerList {
 public:
-    CEventThread& thread() override { return m_layer->thread(); }
-    void settle() override {
-        for (int round = 0; round < 6; ++round) {
-            m_layer->waitIdle();
-            QCoreApplication::sendPostedEvents();
-        }
-    }
     bool positions() const override { return false; }
 
 protected:
-    void fresh() {
-        drop();
-        m_layer = std::make_unique<CFakeLogicalLayer>();
-    }
-    virtual void drop() = 0;
     CFakeMediaGroupManager& manager() { return *m_layer->mediaGroupManager(); }
-    static std::vector<std::string> rows(const QAbstractItemModel& model, int role) {
-        std::vector<std::string> keys;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            keys.push_back(model.index(row, 0).data(role).toString().toStdString());
-        }
-        return keys;
-    }
-
-    std::unique_ptr<CFakeLogicalLayer> m_layer;
 };
 
 // The groups of a manager model, each shown by its group row.

@@ -21,8 +21,6 @@
 namespace {
 
 using namespace Kovrel;
-using KovrelTest::CEventThread;
-using KovrelTest::CFakeLogicalLayer;
 using KovrelTest::CFakeOrganizationManager;
 using KovrelTest::CProbedList;
 using KovrelTest::ProbeCase;
@@ -37,27 +35,17 @@ corvane::OrganizationPropety record(const std::string& guid, const std::string& 
     return info;
 }
 
-class COrganizationList : public CProbedList {
+class COrganizationList : public KovrelTest::CLayerList {
 public:
-    CEventThread& thread() override { return m_layer->thread(); }
     bool positions() const override { return false; }
 
 protected:
-    void fresh() {
-        drop();
-        m_layer = std::make_unique<CFakeLogicalLayer>();
+    // A new layer with the root organization.
+    void freshRoot() {
+        fresh();
         manager().addOrganization(record("R", std::string()));
     }
-    virtual void drop() = 0;
     CFakeOrganizationManager& manager() { return *m_layer->organizationManager(); }
-    void deliver() {
-        for (int round = 0; round < 6; ++round) {
-            m_layer->waitIdle();
-            QCoreApplication::sendPostedEvents();
-        }
-    }
-
-    std::unique_ptr<CFakeLogicalLayer> m_layer;
 };
 
 // The child organizations of the root, below its row; the first child holds one of its own.
@@ -65,7 +53,7 @@ class CChildren : public COrganizationList {
 public:
     ~CChildren() override { drop(); }
     void reset(const std::vector<std::string>& members) override {
-        fresh();
+        freshRoot();
         for (const std::string& key : members) manager().addOrganization(record(key, "R"));
         if (!members.empty()) manager().addOrganization(record("below", members.front()));
         deliver();
@@ -89,15 +77,8 @@ public:
         return *m_model;
     }
     std::vector<std::string> shownOrder() override {
-        const QModelIndex root = m_model->index(0, 0);
-        std::vector<std::string> keys;
-        for (int row = 0; row < m_model->rowCount(root); ++row) {
-            keys.push_back(
-                m_model->index(row, 0, root).data(OrganizationGUIDRole).toString().toStdString());
-        }
-        return keys;
+        return rows(*m_model, OrganizationGUIDRole, m_model->index(0, 0));
     }
-    void settle() override { deliver(); }
     std::vector<int> roles() const override { return {OrganizationGUIDRole}; }
 
 private:
@@ -110,7 +91,7 @@ class CPersons : public COrganizationList {
 public:
     ~CPersons() override { drop(); }
     void reset(const std::vector<std::string>& members) override {
-        fresh();
+        freshRoot();
         for (const std::string& key : members) add(key);
         deliver();
     }
@@ -132,13 +113,7 @@ public:
         m_model->reGetPersonsInfo();
         return *m_model;
     }
-    std::vector<std::string> shownOrder() override {
-        std::vector<std::string> keys;
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            keys.push_back(m_model->index(row, 0).data(PersonGUIDRole).toString().toStdString());
-        }
-        return keys;
-    }
+    std::vector<std::string> shownOrder() override { return rows(*m_model, PersonGUIDRole); }
     void settle() override {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (m_model && m_model->isFetchRunning() &&

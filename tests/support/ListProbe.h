@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "support/EventThread.h"
+#include "support/FakeLogicalLayer.h"
 #include "support/ModelMirror.h"
 
 namespace KovrelTest {
@@ -91,6 +93,39 @@ public:
     virtual bool positions() const = 0;
     // What the mirror keeps of each row besides its text.
     virtual std::vector<int> roles() const = 0;
+};
+
+// What the probed kinds share: a layer of their own, made anew for each case, and delivery.
+class CLayerList : public CProbedList {
+public:
+    CEventThread& thread() override { return m_layer->thread(); }
+    void settle() override { deliver(); }
+
+protected:
+    // A new layer, the model over the old one gone first.
+    void fresh() {
+        drop();
+        m_layer = std::make_unique<CFakeLogicalLayer>();
+    }
+    virtual void drop() = 0;
+    void deliver() {
+        for (int round = 0; round < 6; ++round) {
+            m_layer->waitIdle();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    // The text under the role of each row below the parent that has one.
+    static std::vector<std::string> rows(const QAbstractItemModel& model, int role,
+                                         const QModelIndex& parent = QModelIndex()) {
+        std::vector<std::string> keys;
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            const QVariant key = model.index(row, 0, parent).data(role);
+            if (key.isValid()) keys.push_back(key.toString().toStdString());
+        }
+        return keys;
+    }
+
+    std::unique_ptr<CFakeLogicalLayer> m_layer;
 };
 
 // Empty when the model ends equal to the layer and told its mirror every change; else what

@@ -11,58 +11,31 @@
 namespace Kovrel {
 
 // The analyze-channel nodes among the sub-models.
-class CAnalyzeChannelListModel::ChannelRows : public CSubModelRows {
+class CAnalyzeChannelListModel::ChannelRows
+    : public CObjectRows<CSubModelRows, corvane::IAnalyzeChannel> {
 public:
     ChannelRows(CAnalyzeChannelListModel& list, corvane::ITask& task)
-        : CSubModelRows(list), m_list(list), m_task(task), order(list, *this) {}
-
-    bool ListMembers(std::vector<CLiveList::Member>& members) override {
-        std::vector<std::shared_ptr<corvane::IAnalyzeChannel>> channels;
-        if (!m_task.getAnalyzeChannels(channels)) return false;
-        members.resize(channels.size());
-        for (std::size_t i = 0; i < channels.size(); ++i) {
-            members[i].identity = channels[i].get();
-            members[i].object = std::move(channels[i]);
-        }
-        return true;
-    }
-    void NameMember(CLiveList::Member& member) override {
-        if (member.object) member.key = channel(member)->getGUID();
-    }
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        std::shared_ptr<corvane::IAnalyzeChannel> found = m_task.getAnalyzeChannel(key);
-        if (!found) return member;
-        member.key = key;
-        member.identity = found.get();
-        member.object = std::move(found);
-        return member;
-    }
+        : CObjectRows(list), m_list(list), m_task(task) {}
 
 private:
-    static corvane::IAnalyzeChannel* channel(const CLiveList::Member& member) {
-        return static_cast<corvane::IAnalyzeChannel*>(member.object.get());
+    bool List(std::vector<std::shared_ptr<corvane::IAnalyzeChannel>>& channels) override {
+        return m_task.getAnalyzeChannels(channels);
+    }
+    std::shared_ptr<corvane::IAnalyzeChannel> Find(const std::string& key) override {
+        return m_task.getAnalyzeChannel(key);
     }
     bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
-        auto* node = qobject_cast<CAnalyzeChannelElementModel*>(&model);
-        if (!node) return false;
-        if (const auto found = node->getElement()) {
-            member.key = found->getGUID();
-            member.identity = found.get();
-        }
-        return true;
+        return NodeMember<CAnalyzeChannelElementModel>(
+            model, member, [](CAnalyzeChannelElementModel& node) { return node.getElement(); });
     }
     QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t) override {
-        auto found = std::static_pointer_cast<corvane::IAnalyzeChannel>(member.object);
-        if (!found) return nullptr;
-        return new (std::nothrow) CAnalyzeChannelElementModel(m_list.m_param, found, &m_list);
+        auto channel = ObjectOf(member);
+        if (!channel) return nullptr;
+        return new (std::nothrow) CAnalyzeChannelElementModel(m_list.m_param, channel, &m_list);
     }
 
     CAnalyzeChannelListModel& m_list;
     corvane::ITask& m_task;
-
-public:
-    CLiveList order;
 };
 
 CAnalyzeChannelListModel::CAnalyzeChannelListModel(

@@ -118,71 +118,40 @@ void CAbstractElementListModel::ApplyAreaEvent(const CAreaEvent& eventArea) {
 // CElementListModel
 
 // The list's element rows, below the header row.
-class CElementListModel::LiveRows : public CItemListRows {
+class CElementListModel::LiveRows : public CObjectRows<CItemListRows, corvane::IElement> {
 public:
-    explicit LiveRows(CElementListModel& list)
-        : CItemListRows(list), m_list(list), order(list, *this) {}
+    explicit LiveRows(CElementListModel& list) : CObjectRows(list), m_list(list) {}
 
-    bool ListMembers(std::vector<CLiveList::Member>& members) override {
-        std::vector<std::shared_ptr<corvane::IElement>> elements;
-        if (!m_list.m_groupManager->getElementsOfGroup(elements, m_list.m_area,
-                                                       m_list.getElementType(),
-                                                       m_list.m_listParam.groupQueryFlag)) {
-            // A list handed in was read before this model observed the area, so it only stands
-            // in for the fill, and only when the area cannot be listed again.
-            if (!given) return false;
-            elements = *given;
-        }
-        // The GUIDs and kinds are read only where needed: for rows that do not hold the listed
-        // object, and for the rows built.
-        members.resize(elements.size());
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            members[i].identity = elements[i].get();
-            members[i].object = std::move(elements[i]);
-        }
-        return true;
-    }
-    void NameMember(CLiveList::Member& member) override {
-        if (member.object)
-            member.key = static_cast<corvane::IElement*>(member.object.get())->getGUID();
-    }
-    CLiveList::Member FindMember(const std::string& key) override {
-        auto element = m_list.m_groupManager->createElementCopy(m_list.m_area->getGUID(), key);
-        if (!element || m_list.ingoreElement(element->getElementType())) return {};
-        return memberOf(std::move(element));
-    }
-    QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
-        return m_list.MakeRow(std::static_pointer_cast<corvane::IElement>(member.object));
-    }
-
+    // A list handed in was read before this model observed the area, so it only stands in for
+    // the fill, and only when the area cannot be listed again.
     const std::vector<std::shared_ptr<corvane::IElement>>* given = nullptr;
 
 private:
-    static CLiveList::Member memberOf(std::shared_ptr<corvane::IElement> element) {
-        CLiveList::Member member;
-        member.key = element->getGUID();
-        member.identity = element.get();
-        member.object = std::move(element);
-        return member;
+    bool List(std::vector<std::shared_ptr<corvane::IElement>>& elements) override {
+        if (m_list.m_groupManager->getElementsOfGroup(elements, m_list.m_area,
+                                                      m_list.getElementType(),
+                                                      m_list.m_listParam.groupQueryFlag)) {
+            return true;
+        }
+        if (!given) return false;
+        elements = *given;
+        return true;
+    }
+    std::shared_ptr<corvane::IElement> Find(const std::string& key) override {
+        auto element = m_list.m_groupManager->createElementCopy(m_list.m_area->getGUID(), key);
+        return element && !m_list.ingoreElement(element->getElementType()) ? element : nullptr;
     }
     int FirstRow() const override { return headerRows(m_list); }
     bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
-        auto* row = dynamic_cast<CElementItem*>(&item);
-        if (row && row->GetElement()) {
-            member.key = row->GetElement()->getGUID();
-            member.identity = row->GetElement();
-            return true;
-        }
-        const QVariant guid = item.data(ElementGUIDRole);
-        if (!guid.isValid()) return false;
-        member.key = ToUtf8(guid.toString());
-        return true;
+        return ItemMember<CElementItem>(item, ElementGUIDRole, member,
+                                        [](CElementItem& row) { return row.GetElement(); });
+    }
+    // An element of another kind in what the layer gave gets no row.
+    QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
+        return m_list.MakeRow(ObjectOf(member));
     }
 
     CElementListModel& m_list;
-
-public:
-    CLiveList order;
 };
 
 CElementListModel::CElementListModel(

@@ -20,39 +20,11 @@ CAbstractRuleListModel::CAbstractRuleListModel(const LogicNodeParam& param,
 }
 
 // The rule rows.
-class CAbstractRuleListModel::RuleRows : public CItemListRows {
+class CAbstractRuleListModel::RuleRows : public CObjectRows<CItemListRows, corvane::IRule> {
 public:
     RuleRows(CAbstractRuleListModel& list, corvane::ITask& element)
-        : CItemListRows(list), m_list(list), m_element(element), order(list, *this) {}
+        : CObjectRows(list), m_list(list), m_element(element) {}
 
-    bool ListMembers(std::vector<CLiveList::Member>& members) override {
-        std::vector<std::shared_ptr<corvane::IRule>> rules;
-        if (!m_element.getRules(rules)) {
-            if (!given) return false;
-            rules = *given;
-        }
-        members.reserve(rules.size());
-        for (auto& rule : rules) {
-            if (!rule) continue;
-            CLiveList::Member member;
-            member.identity = rule.get();
-            member.object = std::move(rule);
-            members.push_back(std::move(member));
-        }
-        return true;
-    }
-    void NameMember(CLiveList::Member& member) override {
-        if (member.object) member.key = rule(member)->getGUID();
-    }
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        std::shared_ptr<corvane::IRule> found = m_element.getRule(key);
-        if (!found) return member;
-        member.key = key;
-        member.identity = found.get();
-        member.object = std::move(found);
-        return member;
-    }
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override {
         CItemListRows::Reconciled(shown, built);
         // The node above learns of the rules that join after the fill.
@@ -62,37 +34,33 @@ public:
         for (corvane::IRule* added : joined) emit m_list.signalRuleAdded(added);
     }
 
+    // Rules handed in stand in for the fill when the element cannot list its rules.
     const std::vector<std::shared_ptr<corvane::IRule>>* given = nullptr;
 
 private:
-    static corvane::IRule* rule(const CLiveList::Member& member) {
-        return static_cast<corvane::IRule*>(member.object.get());
-    }
-    bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
-        auto* row = dynamic_cast<CRuleItem*>(&item);
-        if (row && row->GetRule()) {
-            member.key = row->GetRule()->getGUID();
-            member.identity = row->GetRule();
-            return true;
-        }
-        const QVariant guid = item.data(RuleGUIDRole);
-        if (!guid.isValid()) return false;
-        member.key = ToUtf8(guid.toString());
+    bool List(std::vector<std::shared_ptr<corvane::IRule>>& rules) override {
+        if (m_element.getRules(rules)) return true;
+        if (!given) return false;
+        rules = *given;
         return true;
     }
+    std::shared_ptr<corvane::IRule> Find(const std::string& key) override {
+        return m_element.getRule(key);
+    }
+    bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
+        return ItemMember<CRuleItem>(item, RuleGUIDRole, member,
+                                     [](CRuleItem& row) { return row.GetRule(); });
+    }
     QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
-        auto found = std::static_pointer_cast<corvane::IRule>(member.object);
-        QStandardItem* row = found ? m_list.CreateRuleRow(found) : nullptr;
-        if (row) m_built.push_back(found.get());
+        auto rule = ObjectOf(member);
+        QStandardItem* row = rule ? m_list.CreateRuleRow(rule) : nullptr;
+        if (row) m_built.push_back(rule.get());
         return row;
     }
 
     CAbstractRuleListModel& m_list;
     corvane::ITask& m_element;
     std::vector<corvane::IRule*> m_built;
-
-public:
-    CLiveList order;
 };
 
 void CAbstractRuleListModel::AttachAndFill(std::vector<std::shared_ptr<corvane::IRule>> rules) {

@@ -41,60 +41,30 @@ CTaskElementModel* findTaskNode(const QuorixGUIToolkit::CCombination_Model& list
 }  // namespace
 
 // The task nodes among the sub-models.
-class CITaskListModel::TaskRows : public CSubModelRows {
+class CITaskListModel::TaskRows : public CObjectRows<CSubModelRows, corvane::IElement> {
 public:
-    explicit TaskRows(CITaskListModel& list)
-        : CSubModelRows(list), m_list(list), order(list, *this) {}
-
-    bool ListMembers(std::vector<CLiveList::Member>& members) override {
-        std::vector<std::shared_ptr<corvane::IElement>> tasks;
-        if (!m_list.m_groupManager->getElementsOfGroup(
-                tasks, m_list.m_area, corvane::IElement::Task, m_list.m_param.groupQueryFlag)) {
-            return false;
-        }
-        members.resize(tasks.size());
-        for (std::size_t i = 0; i < tasks.size(); ++i) {
-            members[i].identity = tasks[i].get();
-            members[i].object = std::move(tasks[i]);
-        }
-        return true;
-    }
-    void NameMember(CLiveList::Member& member) override {
-        if (member.object) member.key = element(member)->getGUID();
-    }
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        auto task = m_list.m_groupManager->createElementCopy(m_list.m_area->getGUID(), key);
-        if (!task || task->getElementType() != corvane::IElement::Task) return member;
-        member.key = key;
-        member.identity = task.get();
-        member.object = std::move(task);
-        return member;
-    }
+    explicit TaskRows(CITaskListModel& list) : CObjectRows(list), m_list(list) {}
 
 private:
-    static corvane::IElement* element(const CLiveList::Member& member) {
-        return static_cast<corvane::IElement*>(member.object.get());
+    bool List(std::vector<std::shared_ptr<corvane::IElement>>& tasks) override {
+        return m_list.m_groupManager->getElementsOfGroup(
+            tasks, m_list.m_area, corvane::IElement::Task, m_list.m_param.groupQueryFlag);
+    }
+    std::shared_ptr<corvane::IElement> Find(const std::string& key) override {
+        auto task = m_list.m_groupManager->createElementCopy(m_list.m_area->getGUID(), key);
+        return task && task->getElementType() == corvane::IElement::Task ? task : nullptr;
     }
     bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
-        auto* node = qobject_cast<CTaskElementModel*>(&model);
-        if (!node) return false;
-        if (const auto task = node->getElement()) {
-            member.key = task->getGUID();
-            member.identity = task.get();
-        }
-        return true;
+        return NodeMember<CTaskElementModel>(
+            model, member, [](CTaskElementModel& node) { return node.getElement(); });
     }
     QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t) override {
-        auto task = std::static_pointer_cast<corvane::IElement>(member.object);
+        auto task = ObjectOf(member);
         if (!task || task->getElementType() != corvane::IElement::Task) return nullptr;
         return new (std::nothrow) CTaskElementModel(m_list.m_param, task, &m_list);
     }
 
     CITaskListModel& m_list;
-
-public:
-    CLiveList order;
 };
 
 CITaskListModel::CITaskListModel(const LogicNodeParam& param,

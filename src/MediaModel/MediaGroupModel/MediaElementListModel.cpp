@@ -104,57 +104,29 @@ QString CMediaElementItem::durationText(int64_t seconds) {
 // CMediaElementListModel
 
 // The element rows.
-class CMediaElementListModel::ElementRows : public CItemListRows {
+class CMediaElementListModel::ElementRows
+    : public CObjectRows<CItemListRows, corvane::IMediaElement> {
 public:
-    explicit ElementRows(CMediaElementListModel& list)
-        : CItemListRows(list), m_list(list), order(list, *this) {}
-
-    bool ListMembers(std::vector<CLiveList::Member>& members) override {
-        std::vector<std::shared_ptr<corvane::IMediaElement>> elements;
-        if (!m_list.m_manager->getMediaElementsOfGroup(elements, m_list.m_group)) return false;
-        members.resize(elements.size());
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            members[i].identity = elements[i].get();
-            members[i].object = std::move(elements[i]);
-        }
-        return true;
-    }
-    void NameMember(CLiveList::Member& member) override {
-        if (member.object) member.key = element(member)->getGUID();
-    }
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        auto found = m_list.m_manager->createMediaElementCopy(m_list.m_group->getGUID(), key);
-        if (!found) return member;
-        member.key = key;
-        member.identity = found.get();
-        member.object = std::move(found);
-        return member;
-    }
+    explicit ElementRows(CMediaElementListModel& list) : CObjectRows(list), m_list(list) {}
 
 private:
-    static corvane::IMediaElement* element(const CLiveList::Member& member) {
-        return static_cast<corvane::IMediaElement*>(member.object.get());
+    bool List(std::vector<std::shared_ptr<corvane::IMediaElement>>& elements) override {
+        return m_list.m_manager->getMediaElementsOfGroup(elements, m_list.m_group);
+    }
+    std::shared_ptr<corvane::IMediaElement> Find(const std::string& key) override {
+        return m_list.m_manager->createMediaElementCopy(m_list.m_group->getGUID(), key);
     }
     bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
-        auto* row = dynamic_cast<CMediaElementItem*>(&item);
-        if (row && row->GetElement()) {
-            member.key = row->GetElement()->getGUID();
-            member.identity = row->GetElement();
-            return true;
-        }
-        return roleText(&item, MediaElementGUIDRole, member.key);
+        return ItemMember<CMediaElementItem>(
+            item, MediaElementGUIDRole, member,
+            [](CMediaElementItem& row) { return row.GetElement(); });
     }
     QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
-        auto found = std::static_pointer_cast<corvane::IMediaElement>(member.object);
-        if (!found) return nullptr;
-        return new (std::nothrow) CMediaElementItem(std::move(found));
+        auto element = ObjectOf(member);
+        return element ? new (std::nothrow) CMediaElementItem(std::move(element)) : nullptr;
     }
 
     CMediaElementListModel& m_list;
-
-public:
-    CLiveList order;
 };
 
 CMediaElementListModel::CMediaElementListModel(std::shared_ptr<corvane::IMediaGroupManager> manager,

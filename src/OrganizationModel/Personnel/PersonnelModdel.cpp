@@ -43,37 +43,33 @@ struct PersonnelModdel::FetchToken {
 
 // The person rows. The layer lists persons only on the fetch's thread, so each person an event
 // names is looked up on its own.
-class PersonnelModdel::PersonRows : public CItemListRows {
+class PersonnelModdel::PersonRows : public CObjectRows<CItemListRows, corvane::IPersonel> {
 public:
-    explicit PersonRows(PersonnelModdel& list)
-        : CItemListRows(list), m_list(list), order(list, *this) {}
+    explicit PersonRows(PersonnelModdel& list) : CObjectRows(list), m_list(list) {}
 
-    bool ListMembers(std::vector<CLiveList::Member>&) override { return false; }
-    // A person the layer holds in this organization now.
-    CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        if (!m_list.m_manager || !m_list.m_organization) return member;
-        corvane::PersonelQueryParam query;
-        query.strFields = kPersonFields;
-        std::shared_ptr<corvane::IPersonel> person = m_list.m_manager->createPersonCopy(key, query);
-        if (!person || person->getOrganizationGUID() != m_list.m_organization->getGUID()) {
-            return member;
-        }
-        member.key = key;
-        member.identity = person.get();
-        member.object = std::move(person);
-        return member;
-    }
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override {
         CItemListRows::Reconciled(shown, built);
         if (built > 0 && m_list.m_filterSet) m_list.refresh();
     }
 
 private:
+    bool List(std::vector<std::shared_ptr<corvane::IPersonel>>&) override { return false; }
+    // A person the layer holds in this organization now.
+    std::shared_ptr<corvane::IPersonel> Find(const std::string& key) override {
+        if (!m_list.m_manager || !m_list.m_organization) return nullptr;
+        corvane::PersonelQueryParam query;
+        query.strFields = kPersonFields;
+        std::shared_ptr<corvane::IPersonel> person = m_list.m_manager->createPersonCopy(key, query);
+        if (!person || person->getOrganizationGUID() != m_list.m_organization->getGUID()) {
+            return nullptr;
+        }
+        return person;
+    }
     bool RowMember(QStandardItem& item, CLiveList::Member& member) const override {
         if (!rowGUID(&item, member.key)) return false;
-        if (auto* row = dynamic_cast<PersonnelItem*>(&item))
+        if (auto* row = dynamic_cast<PersonnelItem*>(&item)) {
             member.identity = row->getPersonPtr().get();
+        }
         return true;
     }
     QStandardItem* BuildItem(const CLiveList::Member& member, std::size_t) override {
@@ -81,14 +77,10 @@ private:
         if (!m_list.m_fetchEnabled || !g_bEnableUpdatePerson || member.key.empty()) return nullptr;
         FUNDRA_LOG_INFO("onOrganizationEvent Add person this is %p , g_bEnableUpdatePerson is %d",
                         static_cast<void*>(&m_list), g_bEnableUpdatePerson ? 1 : 0);
-        return new (std::nothrow)
-            PersonnelItem(std::static_pointer_cast<corvane::IPersonel>(member.object));
+        return new (std::nothrow) PersonnelItem(ObjectOf(member));
     }
 
     PersonnelModdel& m_list;
-
-public:
-    CLiveList order;
 };
 
 PersonnelModdel::PersonnelModdel(bool fetchEnabled,
