@@ -66,7 +66,10 @@ private slots:
     void OnAreaEvent(const Kovrel::CAreaEvent& eventArea);
 };
 
-// The default element list: loads its elements and keeps one element row per element.
+// The default element list: loads its elements and keeps one element row per element, in the
+// area's order. Cost: a burst of area events costs one read of the area's elements of the kind
+// and the rows that change (each moved row one removal and one insertion), O(n log n) in the
+// list's n rows beyond that; lookups by GUID walk the rows, O(n).
 class KOVREL_EXPORT CElementListModel : public CAbstractElementListModel {
     Q_OBJECT
 
