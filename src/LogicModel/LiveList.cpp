@@ -153,10 +153,6 @@ void CLiveList::Moved(const std::string& key) {
     note(key, Hint::Moved);
 }
 
-void CLiveList::Changed() {
-    note(std::string(), Hint::Changed);
-}
-
 void CLiveList::note(std::string key, Hint hint) {
     m_hints.push_back({std::move(key), hint});
     schedule();

@@ -118,8 +118,6 @@ public:
     void Added(const std::string& key);
     void Removed(const std::string& key);
     void Moved(const std::string& key);
-    // Something of the list changed, no member named.
-    void Changed();
     // In the slot, once for every event received, after its hints: the last event in flight
     // reconciles the list.
     void Arrived();
@@ -133,7 +131,7 @@ public:
     void Clear() { m_hints.clear(); }
 
 private:
-    enum class Hint { Added, Removed, Moved, Changed };
+    enum class Hint { Added, Removed, Moved };
     struct Note {
         std::string key;
         Hint hint;
