@@ -35,21 +35,12 @@ using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Peer;
+using KovrelTest::Rows;
 using KovrelTest::ScopedStaticKey;
 
 namespace {
 
 // ---- Files --------------------------------------------------------------------------------
-
-std::vector<std::string> Rows(const std::string& path, const std::string& key) {
-    Lumstore::CSQLite3Conn conn;
-    conn.Open(path, !key.empty(), key);
-    Lumstore::CSQLite3Recordset rows;
-    conn.Execute("SELECT Value FROM Data ORDER BY rowid;", rows);
-    std::vector<std::string> values;
-    for (; !rows.IsEOF(); rows.MoveNext()) values.push_back(rows.GetString(0));
-    return values;
-}
 
 // The rows of a database that key opens and that passes the quick check; false otherwise.
 bool ReadWhole(const std::string& path, const std::string& key, std::vector<std::string>& rows) {

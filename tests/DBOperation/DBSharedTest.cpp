@@ -30,21 +30,11 @@ using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Opens;
 using KovrelTest::Peer;
+using KovrelTest::Rows;
 using KovrelTest::ReadData;
 using KovrelTest::ScopedStaticKey;
 
 namespace {
-
-// Every row of table Data, in order.
-std::vector<std::string> Rows(const std::string& path, const std::string& key) {
-    Lumstore::CSQLite3Conn conn;
-    conn.Open(path, !key.empty(), key);
-    Lumstore::CSQLite3Recordset rows;
-    conn.Execute("SELECT Value FROM Data ORDER BY rowid;", rows);
-    std::vector<std::string> values;
-    for (; !rows.IsEOF(); rows.MoveNext()) values.push_back(rows.GetString(0));
-    return values;
-}
 
 std::string Threw(const std::function<bool()>& operation) {
     try {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Lumstore/SQLite3Conn.h"
 
@@ -33,6 +34,17 @@ inline std::string ReadData(const std::string& path, const std::string& key) {
     Lumstore::CSQLite3Recordset rows;
     conn.Execute("SELECT Value FROM Data;", rows);
     return rows.IsEOF() ? std::string() : rows.GetString(0);
+}
+
+// Every row of table Data, in order.
+inline std::vector<std::string> Rows(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    Lumstore::CSQLite3Recordset rows;
+    conn.Execute("SELECT Value FROM Data ORDER BY rowid;", rows);
+    std::vector<std::string> values;
+    for (; !rows.IsEOF(); rows.MoveNext()) values.push_back(rows.GetString(0));
+    return values;
 }
 
 // Whether the key (plain when empty) opens the database.
