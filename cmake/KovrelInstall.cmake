@@ -34,8 +34,9 @@ install(TARGETS kovrel kovrel_jsonstruct ${KOVREL_PLATFORM_TARGETS}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-# Headers of the library's own implementation: what they declare is not exported, so a host that
-# called it would not link. They stay in the source tree.
+# Headers of the library's own implementation, not for hosts: most of what they declare is not
+# exported, so a host that called it would not link, and what is exported serves the library's own
+# tests. They stay in the source tree.
 set(KOVREL_INTERNAL_HEADERS
   DBOperation/DBFile.h
   DeviceModel/DevicePixmaps.h

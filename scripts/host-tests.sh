@@ -46,7 +46,8 @@ writable=$(readelf -W --dyn-syms "$prefix"/lib/libkovrelprotocol.so |
      ($4 == "OBJECT" || $4 == "TLS") && ($7 in w) { print $8 }' | c++filt |
   grep -vF 'Fundra::CSingleton<protocol::LPCJSONStructFactory>::Instance()::' || true)
 [ -z "$writable" ] || fail "libkovrelprotocol.so exports writable data: $writable"
-for header in DBOperation/DBFile.h ErrorInfo/ErrorText.h JSONStruct/LogTextWork.h \
+for header in DBOperation/DBFile.h ErrorInfo/ErrorText.h JSONStruct/EcmaScriptRegex.h \
+  JSONStruct/LogTextWork.h LogicModel/LiveList.h \
   RemoteConfig/RemoteConfigMgr.h Fundra/Log.h Lumstore/SQLCipher.h; do
   [ ! -e "$prefix/include/Kovrel/$header" ] && [ ! -e "$prefix/include/$header" ] ||
     fail "the internal header $header is installed"
