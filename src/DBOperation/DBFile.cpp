@@ -571,6 +571,10 @@ bool IsWal(sqlite3* db) {
     return TextValue(db, "PRAGMA main.journal_mode;") == "wal";
 }
 
+std::string WalMarkOf(const std::string& database) {
+    return database + ".was-wal";
+}
+
 bool CheckpointAll(sqlite3* db) {
     // busy, frames in the -wal, frames carried: 0, 0, 0 once the -wal is empty.
     sqlite3_stmt* statement = nullptr;

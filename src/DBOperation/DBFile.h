@@ -99,6 +99,12 @@ bool LeaveWal(sqlite3* db, bool& wasWal);
 // Whether the open connection's main database is in WAL mode.
 bool IsWal(sqlite3* db);
 
+// The mark beside a database (its path with links followed) that is there while an operation
+// has taken it out of WAL mode and not yet put its replacement in place. Every operation that
+// takes a database out of WAL mode writes it first and every one that gives the database back
+// honours it, so that a kill of one is mended by whichever runs next.
+std::string WalMarkOf(const std::string& database);
+
 // On a connection that holds its database exclusively: carries every frame of the -wal into the
 // main file and empties the -wal, staying in WAL mode.
 bool CheckpointAll(sqlite3* db);

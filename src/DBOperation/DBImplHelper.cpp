@@ -253,9 +253,11 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     // written before the copy gets its name: the copy stands in for the database only while the
     // database still has it.
     const std::string finishedFrom = finishedCopy + "-from";
-    // There while a migration has taken a WAL database out of WAL mode: the mode the migrated
-    // database gets, also when a kill stopped the check that took it out.
-    const std::string walMark = folder + "maintain/" + name + ".was-wal";
+    // There while a migration (or a re-key) has taken a WAL database out of WAL mode: the mode
+    // the migrated database gets, also when a kill stopped the operation that took it out.
+    const std::string walMark = DBFile::WalMarkOf(database);
+    // Where checks of older versions kept that mark.
+    const std::string oldWalMark = folder + "maintain/" + name + ".was-wal";
 
     if (!DatabaseLibraryLoads()) {
         error = QObject::tr("FailedToReadTheDatabase;TheDatabaseLibraryCantBeLoaded");
@@ -267,6 +269,14 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     DBFile::RemoveStaleTemporaries(workCopy);
     DBFile::RemoveStaleTemporaries(finishedFrom);
     DBFile::RemoveStaleTemporaries(walMark);
+    DBFile::RemoveStaleTemporaries(oldWalMark);
+    if (DBFile::KindOf(oldWalMark) != DBFile::Kind::Missing) {
+        if (DBFile::KindOf(walMark) == DBFile::Kind::Missing) {
+            DBFile::Rename(oldWalMark, walMark);
+        } else {
+            ::unlink(oldWalMark.c_str());
+        }
+    }
     const bool markedWal = DBFile::KindOf(walMark) != DBFile::Kind::Missing;
 
     int resultCode = 0;
@@ -375,9 +385,12 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         return false;
     }
 
-    // A check that does not migrate finds the database that the last migration put in place.
+    // A check that does not migrate finds the database that the last migration put in place, or
+    // one that a killed operation took out of WAL mode: the mark gives it its mode back, and
+    // stays for the next check while that fails.
     const auto current = [&] {
-        if (markedWal) ::unlink(walMark.c_str());
+        const std::string readKey = restored ? key : plain ? std::string() : staticKey;
+        if (markedWal && SetWal(database, readKey)) ::unlink(walMark.c_str());
         return true;
     };
     if (databaseVersion > benchmarkVersion) return current();

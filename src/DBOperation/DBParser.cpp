@@ -347,11 +347,11 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
     }
     // What a killed re-key left beside the file goes before anything reads it.
     DBFile::RemoveStaleTemporaries(database);
-    // There while a re-key has taken the database out of WAL mode and not yet put the re-keyed
-    // one in its place: the re-key keeps the journal mode the database had, also after a kill.
-    // It says only which mode to give back, and giving WAL mode back loses no commit, so it
-    // needs no stamp.
-    const std::string walMark = database + ".was-wal";
+    // There while a re-key (or a check's migration) has taken the database out of WAL mode and
+    // not yet put its replacement in place: the re-key keeps the journal mode the database had,
+    // also after a kill. It says only which mode to give back, and giving WAL mode back loses no
+    // commit, so it needs no stamp.
+    const std::string walMark = DBFile::WalMarkOf(database);
     Connection conn;
     conn.Open(database.c_str());
     conn.Key(oldKey.data(), static_cast<int>(oldKey.size()));
