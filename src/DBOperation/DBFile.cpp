@@ -368,14 +368,6 @@ Result Replace(const std::string& requested, const Steps& steps) {
     return Result::Done;
 }
 
-Result Copy(const std::string& source, const std::string& target,
-            const std::function<bool(const std::string&)>& verify) {
-    Steps steps;
-    steps.write = [&source](const std::string& temp) { return CopyContents(source, temp); };
-    steps.verify = verify;
-    return Replace(target, steps);
-}
-
 std::string AsideName(const std::string& path, const std::string& reason) {
     const std::string base = path + "." + reason;
     std::string name = base;
@@ -573,20 +565,6 @@ bool IsWal(sqlite3* db) {
 
 std::string WalMarkOf(const std::string& database) {
     return database + ".was-wal";
-}
-
-bool CheckpointAll(sqlite3* db) {
-    // busy, frames in the -wal, frames carried: 0, 0, 0 once the -wal is empty.
-    sqlite3_stmt* statement = nullptr;
-    bool emptied = false;
-    if (Lumstore::SQLCipher().prepare_v2(db, "PRAGMA main.wal_checkpoint(TRUNCATE);", -1,
-                                         &statement, nullptr) == SQLITE_OK &&
-        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
-        emptied = Lumstore::SQLCipher().column_int(statement, 0) == 0 &&
-                  Lumstore::SQLCipher().column_int(statement, 1) == 0;
-    }
-    Lumstore::SQLCipher().finalize(statement);
-    return emptied;
 }
 
 bool LeaveWal(sqlite3* db, bool& wasWal) {

@@ -105,10 +105,6 @@ bool IsWal(sqlite3* db);
 // honours it, so that a kill of one is mended by whichever runs next.
 std::string WalMarkOf(const std::string& database);
 
-// On a connection that holds its database exclusively: carries every frame of the -wal into the
-// main file and empties the -wal, staying in WAL mode.
-bool CheckpointAll(sqlite3* db);
-
 // Trades an exclusive hold (out of WAL mode) for one that keeps only writers out, so that other
 // connections of this process may read the database while db holds it: a write transaction
 // that db keeps open. InUse when another connection writes, or put the database back into WAL
@@ -117,10 +113,6 @@ Result HoldAgainstWriters(sqlite3* db);
 
 // Byte copy of source into the existing file target, flushed to disk.
 bool CopyContents(const std::string& source, const std::string& target);
-
-// Replace with CopyContents: target becomes a complete copy of source or stays as it was.
-Result Copy(const std::string& source, const std::string& target,
-            const std::function<bool(const std::string& temp)>& verify = {});
 
 // Flushes a file, or the folder that holds path (so that a rename in it is durable).
 bool Sync(const std::string& path);
