@@ -13,6 +13,7 @@
 
 #include "Fundra/FileUtil.h"
 #include "Fundra/Log.h"
+#include <Kovrel/JSONStruct/LogText.h>
 #include "KLT/KLT.h"
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
@@ -29,13 +30,12 @@ std::string StaticKey() {
 }
 
 // Whether SQLCipher can be loaded: without it no file can be told for a database, and nothing is
-// replaced. The loader's reason is logged.
+// replaced. The loader logs its reason itself.
 bool DatabaseLibraryLoads() {
     try {
         Lumstore::SQLCipher();
         return true;
-    } catch (const Lumstore::CSQlite3Error& error) {
-        FUNDRA_LOG_ERROR("%s", error.what());
+    } catch (const Lumstore::CSQlite3Error&) {
         return false;
     }
 }
@@ -313,7 +313,8 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
                 break;
             case DBFile::Result::Changed:
                 FUNDRA_LOG_WARN("%s changed after %s was migrated from it: migrating it again",
-                                database.c_str(), finishedCopy.c_str());
+                                protocol::json::TextForLog(database).c_str(),
+                                protocol::json::TextForLog(finishedCopy).c_str());
                 DBFile::RemoveDatabase(finishedCopy);
                 break;
             case DBFile::Result::InUse:
@@ -552,7 +553,8 @@ Imported ImportIntoFolder(const std::string& source, const std::string& target,
             case DBFile::Result::Done:
                 if (!steps.keepOldAs.empty()) {
                     FUNDRA_LOG_WARN("%s may have been a database: it is kept as %s",
-                                    replaced.c_str(), steps.keepOldAs.c_str());
+                                    protocol::json::TextForLog(replaced).c_str(),
+                                    protocol::json::TextForLog(steps.keepOldAs).c_str());
                 }
                 return Imported::Done;
             case DBFile::Result::InUse:
