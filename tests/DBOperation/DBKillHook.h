@@ -52,19 +52,19 @@ struct Trapped {
     long number;
     unsigned kind;
 };
+// No pwritev2: its sixth argument is its flags, which the replay would replace by the mark.
 const Trapped kTrapped[] = {
     {SYS_write, kWriteCall},         {SYS_pwrite64, kWriteCall},
     {SYS_writev, kWriteCall},        {SYS_pwritev, kWriteCall},
-    {SYS_pwritev2, kWriteCall},      {SYS_rename, kRenameCall},
-    {SYS_renameat, kRenameCall},     {SYS_renameat2, kRenameCall},
-    {SYS_unlink, kUnlinkCall},       {SYS_unlinkat, kUnlinkCall},
-    {SYS_fsync, kFsyncCall},         {SYS_fdatasync, kFdatasyncCall},
-    {SYS_ftruncate, kFtruncateCall}, {SYS_truncate, kFtruncateCall},
-    {SYS_fchmod, kFchmodCall},       {SYS_fchmodat, kFchmodCall},
-    {SYS_chmod, kFchmodCall},        {SYS_fchown, kFchownCall},
-    {SYS_fchownat, kFchownCall},     {SYS_chown, kFchownCall},
-    {SYS_lchown, kFchownCall},       {SYS_link, kLinkCall},
-    {SYS_linkat, kLinkCall},
+    {SYS_rename, kRenameCall},       {SYS_renameat, kRenameCall},
+    {SYS_renameat2, kRenameCall},    {SYS_unlink, kUnlinkCall},
+    {SYS_unlinkat, kUnlinkCall},     {SYS_fsync, kFsyncCall},
+    {SYS_fdatasync, kFdatasyncCall}, {SYS_ftruncate, kFtruncateCall},
+    {SYS_truncate, kFtruncateCall},  {SYS_fchmod, kFchmodCall},
+    {SYS_fchmodat, kFchmodCall},     {SYS_chmod, kFchmodCall},
+    {SYS_fchown, kFchownCall},       {SYS_fchownat, kFchownCall},
+    {SYS_chown, kFchownCall},        {SYS_lchown, kFchownCall},
+    {SYS_link, kLinkCall},           {SYS_linkat, kLinkCall},
 };
 constexpr long kPassMark = 0x4b6f7672;
 
