@@ -188,9 +188,7 @@ namespace {
 
 using Lumstore::SQLCipher;
 
-[[noreturn]] void ThrowInUse() {
-    throw Lumstore::CSQlite3Error(SQLITE_BUSY, Lumstore::kInUseMessage);
-}
+using Lumstore::ThrowInUse;
 
 // Closes the connection on every way out; Fail throws its current error, or the database's being
 // in use when another SQLite of this process had a file it needed open.
@@ -202,14 +200,10 @@ struct Connection {
     }
 
     [[noreturn]] void Fail() {
-        if (watch.Refused()) {
-            SQLCipher().close(db);
-            db = nullptr;
-            ThrowInUse();
-        }
         Lumstore::CSQlite3Error error(SQLCipher().errcode(db), SQLCipher().errmsg(db));
         SQLCipher().close(db);
         db = nullptr;
+        watch.ThrowIfRefused();
         throw error;
     }
     void Open(const char* path) {

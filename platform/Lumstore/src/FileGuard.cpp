@@ -245,6 +245,14 @@ bool CInUseWatch::Refused() const {
     return t_refusals != m_start;
 }
 
+void CInUseWatch::ThrowIfRefused() const {
+    if (Refused()) ThrowInUse();
+}
+
+void ThrowInUse() {
+    throw CSQlite3Error(SQLITE_BUSY, kInUseMessage);
+}
+
 bool GuardFiles(sqlite3_vfs* unixLayer) {
     if (unixLayer == nullptr || unixLayer->iVersion < 3 || unixLayer->xSetSystemCall == nullptr) {
         return false;
