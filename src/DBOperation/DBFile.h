@@ -4,6 +4,8 @@
 // file beside its target, flushed to disk, checked, and only then renamed over the target. A
 // failure at any point (or a crash) leaves the previous target as it was.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,7 +113,31 @@ std::string WalMarkOf(const std::string& database);
 // mode, for the whole wait, or when the file was replaced meanwhile.
 Result HoldAgainstWriters(sqlite3* db);
 
-// Byte copy of source into the existing file target, flushed to disk.
+// A regular file opened for reading beside SQLite, through the guard of the library's SQLite:
+// never opened while another SQLite of the process has it open (Lumstore::CInUseWatch sees the
+// refusal), nor closed under it, since closing would drop that SQLite's locks. The open does not
+// wait and the kind is taken from the open descriptor: a FIFO or a device in a file's place is
+// refused at once, where a blocking open (or read) would hang until some writer came.
+class CReadOnlyFile {
+public:
+    explicit CReadOnlyFile(const std::string& path);
+    ~CReadOnlyFile();
+    CReadOnlyFile(const CReadOnlyFile&) = delete;
+    CReadOnlyFile& operator=(const CReadOnlyFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    int Descriptor() const { return m_fd; }
+    // The size when it was opened.
+    int64_t Size() const { return m_size; }
+    // Exactly size bytes at offset, or false.
+    bool Read(void* buffer, size_t size, int64_t offset) const;
+
+private:
+    int m_fd = -1;
+    int64_t m_size = 0;
+};
+
+// Byte copy of the regular file source into the existing file target, flushed to disk.
 bool CopyContents(const std::string& source, const std::string& target);
 
 // Flushes a file, or the folder that holds path (so that a rename in it is durable).

@@ -1,7 +1,7 @@
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBImplHelper.h>
 #include <Kovrel/DBOperation/DBParser.h>
-#include <fcntl.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <cstring>
 #include <vector>
 
 #include "Fundra/FileUtil.h"
 #include "Fundra/Log.h"
-#include <Kovrel/JSONStruct/LogText.h>
 #include "KLT/KLT.h"
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
@@ -40,34 +40,16 @@ bool DatabaseLibraryLoads() {
     }
 }
 
-// A file read beside SQLite, through the guard of the library's SQLite: never opened while
-// another SQLite of the process has it open (Lumstore::CInUseWatch sees the refusal), nor closed
-// under it, since closing would drop that SQLite's locks.
-class GuardedFile {
-public:
-    explicit GuardedFile(const std::string& path)
-        : m_fd(Lumstore::OpenFile(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (m_fd >= 0) m_file.open(m_fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    }
-    ~GuardedFile() {
-        m_file.close();
-        if (m_fd >= 0) Lumstore::CloseFile(m_fd);
-    }
-    GuardedFile(const GuardedFile&) = delete;
-    GuardedFile& operator=(const GuardedFile&) = delete;
-    bool IsOpen() const { return m_file.isOpen(); }
-    QFile* operator->() { return &m_file; }
-
-private:
-    int m_fd;
-    QFile m_file;
-};
-
-// Whether the file at path exists and can be read: what an import needs of its source.
+// Whether the file at path is a regular file that can be read: what an import needs of its
+// source.
 bool CanBeRead(const std::string& path) {
-    const DBFile::Kind kind = DBFile::KindOf(DBFile::Resolved(path));
-    if (kind != DBFile::Kind::File && kind != DBFile::Kind::Empty) return false;
-    return GuardedFile(path).IsOpen();
+    return DBFile::CReadOnlyFile(path).IsOpen();
+}
+
+// Whether the file begins with the header of a plain database.
+bool HasPlainHeader(const DBFile::CReadOnlyFile& file) {
+    char header[16];
+    return file.Read(header, sizeof(header), 0) && std::memcmp(header, "SQLite format 3", 16) == 0;
 }
 
 // The keys that the library's own databases have: the static key, or none.
@@ -186,10 +168,10 @@ bool WholePages(qint64 size);
 // counts as none: fewer bytes than the smallest page, a size that is no whole number of pages, or
 // the plain header on a file that does not read as plain.
 bool ProvablyNoDatabase(const std::string& path, bool plainReadFailed) {
-    GuardedFile file(path);
+    const DBFile::CReadOnlyFile file(path);
     if (!file.IsOpen()) return false;
-    if (!WholePages(file->size())) return true;
-    return plainReadFailed && file->read(16) == QByteArray("SQLite format 3", 16);
+    if (!WholePages(file.Size())) return true;
+    return plainReadFailed && HasPlainHeader(file);
 }
 
 bool WholePages(qint64 size) {
@@ -523,9 +505,9 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
 // header, or a whole number of pages (ciphertext of an unknown key looks like random bytes).
 bool MayBeDatabase(const std::string& path) {
     if (DBFile::KindOf(path) != DBFile::Kind::File) return false;
-    GuardedFile file(path);
+    const DBFile::CReadOnlyFile file(path);
     if (!file.IsOpen()) return true;
-    return WholePages(file->size()) || file->read(16) == QByteArray("SQLite format 3", 16);
+    return WholePages(file.Size()) || HasPlainHeader(file);
 }
 
 // Imports the readable file source into a folder as target. A database is imported as one (read

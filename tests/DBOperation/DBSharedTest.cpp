@@ -23,6 +23,7 @@
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBPeerSupport.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
+#include "support/FifoGuard.h"
 
 using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
@@ -718,6 +719,35 @@ TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
             EXPECT_EQ(Beside(database), QStringList{"client.db"});
         }
     }
+}
+
+TEST_F(ShortWait, ImportOfAFifoFailsAtOnce) {
+    // A FIFO in a source's place would hold a blocking open until some writer came.
+    const std::string fifo = InMaintain("source.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Importer importer;
+    const std::function<bool(QString&)> imports[] = {
+        [&](QString& error) {
+            return importer.ImportSingleDB2x(error, QString::fromStdString(fifo),
+                                             QString::fromStdString(name));
+        },
+        [&](QString& error) {
+            return importer.ImportDirFile2x(error, QString::fromStdString(fifo),
+                                            QString::fromStdString(sub));
+        },
+    };
+    for (const auto& import : imports) {
+        std::string text;
+        EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(fifo, [&] { text = ImportText(import); }));
+        EXPECT_EQ(text, "false ImportingDatabaseFailed;CantCopyDatabase");
+    }
+    // The copy itself, as after an import's check of a source that a FIFO has replaced since.
+    const std::string copy = InMaintain("copy");
+    QFile(QString::fromStdString(copy)).open(QIODevice::WriteOnly);
+    bool copied = true;
+    EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(
+        fifo, [&] { copied = Kovrel::DBFile::CopyContents(fifo, copy); }));
+    EXPECT_FALSE(copied);
 }
 
 // ---- The version read waits ---------------------------------------------------------------
