@@ -460,25 +460,21 @@ namespace {
 
 enum class Imported { Done, NoDatabase, InUse, Failed, NoLibrary };
 
-// Imports source as the database target. The source must open (with the static key, or plain)
-// and pass the quick check; it is read through SQLite, so that what a WAL holds comes along,
-// and written with the key it had. checkLock: the lock of the check of this database, which
-// waits for the import or makes it wait.
-Imported ImportDatabase(const std::string& named, const std::string& target,
-                        const std::string& checkLock) {
-    if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
-    // A source that is not there, or cannot be read, cannot be copied; one that can be read is
-    // looked at as a database. Neither happens while another SQLite of this process has it open.
-    const Lumstore::CInUseWatch watch;
-    if (!CanBeRead(named)) return watch.Refused() ? Imported::InUse : Imported::Failed;
+// The key (plain when empty) with which the database at path opens and passes the quick check:
+// the static key, or none. False when neither does. Each try reads the whole file.
+bool FindSoundKey(const std::string& path, std::string& key) {
+    key = StaticKey();
+    if (!key.empty() && IsSound(path, key)) return true;
+    key.clear();
+    return IsSound(path, key);
+}
+
+// Imports the sound database source, which key opens, as the database target: read through
+// SQLite, so that what a WAL holds comes along, and written with the key it had. checkLock: the
+// lock of the check of this database, which waits for the import or makes it wait.
+Imported CopySoundDatabase(const std::string& source, const std::string& key,
+                           const std::string& target, const std::string& checkLock) {
     const DBFile::CFileLock serial(checkLock);
-    // SQLite looks for a -wal beside the name it is given: a link is followed first.
-    const std::string source = DBFile::Resolved(named);
-    std::string key = StaticKey();
-    if (key.empty() || !IsSound(source, key)) {
-        key.clear();
-        if (!IsSound(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
-    }
     DBFile::Steps steps;
     steps.write = [&](const std::string& temp) {
         CopyDatabase(source, key, temp);
@@ -501,6 +497,22 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
     return Imported::Failed;
 }
 
+// Imports named as the database target. The source must open (with the static key, or plain)
+// and pass the quick check.
+Imported ImportDatabase(const std::string& named, const std::string& target,
+                        const std::string& checkLock) {
+    if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
+    // A source that is not there, or cannot be read, cannot be copied; one that can be read is
+    // looked at as a database. Neither happens while another SQLite of this process has it open.
+    const Lumstore::CInUseWatch watch;
+    if (!CanBeRead(named)) return watch.Refused() ? Imported::InUse : Imported::Failed;
+    // SQLite looks for a -wal beside the name it is given: a link is followed first.
+    const std::string source = DBFile::Resolved(named);
+    std::string key;
+    if (!FindSoundKey(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
+    return CopySoundDatabase(source, key, target, checkLock);
+}
+
 // Whether the file at path may be a database that the library cannot open: a plain database's
 // header, or a whole number of pages (ciphertext of an unknown key looks like random bytes).
 bool MayBeDatabase(const std::string& path) {
@@ -516,15 +528,15 @@ bool MayBeDatabase(const std::string& path) {
 Imported ImportIntoFolder(const std::string& source, const std::string& target,
                           const std::string& checkLock) {
     const std::string key = StaticKey();
-    const auto isSound = [&key](const std::string& path) {
-        return IsSound(path, "") || (!key.empty() && IsSound(path, key));
-    };
     // Neither file is judged while another SQLite of this process has it open.
     const Lumstore::CInUseWatch watch;
-    if (isSound(source)) return ImportDatabase(source, target, checkLock);
+    std::string foundKey;
+    if (FindSoundKey(source, foundKey)) {
+        return CopySoundDatabase(source, foundKey, target, checkLock);
+    }
     if (watch.Refused()) return Imported::InUse;
     const std::string replaced = DBFile::Resolved(target);
-    if (isSound(replaced)) return Imported::NoDatabase;
+    if (FindSoundKey(replaced, foundKey)) return Imported::NoDatabase;
     if (watch.Refused()) return Imported::InUse;
     DBFile::Steps steps;
     steps.write = [&source](const std::string& temp) { return DBFile::CopyContents(source, temp); };
