@@ -48,6 +48,7 @@ using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
 using KovrelTest::ScopedStaticKey;
+using KovrelTest::Threw;
 
 namespace {
 
@@ -236,14 +237,6 @@ bool LibraryRefusesEveryDatabase() {
 struct Importer : Kovrel::CDirFileImportImplHelper {
     using CDirFileImportImplHelper::ImportDirFile2x;
 };
-
-std::string Threw(const std::function<bool()>& operation) {
-    try {
-        return operation() ? "true" : "false";
-    } catch (const Lumstore::CSQlite3Error& error) {
-        return error.what();
-    }
-}
 
 // Runs operation on a thread of its own, as the library's database jobs do.
 std::string OnAThread(const std::function<std::string()>& operation) {

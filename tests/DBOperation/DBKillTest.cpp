@@ -31,11 +31,15 @@
 #include "DBOperation/DBPeerSupport.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
+using KovrelTest::Beside;
+using KovrelTest::Call;
 using KovrelTest::CheckImpl;
+using KovrelTest::ChildEnd;
 using KovrelTest::DBCheckTest;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Peer;
 using KovrelTest::Rows;
+using KovrelTest::RunKilled;
 using KovrelTest::ScopedStaticKey;
 
 namespace {
@@ -66,59 +70,6 @@ std::string JournalMode(const std::string& path, const std::string& key) {
     return mode.GetString(0);
 }
 
-QStringList Beside(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    return info.dir().entryList({info.fileName() + "*"},
-                                QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// Runs body in a forked child, killed at the n-th call of the kinds in mask; its text and the
-// calls it made of each kind.
-struct ChildEnd {
-    bool killed = false;
-    std::string text;
-    std::vector<long> calls = std::vector<long>(KovrelTest::kCallKinds, 0);
-};
-
-ChildEnd RunKilled(unsigned mask, long n, const std::function<std::string()>& body) {
-    ChildEnd end;
-    int channel[2];
-    if (pipe(channel) != 0) return end;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(channel[0]);
-        KovrelTest::KillAtCall(mask, n);
-        std::string text = body() + "\n";
-        for (int i = 0; i < KovrelTest::kCallKinds; ++i) {
-            text += std::to_string(KovrelTest::CallsMade(1u << i)) + " ";
-        }
-        if (::write(channel[1], text.data(), text.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string all;
-    char buffer[512];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof(buffer))) != 0;) {
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        all.append(buffer, static_cast<size_t>(got));
-    }
-    close(channel[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    const size_t line = all.find('\n');
-    end.text = all.substr(0, line);
-    if (line != std::string::npos) {
-        std::istringstream counts(all.substr(line + 1));
-        for (long& c : end.calls) counts >> c;
-    }
-    return end;
-}
-
 // Committed rows that only the -wal holds, left by a writer that died.
 void AddRowsInWalOnly(const std::string& path, const std::string& key, int rows) {
     RunKilled(0, 0, [&]() -> std::string {
@@ -130,14 +81,6 @@ void AddRowsInWalOnly(const std::string& path, const std::string& key, int rows)
         }
         _exit(0);
     });
-}
-
-std::string Call(const std::function<bool()>& operation) {
-    try {
-        return operation() ? "true" : "false";
-    } catch (const Lumstore::CSQlite3Error& error) {
-        return std::string("threw ") + error.what();
-    }
 }
 
 // ---- The table ----------------------------------------------------------------------------

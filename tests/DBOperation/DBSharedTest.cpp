@@ -25,6 +25,7 @@
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "support/FifoGuard.h"
 
+using KovrelTest::Beside;
 using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
@@ -34,22 +35,9 @@ using KovrelTest::Peer;
 using KovrelTest::Rows;
 using KovrelTest::ReadData;
 using KovrelTest::ScopedStaticKey;
+using KovrelTest::Threw;
 
 namespace {
-
-std::string Threw(const std::function<bool()>& operation) {
-    try {
-        return operation() ? "true" : "false";
-    } catch (const Lumstore::CSQlite3Error& error) {
-        return error.what();
-    }
-}
-
-QStringList Beside(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    return info.dir().entryList({info.fileName() + "*"},
-                                QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 // The hashes of a database and its sidecars, to show that none of them changed; the -shm last.
 std::vector<QByteArray> Hashes(const std::string& path) {
