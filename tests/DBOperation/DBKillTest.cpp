@@ -115,6 +115,11 @@ public:
             target = database, oldKey = "old", newKey = "k", carries = false;
         } else if (op == "import") {
             target = imported, oldKey = "", newKey = "", carries = false;
+        } else if (op == "folder-import") {
+            // A file that is no database over one of a key the library does not know: the old
+            // file is kept aside (a second link) before the new one takes its name.
+            source = imported;
+            target = database, oldKey = "not ours", newKey = "", carries = false;
         } else {
             target = database, oldKey = "s3cret", newKey = "s3cret", carries = true;
         }
@@ -160,8 +165,67 @@ public:
         if (GetParam().op == std::string("check")) {
             MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
         }
+        if (FolderImport()) {
+            QFile file(QString::fromStdString(source));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            QByteArray bytes(8192, '\0');
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+            file.write(bytes);
+            return;
+        }
         MakeDatabase(source, "", "client", "2.0.0.0",
                      GetParam().op == std::string("import") ? "imported" : "exported");
+    }
+
+    bool FolderImport() const { return GetParam().op == std::string("folder-import"); }
+
+    // The files that stand for the old target of a folder import: the target while it has not
+    // been replaced, and what was kept aside. Each must hold every row of the old one, and one of
+    // them each row a peer was told it committed.
+    void ExpectOldKept(bool finished, const std::vector<int>& reported) {
+        std::vector<std::string> found;
+        const bool oldInPlace = !finished && ReadWhole(target, oldKey, found);
+        if (!oldInPlace && KovrelTest::FileHash(target) != KovrelTest::FileHash(source)) {
+            ADD_FAILURE() << "the target is neither the old file nor the new one";
+            return;
+        }
+        std::vector<std::string> standing;
+        if (oldInPlace) standing.push_back(target);
+        const QString folder = QFileInfo(QString::fromStdString(target)).path() + "/";
+        // A killed writer's temporary file may stay until the next run starts; the next run keeps
+        // the first one's file aside too, since it may be a database as well.
+        for (const QString& left : Beside(target)) {
+            if (left == "client.db") continue;
+            const std::string path = (folder + left).toStdString();
+            if (left.startsWith("client.db.replaced") &&
+                KovrelTest::FileHash(path) == KovrelTest::FileHash(source)) {
+                continue;
+            }
+            if (left.startsWith("client.db.replaced")) {
+                standing.push_back((folder + left).toStdString());
+            } else {
+                EXPECT_FALSE(finished) << left.toStdString() << " is left";
+            }
+        }
+        EXPECT_FALSE(standing.empty()) << "the old file was not kept";
+        std::set<std::string> anywhere;
+        for (const std::string& path : standing) {
+            SCOPED_TRACE(path);
+            if (!ReadWhole(path, oldKey, found)) {
+                ADD_FAILURE() << "not kept whole";
+                continue;
+            }
+            const std::set<std::string> rows(found.begin(), found.end());
+            for (const std::string& row : initial) {
+                EXPECT_EQ(rows.count(row), 1u) << "row '" << row << "' is gone";
+            }
+            anywhere.insert(rows.begin(), rows.end());
+        }
+        for (const int row : reported) {
+            EXPECT_EQ(anywhere.count("peer " + std::to_string(row)), 1u)
+                << "row " << row << " was reported committed and is missing";
+        }
     }
 
     // The operation; again is its next run, which re-keys from whichever key opens the file.
@@ -174,6 +238,15 @@ public:
         if (op == "export") {
             return Call(
                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str()); });
+        }
+        if (op == "folder-import") {
+            struct Importer : Kovrel::CDirFileImportImplHelper {
+                using CDirFileImportImplHelper::ImportDirFile2x;
+            } importer;
+            QString error;
+            const bool ok = importer.ImportDirFile2x(error, QString::fromStdString(source),
+                                                     QString::fromStdString(sub));
+            return ok ? "true" : "false " + error.toStdString();
         }
         if (op == "import") {
             struct Importer : Kovrel::CDBImportImplHelper {
@@ -217,6 +290,10 @@ public:
 
     // After a kill: the old content whole with every row committed to it, or the new whole.
     void ExpectWhole(const std::vector<int>& reported, const std::vector<int>& sinceKill) {
+        if (FolderImport()) {
+            ExpectOldKept(false, reported);
+            return;
+        }
         std::set<std::string> rows;
         const std::string which = Standing(rows);
         if (which.empty()) return;
@@ -240,6 +317,10 @@ public:
 
     void ExpectFinished(const std::vector<int>& reported) {
         const std::string op = GetParam().op;
+        if (FolderImport()) {
+            ExpectOldKept(true, {});
+            return;
+        }
         std::vector<std::string> found;
         ASSERT_TRUE(ReadWhole(target, newKey, found));
         if (!carries) {
@@ -319,7 +400,6 @@ TEST_P(KillTable, EveryKillLeavesOldOrNewAndTheNextRunFinishes) {
     const long slack = GetParam().mode == Mode::WalWithPeer ? 1 : 0;
     for (int i = 0; i < KovrelTest::kCallKinds; ++i) {
         const unsigned kind = 1u << i;
-        if (kind == KovrelTest::kLinkCall) continue;
         const long made = calls[static_cast<size_t>(i)] + slack;
         std::vector<long> points;
         if (kind != KovrelTest::kWriteCall || full) {
@@ -348,7 +428,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"import", Mode::Wal}, Scenario{"import", Mode::WalWithPeer},
                       Scenario{"import", Mode::WalAfterDeath}, Scenario{"check", Mode::Rollback},
                       Scenario{"check", Mode::Wal}, Scenario{"check", Mode::WalWithPeer},
-                      Scenario{"check", Mode::WalAfterDeath}),
+                      Scenario{"check", Mode::WalAfterDeath},
+                      Scenario{"folder-import", Mode::Rollback},
+                      Scenario{"folder-import", Mode::Wal},
+                      Scenario{"folder-import", Mode::WalWithPeer},
+                      Scenario{"folder-import", Mode::WalAfterDeath}),
     ScenarioName);
 
 }  // namespace
