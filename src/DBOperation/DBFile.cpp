@@ -94,23 +94,46 @@ bool Rename(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool CopyContents(const std::string& source, const std::string& target) {
-    const int in = OpenRetrying(source.c_str(), O_RDONLY);
-    if (in < 0) return false;
+CReadOnlyFile::CReadOnlyFile(const std::string& path) {
+    m_fd = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (m_fd < 0) return;
     struct stat info {};
-    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
-        Lumstore::CloseFile(in);
-        return false;
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        Lumstore::CloseFile(m_fd);
+        m_fd = -1;
+        return;
     }
+    m_size = info.st_size;
+}
+
+CReadOnlyFile::~CReadOnlyFile() {
+    if (m_fd >= 0) Lumstore::CloseFile(m_fd);
+}
+
+bool CReadOnlyFile::Read(void* buffer, size_t size, int64_t offset) const {
+    auto* out = static_cast<char*>(buffer);
+    while (size > 0) {
+        const ssize_t got = ::pread(m_fd, out, size, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        out += got;
+        size -= static_cast<size_t>(got);
+        offset += got;
+    }
+    return true;
+}
+
+bool CopyContents(const std::string& source, const std::string& target) {
+    const CReadOnlyFile in(source);
+    if (!in.IsOpen()) return false;
     const int out = OpenRetrying(target.c_str(), O_WRONLY | O_TRUNC);
-    if (out < 0) {
-        Lumstore::CloseFile(in);
-        return false;
-    }
+    if (out < 0) return false;
     bool ok = true;
     std::vector<char> buffer(1 << 20);
     for (;;) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        const ssize_t got = ::read(in.Descriptor(), buffer.data(), buffer.size());
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -122,7 +145,6 @@ bool CopyContents(const std::string& source, const std::string& target) {
             break;
         }
     }
-    Lumstore::CloseFile(in);
     if (ok) ok = ::fsync(out) == 0;
     if (Lumstore::CloseFile(out) != 0) ok = false;
     return ok;
@@ -238,8 +260,8 @@ struct KeyedHolder {
         // SQLite takes a file shorter than a page for an empty database, and holding it would
         // write a header: only what has the size of a database is held so.
         struct stat info {};
-        if (KindOf(target) != Kind::File || ::stat(target.c_str(), &info) != 0 ||
-            info.st_size < 512 || info.st_size % 512 != 0) {
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 512 ||
+            info.st_size % 512 != 0) {
             return Result::Failed;
         }
         for (const std::string& key : keys) {
@@ -366,14 +388,6 @@ Result Replace(const std::string& requested, const Steps& steps) {
     keyed.done = true;
     SyncFolderOf(target);
     return Result::Done;
-}
-
-Result Copy(const std::string& source, const std::string& target,
-            const std::function<bool(const std::string&)>& verify) {
-    Steps steps;
-    steps.write = [&source](const std::string& temp) { return CopyContents(source, temp); };
-    steps.verify = verify;
-    return Replace(target, steps);
 }
 
 std::string AsideName(const std::string& path, const std::string& reason) {
@@ -571,18 +585,8 @@ bool IsWal(sqlite3* db) {
     return TextValue(db, "PRAGMA main.journal_mode;") == "wal";
 }
 
-bool CheckpointAll(sqlite3* db) {
-    // busy, frames in the -wal, frames carried: 0, 0, 0 once the -wal is empty.
-    sqlite3_stmt* statement = nullptr;
-    bool emptied = false;
-    if (Lumstore::SQLCipher().prepare_v2(db, "PRAGMA main.wal_checkpoint(TRUNCATE);", -1,
-                                         &statement, nullptr) == SQLITE_OK &&
-        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
-        emptied = Lumstore::SQLCipher().column_int(statement, 0) == 0 &&
-                  Lumstore::SQLCipher().column_int(statement, 1) == 0;
-    }
-    Lumstore::SQLCipher().finalize(statement);
-    return emptied;
+std::string WalMarkOf(const std::string& database) {
+    return database + ".was-wal";
 }
 
 bool LeaveWal(sqlite3* db, bool& wasWal) {

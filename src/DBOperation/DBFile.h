@@ -4,6 +4,8 @@
 // file beside its target, flushed to disk, checked, and only then renamed over the target. A
 // failure at any point (or a crash) leaves the previous target as it was.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,9 +101,11 @@ bool LeaveWal(sqlite3* db, bool& wasWal);
 // Whether the open connection's main database is in WAL mode.
 bool IsWal(sqlite3* db);
 
-// On a connection that holds its database exclusively: carries every frame of the -wal into the
-// main file and empties the -wal, staying in WAL mode.
-bool CheckpointAll(sqlite3* db);
+// The mark beside a database (its path with links followed) that is there while an operation
+// has taken it out of WAL mode and not yet put its replacement in place. Every operation that
+// takes a database out of WAL mode writes it first and every one that gives the database back
+// honours it, so that a kill of one is mended by whichever runs next.
+std::string WalMarkOf(const std::string& database);
 
 // Trades an exclusive hold (out of WAL mode) for one that keeps only writers out, so that other
 // connections of this process may read the database while db holds it: a write transaction
@@ -109,12 +113,32 @@ bool CheckpointAll(sqlite3* db);
 // mode, for the whole wait, or when the file was replaced meanwhile.
 Result HoldAgainstWriters(sqlite3* db);
 
-// Byte copy of source into the existing file target, flushed to disk.
-bool CopyContents(const std::string& source, const std::string& target);
+// A regular file opened for reading beside SQLite, through the guard of the library's SQLite:
+// never opened while another SQLite of the process has it open (Lumstore::CInUseWatch sees the
+// refusal), nor closed under it, since closing would drop that SQLite's locks. The open does not
+// wait and the kind is taken from the open descriptor: a FIFO or a device in a file's place is
+// refused at once, where a blocking open (or read) would hang until some writer came.
+class CReadOnlyFile {
+public:
+    explicit CReadOnlyFile(const std::string& path);
+    ~CReadOnlyFile();
+    CReadOnlyFile(const CReadOnlyFile&) = delete;
+    CReadOnlyFile& operator=(const CReadOnlyFile&) = delete;
 
-// Replace with CopyContents: target becomes a complete copy of source or stays as it was.
-Result Copy(const std::string& source, const std::string& target,
-            const std::function<bool(const std::string& temp)>& verify = {});
+    bool IsOpen() const { return m_fd >= 0; }
+    int Descriptor() const { return m_fd; }
+    // The size when it was opened.
+    int64_t Size() const { return m_size; }
+    // Exactly size bytes at offset, or false.
+    bool Read(void* buffer, size_t size, int64_t offset) const;
+
+private:
+    int m_fd = -1;
+    int64_t m_size = 0;
+};
+
+// Byte copy of the regular file source into the existing file target, flushed to disk.
+bool CopyContents(const std::string& source, const std::string& target);
 
 // Flushes a file, or the folder that holds path (so that a rename in it is durable).
 bool Sync(const std::string& path);

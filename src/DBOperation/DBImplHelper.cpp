@@ -1,7 +1,7 @@
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBImplHelper.h>
 #include <Kovrel/DBOperation/DBParser.h>
-#include <fcntl.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <cstring>
 #include <vector>
 
 #include "Fundra/FileUtil.h"
@@ -29,45 +30,26 @@ std::string StaticKey() {
 }
 
 // Whether SQLCipher can be loaded: without it no file can be told for a database, and nothing is
-// replaced. The loader's reason is logged.
+// replaced. The loader logs its reason itself.
 bool DatabaseLibraryLoads() {
     try {
         Lumstore::SQLCipher();
         return true;
-    } catch (const Lumstore::CSQlite3Error& error) {
-        FUNDRA_LOG_ERROR("%s", error.what());
+    } catch (const Lumstore::CSQlite3Error&) {
         return false;
     }
 }
 
-// A file read beside SQLite, through the guard of the library's SQLite: never opened while
-// another SQLite of the process has it open (Lumstore::CInUseWatch sees the refusal), nor closed
-// under it, since closing would drop that SQLite's locks.
-class GuardedFile {
-public:
-    explicit GuardedFile(const std::string& path)
-        : m_fd(Lumstore::OpenFile(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (m_fd >= 0) m_file.open(m_fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    }
-    ~GuardedFile() {
-        m_file.close();
-        if (m_fd >= 0) Lumstore::CloseFile(m_fd);
-    }
-    GuardedFile(const GuardedFile&) = delete;
-    GuardedFile& operator=(const GuardedFile&) = delete;
-    bool IsOpen() const { return m_file.isOpen(); }
-    QFile* operator->() { return &m_file; }
-
-private:
-    int m_fd;
-    QFile m_file;
-};
-
-// Whether the file at path exists and can be read: what an import needs of its source.
+// Whether the file at path is a regular file that can be read: what an import needs of its
+// source.
 bool CanBeRead(const std::string& path) {
-    const DBFile::Kind kind = DBFile::KindOf(DBFile::Resolved(path));
-    if (kind != DBFile::Kind::File && kind != DBFile::Kind::Empty) return false;
-    return GuardedFile(path).IsOpen();
+    return DBFile::CReadOnlyFile(path).IsOpen();
+}
+
+// Whether the file begins with the header of a plain database.
+bool HasPlainHeader(const DBFile::CReadOnlyFile& file) {
+    char header[16];
+    return file.Read(header, sizeof(header), 0) && std::memcmp(header, "SQLite format 3", 16) == 0;
 }
 
 // The keys that the library's own databases have: the static key, or none.
@@ -186,10 +168,10 @@ bool WholePages(qint64 size);
 // counts as none: fewer bytes than the smallest page, a size that is no whole number of pages, or
 // the plain header on a file that does not read as plain.
 bool ProvablyNoDatabase(const std::string& path, bool plainReadFailed) {
-    GuardedFile file(path);
+    const DBFile::CReadOnlyFile file(path);
     if (!file.IsOpen()) return false;
-    if (!WholePages(file->size())) return true;
-    return plainReadFailed && file->read(16) == QByteArray("SQLite format 3", 16);
+    if (!WholePages(file.Size())) return true;
+    return plainReadFailed && HasPlainHeader(file);
 }
 
 bool WholePages(qint64 size) {
@@ -253,9 +235,11 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     // written before the copy gets its name: the copy stands in for the database only while the
     // database still has it.
     const std::string finishedFrom = finishedCopy + "-from";
-    // There while a migration has taken a WAL database out of WAL mode: the mode the migrated
-    // database gets, also when a kill stopped the check that took it out.
-    const std::string walMark = folder + "maintain/" + name + ".was-wal";
+    // There while a migration (or a re-key) has taken a WAL database out of WAL mode: the mode
+    // the migrated database gets, also when a kill stopped the operation that took it out.
+    const std::string walMark = DBFile::WalMarkOf(database);
+    // Where checks of older versions kept that mark.
+    const std::string oldWalMark = folder + "maintain/" + name + ".was-wal";
 
     if (!DatabaseLibraryLoads()) {
         error = QObject::tr("FailedToReadTheDatabase;TheDatabaseLibraryCantBeLoaded");
@@ -267,6 +251,14 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     DBFile::RemoveStaleTemporaries(workCopy);
     DBFile::RemoveStaleTemporaries(finishedFrom);
     DBFile::RemoveStaleTemporaries(walMark);
+    DBFile::RemoveStaleTemporaries(oldWalMark);
+    if (DBFile::KindOf(oldWalMark) != DBFile::Kind::Missing) {
+        if (DBFile::KindOf(walMark) == DBFile::Kind::Missing) {
+            DBFile::Rename(oldWalMark, walMark);
+        } else {
+            ::unlink(oldWalMark.c_str());
+        }
+    }
     const bool markedWal = DBFile::KindOf(walMark) != DBFile::Kind::Missing;
 
     int resultCode = 0;
@@ -303,7 +295,8 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
                 break;
             case DBFile::Result::Changed:
                 FUNDRA_LOG_WARN("%s changed after %s was migrated from it: migrating it again",
-                                database.c_str(), finishedCopy.c_str());
+                                protocol::json::TextForLog(database).c_str(),
+                                protocol::json::TextForLog(finishedCopy).c_str());
                 DBFile::RemoveDatabase(finishedCopy);
                 break;
             case DBFile::Result::InUse:
@@ -375,9 +368,12 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         return false;
     }
 
-    // A check that does not migrate finds the database that the last migration put in place.
+    // A check that does not migrate finds the database that the last migration put in place, or
+    // one that a killed operation took out of WAL mode: the mark gives it its mode back, and
+    // stays for the next check while that fails.
     const auto current = [&] {
-        if (markedWal) ::unlink(walMark.c_str());
+        const std::string readKey = restored ? key : plain ? std::string() : staticKey;
+        if (markedWal && SetWal(database, readKey)) ::unlink(walMark.c_str());
         return true;
     };
     if (databaseVersion > benchmarkVersion) return current();
@@ -464,25 +460,21 @@ namespace {
 
 enum class Imported { Done, NoDatabase, InUse, Failed, NoLibrary };
 
-// Imports source as the database target. The source must open (with the static key, or plain)
-// and pass the quick check; it is read through SQLite, so that what a WAL holds comes along,
-// and written with the key it had. checkLock: the lock of the check of this database, which
-// waits for the import or makes it wait.
-Imported ImportDatabase(const std::string& named, const std::string& target,
-                        const std::string& checkLock) {
-    if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
-    // A source that is not there, or cannot be read, cannot be copied; one that can be read is
-    // looked at as a database. Neither happens while another SQLite of this process has it open.
-    const Lumstore::CInUseWatch watch;
-    if (!CanBeRead(named)) return watch.Refused() ? Imported::InUse : Imported::Failed;
+// The key (plain when empty) with which the database at path opens and passes the quick check:
+// the static key, or none. False when neither does. Each try reads the whole file.
+bool FindSoundKey(const std::string& path, std::string& key) {
+    key = StaticKey();
+    if (!key.empty() && IsSound(path, key)) return true;
+    key.clear();
+    return IsSound(path, key);
+}
+
+// Imports the sound database source, which key opens, as the database target: read through
+// SQLite, so that what a WAL holds comes along, and written with the key it had. checkLock: the
+// lock of the check of this database, which waits for the import or makes it wait.
+Imported CopySoundDatabase(const std::string& source, const std::string& key,
+                           const std::string& target, const std::string& checkLock) {
     const DBFile::CFileLock serial(checkLock);
-    // SQLite looks for a -wal beside the name it is given: a link is followed first.
-    const std::string source = DBFile::Resolved(named);
-    std::string key = StaticKey();
-    if (key.empty() || !IsSound(source, key)) {
-        key.clear();
-        if (!IsSound(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
-    }
     DBFile::Steps steps;
     steps.write = [&](const std::string& temp) {
         CopyDatabase(source, key, temp);
@@ -505,13 +497,29 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
     return Imported::Failed;
 }
 
+// Imports named as the database target. The source must open (with the static key, or plain)
+// and pass the quick check.
+Imported ImportDatabase(const std::string& named, const std::string& target,
+                        const std::string& checkLock) {
+    if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
+    // A source that is not there, or cannot be read, cannot be copied; one that can be read is
+    // looked at as a database. Neither happens while another SQLite of this process has it open.
+    const Lumstore::CInUseWatch watch;
+    if (!CanBeRead(named)) return watch.Refused() ? Imported::InUse : Imported::Failed;
+    // SQLite looks for a -wal beside the name it is given: a link is followed first.
+    const std::string source = DBFile::Resolved(named);
+    std::string key;
+    if (!FindSoundKey(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
+    return CopySoundDatabase(source, key, target, checkLock);
+}
+
 // Whether the file at path may be a database that the library cannot open: a plain database's
 // header, or a whole number of pages (ciphertext of an unknown key looks like random bytes).
 bool MayBeDatabase(const std::string& path) {
     if (DBFile::KindOf(path) != DBFile::Kind::File) return false;
-    GuardedFile file(path);
+    const DBFile::CReadOnlyFile file(path);
     if (!file.IsOpen()) return true;
-    return WholePages(file->size()) || file->read(16) == QByteArray("SQLite format 3", 16);
+    return WholePages(file.Size()) || HasPlainHeader(file);
 }
 
 // Imports the readable file source into a folder as target. A database is imported as one (read
@@ -520,15 +528,15 @@ bool MayBeDatabase(const std::string& path) {
 Imported ImportIntoFolder(const std::string& source, const std::string& target,
                           const std::string& checkLock) {
     const std::string key = StaticKey();
-    const auto isSound = [&key](const std::string& path) {
-        return IsSound(path, "") || (!key.empty() && IsSound(path, key));
-    };
     // Neither file is judged while another SQLite of this process has it open.
     const Lumstore::CInUseWatch watch;
-    if (isSound(source)) return ImportDatabase(source, target, checkLock);
+    std::string foundKey;
+    if (FindSoundKey(source, foundKey)) {
+        return CopySoundDatabase(source, foundKey, target, checkLock);
+    }
     if (watch.Refused()) return Imported::InUse;
     const std::string replaced = DBFile::Resolved(target);
-    if (isSound(replaced)) return Imported::NoDatabase;
+    if (FindSoundKey(replaced, foundKey)) return Imported::NoDatabase;
     if (watch.Refused()) return Imported::InUse;
     DBFile::Steps steps;
     steps.write = [&source](const std::string& temp) { return DBFile::CopyContents(source, temp); };
@@ -539,7 +547,8 @@ Imported ImportIntoFolder(const std::string& source, const std::string& target,
             case DBFile::Result::Done:
                 if (!steps.keepOldAs.empty()) {
                     FUNDRA_LOG_WARN("%s may have been a database: it is kept as %s",
-                                    replaced.c_str(), steps.keepOldAs.c_str());
+                                    protocol::json::TextForLog(replaced).c_str(),
+                                    protocol::json::TextForLog(steps.keepOldAs).c_str());
                 }
                 return Imported::Done;
             case DBFile::Result::InUse:

@@ -188,9 +188,7 @@ namespace {
 
 using Lumstore::SQLCipher;
 
-[[noreturn]] void ThrowInUse() {
-    throw Lumstore::CSQlite3Error(SQLITE_BUSY, Lumstore::kInUseMessage);
-}
+using Lumstore::ThrowInUse;
 
 // Closes the connection on every way out; Fail throws its current error, or the database's being
 // in use when another SQLite of this process had a file it needed open.
@@ -202,14 +200,10 @@ struct Connection {
     }
 
     [[noreturn]] void Fail() {
-        if (watch.Refused()) {
-            SQLCipher().close(db);
-            db = nullptr;
-            ThrowInUse();
-        }
         Lumstore::CSQlite3Error error(SQLCipher().errcode(db), SQLCipher().errmsg(db));
         SQLCipher().close(db);
         db = nullptr;
+        watch.ThrowIfRefused();
         throw error;
     }
     void Open(const char* path) {
@@ -347,11 +341,11 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
     }
     // What a killed re-key left beside the file goes before anything reads it.
     DBFile::RemoveStaleTemporaries(database);
-    // There while a re-key has taken the database out of WAL mode and not yet put the re-keyed
-    // one in its place: the re-key keeps the journal mode the database had, also after a kill.
-    // It says only which mode to give back, and giving WAL mode back loses no commit, so it
-    // needs no stamp.
-    const std::string walMark = database + ".was-wal";
+    // There while a re-key (or a check's migration) has taken the database out of WAL mode and
+    // not yet put its replacement in place: the re-key keeps the journal mode the database had,
+    // also after a kill. It says only which mode to give back, and giving WAL mode back loses no
+    // commit, so it needs no stamp.
+    const std::string walMark = DBFile::WalMarkOf(database);
     Connection conn;
     conn.Open(database.c_str());
     conn.Key(oldKey.data(), static_cast<int>(oldKey.size()));

@@ -77,18 +77,20 @@ private:
 // Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not open it, the file
 // has other hard links (they would keep the old key), another connection keeps the database
 // for the whole bounded wait or another SQLite of this process has it open (SQLITE_BUSY,
-// "database is in use by another connection"), or the re-key fails. The re-keyed database (WAL frames included, in the journal mode it had, with the
-// file's owner and mode) replaces the old file whole, or the old file stays as it was. Through a
-// symbolic link the file it names is re-keyed.
+// "database is in use by another connection"), or the re-key fails. The re-keyed database (WAL
+// frames included, in the journal mode it had, with the file's owner and mode) replaces the old
+// file whole, or the old file stays as it was. Through a symbolic link the file it names is
+// re-keyed.
 KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey,
                                   const char* path);
 
 // Writes an encrypted copy of the plain database sourcePath to targetPath, keyed with the
 // zero-terminated key. False for a null key or a keyLength of 0; throws Lumstore::CSQlite3Error
 // when the source is missing, another connection keeps targetPath for the whole bounded wait
-// (another SQLite of this process, as long as it has either file open), or the copy fails. The copy replaces targetPath only once it is complete, flushed and opens with
-// key; on failure targetPath stays as it was. Nothing that stood beside the old target (-wal,
-// -shm, -journal) is left beside the copy.
+// (another SQLite of this process, as long as it has either file open), or the copy fails. The
+// copy replaces targetPath only once it is complete, flushed and opens with key; on failure
+// targetPath stays as it was. Nothing that stood beside the old target (-wal, -shm, -journal) is
+// left beside the copy.
 KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
                                     const char* targetPath);
 

@@ -30,44 +30,10 @@ uint32_t LittleEndian32(const unsigned char* p) {
     return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }
 
-// A sidecar read with its own descriptor: SQLite holds no lock on a -wal or a -journal, so
+// A sidecar is read with its own descriptor: SQLite holds no lock on a -wal or a -journal, so
 // closing the descriptor drops none. It goes through the guard of the library's SQLite all the
 // same, which opens nothing another SQLite of the process has open.
-class Sidecar {
-public:
-    explicit Sidecar(const std::string& path) {
-        do {
-            m_fd = Lumstore::OpenFile(path.c_str(), O_RDONLY | O_CLOEXEC);
-        } while (m_fd < 0 && errno == EINTR);
-        struct stat info {};
-        if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) m_size = info.st_size;
-    }
-    ~Sidecar() {
-        if (m_fd >= 0) Lumstore::CloseFile(m_fd);
-    }
-    Sidecar(const Sidecar&) = delete;
-    Sidecar& operator=(const Sidecar&) = delete;
-
-    bool IsOpen() const { return m_fd >= 0; }
-    int64_t Size() const { return m_size; }
-    // Exactly size bytes at offset, or false.
-    bool Read(void* buffer, size_t size, int64_t offset) const {
-        auto* out = static_cast<char*>(buffer);
-        while (size > 0) {
-            const ssize_t got = ::pread(m_fd, out, size, offset);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return false;
-            out += got;
-            size -= static_cast<size_t>(got);
-            offset += got;
-        }
-        return true;
-    }
-
-private:
-    int m_fd = -1;
-    int64_t m_size = 0;
-};
+using Sidecar = CReadOnlyFile;
 
 bool WriteMain(sqlite3_file* file, const void* data, int size, int64_t offset) {
     return file->pMethods->xWrite(file, data, size, offset) == SQLITE_OK;
@@ -293,10 +259,6 @@ bool PlayBack(const Sidecar& journal, sqlite3_file* file) {
     return true;
 }
 
-bool Unlink(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
-}
-
 uint64_t Fnv1a(const unsigned char* data, size_t size, uint64_t hash = 14695981039346656037ull) {
     for (size_t i = 0; i < size; ++i) {
         hash ^= data[i];
@@ -393,9 +355,11 @@ bool SettleSidecars(const std::string& path, sqlite3_file* file) {
     // a -wal is rebuilt by the next opener.
     bool removed = false;
     for (const std::string* sidecar : {&walPath, &journalPath, &shmPath}) {
-        if (KindOf(*sidecar) == Kind::Missing) continue;
-        if (!Unlink(*sidecar)) return false;
-        removed = true;
+        if (::unlink(sidecar->c_str()) == 0) {
+            removed = true;
+        } else if (errno != ENOENT) {
+            return false;
+        }
     }
     if (removed) SyncFolderOf(path);
     return true;

@@ -24,12 +24,16 @@
 #include "Lumstore/SQLCipher.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
+using KovrelTest::Beside;
+using KovrelTest::Call;
 using KovrelTest::CheckImpl;
+using KovrelTest::ChildEnd;
 using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Opens;
 using KovrelTest::ReadData;
+using KovrelTest::RunInChild;
 using KovrelTest::ScopedStaticKey;
 
 namespace {
@@ -50,45 +54,6 @@ public:
 
 // ---- Child processes --------------------------------------------------------------------------
 
-// How a forked child ended, and the text it handed back.
-struct ChildEnd {
-    bool killed = false;
-    int exitCode = -1;
-    std::string text;
-};
-
-// Runs body in a forked child after prepare; body's text comes back through a pipe.
-ChildEnd RunInChild(const std::function<void()>& prepare,
-                    const std::function<std::string()>& body) {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(channel[0]);
-        prepare();
-        const std::string text = body();
-        if (::write(channel[1], text.data(), text.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(channel[1]);
-    ChildEnd end;
-    char buffer[512];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof(buffer))) != 0;) {
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        end.text.append(buffer, static_cast<size_t>(got));
-    }
-    close(channel[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return end;
-}
-
 // Kills the calling process at its n-th file-changing system call, before that call runs.
 void KillAtWrite(long n) {
     KovrelTest::KillAtCall(KovrelTest::kEveryCall, n);
@@ -104,14 +69,6 @@ void LimitFileSize(rlim_t limit) {
 // Runs as a user without privileges, so that permissions hold even for a test run as root.
 void DropPrivileges() {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
-}
-
-std::string Call(const std::function<bool()>& operation) {
-    try {
-        return operation() ? "true" : "false";
-    } catch (const Lumstore::CSQlite3Error& error) {
-        return std::string("threw ") + error.what();
-    }
 }
 
 std::string CheckText(CheckImpl& impl) {
@@ -130,14 +87,6 @@ QByteArray RandomBytes(int size) {
     QByteArray bytes(size, '\0');
     for (char& c : bytes) c = static_cast<char>(random());
     return bytes;
-}
-
-// The files that a writer left beside path in its folder: only path itself and what the test
-// expects may remain.
-QStringList Beside(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    return info.dir().entryList({info.fileName() + "*"},
-                                QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 const std::string kLarge(256 * 1024, 'x');

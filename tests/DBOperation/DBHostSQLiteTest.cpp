@@ -38,6 +38,7 @@
 #include <Kovrel/DBOperation/DBParser.h>
 
 #include "DBOperation/DBCheckSupport.h"
+#include "DBOperation/DBPeerSupport.h"
 #include "Fundra/Log.h"
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
@@ -47,7 +48,9 @@ using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
+using KovrelTest::Peer;
 using KovrelTest::ScopedStaticKey;
+using KovrelTest::Threw;
 
 namespace {
 
@@ -236,14 +239,6 @@ bool LibraryRefusesEveryDatabase() {
 struct Importer : Kovrel::CDirFileImportImplHelper {
     using CDirFileImportImplHelper::ImportDirFile2x;
 };
-
-std::string Threw(const std::function<bool()>& operation) {
-    try {
-        return operation() ? "true" : "false";
-    } catch (const Lumstore::CSQlite3Error& error) {
-        return error.what();
-    }
-}
 
 // Runs operation on a thread of its own, as the library's database jobs do.
 std::string OnAThread(const std::function<std::string()>& operation) {
@@ -525,22 +520,14 @@ private:
     std::string m_name;
 };
 
-// Another process's attempt to commit a row into the database: whether it was told it did.
-bool AnotherProcessCommits(const std::string& path, const std::string& row) {
-    const std::string command =
-        "python3 -c \"import sqlite3, sys\n"
-        "try:\n"
-        "    c = sqlite3.connect(sys.argv[1], timeout=0.2)\n"
-        "    c.execute('INSERT INTO Data VALUES(?)', (sys.argv[2],)); c.commit(); print('ok')\n"
-        "except sqlite3.Error as e: print(e)\" '" +
-        path + "' '" + row + "'";
-    std::string answer;
-    if (FILE* output = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof(buffer), output) != nullptr) answer += buffer;
-        ::pclose(output);
+// Another process's attempts, for a fifth of a second, to commit rows into the plain database:
+// the rows it was told it committed.
+std::vector<std::string> AnotherProcessCommits(const std::string& path) {
+    std::vector<std::string> rows;
+    for (const std::string& line : Peer({path, "-", "commit", "delete", "200"}).Finish()) {
+        rows.push_back("peer " + line);
     }
-    return answer == "ok\n";
+    return rows;
 }
 
 // A migration on the host's SQLite opens and closes the database the check holds: closing it
@@ -549,12 +536,12 @@ bool AnotherProcessCommits(const std::string& path, const std::string& row) {
 TEST_F(HostSQLite, AMigrationOnTheHostsSQLiteLeavesTheDatabaseHeld) {
     SCOPED_TRACE(HostConnection::Kind());
     HostMigration impl(name);
-    bool committed = true;
-    impl.during = [&] { committed = AnotherProcessCommits(database, "other"); };
+    std::vector<std::string> committed{"not run"};
+    impl.during = [&] { committed = AnotherProcessCommits(database); };
     EXPECT_TRUE(impl.CheckDB()) << impl.error.toStdString();
-    EXPECT_FALSE(committed);
+    EXPECT_EQ(committed, std::vector<std::string>{});
     std::set<std::string> expected{"migrated original"};
-    if (committed) expected.insert("other");
+    expected.insert(committed.begin(), committed.end());
     EXPECT_EQ(HostRows(database), expected);
 }
 

@@ -12,11 +12,14 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,19 +55,19 @@ struct Trapped {
     long number;
     unsigned kind;
 };
+// No pwritev2: its sixth argument is its flags, which the replay would replace by the mark.
 const Trapped kTrapped[] = {
     {SYS_write, kWriteCall},         {SYS_pwrite64, kWriteCall},
     {SYS_writev, kWriteCall},        {SYS_pwritev, kWriteCall},
-    {SYS_pwritev2, kWriteCall},      {SYS_rename, kRenameCall},
-    {SYS_renameat, kRenameCall},     {SYS_renameat2, kRenameCall},
-    {SYS_unlink, kUnlinkCall},       {SYS_unlinkat, kUnlinkCall},
-    {SYS_fsync, kFsyncCall},         {SYS_fdatasync, kFdatasyncCall},
-    {SYS_ftruncate, kFtruncateCall}, {SYS_truncate, kFtruncateCall},
-    {SYS_fchmod, kFchmodCall},       {SYS_fchmodat, kFchmodCall},
-    {SYS_chmod, kFchmodCall},        {SYS_fchown, kFchownCall},
-    {SYS_fchownat, kFchownCall},     {SYS_chown, kFchownCall},
-    {SYS_lchown, kFchownCall},       {SYS_link, kLinkCall},
-    {SYS_linkat, kLinkCall},
+    {SYS_rename, kRenameCall},       {SYS_renameat, kRenameCall},
+    {SYS_renameat2, kRenameCall},    {SYS_unlink, kUnlinkCall},
+    {SYS_unlinkat, kUnlinkCall},     {SYS_fsync, kFsyncCall},
+    {SYS_fdatasync, kFdatasyncCall}, {SYS_ftruncate, kFtruncateCall},
+    {SYS_truncate, kFtruncateCall},  {SYS_fchmod, kFchmodCall},
+    {SYS_fchmodat, kFchmodCall},     {SYS_chmod, kFchmodCall},
+    {SYS_fchown, kFchownCall},       {SYS_fchownat, kFchownCall},
+    {SYS_chown, kFchownCall},        {SYS_lchown, kFchownCall},
+    {SYS_link, kLinkCall},           {SYS_linkat, kLinkCall},
 };
 constexpr long kPassMark = 0x4b6f7672;
 
@@ -141,6 +144,66 @@ inline long CallsMade(unsigned kind) {
         if (kind == (1u << i)) return detail::Counts()[i];
     }
     return 0;
+}
+
+// How a forked child ended, the text it handed back and (RunKilled) the calls it made of each
+// kind.
+struct ChildEnd {
+    bool killed = false;
+    int exitCode = -1;
+    std::string text;
+    std::vector<long> calls = std::vector<long>(kCallKinds, 0);
+};
+
+// Runs body in a forked child after prepare; body's text comes back through a pipe.
+inline ChildEnd RunInChild(const std::function<void()>& prepare,
+                           const std::function<std::string()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        prepare();
+        const std::string text = body();
+        if (::write(channel[1], text.data(), text.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(channel[1]);
+    ChildEnd end;
+    char buffer[512];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof(buffer))) != 0;) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        end.text.append(buffer, static_cast<size_t>(got));
+    }
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return end;
+}
+
+// RunInChild, killed at the n-th call of the kinds in mask (KillAtCall); body's text is one line.
+inline ChildEnd RunKilled(unsigned mask, long n, const std::function<std::string()>& body) {
+    ChildEnd end = RunInChild([mask, n] { KillAtCall(mask, n); },
+                              [&body] {
+                                  std::string text = body() + "\n";
+                                  for (int i = 0; i < kCallKinds; ++i) {
+                                      text += std::to_string(CallsMade(1u << i)) + " ";
+                                  }
+                                  return text;
+                              });
+    const size_t line = end.text.find('\n');
+    if (line != std::string::npos) {
+        std::istringstream counts(end.text.substr(line + 1));
+        for (long& c : end.calls) counts >> c;
+        end.text.resize(line);
+    }
+    return end;
 }
 
 }  // namespace KovrelTest

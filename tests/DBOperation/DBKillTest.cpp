@@ -31,11 +31,15 @@
 #include "DBOperation/DBPeerSupport.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
+using KovrelTest::Beside;
+using KovrelTest::Call;
 using KovrelTest::CheckImpl;
+using KovrelTest::ChildEnd;
 using KovrelTest::DBCheckTest;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Peer;
 using KovrelTest::Rows;
+using KovrelTest::RunKilled;
 using KovrelTest::ScopedStaticKey;
 
 namespace {
@@ -66,59 +70,6 @@ std::string JournalMode(const std::string& path, const std::string& key) {
     return mode.GetString(0);
 }
 
-QStringList Beside(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    return info.dir().entryList({info.fileName() + "*"},
-                                QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// Runs body in a forked child, killed at the n-th call of the kinds in mask; its text and the
-// calls it made of each kind.
-struct ChildEnd {
-    bool killed = false;
-    std::string text;
-    std::vector<long> calls = std::vector<long>(KovrelTest::kCallKinds, 0);
-};
-
-ChildEnd RunKilled(unsigned mask, long n, const std::function<std::string()>& body) {
-    ChildEnd end;
-    int channel[2];
-    if (pipe(channel) != 0) return end;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(channel[0]);
-        KovrelTest::KillAtCall(mask, n);
-        std::string text = body() + "\n";
-        for (int i = 0; i < KovrelTest::kCallKinds; ++i) {
-            text += std::to_string(KovrelTest::CallsMade(1u << i)) + " ";
-        }
-        if (::write(channel[1], text.data(), text.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string all;
-    char buffer[512];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof(buffer))) != 0;) {
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        all.append(buffer, static_cast<size_t>(got));
-    }
-    close(channel[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    const size_t line = all.find('\n');
-    end.text = all.substr(0, line);
-    if (line != std::string::npos) {
-        std::istringstream counts(all.substr(line + 1));
-        for (long& c : end.calls) counts >> c;
-    }
-    return end;
-}
-
 // Committed rows that only the -wal holds, left by a writer that died.
 void AddRowsInWalOnly(const std::string& path, const std::string& key, int rows) {
     RunKilled(0, 0, [&]() -> std::string {
@@ -130,14 +81,6 @@ void AddRowsInWalOnly(const std::string& path, const std::string& key, int rows)
         }
         _exit(0);
     });
-}
-
-std::string Call(const std::function<bool()>& operation) {
-    try {
-        return operation() ? "true" : "false";
-    } catch (const Lumstore::CSQlite3Error& error) {
-        return std::string("threw ") + error.what();
-    }
 }
 
 // ---- The table ----------------------------------------------------------------------------
@@ -172,6 +115,11 @@ public:
             target = database, oldKey = "old", newKey = "k", carries = false;
         } else if (op == "import") {
             target = imported, oldKey = "", newKey = "", carries = false;
+        } else if (op == "folder-import") {
+            // A file that is no database over one of a key the library does not know: the old
+            // file is kept aside (a second link) before the new one takes its name.
+            source = imported;
+            target = database, oldKey = "not ours", newKey = "", carries = false;
         } else {
             target = database, oldKey = "s3cret", newKey = "s3cret", carries = true;
         }
@@ -217,8 +165,67 @@ public:
         if (GetParam().op == std::string("check")) {
             MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
         }
+        if (FolderImport()) {
+            QFile file(QString::fromStdString(source));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            QByteArray bytes(8192, '\0');
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+            file.write(bytes);
+            return;
+        }
         MakeDatabase(source, "", "client", "2.0.0.0",
                      GetParam().op == std::string("import") ? "imported" : "exported");
+    }
+
+    bool FolderImport() const { return GetParam().op == std::string("folder-import"); }
+
+    // The files that stand for the old target of a folder import: the target while it has not
+    // been replaced, and what was kept aside. Each must hold every row of the old one, and one of
+    // them each row a peer was told it committed.
+    void ExpectOldKept(bool finished, const std::vector<int>& reported) {
+        std::vector<std::string> found;
+        const bool oldInPlace = !finished && ReadWhole(target, oldKey, found);
+        if (!oldInPlace && KovrelTest::FileHash(target) != KovrelTest::FileHash(source)) {
+            ADD_FAILURE() << "the target is neither the old file nor the new one";
+            return;
+        }
+        std::vector<std::string> standing;
+        if (oldInPlace) standing.push_back(target);
+        const QString folder = QFileInfo(QString::fromStdString(target)).path() + "/";
+        // A killed writer's temporary file may stay until the next run starts; the next run keeps
+        // the first one's file aside too, since it may be a database as well.
+        for (const QString& left : Beside(target)) {
+            if (left == "client.db") continue;
+            const std::string path = (folder + left).toStdString();
+            if (left.startsWith("client.db.replaced") &&
+                KovrelTest::FileHash(path) == KovrelTest::FileHash(source)) {
+                continue;
+            }
+            if (left.startsWith("client.db.replaced")) {
+                standing.push_back((folder + left).toStdString());
+            } else {
+                EXPECT_FALSE(finished) << left.toStdString() << " is left";
+            }
+        }
+        EXPECT_FALSE(standing.empty()) << "the old file was not kept";
+        std::set<std::string> anywhere;
+        for (const std::string& path : standing) {
+            SCOPED_TRACE(path);
+            if (!ReadWhole(path, oldKey, found)) {
+                ADD_FAILURE() << "not kept whole";
+                continue;
+            }
+            const std::set<std::string> rows(found.begin(), found.end());
+            for (const std::string& row : initial) {
+                EXPECT_EQ(rows.count(row), 1u) << "row '" << row << "' is gone";
+            }
+            anywhere.insert(rows.begin(), rows.end());
+        }
+        for (const int row : reported) {
+            EXPECT_EQ(anywhere.count("peer " + std::to_string(row)), 1u)
+                << "row " << row << " was reported committed and is missing";
+        }
     }
 
     // The operation; again is its next run, which re-keys from whichever key opens the file.
@@ -231,6 +238,15 @@ public:
         if (op == "export") {
             return Call(
                 [&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str()); });
+        }
+        if (op == "folder-import") {
+            struct Importer : Kovrel::CDirFileImportImplHelper {
+                using CDirFileImportImplHelper::ImportDirFile2x;
+            } importer;
+            QString error;
+            const bool ok = importer.ImportDirFile2x(error, QString::fromStdString(source),
+                                                     QString::fromStdString(sub));
+            return ok ? "true" : "false " + error.toStdString();
         }
         if (op == "import") {
             struct Importer : Kovrel::CDBImportImplHelper {
@@ -274,6 +290,10 @@ public:
 
     // After a kill: the old content whole with every row committed to it, or the new whole.
     void ExpectWhole(const std::vector<int>& reported, const std::vector<int>& sinceKill) {
+        if (FolderImport()) {
+            ExpectOldKept(false, reported);
+            return;
+        }
         std::set<std::string> rows;
         const std::string which = Standing(rows);
         if (which.empty()) return;
@@ -297,6 +317,10 @@ public:
 
     void ExpectFinished(const std::vector<int>& reported) {
         const std::string op = GetParam().op;
+        if (FolderImport()) {
+            ExpectOldKept(true, {});
+            return;
+        }
         std::vector<std::string> found;
         ASSERT_TRUE(ReadWhole(target, newKey, found));
         if (!carries) {
@@ -376,7 +400,6 @@ TEST_P(KillTable, EveryKillLeavesOldOrNewAndTheNextRunFinishes) {
     const long slack = GetParam().mode == Mode::WalWithPeer ? 1 : 0;
     for (int i = 0; i < KovrelTest::kCallKinds; ++i) {
         const unsigned kind = 1u << i;
-        if (kind == KovrelTest::kLinkCall) continue;
         const long made = calls[static_cast<size_t>(i)] + slack;
         std::vector<long> points;
         if (kind != KovrelTest::kWriteCall || full) {
@@ -405,7 +428,58 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"import", Mode::Wal}, Scenario{"import", Mode::WalWithPeer},
                       Scenario{"import", Mode::WalAfterDeath}, Scenario{"check", Mode::Rollback},
                       Scenario{"check", Mode::Wal}, Scenario{"check", Mode::WalWithPeer},
-                      Scenario{"check", Mode::WalAfterDeath}),
+                      Scenario{"check", Mode::WalAfterDeath},
+                      Scenario{"folder-import", Mode::Rollback},
+                      Scenario{"folder-import", Mode::Wal},
+                      Scenario{"folder-import", Mode::WalWithPeer},
+                      Scenario{"folder-import", Mode::WalAfterDeath}),
     ScenarioName);
+
+}  // namespace
+
+namespace {
+
+// A re-key killed at its last rename has taken the WAL database out of WAL mode and left its
+// mark; the check that runs next, whether it migrates the database or finds it current, gives it
+// back in WAL mode and leaves no mark behind.
+TEST_F(DBCheckTest, CheckAfterAKilledReKeyGivesWalModeBack) {
+    ScopedStaticKey staticKey("s3cret");
+    Kovrel::DBFile::SetInUseWaitMs(2000);
+    for (const char* benchmarkVersion : {"2.0.0.0", "1.0.0.0"}) {
+        SCOPED_TRACE(std::string("benchmark ") + benchmarkVersion);
+        for (const QString& left : Beside(database)) {
+            QFile::remove(QFileInfo(QString::fromStdString(database)).dir().filePath(left));
+        }
+        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+        {
+            Lumstore::CSQLite3Conn conn;
+            conn.Open(database, true, "s3cret");
+            conn.Execute("PRAGMA journal_mode = WAL;");
+        }
+        MakeDatabase(benchmark, "", "client", benchmarkVersion, "benchmark");
+        const auto reKey = [&]() -> std::string {
+            return Call([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+        };
+        // Counted on a copy, so that the database itself is re-keyed only by the killed run.
+        const std::string spare = database + ".spare";
+        QFile::copy(QString::fromStdString(database), QString::fromStdString(spare));
+        const long renames =
+            RunKilled(0, 0, [&] {
+                return Call([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", spare.c_str()); });
+            }).calls[1];
+        Kovrel::DBFile::RemoveDatabase(spare);
+        ::unlink((spare + ".was-wal").c_str());
+        ASSERT_GT(renames, 0);
+        ASSERT_TRUE(RunKilled(KovrelTest::kRenameCall, renames, reKey).killed);
+        ASSERT_EQ(JournalMode(database, "s3cret"), "delete");
+
+        CheckImpl impl(name, "s3cret");
+        impl.sourceKey = "s3cret";
+        EXPECT_TRUE(impl.CheckDB()) << impl.error.toStdString();
+        EXPECT_EQ(JournalMode(database, "s3cret"), "wal");
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+    }
+    Kovrel::DBFile::SetInUseWaitMs(5000);
+}
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBPeerSupport.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
+#include "support/FifoGuard.h"
 
+using KovrelTest::Beside;
 using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
@@ -33,22 +35,9 @@ using KovrelTest::Peer;
 using KovrelTest::Rows;
 using KovrelTest::ReadData;
 using KovrelTest::ScopedStaticKey;
+using KovrelTest::Threw;
 
 namespace {
-
-std::string Threw(const std::function<bool()>& operation) {
-    try {
-        return operation() ? "true" : "false";
-    } catch (const Lumstore::CSQlite3Error& error) {
-        return error.what();
-    }
-}
-
-QStringList Beside(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    return info.dir().entryList({info.fileName() + "*"},
-                                QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 // The hashes of a database and its sidecars, to show that none of them changed; the -shm last.
 std::vector<QByteArray> Hashes(const std::string& path) {
@@ -718,6 +707,35 @@ TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
             EXPECT_EQ(Beside(database), QStringList{"client.db"});
         }
     }
+}
+
+TEST_F(ShortWait, ImportOfAFifoFailsAtOnce) {
+    // A FIFO in a source's place would hold a blocking open until some writer came.
+    const std::string fifo = InMaintain("source.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Importer importer;
+    const std::function<bool(QString&)> imports[] = {
+        [&](QString& error) {
+            return importer.ImportSingleDB2x(error, QString::fromStdString(fifo),
+                                             QString::fromStdString(name));
+        },
+        [&](QString& error) {
+            return importer.ImportDirFile2x(error, QString::fromStdString(fifo),
+                                            QString::fromStdString(sub));
+        },
+    };
+    for (const auto& import : imports) {
+        std::string text;
+        EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(fifo, [&] { text = ImportText(import); }));
+        EXPECT_EQ(text, "false ImportingDatabaseFailed;CantCopyDatabase");
+    }
+    // The copy itself, as after an import's check of a source that a FIFO has replaced since.
+    const std::string copy = InMaintain("copy");
+    QFile(QString::fromStdString(copy)).open(QIODevice::WriteOnly);
+    bool copied = true;
+    EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(
+        fifo, [&] { copied = Kovrel::DBFile::CopyContents(fifo, copy); }));
+    EXPECT_FALSE(copied);
 }
 
 // ---- The version read waits ---------------------------------------------------------------

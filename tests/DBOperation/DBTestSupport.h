@@ -4,8 +4,12 @@
 // client databases carry.
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,32 @@ inline QByteArray FileHash(const std::string& path) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
     return hash.result().toHex();
+}
+
+// What stands beside path in its folder under a name that begins with its own: files, folders
+// and anything else, hidden or not. Only path itself and what a test expects may remain.
+inline QStringList Beside(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.dir().entryList({info.fileName() + "*"}, QDir::Files | QDir::Dirs | QDir::System |
+                                                             QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// How a call ended: "true", "false", or the text of the error it threw.
+inline std::string Threw(const std::function<bool()>& operation) {
+    try {
+        return operation() ? "true" : "false";
+    } catch (const Lumstore::CSQlite3Error& error) {
+        return error.what();
+    }
+}
+
+// The same, with "threw " before the text of an error.
+inline std::string Call(const std::function<bool()>& operation) {
+    try {
+        return operation() ? "true" : "false";
+    } catch (const Lumstore::CSQlite3Error& error) {
+        return std::string("threw ") + error.what();
+    }
 }
 
 // Puts the wrapper's static key back when a test is done.

@@ -48,9 +48,9 @@ FileId g_lastRefused{};
 
 const char* const kSidecars[] = {"-wal", "-journal", "-shm"};
 
-// The regular files that the process's other descriptors refer to. Without /proc nothing can be
-// seen, and the guard refuses nothing.
-std::set<FileId> OthersFiles() {
+// The regular files that the process's other descriptors (other than own, not listed yet) refer
+// to. Without /proc nothing can be seen, and the guard refuses nothing.
+std::set<FileId> OthersFiles(int own = -1) {
     std::set<FileId> files;
     DIR* dir = ::opendir("/proc/self/fd");
     if (dir == nullptr) return files;
@@ -58,7 +58,7 @@ std::set<FileId> OthersFiles() {
     while (const dirent* entry = ::readdir(dir)) {
         char* end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || fd == listing) continue;
+        if (end == entry->d_name || *end != '\0' || fd == listing || fd == own) continue;
         if (g_held.count(static_cast<int>(fd)) != 0 || g_kept.count(static_cast<int>(fd)) != 0) {
             continue;
         }
@@ -123,12 +123,24 @@ int Open(const char* path, int flags, int mode, Owner owner) {
     bool repeated = false;
     {
         const std::lock_guard<std::mutex> lock(g_mutex);
-        const std::set<FileId> others = OthersFiles();
-        CloseKept(others);
         struct stat info {};
         const int found = (flags & O_NOFOLLOW) != 0 ? ::lstat(path, &info) : ::stat(path, &info);
+        // Only a file can be another holder's: the descriptors are listed (which costs a look at
+        // each) for an existing file, or for a name that the open may find created meanwhile. A
+        // folder, or a file this open creates itself, cannot be held.
+        const bool existingFile = found == 0 && S_ISREG(info.st_mode);
+        std::set<FileId> others;
+        bool listed = false;
+        const auto list = [&](int own) {
+            others = OthersFiles(own);
+            CloseKept(others);
+            listed = true;
+        };
+        if (existingFile || (found != 0 && (flags & O_CREAT) != 0 && (flags & O_EXCL) == 0)) {
+            list(-1);
+        }
         bool opened = false;
-        if (found == 0 && S_ISREG(info.st_mode)) {
+        if (existingFile) {
             const FileId file{info.st_dev, info.st_ino};
             refused = HeldByOthers(path, file, others);
             repeated = refused && file == g_lastRefused;
@@ -161,6 +173,9 @@ int Open(const char* path, int flags, int mode, Owner owner) {
             struct stat got {};
             if (fd >= 0 && ::fstat(fd, &got) == 0 && S_ISREG(got.st_mode)) {
                 const FileId file{got.st_dev, got.st_ino};
+                // A name that was no file when it was looked at, and that this open did not
+                // create exclusively.
+                if (!listed && (flags & O_EXCL) == 0) list(fd);
                 if (others.count(file) != 0) {
                     // The name came to another holder's file since it was looked at.
                     Keep(fd, file);
@@ -243,6 +258,14 @@ CInUseWatch::CInUseWatch() : m_start(t_refusals) {}
 
 bool CInUseWatch::Refused() const {
     return t_refusals != m_start;
+}
+
+void CInUseWatch::ThrowIfRefused() const {
+    if (Refused()) ThrowInUse();
+}
+
+void ThrowInUse() {
+    throw CSQlite3Error(SQLITE_BUSY, kInUseMessage);
 }
 
 bool GuardFiles(sqlite3_vfs* unixLayer) {

@@ -117,7 +117,7 @@ void CSQLite3Conn::SetStaticKey(const std::string& key) {
 
 void CSQLite3Conn::ThrowLastError(const CInUseWatch& watch) {
     // The guard refused a file this call needed: another SQLite of the process holds it.
-    if (watch.Refused()) throw CSQlite3Error(SQLITE_BUSY, kInUseMessage);
+    watch.ThrowIfRefused();
     const int code = m_db != nullptr ? SQLCipher().errcode(m_db) : SQLITE_MISUSE;
     const std::string message = m_db != nullptr ? SQLCipher().errmsg(m_db) : "no database is open";
     throw CSQlite3Error(code, message);
@@ -148,7 +148,7 @@ void CSQLite3Conn::OpenWith(const std::string& path, bool encrypted, const std::
         const std::string message =
             db != nullptr ? SQLCipher().errmsg(db) : SQLCipher().errstr(opened);
         SQLCipher().close(db);
-        if (watch.Refused()) throw CSQlite3Error(SQLITE_BUSY, kInUseMessage);
+        watch.ThrowIfRefused();
         throw CSQlite3Error(opened, message);
     }
     m_db = db;
@@ -171,7 +171,7 @@ void CSQLite3Conn::Execute(const std::string& sql) {
     if (result != SQLITE_OK) {
         const std::string text = message != nullptr ? message : SQLCipher().errmsg(m_db);
         SQLCipher().free(message);
-        if (watch.Refused()) throw CSQlite3Error(SQLITE_BUSY, kInUseMessage);
+        watch.ThrowIfRefused();
         throw CSQlite3Error(result, text);
     }
 }

@@ -70,11 +70,18 @@ LUMSTORE_EXPORT extern const char kInUseMessage[];
 LUMSTORE_EXPORT int OpenFile(const char* path, int flags, unsigned mode = 0);
 LUMSTORE_EXPORT int CloseFile(int fd);
 
+// Throws what a call throws when another connection holds its database: SQLITE_BUSY with
+// kInUseMessage.
+[[noreturn]] LUMSTORE_EXPORT void ThrowInUse();
+
 // Whether an open on this thread was refused, by OpenFile or in SQLCipher, since construction.
 class LUMSTORE_EXPORT CInUseWatch {
 public:
     CInUseWatch();
     bool Refused() const;
+    // ThrowInUse when an open was refused: the call failed because another SQLite of the process
+    // holds a file it needed, whatever SQLite itself reported.
+    void ThrowIfRefused() const;
 
 private:
     unsigned long m_start;
