@@ -108,6 +108,7 @@ CLogicModel::CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupMa
     connect(this, &CAbstractSiteModel::SignalSiteEvent, this, &CLogicModel::OnAreasChanged,
             Qt::AutoConnection);
     m_areas = std::make_unique<AreaRows>(*this);
+    CountEventsIn(m_areas->order);
     AttachToManager();
     m_areas->order.Reconcile();
 }
@@ -116,11 +117,6 @@ CLogicModel::~CLogicModel() {
     // The group manager's callbacks stop before any member goes.
     DetachFromManager();
     CLogicModelDataManager::Instance().RemLogicModel(this);
-}
-
-void CLogicModel::UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) {
-    if (m_areas) m_areas->order.Raised();
-    CSiteModel::UpdateUiSiteStateChanged(param);
 }
 
 void CLogicModel::OnAreasChanged(const CSiteEvent& eventSite) {

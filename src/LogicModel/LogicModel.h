@@ -85,7 +85,6 @@ protected:
     void ChangeAreaOrder(const std::string& areaGUID, unsigned int position) override;
     virtual void AddAreaModel(std::shared_ptr<corvane::IGroup> area, int position,
                               const std::vector<std::shared_ptr<corvane::IElement>>& elements);
-    void UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) override;
 
 private slots:
     // The inner model's site events: hints after which its areas follow the group manager's
