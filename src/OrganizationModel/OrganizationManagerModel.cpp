@@ -16,7 +16,6 @@ public:
     explicit TopRows(OrganizationManagerModel& model) : CObjectRows(model), m_top(model) {}
 
 private:
-    bool List(std::vector<std::shared_ptr<corvane::IOrganization>>&) override { return false; }
     // A top-level organization the layer holds now: one without a parent.
     std::shared_ptr<corvane::IOrganization> Find(const std::string& key) override {
         std::shared_ptr<corvane::IOrganization> found =

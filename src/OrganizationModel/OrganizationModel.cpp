@@ -50,7 +50,6 @@ public:
     }
 
 private:
-    bool List(std::vector<std::shared_ptr<corvane::IOrganization>>&) override { return false; }
     // A child the layer holds under this organization now.
     std::shared_ptr<corvane::IOrganization> Find(const std::string& key) override {
         std::shared_ptr<corvane::IOrganization> found =
