@@ -70,11 +70,9 @@ private:
         if (listed != CLiveList::npos) {
             record = m_records[listed];
         } else if (const auto found = ObjectOf(member)) {
+            // The record's constructor reads the GUID, and the name for its log line, only.
             record.strGUID = member.key;
-            record.strParentGUID = found->getParentGUID();
             record.strName = found->getName();
-            record.iLevel = found->getLevel();
-            record.iIndex = found->getIndex();
         }
         FUNDRA_LOG_INFO("add org name %s guid %s", protocol::json::TextForLog(record.strName).c_str(),
                         protocol::json::TextForLog(record.strGUID).c_str());
