@@ -555,11 +555,6 @@ BENCHMARK(BM_OnlineOfflineBurst)->Arg(2000)->Unit(benchmark::kMillisecond)->Iter
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     CTimingApplication app(argc, argv);
-    // The two sides of each ratio alternate, unless the command line says otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
     std::vector<KovrelBench::CRatioReporter::Ratio> ratios;
     for (const char* channels : {"10", "64"}) {
         const std::string tree = std::string("BM_BuildDeviceTree/") + channels;
@@ -578,5 +573,5 @@ int main(int argc, char** argv) {
                       "node_bytes", 1.0});
     ratios.push_back({"device node: connections / 12", "BM_DeviceNodeCost", "BM_DeviceNodeBudget",
                       "node_connections", 1.0});
-    return KovrelBench::RunWithRatios(&count, args.data(), std::move(ratios));
+    return KovrelBench::RunWithRatios(&argc, argv, std::move(ratios));
 }

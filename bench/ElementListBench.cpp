@@ -170,11 +170,6 @@ BENCHMARK(BM_ElementAdd)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicr
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // The two sides of each ratio alternate, unless the command line says otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
     using Reporter = KovrelBench::CRatioReporter;
     const auto burst = [](const std::string& size) {
         return Reporter::Ratio{"burst of 1,000 moves / plain, " + size + " elements",
@@ -187,5 +182,5 @@ int main(int argc, char** argv) {
         {"burst / plain at 10000 over at 200", burst("10000"), burst("200"), 1.0},
         {"burst / plain at 10000 over at 2000", burst("10000"), burst("2000"), 1.0},
     };
-    return KovrelBench::RunWithRatios(&count, args.data(), std::move(ratios), std::move(growths));
+    return KovrelBench::RunWithRatios(&argc, argv, std::move(ratios), std::move(growths));
 }

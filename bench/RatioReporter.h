@@ -111,11 +111,18 @@ private:
     std::map<std::string, std::map<std::string, std::vector<double>>> m_values;
 };
 
-// Runs the registered benchmarks with the reporter; the body of a benchmark program's main.
+// Runs the registered benchmarks with the reporter; the body of a benchmark program's main. The
+// two sides of a ratio run while the machine's load drifts, so the benchmarks run interleaved in
+// random order; a flag on the command line comes later and overrides that.
 inline int RunWithRatios(int* argc, char** argv, std::vector<CRatioReporter::Ratio> ratios,
                          std::vector<CRatioReporter::Growth> growths = {}) {
-    benchmark::Initialize(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(*argc, argv)) return 1;
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args{argv[0], interleaving};
+    args.insert(args.end(), argv + 1, argv + *argc);
+    *argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(argc, args.data());
+    if (benchmark::ReportUnrecognizedArguments(*argc, args.data())) return 1;
     CRatioReporter reporter(std::move(ratios), std::move(growths));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

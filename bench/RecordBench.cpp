@@ -261,13 +261,12 @@ int main(int argc, char** argv) {
                           "BM_RecordToText" + at, "BM_Print" + at, "", 1.0});
     }
     // Both sides of a ratio run one after the other while the machine's load drifts: by default
-    // each runs five times, interleaved with the others in random order, and the medians are
-    // compared. Flags given on the command line come later and override these.
+    // each runs five times (interleaved with the others, as every ratio program does) and the
+    // medians are compared. Flags given on the command line come later and override these.
     std::vector<char*> args{argv[0]};
     char repetitions[] = "--benchmark_repetitions=5";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.end(), {repetitions, interleaving, aggregates});
+    args.insert(args.end(), {repetitions, aggregates});
     args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);

@@ -279,8 +279,9 @@ public:
 
 protected:
     explicit CObjectRows(typename Rows::Model& model) : Rows(model) {}
-    // The layer's objects of the list, in its order; false when it cannot list them.
-    virtual bool List(std::vector<std::shared_ptr<Object>>& objects) = 0;
+    // The layer's objects of the list, in its order; false when it cannot list them (by default:
+    // a list that names its members another way overrides ListMembers, or has no list to read).
+    virtual bool List(std::vector<std::shared_ptr<Object>>&) { return false; }
     // The object the layer holds under the GUID now, or null.
     virtual std::shared_ptr<Object> Find(const std::string& key) = 0;
     static std::shared_ptr<Object> ObjectOf(const CLiveList::Member& member) {

@@ -1,6 +1,7 @@
 #include <Kovrel/LogicModel/LogicModel.h>
 
 #include <new>
+#include <utility>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AreaModel.h>
@@ -50,13 +51,18 @@ CSiteModelFactory* siteFactoryOf(CLogicModelFactory* factory) {
 // The area models among the sub-models, in the order of the group manager's list.
 class CLogicModel::AreaRows : public CObjectRows<CSubModelRows, corvane::IGroup> {
 public:
-    explicit AreaRows(CLogicModel& model) : CObjectRows(model), m_logic(model) {}
+    explicit AreaRows(CLogicModel& model)
+        : CObjectRows(model), m_logic(model), m_elementMask(ElementTypeMask(model.m_param)) {}
 
 private:
+    // Only the fill reads the areas' elements, for the area models it builds from them. Later
+    // reconciles list the areas alone: each burst of events would otherwise read every element
+    // of every area, and an area that joins lists its own elements, as one found by GUID does.
     bool List(std::vector<std::shared_ptr<corvane::IGroup>>& areas) override {
         m_groups.clear();
-        if (!m_logic.m_groupManager->getAllGroupsAndElements(
-                m_groups, ElementTypeMask(m_logic.m_param), m_logic.m_param.groupQueryFlag)) {
+        const int mask = std::exchange(m_elementMask, 0);
+        if (!m_logic.m_groupManager->getAllGroupsAndElements(m_groups, mask,
+                                                             m_logic.m_param.groupQueryFlag)) {
             return false;
         }
         areas.reserve(m_groups.size());
@@ -73,14 +79,17 @@ private:
         if (auto* known = qobject_cast<CAreaModel*>(area)) member.identity = known->GetArea();
         return true;
     }
-    // An area from the list comes with its elements as listed, as at the fill.
+    // An area listed at the fill comes with its elements as listed; any other lists its own.
     QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t listed) override {
         if (listed == CLiveList::npos) return m_logic.MakeAreaModel(ObjectOf(member), {});
         return m_logic.MakeAreaModel(ObjectOf(member), m_groups[listed].elements);
     }
+    // The listed elements serve the reconcile that read them only; they are not held beyond it.
+    void Reconciled(std::vector<CLiveList::Member>&, int) override { m_groups.clear(); }
 
     CLogicModel& m_logic;
     std::vector<corvane::GroupElements> m_groups;  // the last list, for building areas from it
+    int m_elementMask;                             // what the next list reads of the elements
 };
 
 CLogicModel::CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupManager> manager,
@@ -99,6 +108,7 @@ CLogicModel::CLogicModel(LogicNodeParam param, std::shared_ptr<corvane::IGroupMa
     connect(this, &CAbstractSiteModel::SignalSiteEvent, this, &CLogicModel::OnAreasChanged,
             Qt::AutoConnection);
     m_areas = std::make_unique<AreaRows>(*this);
+    CountEventsIn(m_areas->order);
     AttachToManager();
     m_areas->order.Reconcile();
 }
@@ -107,11 +117,6 @@ CLogicModel::~CLogicModel() {
     // The group manager's callbacks stop before any member goes.
     DetachFromManager();
     CLogicModelDataManager::Instance().RemLogicModel(this);
-}
-
-void CLogicModel::UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) {
-    if (m_areas) m_areas->order.Raised();
-    CSiteModel::UpdateUiSiteStateChanged(param);
 }
 
 void CLogicModel::OnAreasChanged(const CSiteEvent& eventSite) {

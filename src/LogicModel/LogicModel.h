@@ -31,8 +31,9 @@ class CLogicModelFactory;
 // The logic tree: the group manager's areas with their element lists. An outer model (built
 // with a public constructor) holds one inner model for the local site, which holds one area
 // model per area and follows the group manager's site events.
-// The inner model's areas follow the manager's list: a burst of site events costs one read of
-// every area with its elements and the area models that change.
+// The inner model's areas follow the manager's list: the fill reads every area with its elements;
+// a later burst of site events costs one read of the areas alone, and the area models that
+// change (an area that joins reads its own elements).
 class KOVREL_EXPORT CLogicModel : public CSiteModel, public CAbstractLogicModelType {
     Q_OBJECT
 
@@ -84,7 +85,6 @@ protected:
     void ChangeAreaOrder(const std::string& areaGUID, unsigned int position) override;
     virtual void AddAreaModel(std::shared_ptr<corvane::IGroup> area, int position,
                               const std::vector<std::shared_ptr<corvane::IElement>>& elements);
-    void UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) override;
 
 private slots:
     // The inner model's site events: hints after which its areas follow the group manager's

@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <Kovrel/LogicModel/LiveList.h>
+
 namespace Kovrel {
 
 CAbstractSiteModel::CAbstractSiteModel(QObject* parent) : CCombination_Model(parent) {
@@ -73,6 +75,7 @@ int CSiteModel::GetFirstSiteModel() const {
 
 void CSiteModel::UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) {
     if (!m_managerLink.IsOpen()) return;
+    if (m_counted) m_counted->Raised();
     emit SignalSiteEvent(CSiteEvent(param));
 }
 

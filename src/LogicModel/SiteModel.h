@@ -11,6 +11,7 @@
 
 namespace Kovrel {
 
+class CLiveList;
 class CSiteModelFactory;
 
 // The composite at the top of the logic tree. It observes the group manager; each callback
@@ -67,11 +68,14 @@ protected:
     // Stops the group manager's callbacks; subclasses call it first thing in their destructor.
     void DetachFromManager();
     void UpdateUiSiteStateChanged(const corvane::IGroupManagerObserver::Param& param) override;
+    // The live list that counts each site event as it is emitted; set before AttachToManager.
+    void CountEventsIn(CLiveList& list) { m_counted = &list; }
 
     std::shared_ptr<corvane::IGroupManager> m_groupManager;
 
 private:
     CObserverLink<corvane::IGroupManager, corvane::IGroupManagerObserver> m_managerLink;
+    CLiveList* m_counted = nullptr;
 };
 
 }  // namespace Kovrel

@@ -24,7 +24,6 @@ public:
     }
 
 private:
-    bool List(std::vector<std::shared_ptr<corvane::IMediaGroup>>&) override { return false; }
     std::shared_ptr<corvane::IMediaGroup> Find(const std::string& key) override {
         return m_groupModel.m_manager->createMediaGroupCopy(key);
     }

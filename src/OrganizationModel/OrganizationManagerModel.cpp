@@ -16,7 +16,6 @@ public:
     explicit TopRows(OrganizationManagerModel& model) : CObjectRows(model), m_top(model) {}
 
 private:
-    bool List(std::vector<std::shared_ptr<corvane::IOrganization>>&) override { return false; }
     // A top-level organization the layer holds now: one without a parent.
     std::shared_ptr<corvane::IOrganization> Find(const std::string& key) override {
         std::shared_ptr<corvane::IOrganization> found =
@@ -31,7 +30,8 @@ private:
         return true;
     }
     QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t) override {
-        return m_top.makeOrganization(member.key);
+        return m_top.makeOrganization(new (std::nothrow) OrganizationModel(
+            m_top.m_param, m_top.m_manager, member.key, &m_top));
     }
 
     OrganizationManagerModel& m_top;
@@ -115,12 +115,15 @@ bool OrganizationManagerModel::isGetFinisged() {
 }
 
 void OrganizationManagerModel::addOrganization(const corvane::OrganizationPropety& organization) {
-    adopt(new (std::nothrow) OrganizationModel(m_param, m_manager, organization, this));
+    OrganizationModel* model = makeOrganization(
+        new (std::nothrow) OrganizationModel(m_param, m_manager, organization, this));
+    if (model != nullptr) AddModel(model);
 }
 
-OrganizationModel* OrganizationManagerModel::makeOrganization(const std::string& guid) {
-    auto* model = new (std::nothrow) OrganizationModel(m_param, m_manager, guid, this);
+OrganizationModel* OrganizationManagerModel::makeOrganization(OrganizationModel* model) {
     if (model == nullptr) return nullptr;
+    // Gone from the layer before it could be copied: no event would ever take the empty model
+    // out, and its persons-fetched report, which never comes, would hold up this model's.
     if (!model->getOrganization()) {
         delete model;
         return nullptr;
@@ -129,14 +132,6 @@ OrganizationModel* OrganizationManagerModel::makeOrganization(const std::string&
     connect(model, &OrganizationModel::signalGetPersonFinished, this,
             &OrganizationManagerModel::onGetPersonFinished);
     return model;
-}
-
-void OrganizationManagerModel::adopt(OrganizationModel* model) {
-    if (model == nullptr) return;
-    model->getData();
-    AddModel(model);
-    connect(model, &OrganizationModel::signalGetPersonFinished, this,
-            &OrganizationManagerModel::onGetPersonFinished);
 }
 
 bool OrganizationManagerModel::findOrganizationModels(std::vector<OrganizationModel*>& models) {

@@ -88,10 +88,9 @@ private:
     class TopRows;
 
     void addOrganization(const corvane::OrganizationPropety& organization);
-    // A top-level model of the organization, filled and connected; null when the layer no
-    // longer holds it.
-    OrganizationModel* makeOrganization(const std::string& guid);
-    void adopt(OrganizationModel* model);
+    // Readies a new top-level model (null when none could be made): fills and connects it, or
+    // deletes it and gives null when the layer no longer holds its organization.
+    OrganizationModel* makeOrganization(OrganizationModel* model);
     bool findOrganizationModels(std::vector<OrganizationModel*>& models);
     bool isExistOrgnization(const std::string& guid);
 

@@ -50,7 +50,6 @@ public:
     }
 
 private:
-    bool List(std::vector<std::shared_ptr<corvane::IOrganization>>&) override { return false; }
     // A child the layer holds under this organization now.
     std::shared_ptr<corvane::IOrganization> Find(const std::string& key) override {
         std::shared_ptr<corvane::IOrganization> found =
@@ -71,11 +70,9 @@ private:
         if (listed != CLiveList::npos) {
             record = m_records[listed];
         } else if (const auto found = ObjectOf(member)) {
+            // The record's constructor reads the GUID, and the name for its log line, only.
             record.strGUID = member.key;
-            record.strParentGUID = found->getParentGUID();
             record.strName = found->getName();
-            record.iLevel = found->getLevel();
-            record.iIndex = found->getIndex();
         }
         FUNDRA_LOG_INFO("add org name %s guid %s", protocol::json::TextForLog(record.strName).c_str(),
                         protocol::json::TextForLog(record.strGUID).c_str());

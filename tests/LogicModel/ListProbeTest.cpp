@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,13 +23,14 @@ namespace {
 
 using namespace Kovrel;
 using namespace LogicTest;
-using KovrelTest::CProbedList;
+using KovrelTest::add;
+using KovrelTest::kEnd;
+using KovrelTest::move;
 using KovrelTest::ProbeCase;
 using KovrelTest::ProbeStep;
+using KovrelTest::remove;
 using E = corvane::IElement;
 using T = CAbstractLogicModelType;
-
-constexpr unsigned int kEnd = 0xFFFFFFFF;
 
 class CLogicList : public KovrelTest::CLayerList {
 protected:
@@ -40,7 +40,6 @@ protected:
 // The areas of a logic model, each shown by its area row.
 class CAreas : public CLogicList {
 public:
-    ~CAreas() override { drop(); }
     void reset(const std::vector<std::string>& members) override {
         fresh();
         for (const std::string& key : members) manager().addGroup(key, key);
@@ -68,16 +67,12 @@ public:
     QAbstractItemModel& build() override {
         LogicNodeParam param;
         param.showAreaRow = true;
-        m_model = std::make_unique<CLogicModel>(param, m_layer->groupManager(), nullptr);
-        return *m_model;
+        return own(std::make_unique<CLogicModel>(param, m_layer->groupManager(), nullptr));
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, GroupGUIDRole); }
     bool positions() const override { return true; }
     std::vector<int> roles() const override { return {GroupGUIDRole}; }
 
-private:
-    void drop() override { m_model.reset(); }
-    std::unique_ptr<CLogicModel> m_model;
 };
 
 // What the kinds that live in one area share: the area, where a camera stands among the members,
@@ -125,15 +120,13 @@ protected:
 class CElements : public CInArea {
 public:
     CElements() : CInArea(E::Zone) {}
-    ~CElements() override { drop(); }
     QAbstractItemModel& build() override {
         LogicNodeParam param;
         param.loadZones = true;
         param.showZoneHeader = true;
-        m_model =
-            std::make_unique<CElementListModel>(T::ZoneList, param, m_layer->groupManager(), m_area,
-                                                nullptr, nullptr, StruResouceOfElementParam());
-        return *m_model;
+        return own(std::make_unique<CElementListModel>(T::ZoneList, param, m_layer->groupManager(),
+                                                       m_area, nullptr, nullptr,
+                                                       StruResouceOfElementParam()));
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, ElementGUIDRole); }
     std::vector<int> roles() const override { return {ElementGUIDRole}; }
@@ -143,21 +136,17 @@ private:
         manager().addElement("area", manager().newElement<CFakeElement>(elementSpec(key, E::Zone)),
                              "info", position);
     }
-    void drop() override { m_model.reset(); }
-    std::unique_ptr<CElementListModel> m_model;
 };
 
 // The tasks of an area, one node each.
 class CTasks : public CInArea {
 public:
     CTasks() : CInArea(E::Task) {}
-    ~CTasks() override { drop(); }
     QAbstractItemModel& build() override {
         LogicNodeParam param;
         param.loadTasks = true;
-        m_model =
-            std::make_unique<CITaskListModel>(param, m_layer->groupManager(), m_area, nullptr);
-        return *m_model;
+        return own(
+            std::make_unique<CITaskListModel>(param, m_layer->groupManager(), m_area, nullptr));
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, ElementGUIDRole); }
     std::vector<int> roles() const override { return {ElementGUIDRole}; }
@@ -167,8 +156,6 @@ private:
         ElementSpec spec = elementSpec(key, E::Task);
         manager().addElement("area", manager().newElement<CFakeTask>(spec), "", position);
     }
-    void drop() override { m_model.reset(); }
-    std::unique_ptr<CITaskListModel> m_model;
 };
 
 // What the lists of a task share: the task, which appends what it is given.
@@ -196,7 +183,6 @@ protected:
 
 class CAnalyzeChannels : public COfTask {
 public:
-    ~CAnalyzeChannels() override { drop(); }
     std::vector<std::string> layerOrder() override {
         std::vector<std::shared_ptr<corvane::IAnalyzeChannel>> channels;
         m_task->getAnalyzeChannels(channels);
@@ -207,9 +193,8 @@ public:
     QAbstractItemModel& build() override {
         LogicNodeParam param;
         param.loadAnalyzeChannels = true;
-        m_model = std::make_unique<CAnalyzeChannelListModel>(
-            param, m_task, std::vector<std::shared_ptr<corvane::IAnalyzeChannel>>(), nullptr);
-        return *m_model;
+        return own(std::make_unique<CAnalyzeChannelListModel>(
+            param, m_task, std::vector<std::shared_ptr<corvane::IAnalyzeChannel>>(), nullptr));
     }
     std::vector<std::string> shownOrder() override {
         return rows(*m_model, AnalyzeChannelGUIDRole);
@@ -223,13 +208,10 @@ private:
         m_task->addAnalyzeChannel(manager().newElement<CFakeAnalyzeChannel>(spec));
     }
     void remove(const std::string& key) override { m_task->removeAnalyzeChannel(key); }
-    void drop() override { m_model.reset(); }
-    std::unique_ptr<CAnalyzeChannelListModel> m_model;
 };
 
 class CRules : public COfTask {
 public:
-    ~CRules() override { drop(); }
     std::vector<std::string> layerOrder() override {
         std::vector<std::shared_ptr<corvane::IRule>> rules;
         m_task->getRules(rules);
@@ -240,9 +222,8 @@ public:
     QAbstractItemModel& build() override {
         LogicNodeParam param;
         param.loadRules = true;
-        m_model = std::make_unique<CRuleListModel>(
-            param, m_task, std::vector<std::shared_ptr<corvane::IRule>>(), nullptr);
-        return *m_model;
+        return own(std::make_unique<CRuleListModel>(
+            param, m_task, std::vector<std::shared_ptr<corvane::IRule>>(), nullptr));
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, RuleGUIDRole); }
     std::vector<int> roles() const override { return {RuleGUIDRole}; }
@@ -252,29 +233,7 @@ private:
         m_task->addRule(manager().newRule(ruleSpec(key, "motion")));
     }
     void remove(const std::string& key) override { m_task->removeRule(key); }
-    void drop() override { m_model.reset(); }
-    std::unique_ptr<CRuleListModel> m_model;
 };
-
-ProbeStep add(const std::string& key, unsigned int position = kEnd) {
-    return {ProbeStep::Add, key, position};
-}
-ProbeStep remove(const std::string& key) {
-    return {ProbeStep::Remove, key, kEnd};
-}
-ProbeStep move(const std::string& key, unsigned int position) {
-    return {ProbeStep::Move, key, position};
-}
-
-// Random probes of a kind, each reproducible from its number.
-void randomProbes(CProbedList& list, int cases, int reads) {
-    for (int n = 0; n < cases; ++n) {
-        std::mt19937 random(static_cast<std::mt19937::result_type>(n + 1));
-        const ProbeCase probe = KovrelTest::randomProbe(random, list.positions(), reads);
-        const std::string result = KovrelTest::probe(list, probe);
-        ASSERT_EQ(result, "") << "random probe " << n + 1 << ": " << KovrelTest::describe(probe);
-    }
-}
 
 // The area list, while it fills and while the GUI thread lags behind the layer.
 TEST(ListProbe, Areas) {
@@ -290,27 +249,27 @@ TEST(ListProbe, Areas) {
     for (const ProbeCase& probe : table) {
         EXPECT_EQ(KovrelTest::probe(areas, probe), "") << KovrelTest::describe(probe);
     }
-    randomProbes(areas, 400, 4);
+    EXPECT_EQ(KovrelTest::randomProbes(areas, 400, 4), "");
 }
 
 TEST(ListProbe, ElementsOfAnArea) {
     CElements elements;
-    randomProbes(elements, 800, 4);
+    EXPECT_EQ(KovrelTest::randomProbes(elements, 800, 4), "");
 }
 
 TEST(ListProbe, TasksOfAnArea) {
     CTasks tasks;
-    randomProbes(tasks, 300, 4);
+    EXPECT_EQ(KovrelTest::randomProbes(tasks, 300, 4), "");
 }
 
 TEST(ListProbe, AnalyzeChannelsOfATask) {
     CAnalyzeChannels channels;
-    randomProbes(channels, 200, 4);
+    EXPECT_EQ(KovrelTest::randomProbes(channels, 200, 4), "");
 }
 
 TEST(ListProbe, RulesOfATask) {
     CRules rules;
-    randomProbes(rules, 200, 4);
+    EXPECT_EQ(KovrelTest::randomProbes(rules, 200, 4), "");
 }
 
 }  // namespace

@@ -145,6 +145,26 @@ TEST_F(LogicModelTest, ElementTypeMaskIsTheOrOfTheLoadFlags) {
               (std::vector<int>{1 | 2 | 4 | 8 | 32 | 64 | 128 | 256 | 512, 0, 32 | 64, 1}));
 }
 
+// Only the fill reads elements with the areas; the reconciles after it list the areas alone, and
+// an area that joins later still shows its elements.
+TEST_F(LogicModelTest, ReconcilesAfterTheFillListNoElements) {
+    camera("a1", "c1", "10.0.0.1", 8000, 1);
+    auto recorder = std::make_shared<CMaskRecorder>(m_layer.groupManager());
+    auto model = watch(new CLogicModel(areasWithCameras(), recorder, nullptr, {}));
+    ASSERT_EQ(recorder->masks, (std::vector<int>{ElementTypeMask(areasWithCameras())}));
+    ASSERT_NE(model->FindElementByElementID("c1"), nullptr);
+
+    manager().addGroup("a3", "Third");
+    camera("a3", "c3", "10.0.0.3", 8000, 1);
+    manager().moveGroup("a1", 2);
+    deliver();
+    ASSERT_GT(recorder->masks.size(), 1u);
+    for (std::size_t i = 1; i < recorder->masks.size(); ++i) EXPECT_EQ(recorder->masks[i], 0);
+    EXPECT_EQ(areas(*model), (std::vector<std::string>{"a2", "a3", "a1"}));
+    EXPECT_NE(model->FindElementByElementID("c3"), nullptr);
+    EXPECT_NE(model->FindElementByElementID("c1"), nullptr);
+}
+
 // Positions are clipped to the row count, so the initial index means the end.
 TEST_F(LogicModelTest, SiteEventsAddDeleteAndMoveAreas) {
     auto model = logic();

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,10 @@ namespace {
 
 using namespace Kovrel;
 using KovrelTest::CFakeMediaGroupManager;
-using KovrelTest::CProbedList;
+using KovrelTest::add;
 using KovrelTest::ProbeCase;
 using KovrelTest::ProbeStep;
+using KovrelTest::remove;
 
 class CMediaList : public KovrelTest::CLayerList {
 public:
@@ -35,7 +35,6 @@ protected:
 // The groups of a manager model, each shown by its group row.
 class CGroups : public CMediaList {
 public:
-    ~CGroups() override { drop(); }
     void reset(const std::vector<std::string>& members) override {
         fresh();
         for (const std::string& key : members) manager().addMediaGroup(key, key);
@@ -56,21 +55,16 @@ public:
     QAbstractItemModel& build() override {
         MediaGroupParam param;
         param.showGroupRow = true;
-        m_model = std::make_unique<CMediaGroupManagerModel>(param, m_layer->mediaGroupManager());
-        return *m_model;
+        return own(std::make_unique<CMediaGroupManagerModel>(param, m_layer->mediaGroupManager()));
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, MediaGroupGUIDRole); }
     std::vector<int> roles() const override { return {MediaGroupGUIDRole}; }
 
-private:
-    void drop() override { m_model.reset(); }
-    std::unique_ptr<CMediaGroupManagerModel> m_model;
 };
 
 // The elements of group "A".
 class CElements : public CMediaList {
 public:
-    ~CElements() override { drop(); }
     void reset(const std::vector<std::string>& members) override {
         fresh();
         m_group = manager().addMediaGroup("A", "Lobby");
@@ -88,9 +82,8 @@ public:
         return keys;
     }
     QAbstractItemModel& build() override {
-        m_model = std::make_unique<CMediaElementListModel>(m_layer->mediaGroupManager(), "A",
-                                                           m_group, nullptr);
-        return *m_model;
+        return own(std::make_unique<CMediaElementListModel>(m_layer->mediaGroupManager(), "A",
+                                                            m_group, nullptr));
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, MediaElementGUIDRole); }
     std::vector<int> roles() const override { return {MediaElementGUIDRole}; }
@@ -102,26 +95,8 @@ private:
         spec.name = key;
         m_group->addElement(spec);
     }
-    void drop() override { m_model.reset(); }
     std::shared_ptr<KovrelTest::CFakeMediaGroup> m_group;
-    std::unique_ptr<CMediaElementListModel> m_model;
 };
-
-ProbeStep add(const std::string& key) {
-    return {ProbeStep::Add, key, 0xFFFFFFFF};
-}
-ProbeStep remove(const std::string& key) {
-    return {ProbeStep::Remove, key, 0xFFFFFFFF};
-}
-
-void randomProbes(CProbedList& list, int cases) {
-    for (int n = 0; n < cases; ++n) {
-        std::mt19937 random(static_cast<std::mt19937::result_type>(n + 1));
-        const ProbeCase probe = KovrelTest::randomProbe(random, false, 4);
-        const std::string result = KovrelTest::probe(list, probe);
-        ASSERT_EQ(result, "") << "random probe " << n + 1 << ": " << KovrelTest::describe(probe);
-    }
-}
 
 // A GUID that comes back as a new object while the list is read, then one more addition.
 TEST(ListProbe, MediaGroups) {
@@ -129,7 +104,7 @@ TEST(ListProbe, MediaGroups) {
     const ProbeCase returned{
         {"A", "B", "C"}, 0, "getAllMediaGroups", "", {remove("A"), add("A"), add("N")}, {}};
     EXPECT_EQ(KovrelTest::probe(groups, returned), "") << KovrelTest::describe(returned);
-    randomProbes(groups, 500);
+    EXPECT_EQ(KovrelTest::randomProbes(groups, 500, 4), "");
 }
 
 TEST(ListProbe, ElementsOfAMediaGroup) {
@@ -137,7 +112,7 @@ TEST(ListProbe, ElementsOfAMediaGroup) {
     const ProbeCase returned{
         {"A0", "A1"}, 0, "getMediaElementsOfGroup", "A", {remove("A0"), add("A0"), add("x")}, {}};
     EXPECT_EQ(KovrelTest::probe(elements, returned), "") << KovrelTest::describe(returned);
-    randomProbes(elements, 500);
+    EXPECT_EQ(KovrelTest::randomProbes(elements, 500, 4), "");
 }
 
 }  // namespace

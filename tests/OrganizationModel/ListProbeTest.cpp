@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <chrono>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,9 +21,10 @@ namespace {
 
 using namespace Kovrel;
 using KovrelTest::CFakeOrganizationManager;
-using KovrelTest::CProbedList;
+using KovrelTest::add;
 using KovrelTest::ProbeCase;
 using KovrelTest::ProbeStep;
+using KovrelTest::remove;
 
 corvane::OrganizationPropety record(const std::string& guid, const std::string& parent) {
     corvane::OrganizationPropety info;
@@ -51,7 +51,6 @@ protected:
 // The child organizations of the root, below its row; the first child holds one of its own.
 class CChildren : public COrganizationList {
 public:
-    ~CChildren() override { drop(); }
     void reset(const std::vector<std::string>& members) override {
         freshRoot();
         for (const std::string& key : members) manager().addOrganization(record(key, "R"));
@@ -73,23 +72,19 @@ public:
     QAbstractItemModel& build() override {
         OrganizationParam param;
         param.showOrganizationRow = true;
-        m_model = std::make_unique<OrganizationManagerModel>(param, m_layer->organizationManager());
-        return *m_model;
+        return own(
+            std::make_unique<OrganizationManagerModel>(param, m_layer->organizationManager()));
     }
     std::vector<std::string> shownOrder() override {
         return rows(*m_model, OrganizationGUIDRole, m_model->index(0, 0));
     }
     std::vector<int> roles() const override { return {OrganizationGUIDRole}; }
 
-private:
-    void drop() override { m_model.reset(); }
-    std::unique_ptr<OrganizationManagerModel> m_model;
 };
 
 // The persons of the root, fetched in the background.
 class CPersons : public COrganizationList {
 public:
-    ~CPersons() override { drop(); }
     void reset(const std::vector<std::string>& members) override {
         freshRoot();
         for (const std::string& key : members) add(key);
@@ -108,15 +103,15 @@ public:
         return keys;
     }
     QAbstractItemModel& build() override {
-        m_model =
-            std::make_unique<PersonnelModdel>(true, m_layer->organizationManager(), "R", nullptr);
-        m_model->reGetPersonsInfo();
-        return *m_model;
+        m_persons = &own(
+            std::make_unique<PersonnelModdel>(true, m_layer->organizationManager(), "R", nullptr));
+        m_persons->reGetPersonsInfo();
+        return *m_persons;
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, PersonGUIDRole); }
     void settle() override {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (m_model && m_model->isFetchRunning() &&
+        while (m_model && m_persons->isFetchRunning() &&
                std::chrono::steady_clock::now() < deadline) {
             m_layer->waitIdle();
             QCoreApplication::processEvents();
@@ -134,25 +129,8 @@ private:
         spec.organizationGUID = "R";
         manager().addPerson(spec);
     }
-    void drop() override { m_model.reset(); }
-    std::unique_ptr<PersonnelModdel> m_model;
+    PersonnelModdel* m_persons = nullptr;  // the model, while there is one
 };
-
-ProbeStep add(const std::string& key) {
-    return {ProbeStep::Add, key, 0xFFFFFFFF};
-}
-ProbeStep remove(const std::string& key) {
-    return {ProbeStep::Remove, key, 0xFFFFFFFF};
-}
-
-void randomProbes(CProbedList& list, int cases, int reads) {
-    for (int n = 0; n < cases; ++n) {
-        std::mt19937 random(static_cast<std::mt19937::result_type>(n + 1));
-        const ProbeCase probe = KovrelTest::randomProbe(random, false, reads);
-        const std::string result = KovrelTest::probe(list, probe);
-        ASSERT_EQ(result, "") << "random probe " << n + 1 << ": " << KovrelTest::describe(probe);
-    }
-}
 
 // While the root's children are listed a child leaves and comes back as a new organization, and
 // another one joins.
@@ -161,13 +139,13 @@ TEST(ListProbe, ChildOrganizations) {
     const ProbeCase returned{
         {"A", "B"}, 0, "getSubOrganizations", "R", {remove("B"), add("B"), add("N")}, {}};
     EXPECT_EQ(KovrelTest::probe(children, returned), "") << KovrelTest::describe(returned);
-    randomProbes(children, 300, 8);
+    EXPECT_EQ(KovrelTest::randomProbes(children, 300, 8), "");
 }
 
 // A person's fetch pauses a tenth of a second, so this kind takes fewer cases.
 TEST(ListProbe, PersonsOfAnOrganization) {
     CPersons persons;
-    randomProbes(persons, 40, 3);
+    EXPECT_EQ(KovrelTest::randomProbes(persons, 40, 3), "");
 }
 
 }  // namespace

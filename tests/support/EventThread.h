@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,6 +41,12 @@ public:
     using ReadHook = std::function<void(int read, const char* what, const std::string& of)>;
     void setBeforeRead(ReadHook hook);
     void beforeRead(const char* what, const std::string& of);
+    // What a fake object of the layer calls before each read: the hook of its thread, while the
+    // thread is there.
+    static void beforeRead(const std::weak_ptr<CEventThread>& thread, const char* what,
+                           const std::string& of) {
+        if (auto current = thread.lock()) current->beforeRead(what, of);
+    }
 
 private:
     void run();

@@ -204,7 +204,7 @@ CFakeTaskT<Interface>::CFakeTaskT(std::weak_ptr<CEventThread> thread, ElementSpe
 template <class Interface>
 bool CFakeTaskT<Interface>::getAnalyzeChannels(
     std::vector<std::shared_ptr<corvane::IAnalyzeChannel>>& channels) {
-    if (auto thread = this->m_thread.lock()) thread->beforeRead("getAnalyzeChannels", this->m_guid);
+    CEventThread::beforeRead(this->m_thread, "getAnalyzeChannels", this->m_guid);
     std::lock_guard<std::mutex> lock(this->m_mutex);
     channels.assign(m_analyzeChannels.begin(), m_analyzeChannels.end());
     return true;
@@ -212,7 +212,7 @@ bool CFakeTaskT<Interface>::getAnalyzeChannels(
 
 template <class Interface>
 bool CFakeTaskT<Interface>::getRules(std::vector<std::shared_ptr<corvane::IRule>>& rules) {
-    if (auto thread = this->m_thread.lock()) thread->beforeRead("getRules", this->m_guid);
+    CEventThread::beforeRead(this->m_thread, "getRules", this->m_guid);
     std::lock_guard<std::mutex> lock(this->m_mutex);
     rules.assign(m_rules.begin(), m_rules.end());
     return true;
@@ -221,13 +221,13 @@ bool CFakeTaskT<Interface>::getRules(std::vector<std::shared_ptr<corvane::IRule>
 template <class Interface>
 std::shared_ptr<corvane::IAnalyzeChannel> CFakeTaskT<Interface>::getAnalyzeChannel(
     const std::string& guid) {
-    if (auto thread = this->m_thread.lock()) thread->beforeRead("getAnalyzeChannel", guid);
+    CEventThread::beforeRead(this->m_thread, "getAnalyzeChannel", guid);
     return analyzeChannel(guid);
 }
 
 template <class Interface>
 std::shared_ptr<corvane::IRule> CFakeTaskT<Interface>::getRule(const std::string& guid) {
-    if (auto thread = this->m_thread.lock()) thread->beforeRead("getRule", guid);
+    CEventThread::beforeRead(this->m_thread, "getRule", guid);
     return rule(guid);
 }
 
@@ -644,26 +644,20 @@ bool CFakeGroupManager::getGroupName(corvane::GroupNameInfo& info, const std::st
     return true;
 }
 
-void CFakeGroupManager::read(const char* what, const std::string& of) const {
-    if (auto thread = m_thread.lock()) {
-        thread->beforeRead(what, of);
-    }
-}
-
 std::shared_ptr<corvane::IGroup> CFakeGroupManager::createGroupCopy(const std::string& groupGUID,
                                                                     const std::string&) {
-    read("createGroupCopy", groupGUID);
+    CEventThread::beforeRead(m_thread, "createGroupCopy", groupGUID);
     return group(groupGUID);
 }
 
 std::shared_ptr<corvane::IGroup> CFakeGroupManager::createGroupCopy(const std::string& groupGUID) {
-    read("createGroupCopy", groupGUID);
+    CEventThread::beforeRead(m_thread, "createGroupCopy", groupGUID);
     return group(groupGUID);
 }
 
 bool CFakeGroupManager::getAllGroupsAndElements(std::vector<corvane::GroupElements>& groups,
                                                 int elementTypeMask, bool) {
-    read("getAllGroupsAndElements", {});
+    CEventThread::beforeRead(m_thread, "getAllGroupsAndElements", {});
     groups.clear();
     for (const auto& group : this->groups()) {
         groups.push_back({group, group->elements(elementTypeMask)});
@@ -679,7 +673,7 @@ std::shared_ptr<corvane::IElement> CFakeGroupManager::createElementCopy(
 
 std::shared_ptr<corvane::IElement> CFakeGroupManager::createElementCopy(
     const std::string& groupGUID, const std::string& elementGUID) {
-    read("createElementCopy", elementGUID);
+    CEventThread::beforeRead(m_thread, "createElementCopy", elementGUID);
     auto found = group(groupGUID);
     return found ? found->element(elementGUID) : nullptr;
 }
@@ -687,7 +681,8 @@ std::shared_ptr<corvane::IElement> CFakeGroupManager::createElementCopy(
 bool CFakeGroupManager::getElementsOfGroup(
     std::vector<std::shared_ptr<corvane::IElement>>& elements,
     const std::shared_ptr<corvane::IGroup>& group, int elementTypeMask, bool) {
-    read("getElementsOfGroup", group ? group->getGUID() : std::string());
+    CEventThread::beforeRead(m_thread, "getElementsOfGroup",
+                             group ? group->getGUID() : std::string());
     elements.clear();
     auto found = group ? this->group(group->getGUID()) : nullptr;
     if (!found) {

@@ -301,7 +301,6 @@ public:
     bool syncUnregisterObserver(corvane::IGroupManagerObserver* observer) override;
 
 private:
-    void read(const char* what, const std::string& of) const;
     bool addMember(const std::string& groupGUID, std::shared_ptr<corvane::IElement> element,
                    std::shared_ptr<CFakeElementState> state, const std::string& elementInfo,
                    unsigned int position);

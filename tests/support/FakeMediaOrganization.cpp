@@ -14,13 +14,6 @@ using corvane::IPersonelObserver;
 
 namespace {
 
-// Lets a test change the layer just before a model reads it.
-void read(const std::weak_ptr<CEventThread>& thread, const char* what, const std::string& of) {
-    if (auto current = thread.lock()) {
-        current->beforeRead(what, of);
-    }
-}
-
 template <class List, class Key>
 auto findIn(List& list, const std::string& guid, Key key) {
     return std::find_if(list.begin(), list.end(),
@@ -246,7 +239,7 @@ void CFakeMediaGroupManager::fire(const IMediaGroupManagerObserver::Param& param
 }
 
 bool CFakeMediaGroupManager::getAllMediaGroups(std::vector<corvane::MediaGroupStruct>& groups) {
-    read(m_thread, "getAllMediaGroups", {});
+    CEventThread::beforeRead(m_thread, "getAllMediaGroups", {});
     groups.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto& group : m_groups) {
@@ -257,19 +250,19 @@ bool CFakeMediaGroupManager::getAllMediaGroups(std::vector<corvane::MediaGroupSt
 
 std::shared_ptr<corvane::IMediaGroup> CFakeMediaGroupManager::createMediaGroupCopy(
     const std::string& groupGUID, const std::string&) {
-    read(m_thread, "createMediaGroupCopy", groupGUID);
+    CEventThread::beforeRead(m_thread, "createMediaGroupCopy", groupGUID);
     return mediaGroup(groupGUID);
 }
 
 std::shared_ptr<corvane::IMediaGroup> CFakeMediaGroupManager::createMediaGroupCopy(
     const std::string& groupGUID) {
-    read(m_thread, "createMediaGroupCopy", groupGUID);
+    CEventThread::beforeRead(m_thread, "createMediaGroupCopy", groupGUID);
     return mediaGroup(groupGUID);
 }
 
 std::shared_ptr<corvane::IMediaElement> CFakeMediaGroupManager::createMediaElementCopy(
     const std::string& groupGUID, const std::string& elementGUID) {
-    read(m_thread, "createMediaElementCopy", elementGUID);
+    CEventThread::beforeRead(m_thread, "createMediaElementCopy", elementGUID);
     auto group = mediaGroup(groupGUID);
     return group ? group->element(elementGUID) : nullptr;
 }
@@ -277,7 +270,8 @@ std::shared_ptr<corvane::IMediaElement> CFakeMediaGroupManager::createMediaEleme
 bool CFakeMediaGroupManager::getMediaElementsOfGroup(
     std::vector<std::shared_ptr<corvane::IMediaElement>>& elements,
     const std::shared_ptr<corvane::IMediaGroup>& group) {
-    read(m_thread, "getMediaElementsOfGroup", group ? group->getGUID() : std::string());
+    CEventThread::beforeRead(m_thread, "getMediaElementsOfGroup",
+                             group ? group->getGUID() : std::string());
     elements.clear();
     auto found = group ? mediaGroup(group->getGUID()) : nullptr;
     if (!found) {
@@ -647,7 +641,7 @@ void CFakeOrganizationManager::fire(const IOrganizationManagerObserver::Param& p
 
 bool CFakeOrganizationManager::getSubOrganizations(
     std::vector<corvane::OrganizationPropety>& organizations, const std::string& parentGUID) {
-    read(m_thread, "getSubOrganizations", parentGUID);
+    CEventThread::beforeRead(m_thread, "getSubOrganizations", parentGUID);
     organizations.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto& organization : m_organizations) {
@@ -660,7 +654,7 @@ bool CFakeOrganizationManager::getSubOrganizations(
 }
 
 bool CFakeOrganizationManager::getRootOrganization(corvane::OrganizationPropety& organization) {
-    read(m_thread, "getRootOrganization", {});
+    CEventThread::beforeRead(m_thread, "getRootOrganization", {});
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto& candidate : m_organizations) {
         auto info = candidate->info();
@@ -674,20 +668,20 @@ bool CFakeOrganizationManager::getRootOrganization(corvane::OrganizationPropety&
 
 std::shared_ptr<corvane::IOrganization> CFakeOrganizationManager::createOrganizationCopy(
     const std::string& organizationGUID, const std::string&) {
-    read(m_thread, "createOrganizationCopy", organizationGUID);
+    CEventThread::beforeRead(m_thread, "createOrganizationCopy", organizationGUID);
     return organization(organizationGUID);
 }
 
 std::shared_ptr<corvane::IOrganization> CFakeOrganizationManager::createOrganizationCopy(
     const std::string& organizationGUID) {
-    read(m_thread, "createOrganizationCopy", organizationGUID);
+    CEventThread::beforeRead(m_thread, "createOrganizationCopy", organizationGUID);
     return organization(organizationGUID);
 }
 
 bool CFakeOrganizationManager::getPersonsOfOrganization(
     std::vector<std::shared_ptr<corvane::IPersonel>>& persons, const std::string& organizationGUID,
     int) {
-    read(m_thread, "getPersonsOfOrganization", organizationGUID);
+    CEventThread::beforeRead(m_thread, "getPersonsOfOrganization", organizationGUID);
     persons.clear();
     std::function<void()> hook;
     {
@@ -711,7 +705,7 @@ void CFakeOrganizationManager::setAfterPersonsListed(std::function<void()> hook)
 
 std::shared_ptr<corvane::IPersonel> CFakeOrganizationManager::createPersonCopy(
     const std::string& personGUID, const corvane::PersonelQueryParam& query) {
-    read(m_thread, "createPersonCopy", personGUID);
+    CEventThread::beforeRead(m_thread, "createPersonCopy", personGUID);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_lastQuery = query;

@@ -24,12 +24,25 @@
 
 namespace KovrelTest {
 
+// The position that puts a member last, and the one of a step that names none.
+constexpr unsigned int kEnd = 0xFFFFFFFF;
+
 struct ProbeStep {
     enum Kind { Add, Remove, Move };
     Kind kind;
     std::string key;
-    unsigned int position = 0xFFFFFFFF;  // where the layer places by position
+    unsigned int position = kEnd;  // where the layer places by position
 };
+
+inline ProbeStep add(const std::string& key, unsigned int position = kEnd) {
+    return {ProbeStep::Add, key, position};
+}
+inline ProbeStep remove(const std::string& key) {
+    return {ProbeStep::Remove, key, kEnd};
+}
+inline ProbeStep move(const std::string& key, unsigned int position) {
+    return {ProbeStep::Move, key, position};
+}
 
 struct ProbeCase {
     std::vector<std::string> members;  // the layer's list before the model is built
@@ -56,7 +69,7 @@ inline std::string describe(const ProbeCase& probe) {
                      : step.kind == ProbeStep::Remove ? " remove "
                                                       : " move ")
                  << step.key;
-            if (step.kind != ProbeStep::Remove && step.position != 0xFFFFFFFF) {
+            if (step.kind != ProbeStep::Remove && step.position != kEnd) {
                 text << "@" << step.position;
             }
         }
@@ -104,10 +117,16 @@ public:
 protected:
     // A new layer, the model over the old one gone first.
     void fresh() {
-        drop();
+        m_model.reset();
         m_layer = std::make_unique<CFakeLogicalLayer>();
     }
-    virtual void drop() = 0;
+    // Makes the model the one under probe.
+    template <class Model>
+    Model& own(std::unique_ptr<Model> model) {
+        Model& owned = *model;
+        m_model = std::move(model);
+        return owned;
+    }
     void deliver() {
         for (int round = 0; round < 6; ++round) {
             m_layer->waitIdle();
@@ -126,6 +145,7 @@ protected:
     }
 
     std::unique_ptr<CFakeLogicalLayer> m_layer;
+    std::unique_ptr<QAbstractItemModel> m_model;  // after the layer, so that it goes first
 };
 
 // Empty when the model ends equal to the layer and told its mirror every change; else what
@@ -190,6 +210,20 @@ inline ProbeCase randomProbe(std::mt19937& random, bool positions, int reads) {
     probe.window = steps(1, 4);
     probe.after = steps(0, 4);
     return probe;
+}
+
+// Random probes of a kind, each reproducible from its number: empty when every one passes, else
+// what the first failing one found.
+inline std::string randomProbes(CProbedList& list, int cases, int reads) {
+    for (int n = 0; n < cases; ++n) {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(n + 1));
+        const ProbeCase probe = randomProbe(random, list.positions(), reads);
+        const std::string result = KovrelTest::probe(list, probe);
+        if (!result.empty()) {
+            return "random probe " + std::to_string(n + 1) + ": " + describe(probe) + ": " + result;
+        }
+    }
+    return std::string();
 }
 
 }  // namespace KovrelTest

@@ -38,7 +38,6 @@ public:
     // Empty while the mirror has equalled the model after each change; else the first step at
     // which it did not, and how.
     const std::string& difference() const { return m_difference; }
-    int changes() const { return m_changes; }
     int resets() const { return m_resets; }
 
 private:

@@ -81,6 +81,7 @@ void CAbstractElementListModel::ChanngeElementOrder(const std::string& elementGU
 void CAbstractElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
     if (!AcceptsEvents()) return;
     if (IgnoreFSElment(param.elementType)) return;
+    if (m_counted) m_counted->Raised();
     emit SignalAreaEvent(CAreaEvent(param));
 }
 
@@ -185,6 +186,7 @@ CElementListModel::CElementListModel(LogicModelType type, const LogicNodeParam& 
 void CElementListModel::Load(const std::vector<std::shared_ptr<corvane::IElement>>* given) {
     if (ingoreAllElements() || !m_area || !m_groupManager) return;
     m_live = std::make_unique<LiveRows>(*this);
+    CountEventsIn(m_live->order);
     // Observed before it is listed: an element added or removed while the list fills arrives as
     // an event queued behind the fill, and the rows follow the area once it is in.
     m_link.Attach(m_area, this);
@@ -215,12 +217,6 @@ bool CElementListModel::ingoreAllElements() const {
 
 bool CElementListModel::ingoreElement(corvane::IElement::ElementType type) const {
     return type != getElementType();
-}
-
-void CElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
-    // Counted where the base emits it.
-    if (m_live && AcceptsEvents() && !IgnoreFSElment(param.elementType)) m_live->order.Raised();
-    CAbstractElementListModel::UpdateUiAreaState(param);
 }
 
 void CElementListModel::ApplyAreaEvent(const CAreaEvent& eventArea) {

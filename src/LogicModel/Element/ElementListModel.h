@@ -18,6 +18,7 @@ namespace Kovrel {
 
 class CAbstractElementItem;
 class CElementModelFactory;
+class CLiveList;
 
 // The elements of one kind of one area: an optional header row, then one row per element. The
 // list observes the area and follows its additions, removals and reorders of its kind.
@@ -56,6 +57,9 @@ protected:
     virtual void ApplyAreaEvent(const CAreaEvent& eventArea);
     QModelIndex GetRootIndex() const { return QModelIndex(); }
     virtual bool AcceptsEvents() const { return true; }
+    // The live list that counts each area event as it is emitted; set before the area is
+    // observed.
+    void CountEventsIn(CLiveList& list) { m_counted = &list; }
 
     LogicNodeParam m_param;
     const LogicModelType m_type;
@@ -64,6 +68,9 @@ protected:
 
 private slots:
     void OnAreaEvent(const Kovrel::CAreaEvent& eventArea);
+
+private:
+    CLiveList* m_counted = nullptr;
 };
 
 // The default element list: loads its elements and keeps one element row per element, in the
@@ -96,7 +103,6 @@ protected:
     // Area events are hints: the rows follow the area's elements of the list's kind, in the
     // area's order, as the layer has them once the events of a turn are in (see LiveList.h).
     void ApplyAreaEvent(const CAreaEvent& eventArea) override;
-    void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
 
 private:
     class LiveRows;

@@ -2,7 +2,6 @@
 
 #include <QStandardItemModel>
 #include <new>
-#include <unordered_set>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/TaskElementModel.h>
@@ -115,16 +114,16 @@ void CITaskListModel::onUiAreaEvent(IUiAreaObserver::Param struParam) {
     switch (static_cast<int>(struParam.state)) {
         case corvane::IGroupObserver::ElementAdded:
         case corvane::IGroupObserver::ElementAddedWithInfo:
-            if (task) order.Added(struParam.strElementGUID);
+            if (task) AddElement(struParam.strElementGUID, static_cast<unsigned int>(rowCount()));
             break;
         case corvane::IGroupObserver::ElementOrderChanged:
             if (task) order.Moved(struParam.strElementGUID);
             break;
         case corvane::IGroupObserver::ElementRemoved:
-            order.Removed(struParam.strElementGUID);
+            RemoveElement(struParam.strElementGUID);
             break;
         case corvane::IGroupObserver::ElementsDeleted:
-            for (const std::string& guid : struParam.setElementGUIDs) order.Removed(guid);
+            for (const std::string& guid : struParam.setElementGUIDs) RemoveElement(guid);
             break;
         default:
             break;
@@ -132,27 +131,22 @@ void CITaskListModel::onUiAreaEvent(IUiAreaObserver::Param struParam) {
     order.Arrived();
 }
 
+// Additions and removals are hints to the task list, which follows the area's own order at its
+// next reconcile; no node is placed by a row an event or a caller gives.
 void CITaskListModel::AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements,
                                   unsigned int) {
-    // The nodes always go last; one per task GUID.
-    std::unordered_set<std::string> added;
+    if (!m_tasks) return;
     for (const auto& element : elements) {
-        if (!element) continue;
-        const std::string guid = element->getGUID();
-        if (IsExistElement(guid) || !added.insert(guid).second) continue;
-        auto* node = new (std::nothrow) CTaskElementModel(m_param, element, this);
-        if (node) AddModel(node);
+        if (element) m_tasks->order.Added(element->getGUID());
     }
 }
 
-void CITaskListModel::AddElement(const std::string& elementGUID, unsigned int row) {
-    if (!m_groupManager || !m_area) return;
-    auto element = m_groupManager->createElementCopy(m_area->getGUID(), elementGUID);
-    if (element) AddElements({element}, row);
+void CITaskListModel::AddElement(const std::string& elementGUID, unsigned int) {
+    if (m_tasks) m_tasks->order.Added(elementGUID);
 }
 
 void CITaskListModel::RemoveElement(const std::string& elementGUID) {
-    if (CTaskElementModel* node = findTaskNode(*this, elementGUID)) DeleteModel(node);
+    if (m_tasks) m_tasks->order.Removed(elementGUID);
 }
 
 bool CITaskListModel::IsExistElement(const std::string& elementGUID) const {

@@ -43,6 +43,7 @@ private slots:
 private:
     class TaskRows;
 
+    // Hints to the live list of tasks: the nodes follow the area's order at the next reconcile.
     virtual void AddElement(const std::string& elementGUID, unsigned int row);
     void AddElements(std::vector<std::shared_ptr<corvane::IElement>> elements, unsigned int row);
     virtual void RemoveElement(const std::string& elementGUID);

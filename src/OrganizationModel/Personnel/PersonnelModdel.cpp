@@ -53,7 +53,6 @@ public:
     }
 
 private:
-    bool List(std::vector<std::shared_ptr<corvane::IPersonel>>&) override { return false; }
     // A person the layer holds in this organization now.
     std::shared_ptr<corvane::IPersonel> Find(const std::string& key) override {
         if (!m_list.m_manager || !m_list.m_organization) return nullptr;
