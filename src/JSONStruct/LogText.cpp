@@ -723,10 +723,11 @@ private:
     // "scheme://user:password@host": the password goes, the user name stays. A password holds
     // what its user typed, unescaped: an "@", "/", "?", "#" or blank too. So it runs from the
     // first colon after the user name to the last "@" of the first piece of the text that holds
-    // one (pieces end at blanks, quotes and tags), and never past the end of its line or the next
-    // URL. Without an "@" there, the text was cut before it, and the password goes to that end;
-    // so does one in a string that the text cut off within the piece of its "@", where more of
-    // it may have followed. Digits after the colon are a port, and the URL holds no password.
+    // one (pieces end at blanks, quotes and tags); never past the end of its line, the next URL,
+    // or a query's parameter after an "@" ("@cam/a?mail=ann@x"). Without an "@" there, the text
+    // was cut before it, and the password goes to that end; so does one in a string that the
+    // text cut off within the piece of its "@", where more of it may have followed. Digits after
+    // the colon are a port, and the URL holds no password.
     //
     // The look ahead stops at the next "://", where the next one starts.
     size_t onColon(size_t i) {
@@ -751,12 +752,18 @@ private:
             return i + 1;
         const bool portBeforeQuery = port && (at(digits) == '?' || at(digits) == '#');
         size_t atSign = std::string::npos;
+        bool query = false;       // a "?" since the last "@", or since a port
         size_t piece = password;  // where the piece that k is in starts
         size_t k = password;
         for (; k < m_n && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
             ++m_visits;
             if (at(k) == '@') {
                 atSign = k;
+                query = false;
+            } else if (at(k) == '?') {
+                query = true;
+            } else if (at(k) == '=' && query && (atSign != std::string::npos || portBeforeQuery)) {
+                break;  // a query's parameter ("?mail=ann@x"): the "@" before it ended the host
             } else if (endsPiece(uat(k))) {
                 if (atSign != std::string::npos) break;
                 if (portBeforeQuery) return i + 1;

@@ -331,7 +331,8 @@ TEST(LogTextShapes, AUrlLosesThePasswordOfItsUserInformation) {
          "rtsp://admin:***@10.0.0.1/ch1 and rtsp://u:***@h/ for ann@x"},
         {"rtsp://admin:S1 S2@10.0.0.1/ch1 and mailto:ann@x",
          "rtsp://admin:***@10.0.0.1/ch1 and mailto:ann@x"},
-        {"http://user:p@ss@cam/a?mail=ann@x", "http://user:***@x"},
+        {"http://user:p@ss@cam/a?mail=ann@x", "http://user:***@cam/a?mail=***"},
+        {"http://cam:80?mail=ann@x", "http://cam:80?mail=***"},
         // Digits before a query or a fragment are a port unless an "@" follows them.
         {"rtsp://admin:12#34@cam/", "rtsp://admin:***@cam/"},
         {"http://cam:8080?chan=1 and http://cam:80#top",
@@ -441,8 +442,8 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
 
 // Over generated passwords of the characters a user may type: the whole password goes, plain
 // and in a JSON string, unless it holds an "@" and after it a blank, a quote or a "<" (which
-// end the piece that an "@" closes), starts with digits that read as a port, or holds a line
-// break or "://".
+// end the piece that an "@" closes) or a "?" and then a "=" (a query's parameter), starts with
+// digits that read as a port, or holds a line break or "://".
 TEST(LogTextShapes, GeneratedUrlPasswordsNeverShow) {
     const std::string alphabet = "QZX#/?@ :%&=;,.!$*+'()[]{}~\"<>|^`-_\\";
     std::mt19937 random(33);
@@ -453,7 +454,9 @@ TEST(LogTextShapes, GeneratedUrlPasswordsNeverShow) {
         for (size_t k = 0; k < length; ++k) password += alphabet[random() % alphabet.size()];
         if (password.find("://") != std::string::npos) continue;
         const size_t at = password.find('@');
-        if (at != std::string::npos && password.find_first_of(" \"<", at) != std::string::npos)
+        const size_t query = password.find('?', at == std::string::npos ? password.size() : at);
+        if (at != std::string::npos && (password.find_first_of(" \"<", at) != std::string::npos ||
+                                        password.find('=', query) != std::string::npos))
             continue;
         ++checked;
         const std::string plain = "rtsp://admin:" + password + "@cam/ch1";
