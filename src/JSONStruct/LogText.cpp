@@ -414,8 +414,8 @@ thread_local uint64_t tLastWork = 0;
 // strings, whatever its bytes. visits counts the steps, for the tests that hold it to that.
 class CMasker {
 public:
-    // cutOff: the text is a string that its own text cut off before its closing quote, so what
-    // runs to its end may have gone on.
+    // cutOff: the text is the body of a string that the enclosing text ends before its closing
+    // quote, so what runs to its end may have gone on.
     CMasker(const std::string& text, size_t from, size_t maxLength, int depth, uint64_t& visits,
             bool cutOff = false)
         : m_text(text),
@@ -779,7 +779,7 @@ private:
         // The next URL's scheme and the character before it stay.
         const size_t end = k < m_n && schemeEndAt(k) && piece > password ? piece - 1 : k;
         if (end > password) replace(password, end, "***");
-        return std::max(end, password);
+        return end;
     }
 
     size_t onBareWord(size_t i) {
