@@ -379,11 +379,18 @@ bool isControl(unsigned char c) {
     return c < 0x20 || c == 0x7F;
 }
 
-// What ends the authority of a URL ("user:password@host:port"): its path, query or fragment, or
-// whatever cannot stand in one unescaped, such as the quote or blank after it.
+// What ends the authority of a URL ("user:password@host:port") that holds no password: its path,
+// query or fragment, or whatever cannot stand in one unescaped, such as the quote or blank after
+// it. A user name ends there too; a password may hold any of them.
 bool endsAuthority(unsigned char c) {
     return c == '/' || c == '?' || c == '#' || c == '\\' || c == '"' || c == '\'' || c == '<' ||
            c == '>' || c == '{' || c == '}' || isBlank(c) || isControl(c);
+}
+
+// What ends a piece of the text that a URL's password may run through: a blank, a quote or a tag
+// after the URL, which a password rarely holds, and which an "@" of the password rarely precedes.
+bool endsPiece(unsigned char c) {
+    return isBlank(c) || isControl(c) || c == '"' || c == '<';
 }
 
 // Strings within strings are rare and shallow (each level doubles the escapes); past this depth
@@ -407,12 +414,16 @@ thread_local uint64_t tLastWork = 0;
 // strings, whatever its bytes. visits counts the steps, for the tests that hold it to that.
 class CMasker {
 public:
-    CMasker(const std::string& text, size_t from, size_t maxLength, int depth, uint64_t& visits)
+    // cutOff: the text is the body of a string that the enclosing text ends before its closing
+    // quote, so what runs to its end may have gone on.
+    CMasker(const std::string& text, size_t from, size_t maxLength, int depth, uint64_t& visits,
+            bool cutOff = false)
         : m_text(text),
           m_n(text.size()),
           m_from(from),
           m_maxLength(maxLength),
           m_depth(depth),
+          m_cutOff(cutOff),
           m_visits(visits) {}
 
     // The masked text, before control characters are escaped; stoppedEarly() tells whether it
@@ -484,12 +495,19 @@ private:
     // The end of the line that text[k] is on: a line break, or one written as an escape by a
     // text that was not decoded.
     size_t lineEnd(size_t k) {
-        while (k < m_n && at(k) != '\n' && at(k) != '\r' &&
-               !(at(k) == '\\' && k + 1 < m_n && (at(k + 1) == 'n' || at(k + 1) == 'r'))) {
+        while (k < m_n && !lineBreakAt(k)) {
             ++m_visits;
             ++k;
         }
         return k;
+    }
+    bool lineBreakAt(size_t k) const {
+        return at(k) == '\n' || at(k) == '\r' ||
+               (at(k) == '\\' && k + 1 < m_n && (at(k + 1) == 'n' || at(k + 1) == 'r'));
+    }
+    // At text[k], the "://" after a URL's scheme.
+    bool schemeEndAt(size_t k) const {
+        return at(k) == ':' && k + 2 < m_n && at(k + 1) == '/' && at(k + 2) == '/';
     }
 
     size_t step(size_t i) {
@@ -591,7 +609,7 @@ private:
         if (m_depth >= kMaxStringDepth && decoded.find('"') != std::string::npos) {
             masked = "***";
         } else {
-            CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits);
+            CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, !closed);
             masked = inner.run();
         }
         if (masked != decoded) replace(i, end, "\"" + encodeString(masked) + (closed ? "\"" : ""));
@@ -702,21 +720,66 @@ private:
         return k < m_n ? k + length : m_n;
     }
 
-    // "scheme://user:password@host": the password goes, the user name stays. The authority's
-    // last "@" ends the user information, so an unescaped "@" in the password goes too.
+    // "scheme://user:password@host": the password goes, the user name stays. A password holds
+    // what its user typed, unescaped: an "@", "/", "?", "#" or blank too. So it runs from the
+    // first colon after the user name to the last "@" of the first piece of the text that holds
+    // one (pieces end at blanks, quotes and tags); never past the end of its line, the next URL,
+    // or a query's parameter after an "@" ("@cam/a?mail=ann@x"). Without an "@" there, the text
+    // was cut before it, and the password goes to that end; so does one in a string that the
+    // text cut off within the piece of its "@", where more of it may have followed. Digits after
+    // the colon are a port, and the URL holds no password.
+    //
+    // The look ahead stops at the next "://", where the next one starts.
     size_t onColon(size_t i) {
-        if (i + 2 >= m_n || at(i + 1) != '/' || at(i + 2) != '/') return i + 1;
-        size_t colon = std::string::npos;
-        size_t atSign = std::string::npos;
-        for (size_t k = i + 3; k < m_n && !endsAuthority(uat(k)); ++k) {
+        if (!schemeEndAt(i)) return i + 1;
+        size_t colon = i + 3;
+        while (colon < m_n && at(colon) != ':' && at(colon) != '[' && !endsAuthority(uat(colon))) {
             ++m_visits;
-            if (at(k) == ':' && colon == std::string::npos) colon = k;
-            if (at(k) == '@') atSign = k;
+            ++colon;
         }
-        if (atSign == std::string::npos || colon == std::string::npos || colon > atSign)
+        // A host alone ("[::1]", "cam/x"), or a user name without a password.
+        if (colon >= m_n || at(colon) != ':' || schemeEndAt(colon)) return i + 1;
+        const size_t password = colon + 1;
+        size_t digits = password;
+        while (digits < m_n && isDigit(uat(digits))) {
+            ++m_visits;
+            ++digits;
+        }
+        // Before a query or a fragment, digits are a port unless an "@" follows in their piece.
+        const bool port = digits > password;
+        if (port && (digits == m_n ||
+                     (endsAuthority(uat(digits)) && at(digits) != '?' && at(digits) != '#')))
             return i + 1;
-        replace(colon + 1, atSign, "***");
-        return atSign;
+        const bool portBeforeQuery = port && (at(digits) == '?' || at(digits) == '#');
+        size_t atSign = std::string::npos;
+        bool query = false;       // a "?" since the last "@", or since a port
+        size_t piece = password;  // where the piece that k is in starts
+        size_t k = password;
+        for (; k < m_n && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
+            ++m_visits;
+            if (at(k) == '@') {
+                atSign = k;
+                query = false;
+            } else if (at(k) == '?') {
+                query = true;
+            } else if (at(k) == '=' && query && (atSign != std::string::npos || portBeforeQuery)) {
+                break;  // a query's parameter ("?mail=ann@x"): the "@" before it ended the host
+            } else if (endsPiece(uat(k))) {
+                if (atSign != std::string::npos) break;
+                if (portBeforeQuery) return i + 1;
+                piece = k + 1;
+            }
+        }
+        const bool cutOff = k == m_n && m_cutOff;
+        if (atSign != std::string::npos && !cutOff) {
+            replace(password, atSign, "***");
+            return atSign;
+        }
+        if (portBeforeQuery && !cutOff) return i + 1;
+        // The next URL's scheme and the character before it stay.
+        const size_t end = k < m_n && schemeEndAt(k) && piece > password ? piece - 1 : k;
+        if (end > password) replace(password, end, "***");
+        return end;
     }
 
     size_t onBareWord(size_t i) {
@@ -736,6 +799,7 @@ private:
     const size_t m_from;
     const size_t m_maxLength;
     const int m_depth;
+    const bool m_cutOff;
     uint64_t& m_visits;
     std::string m_out;
     size_t m_flushed = 0;

@@ -12,8 +12,9 @@ namespace json {
 // that quotes outside text goes through here: a parse failure logs what it could not read, and
 // that text may carry credentials. So keys count without quotes, in single quotes, before "="
 // and as XML element names too, an HTTP "Authorization" header loses its whole credential, a
-// URL the password of its user information, and a string value is read for the JSON, settings
-// or XML it may carry. The cost is linear in the text, whatever its bytes.
+// URL the password of its user information whatever characters it holds (one the text cut off
+// before its "@" too), and a string value is read for the JSON, settings or XML it may carry.
+// The cost is linear in the text, whatever its bytes.
 std::string TextForLog(const std::string& text, size_t maxLength = 1024);
 
 // The part of text from byte from onward (a parser's error position), masked as its place in the

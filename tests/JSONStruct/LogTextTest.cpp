@@ -1,8 +1,11 @@
 // Log text as the masking leaves it: every record key of the tree judged by the key table, each
 // shape in which a line carries a secret, control characters, and the work on any text.
 
+#include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/JSONStruct/LogTextWork.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -14,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <Kovrel/JSONStruct/LogText.h>
-#include <Kovrel/JSONStruct/LogTextWork.h>
 #include "support/LogTextShapes.h"
 
 using protocol::json::LastLogTextWork;
@@ -324,7 +325,152 @@ TEST(LogTextShapes, AUrlLosesThePasswordOfItsUserInformation) {
         {"see rtsp://10.0.0.1:554/x and mailto:ann@x",
          "see rtsp://10.0.0.1:554/x and mailto:ann@x"},
         {"http://admin@cam.example:80/", "http://admin@cam.example:80/"},
+        // A password holds what its user typed, raw: the user information still ends at the
+        // last "@" of its piece, and each URL of a line is judged by itself.
+        {"rtsp://admin:S1#S2@10.0.0.1/ch1 and rtsp://u:S3/S4@h/ for ann@x",
+         "rtsp://admin:***@10.0.0.1/ch1 and rtsp://u:***@h/ for ann@x"},
+        {"rtsp://admin:S1 S2@10.0.0.1/ch1 and mailto:ann@x",
+         "rtsp://admin:***@10.0.0.1/ch1 and mailto:ann@x"},
+        {"http://user:p@ss@cam/a?mail=ann@x", "http://user:***@cam/a?mail=***"},
+        {"http://cam:80?mail=ann@x", "http://cam:80?mail=***"},
+        // Digits before a query or a fragment are a port unless an "@" follows them.
+        {"rtsp://admin:12#34@cam/", "rtsp://admin:***@cam/"},
+        {"http://cam:8080?chan=1 and http://cam:80#top",
+         "http://cam:8080?chan=1 and http://cam:80#top"},
+        // Without its "@" before the end of the line, the password was cut off: it goes whole.
+        {"rtsp://admin:S1 S2\nnext", "rtsp://admin:***\\nnext"},
+        {"rtsp://admin:S1#S2 and http://cam:80/", "rtsp://admin:*** http://cam:80/"},
+        // In a string cut off, an "@" may have followed what the cut left.
+        {R"({"url": "http://cam:8080?chan)", R"({"url": "http://cam:***)"},
     });
+}
+
+// A password shows nothing of itself, whatever it holds, wherever the text is cut and wherever
+// its tail starts: the cases of a parse failure's tail. In a string that the text cuts off, a
+// password cut after an "@" of its own goes whole too; in other text such a cut reads as a
+// complete URL, whose host is what follows the "@". User names, hosts and ports stay.
+TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
+    struct Shape {
+        const char* head;      // up to the password
+        const char* password;  // its capital letters stand nowhere else; empty: nothing to mask
+        const char* tail;      // from the "@" on
+    };
+    const Shape shapes[] = {
+        {"rtsp://admin:", "Q#Z", "@10.0.0.1:554/ch1"},
+        {"rtsp://admin:", "Q/Z", "@10.0.0.1/ch1"},
+        {"rtsp://admin:", "Q?Z", "@cam.local/ch1?x=1"},
+        {"rtsp://admin:", "Q Z", "@10.0.0.1/ch1"},
+        {"rtsp://admin:", "Q@Z", "@10.0.0.1/ch1"},
+        {"rtsp://admin:", "Q@Z@X", "@10.0.0.1/ch1"},
+        {"rtsp://admin:", "Q Z@X", "@10.0.0.1/ch1"},
+        {"rtsp://admin:", "Q#Z/X?J@K", "@10.0.0.1:554/ch1"},
+        {"rtsp://admin:", "Qy7Secretva", "@10.0.0.1/ch1"},
+        {"rtsp://admin:", "Q%23Z%40X", "@cam/ch1"},
+        {"rtsp://admin:", "Q:Z", "@[::1]:554/ch1"},
+        {"https://ann@corp.example:", "Q#Z", "@cam/"},
+        {"rtsp://10.0.0.1:554/ch1", "", ""},
+        {"rtsp://[::1]:554/ch1", "", ""},
+        {"http://admin@cam.example:8080/x", "", ""},
+    };
+    struct Context {
+        const char* open;
+        const char* close;
+        bool cutString;  // a cut inside the URL leaves its string open
+    };
+    const Context contexts[] = {
+        {"open ", " now", false},
+        {R"({"url": ")", R"(", "post": "clerk"})", true},
+        {"<url>", "</url>", false},
+    };
+    for (const Shape& shape : shapes) {
+        const std::string password = shape.password;
+        for (const Context& context : contexts) {
+            const std::string open = context.open;
+            const std::string text = open + shape.head + password + shape.tail + context.close;
+            const std::string logged =
+                open + shape.head + (password.empty() ? "" : "***") + shape.tail + context.close;
+            EXPECT_EQ(TextForLog(text, kWhole), logged);
+            const size_t begin = open.size() + std::strlen(shape.head);
+            const size_t end = begin + password.size();
+            const size_t urlEnd = end + std::strlen(shape.tail) + (context.cutString ? 1 : 0);
+            std::string failure;
+            for (size_t cut = 0; cut <= text.size() && failure.empty(); ++cut) {
+                const std::string cutText = text.substr(0, cut);
+                // The capitals of the password that the cut text holds must not show; where
+                // the cut text reads as a complete URL, what follows its last "@" is its host.
+                size_t shown = std::min(cut, end);
+                if (!context.cutString && cut > begin && cut <= end) {
+                    const size_t lastAt = cutText.rfind('@');
+                    if (lastAt != std::string::npos && lastAt >= begin) shown = lastAt;
+                }
+                std::string hidden;
+                for (size_t k = begin; k < shown; ++k)
+                    if (std::isupper(static_cast<unsigned char>(text[k]))) hidden += text[k];
+                for (size_t from = 0; from <= cut && failure.empty(); ++from) {
+                    // A tail that starts inside the hidden part starts with the mask, or with
+                    // the string that its mask replaced.
+                    const std::string line = TailForLog(cutText, from, kWhole);
+                    const char* masked = context.cutString ? "\"" : "***";
+                    const bool leaks =
+                        line.find_first_of(hidden) != std::string::npos ||
+                        (from >= begin && from < shown && line.rfind(masked, 0) != 0);
+                    const bool changed = password.empty() && line != cutText.substr(from);
+                    if (leaks || changed)
+                        failure = "TailForLog(\"" + cutText + "\", " + std::to_string(from) +
+                                  ") = \"" + line + "\"";
+                }
+                // Once the URL is whole, its user name, host and port read as they came.
+                if (failure.empty() && !password.empty() && cut >= urlEnd) {
+                    const std::string line = TailForLog(cutText, 0, kWhole);
+                    const std::string expected = logged.substr(0, cut - password.size() + 3);
+                    if (line != expected)
+                        failure = "TailForLog(\"" + cutText + "\", 0) = \"" + line + "\"";
+                }
+            }
+            EXPECT_EQ(failure, "") << text;
+            // A line cut at its maximum length shows less, never more.
+            std::string capitals;
+            for (const char c : password)
+                if (std::isupper(static_cast<unsigned char>(c))) capitals += c;
+            for (size_t length = 0; length <= logged.size() && !capitals.empty(); ++length) {
+                const std::string line = TailForLog(text, 0, length);
+                EXPECT_EQ(line.find_first_of(capitals), std::string::npos) << line;
+            }
+        }
+    }
+}
+
+// Over generated passwords of the characters a user may type: the whole password goes, plain
+// and in a JSON string, unless it holds an "@" and after it a blank, a quote or a "<" (which
+// end the piece that an "@" closes) or a "?" and then a "=" (a query's parameter), starts with
+// digits that read as a port, or holds a line break or "://".
+TEST(LogTextShapes, GeneratedUrlPasswordsNeverShow) {
+    const std::string alphabet = "QZX#/?@ :%&=;,.!$*+'()[]{}~\"<>|^`-_\\";
+    std::mt19937 random(33);
+    int checked = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string password(1, "QZX"[random() % 3]);
+        const size_t length = random() % 12;
+        for (size_t k = 0; k < length; ++k) password += alphabet[random() % alphabet.size()];
+        if (password.find("://") != std::string::npos) continue;
+        const size_t at = password.find('@');
+        const size_t query = password.find('?', at == std::string::npos ? password.size() : at);
+        if (at != std::string::npos && (password.find_first_of(" \"<", at) != std::string::npos ||
+                                        password.find('=', query) != std::string::npos))
+            continue;
+        ++checked;
+        const std::string plain = "rtsp://admin:" + password + "@cam/ch1";
+        EXPECT_EQ(TextForLog(plain, kWhole), "rtsp://admin:***@cam/ch1") << plain;
+        std::string carried;
+        for (const char c : plain) {
+            if (c == '"' || c == '\\') carried.push_back('\\');
+            carried.push_back(c);
+        }
+        EXPECT_EQ(TextForLog("{\"url\": \"" + carried + "\"}", kWhole),
+                  "{\"url\": \"rtsp://admin:***@cam/ch1\"}")
+            << carried;
+    }
+    EXPECT_GT(checked, 2000);
 }
 
 // No byte that a peer sent can end a line or start a forged one: control characters are

@@ -112,6 +112,9 @@ TEST(LogMasking, SecretsAreMaskedInEveryLineThatPrintsAMessage) {
         {R"("outBuffer": "<password>S3CR3T</password>")", "S3CR3T"},
         {R"("headers": "Authorization: Basic S3CR3T\r\nAccept: */*")", "S3CR3T"},
         {R"("url": "rtsp://admin:S3CR3T@10.0.0.1:554/ch1")", "S3CR3T"},
+        // A password that holds what a URL's authority ends at, unescaped.
+        {R"("url": "rtsp://admin:S3#CR3T@10.0.0.1:554/ch1")", "CR3T"},
+        {R"("url": "rtsp://admin:S3 CR3T@10.0.0.1/ch1")", "CR3T"},
     };
     for (const LineKind& kind : kLineKinds) {
         for (const Secret& s : secrets) {
@@ -195,6 +198,7 @@ TEST(LogMasking, KeysOfTextThatIsNotJsonStillMaskTheirValues) {
         "Authorization: Basic S3CR3T\n",
         "<password>S3CR3T</password>",
         "rtsp://admin:S3CR3T@10.0.0.1/ch1",
+        "rtsp://admin:S3CR3T/?@10.0.0.1/ch1",
     };
     for (const LineKind& kind : kLineKinds) {
         if (std::string(kind.name) == "refused notification") continue;  // always JSON

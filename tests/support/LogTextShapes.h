@@ -75,6 +75,16 @@ inline const std::vector<LogTextShape>& AdversarialLogTextShapes() {
         {"URL openers", [](size_t n) { return RepeatedText("", "://", n); }},
         {"URL users without a host", [](size_t n) { return RepeatedText("", "://a:b", n); }},
         {"URL user information", [](size_t n) { return RepeatedText("", "x://u:p@", n); }},
+        {"URL password of blank-separated pieces",
+         [](size_t n) { return RepeatedText("x://u:", "p ", n); }},
+        {"URL passwords with raw characters",
+         [](size_t n) { return RepeatedText("", "x://u:p#/? @", n); }},
+        {"URL passwords without their at sign",
+         [](size_t n) { return RepeatedText("", "x://u:p#q r", n); }},
+        {"URL ports before queries", [](size_t n) { return RepeatedText("", "x://h:1?", n); }},
+        {"URL users with at signs", [](size_t n) { return RepeatedText("", "x://u@h:", n); }},
+        {"URL IPv6 hosts", [](size_t n) { return RepeatedText("", "x://[::1]:", n); }},
+        {"URLs in a string cut off", [](size_t n) { return RepeatedText("\"", "x://u:p@h:", n); }},
         {"JSON in strings",
          [](size_t n) {
              return RepeatedText("", R"({"a":"{\"b\":\"{\\\"password\\\":1}\"}"},)", n);
