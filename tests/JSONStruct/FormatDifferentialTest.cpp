@@ -719,34 +719,19 @@ std::string temporaryFile(const char* stem) {
     return name;
 }
 
-}  // namespace
-
-TEST(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
-    const std::string node = findNode();
-    if (node.empty())
-        GTEST_SKIP() << "No ECMAScript engine (node) on this machine: the format rule was not "
-                        "compared with one. scripts/install-deps.sh installs it.";
-
-    const uint64_t patterns = fromEnvironment("KOVREL_FORMAT_PATTERNS", kDefaultPatterns);
-    const uint64_t seed = fromEnvironment("KOVREL_FORMAT_SEED", 27);
-    Rng rng(seed);
-    std::vector<Case> cases;
-    cases.reserve(patterns);
-    for (uint64_t i = 0; i < patterns; ++i) {
-        PatternMaker maker(rng);
-        Node root = maker.pattern();
-        PatternWriter writer;
-        Case c;
-        c.pattern = writer.write(root);
-        ValueMaker values(rng, writer.groups());
-        const std::string drawn = values.draw(root, writer.groups());
-        c.values = {drawn, values.draw(root, writer.groups()), mutate(rng, drawn),
-                    mutate(rng, values.draw(root, writer.groups())), randomValue(rng)};
-        cases.push_back(std::move(c));
-    }
-
-    // Ours first: a value given up on is not asked of the engine, nor one of a pattern refused.
+// What the comparison found: how many answers of each kind, and the first faults in full.
+struct Comparison {
     std::map<std::string, uint64_t> kinds;
+    std::vector<std::string> faults;
+    uint64_t faultCount = 0;
+};
+
+// Matches every value of every case with ours, asks the engine the same in one run of node (which
+// takes the cases in batches), and compares. A value ours gives up on is not asked, nor any value
+// of a pattern ours refuses (only the engine's reading of the pattern is).
+Comparison compareWithEngine(const std::string& node, std::vector<Case> cases) {
+    Comparison result;
+    std::map<std::string, uint64_t>& kinds = result.kinds;
     const std::string input = temporaryFile("kovrel-format-in-");
     const std::string output = temporaryFile("kovrel-format-out-");
     {
@@ -780,14 +765,17 @@ TEST(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
     for (std::string line; std::getline(answers, line);) lines.push_back(line);
     std::remove(input.c_str());
     std::remove(output.c_str());
-    ASSERT_EQ(status, 0) << command;
-    ASSERT_EQ(lines.size(), cases.size());
+    if (status != 0 || lines.size() != cases.size()) {
+        result.faults.push_back("the engine did not answer every pattern: " + command);
+        ++result.faultCount;
+        return result;
+    }
 
-    std::vector<std::string> faults;
     auto fault = [&](const std::string& kind, const Case& c, const std::string& detail) {
         ++kinds["FAULT: " + kind];
-        if (faults.size() < 40)
-            faults.push_back(kind + ": /" + printable(c.pattern) + "/ " + detail);
+        ++result.faultCount;
+        if (result.faults.size() < 40)
+            result.faults.push_back(kind + ": /" + printable(c.pattern) + "/ " + detail);
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -831,10 +819,50 @@ TEST(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
             }
         }
     }
+    return result;
+}
 
+void report(const std::string& title, const Comparison& comparison) {
     std::ostringstream table;
-    table << patterns << " patterns, seed " << seed << ":\n";
-    for (const auto& kind : kinds) table << "  " << kind.second << "  " << kind.first << '\n';
+    table << title << ":\n";
+    for (const auto& kind : comparison.kinds)
+        table << "  " << kind.second << "  " << kind.first << '\n';
     std::cout << table.str();
-    for (const std::string& f : faults) ADD_FAILURE() << f;
+    for (const std::string& f : comparison.faults) ADD_FAILURE() << f;
+    EXPECT_EQ(comparison.faultCount, 0u);
+}
+
+class FormatDifferential : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_node = findNode();
+        if (m_node.empty())
+            GTEST_SKIP() << "No ECMAScript engine (node) on this machine: the format rule was "
+                            "not compared with one. scripts/install-deps.sh installs it.";
+    }
+    std::string m_node;
+};
+
+}  // namespace
+
+TEST_F(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
+    const uint64_t patterns = fromEnvironment("KOVREL_FORMAT_PATTERNS", kDefaultPatterns);
+    const uint64_t seed = fromEnvironment("KOVREL_FORMAT_SEED", 27);
+    Rng rng(seed);
+    std::vector<Case> cases;
+    cases.reserve(patterns);
+    for (uint64_t i = 0; i < patterns; ++i) {
+        PatternMaker maker(rng);
+        Node root = maker.pattern();
+        PatternWriter writer;
+        Case c;
+        c.pattern = writer.write(root);
+        ValueMaker values(rng, writer.groups());
+        const std::string drawn = values.draw(root, writer.groups());
+        c.values = {drawn, values.draw(root, writer.groups()), mutate(rng, drawn),
+                    mutate(rng, values.draw(root, writer.groups())), randomValue(rng)};
+        cases.push_back(std::move(c));
+    }
+    report(std::to_string(patterns) + " patterns, seed " + std::to_string(seed),
+           compareWithEngine(m_node, std::move(cases)));
 }
