@@ -702,8 +702,10 @@ uint64_t fromEnvironment(const char* name, uint64_t fallback) {
 #endif
 #ifdef KOVREL_FORMAT_SANITIZED
 constexpr uint64_t kDefaultPatterns = 5000;
+constexpr size_t kLongestTableValue = 3;
 #else
 constexpr uint64_t kDefaultPatterns = 50000;
+constexpr size_t kLongestTableValue = 4;
 #endif
 
 struct Case {
@@ -934,7 +936,7 @@ TEST_F(FormatDifferential, CountedRepetitionsAnswerAsAnEcmaScriptEngine) {
                     c.shape = shape;
                     replaceAll(c.pattern, "Q", q);
                     replaceAll(c.pattern, "X", body);
-                    c.values = allValues("ab", 4);
+                    c.values = allValues("ab", kLongestTableValue);
                     cases.push_back(std::move(c));
                 }
     const size_t patterns = cases.size();
