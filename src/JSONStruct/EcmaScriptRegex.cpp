@@ -90,7 +90,6 @@ public:
         m_program = &program;
         m_groupTotal = countGroups();
         if (m_groupTotal < 0) return ReadResult::Refused;
-        m_referenced.assign(static_cast<size_t>(m_groupTotal) + 1, false);
         Code code;
         if (!disjunction(code) || m_at != m_text.size())
             return m_tooDeep ? ReadResult::TooDeep : ReadResult::Refused;
@@ -115,16 +114,20 @@ private:
     // the whole body's) keeps its minimum and runs in full, within the matcher's bounds: a count
     // too large for them leaves the value undecided, never wrongly answered.
     void lowerMinimums(Code& code) const {
+        if (m_loops == 0) return;
         // readOpens[pc]: how many groups that a back reference reads open before pc.
-        std::vector<uint32_t> readOpens(code.size() + 1, 0);
-        for (size_t pc = 0; pc < code.size(); ++pc)
-            readOpens[pc + 1] =
-                readOpens[pc] + (code[pc].op == Op::Open && m_referenced[code[pc].a] ? 1 : 0);
+        std::vector<uint32_t> readOpens;
+        if (!m_referenced.empty()) {
+            readOpens.assign(code.size() + 1, 0);
+            for (size_t pc = 0; pc < code.size(); ++pc)
+                readOpens[pc + 1] =
+                    readOpens[pc] + (code[pc].op == Op::Open && m_referenced[code[pc].a] ? 1 : 0);
+        }
         size_t keptUntil = 0;  // the end of the outermost look-ahead whose order shows
         for (size_t pc = 0; pc < code.size(); ++pc) {
             Inst& in = code[pc];
             if (pc < keptUntil) continue;
-            if (in.op == Op::LookBegin && !in.flag) {
+            if (in.op == Op::LookBegin && !in.flag && !readOpens.empty()) {
                 const size_t end = pc + static_cast<size_t>(in.a);
                 if (readOpens[end] > readOpens[pc]) keptUntil = end;
             } else if (in.op == Op::LoopTest || in.op == Op::LoopNext) {
@@ -507,6 +510,8 @@ private:
             std::string digits;
             number(group, digits);
             if (group > static_cast<uint32_t>(m_groupTotal)) return false;
+            if (m_referenced.empty())
+                m_referenced.assign(static_cast<size_t>(m_groupTotal) + 1, false);
             m_referenced[group] = true;
             out.push_back({Op::BackRef, false, static_cast<int32_t>(group)});
             return true;
@@ -597,7 +602,7 @@ private:
     size_t m_at = 0;
     int m_groupTotal = 0;
     int m_groupsSeen = 0;
-    std::vector<bool> m_referenced;  // by group: whether a back reference reads it
+    std::vector<bool> m_referenced;  // by group: whether a back reference reads it (or none)
     int m_loops = 0;
     int m_nesting = 0;
     bool m_tooDeep = false;
