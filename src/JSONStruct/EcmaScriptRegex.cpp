@@ -16,10 +16,11 @@ namespace {
 // does in ECMAScript: a group's captures are cleared at the start of every round of a repetition,
 // a round beyond the minimum that matches the empty string fails, a look-ahead keeps the
 // captures of its first way to match and is never entered again, and a reference to a group
-// that has not matched matches the empty string. Counted repetitions run with a counter, so their
-// size costs nothing. Backtracking keeps its state on the heap, so the depth of the thread's
-// stack never grows with the value, and it is bounded in steps and memory: a pattern that would
-// backtrack without end is given up on, and the caller says so.
+// that has not matched matches the empty string. Counted repetitions run with a counter, and a
+// large minimum is lowered to what the value's length allows wherever that cannot change the
+// answer, so a count's size mostly costs nothing. Backtracking keeps its state on the heap, so the
+// depth of the thread's stack never grows with the value, and it is bounded in steps and memory:
+// a pattern that would backtrack without end is given up on, and the caller says so.
 //
 // Two things differ from ECMAScript on purpose: "\s" counts the ASCII blanks only, since 0xA0 is a
 // trail byte of the local code page's two-byte characters, not a blank; and the grammar is the
@@ -93,6 +94,7 @@ public:
         if (!disjunction(code) || m_at != m_text.size())
             return m_tooDeep ? ReadResult::TooDeep : ReadResult::Refused;
         code.push_back({Op::Match});
+        lowerMinimums(code);
         program.code = std::move(code);
         program.groups = m_groupTotal;
         program.loops = m_loops;
@@ -100,6 +102,40 @@ public:
     }
 
 private:
+    // A round below the minimum may match empty, and in any run of more mandatory rounds than
+    // characters one of them does; as each round starts afresh (its captures cleared), such a
+    // round can be dropped or repeated without changing what follows, so a minimum above the
+    // value's length + 1 means the same as that, and costs no more than the value is long.
+    //
+    // The lowered count has the same ways to match, but not in the same order: the rounds it
+    // makes optional are tried before the loop is left. Only a positive look-ahead tells the
+    // order, since it keeps the captures of its first way, and only to a back reference that
+    // reads one of them. So a count inside such a look-ahead (anywhere inside, as its way is
+    // the whole body's) keeps its minimum and runs in full, within the matcher's bounds: a count
+    // too large for them leaves the value undecided, never wrongly answered.
+    void lowerMinimums(Code& code) const {
+        if (m_loops == 0) return;
+        // readOpens[pc]: how many groups that a back reference reads open before pc.
+        std::vector<uint32_t> readOpens;
+        if (!m_referenced.empty()) {
+            readOpens.assign(code.size() + 1, 0);
+            for (size_t pc = 0; pc < code.size(); ++pc)
+                readOpens[pc + 1] =
+                    readOpens[pc] + (code[pc].op == Op::Open && m_referenced[code[pc].a] ? 1 : 0);
+        }
+        size_t keptUntil = 0;  // the end of the outermost look-ahead whose order shows
+        for (size_t pc = 0; pc < code.size(); ++pc) {
+            Inst& in = code[pc];
+            if (pc < keptUntil) continue;
+            if (in.op == Op::LookBegin && !in.flag && !readOpens.empty()) {
+                const size_t end = pc + static_cast<size_t>(in.a);
+                if (readOpens[end] > readOpens[pc]) keptUntil = end;
+            } else if (in.op == Op::LoopTest || in.op == Op::LoopNext) {
+                in.min = std::min(in.min, m_countCap + 1);
+            }
+        }
+    }
+
     // One class member or range end: a character, or one of \d \D \w \W \s \S.
     struct ClassAtom {
         uint32_t character = 0;
@@ -347,11 +383,8 @@ private:
     void emitRepeat(Code& out, Code& atom, uint32_t min, uint32_t max, bool greedy, int firstGroup,
                     int groupCount) {
         // A round beyond the minimum must consume a character, and there are only so many: a
-        // maximum more than that many above the minimum never binds. A round below the minimum
-        // may match empty, and in any run of more mandatory rounds than characters one of them
-        // does; as each round starts afresh (its captures cleared), such a round can be dropped
-        // or repeated without changing what follows, so more than that many mean the same.
-        min = std::min(min, m_countCap + 1);
+        // maximum more than that many above the minimum never binds, and the same ways are tried
+        // in the same order without it. (A large minimum is lowered once the pattern is read.)
         if (max != kUnbounded && max - std::min(max, min) > m_countCap) max = kUnbounded;
         if (max == 0) return;  // the atom is never tried
         if (min == 1 && max == 1) {
@@ -477,6 +510,9 @@ private:
             std::string digits;
             number(group, digits);
             if (group > static_cast<uint32_t>(m_groupTotal)) return false;
+            if (m_referenced.empty())
+                m_referenced.assign(static_cast<size_t>(m_groupTotal) + 1, false);
+            m_referenced[group] = true;
             out.push_back({Op::BackRef, false, static_cast<int32_t>(group)});
             return true;
         }
@@ -566,6 +602,7 @@ private:
     size_t m_at = 0;
     int m_groupTotal = 0;
     int m_groupsSeen = 0;
+    std::vector<bool> m_referenced;  // by group: whether a back reference reads it (or none)
     int m_loops = 0;
     int m_nesting = 0;
     bool m_tooDeep = false;

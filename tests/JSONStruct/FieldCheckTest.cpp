@@ -333,6 +333,12 @@ TEST(FieldCheck, FormatAnswersAsEcmaScriptOnRepetitionsAndLookAheads) {
         {"(?=(a+))a*b\\1", "aaba", false},
         {"(?=(a+))a*b\\1", "aabaa", true},
         {"(?:(?=(a))a|b)+\\1", "aba", false},
+        // ... and its first way is the one of the count as written, however many of its
+        // mandatory rounds match empty.
+        {"(?=((|a){3}))\\1", "a", false},
+        {"(?=(a?\?){3}(.*))\\2", "a", true},  // "?\?" keeps it from a trigraph
+        {"(?=((|a){1000}))\\1", "a", false},
+        {"(?=(a?\?){1000}(.*))\\2", "a", true},
     };
     for (const PatternCase& c : cases)
         EXPECT_EQ(checkFormat(c), c.matches) << c.pattern << " on " << c.value.substr(0, 16);
@@ -354,6 +360,9 @@ TEST(FieldCheck, FormatLogsWhatItCannotDecide) {
          "matching needs more backtracking than the matcher allows"},
         // Each round records a thousand captures: the matcher's memory runs out first.
         {"(?:" + thousandGroups + "x)*", std::string(4096, 'x'),
+         "matching needs more backtracking than the matcher allows"},
+        // A count whose first way a look-ahead keeps runs in full, and this one is too long.
+        {"(?=((|a){100000000}))\\1", "a",
          "matching needs more backtracking than the matcher allows"},
         {std::string(201, '(') + std::string(201, ')'), "a", "groups nest deeper than 200"},
         {".*", std::string(4097, 'a'), "the value is longer than 4096 bytes"},

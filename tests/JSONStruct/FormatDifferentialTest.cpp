@@ -17,7 +17,9 @@
 // compared.
 //
 // KOVREL_FORMAT_PATTERNS and KOVREL_FORMAT_SEED set how many patterns and which; the default is
-// a fixed set that runs in seconds (50,000 patterns; 5,000 under the sanitizers).
+// a fixed set that runs in seconds (50,000 patterns; 5,000 under the sanitizers). A second table,
+// made by templates rather than drawn, puts counted repetitions whose rounds may match empty
+// against every short value, inside and outside look-aheads.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -700,12 +702,15 @@ uint64_t fromEnvironment(const char* name, uint64_t fallback) {
 #endif
 #ifdef KOVREL_FORMAT_SANITIZED
 constexpr uint64_t kDefaultPatterns = 5000;
+constexpr size_t kLongestTableValue = 3;
 #else
 constexpr uint64_t kDefaultPatterns = 50000;
+constexpr size_t kLongestTableValue = 4;
 #endif
 
 struct Case {
     std::string pattern;
+    std::string shape;  // what the pattern was made from, to count its faults by
     bool refused = false;
     std::vector<std::string> values;
     std::vector<Answer> ours;
@@ -719,34 +724,20 @@ std::string temporaryFile(const char* stem) {
     return name;
 }
 
-}  // namespace
-
-TEST(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
-    const std::string node = findNode();
-    if (node.empty())
-        GTEST_SKIP() << "No ECMAScript engine (node) on this machine: the format rule was not "
-                        "compared with one. scripts/install-deps.sh installs it.";
-
-    const uint64_t patterns = fromEnvironment("KOVREL_FORMAT_PATTERNS", kDefaultPatterns);
-    const uint64_t seed = fromEnvironment("KOVREL_FORMAT_SEED", 27);
-    Rng rng(seed);
-    std::vector<Case> cases;
-    cases.reserve(patterns);
-    for (uint64_t i = 0; i < patterns; ++i) {
-        PatternMaker maker(rng);
-        Node root = maker.pattern();
-        PatternWriter writer;
-        Case c;
-        c.pattern = writer.write(root);
-        ValueMaker values(rng, writer.groups());
-        const std::string drawn = values.draw(root, writer.groups());
-        c.values = {drawn, values.draw(root, writer.groups()), mutate(rng, drawn),
-                    mutate(rng, values.draw(root, writer.groups())), randomValue(rng)};
-        cases.push_back(std::move(c));
-    }
-
-    // Ours first: a value given up on is not asked of the engine, nor one of a pattern refused.
+// What the comparison found: how many answers of each kind, and the first faults in full.
+struct Comparison {
     std::map<std::string, uint64_t> kinds;
+    std::vector<std::string> faults;
+    uint64_t faultCount = 0;
+    std::map<std::string, std::pair<uint64_t, uint64_t>> byShape;  // answers compared, wrong
+};
+
+// Matches every value of every case with ours, asks the engine the same in one run of node (which
+// takes the cases in batches), and compares. A value ours gives up on is not asked, nor any value
+// of a pattern ours refuses (only the engine's reading of the pattern is).
+Comparison compareWithEngine(const std::string& node, std::vector<Case> cases) {
+    Comparison result;
+    std::map<std::string, uint64_t>& kinds = result.kinds;
     const std::string input = temporaryFile("kovrel-format-in-");
     const std::string output = temporaryFile("kovrel-format-out-");
     {
@@ -780,14 +771,17 @@ TEST(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
     for (std::string line; std::getline(answers, line);) lines.push_back(line);
     std::remove(input.c_str());
     std::remove(output.c_str());
-    ASSERT_EQ(status, 0) << command;
-    ASSERT_EQ(lines.size(), cases.size());
+    if (status != 0 || lines.size() != cases.size()) {
+        result.faults.push_back("the engine did not answer every pattern: " + command);
+        ++result.faultCount;
+        return result;
+    }
 
-    std::vector<std::string> faults;
     auto fault = [&](const std::string& kind, const Case& c, const std::string& detail) {
         ++kinds["FAULT: " + kind];
-        if (faults.size() < 40)
-            faults.push_back(kind + ": /" + printable(c.pattern) + "/ " + detail);
+        ++result.faultCount;
+        if (result.faults.size() < 40)
+            result.faults.push_back(kind + ": /" + printable(c.pattern) + "/ " + detail);
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -820,7 +814,10 @@ TEST(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
                 continue;
             }
             const bool ours = c.ours[v] == Answer::Match;
+            auto& shape = result.byShape[c.shape];
+            ++shape.first;
             if (ours != (engineAscii == '1')) {
+                ++shape.second;
                 fault("answers otherwise", c,
                       "on \"" + printable(c.values[v]) + "\": ours " + (ours ? "true" : "false") +
                           ", the engine's " + (engineAscii == '1' ? "true" : "false"));
@@ -831,10 +828,118 @@ TEST(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
             }
         }
     }
+    return result;
+}
 
+void report(const std::string& title, const Comparison& comparison) {
     std::ostringstream table;
-    table << patterns << " patterns, seed " << seed << ":\n";
-    for (const auto& kind : kinds) table << "  " << kind.second << "  " << kind.first << '\n';
+    table << title << ":\n";
+    for (const auto& kind : comparison.kinds)
+        table << "  " << kind.second << "  " << kind.first << '\n';
+    for (const auto& shape : comparison.byShape)
+        if (!shape.first.empty())
+            table << "  " << shape.second.second << " wrong of " << shape.second.first << "  "
+                  << shape.first << '\n';
     std::cout << table.str();
-    for (const std::string& f : faults) ADD_FAILURE() << f;
+    for (const std::string& f : comparison.faults) ADD_FAILURE() << f;
+    EXPECT_EQ(comparison.faultCount, 0u);
+}
+
+class FormatDifferential : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_node = findNode();
+        if (m_node.empty())
+            GTEST_SKIP() << "No ECMAScript engine (node) on this machine: the format rule was "
+                            "not compared with one. scripts/install-deps.sh installs it.";
+    }
+    std::string m_node;
+};
+
+// Every string over the letters given, up to the length given.
+std::vector<std::string> allValues(const std::string& letters, size_t longest) {
+    std::vector<std::string> out = {""};
+    for (size_t from = 0; from < out.size(); ++from)
+        if (out[from].size() < longest)
+            for (char c : letters) out.push_back(out[from] + c);
+    return out;
+}
+
+void replaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+TEST_F(FormatDifferential, AnswersAsAnEcmaScriptEngine) {
+    const uint64_t patterns = fromEnvironment("KOVREL_FORMAT_PATTERNS", kDefaultPatterns);
+    const uint64_t seed = fromEnvironment("KOVREL_FORMAT_SEED", 27);
+    Rng rng(seed);
+    std::vector<Case> cases;
+    cases.reserve(patterns);
+    for (uint64_t i = 0; i < patterns; ++i) {
+        PatternMaker maker(rng);
+        Node root = maker.pattern();
+        PatternWriter writer;
+        Case c;
+        c.pattern = writer.write(root);
+        ValueMaker values(rng, writer.groups());
+        const std::string drawn = values.draw(root, writer.groups());
+        c.values = {drawn, values.draw(root, writer.groups()), mutate(rng, drawn),
+                    mutate(rng, values.draw(root, writer.groups())), randomValue(rng)};
+        cases.push_back(std::move(c));
+    }
+    report(std::to_string(patterns) + " patterns, seed " + std::to_string(seed),
+           compareWithEngine(m_node, std::move(cases)));
+}
+
+// Counted repetitions whose rounds may match empty, with counts on both sides of the value's
+// length, where the order in which their ways are tried shows: a look-ahead keeps the captures of
+// its first way, and a reference after it reads them. The same shapes without the look-ahead, in
+// a negative one (which keeps no captures) and nested, show that what holds there still holds.
+TEST_F(FormatDifferential, CountedRepetitionsAnswerAsAnEcmaScriptEngine) {
+    // X: a round's body; Q: its count.
+    const std::vector<std::string> templates = {
+        "(?=((X)Q))\\1",
+        "(?=(X)Q(.*))\\2",
+        "(?=((?:X)Q))\\1b?",
+        "a?(?=((X)Q))\\1b?",
+        "(?=(((X)Q){2}))\\1",
+        "(?=((?:(X)Q)Q))\\1",
+        "(?=(?:(X)\\1)Q(.*))\\2",
+        "(?=((?:(X)\\2)Q))\\1",
+        "(?=(?=((X)Q))(.*))\\1\\3",
+        "(?=(?!(?=((X)Q))\\1$)(.*))\\3",
+        "(?!(?=((X)Q))\\1$).*",
+        "(?!(X)Q(.*)b\\2).*",
+        "(?:(?=((X)Q))\\1)+",
+        "((X)Q)\\1",
+        "(X)Q(.*)\\2",
+    };
+    const std::vector<std::string> bodies = {
+        "|a", "a??", "a*?", "(?:)|a", "a?", "a*", "a|", "|a|b", "b|a|", "a??b??", "(?:a|b)*?",
+    };
+    const std::vector<std::string> counts = {"{N}", "{N,}", "{N,M}", "{N}?", "{N,}?", "{N,M}?"};
+    const std::vector<uint32_t> minimums = {0, 1, 2, 3, 4, 5, 6, 30};
+    std::vector<Case> cases;
+    for (const std::string& shape : templates)
+        for (const std::string& body : bodies)
+            for (const std::string& count : counts)
+                for (uint32_t n : minimums) {
+                    std::string q = count;
+                    replaceAll(q, "N", std::to_string(n));
+                    replaceAll(q, "M", std::to_string(n + 2));
+                    Case c;
+                    c.pattern = shape;
+                    c.shape = shape;
+                    replaceAll(c.pattern, "Q", q);
+                    replaceAll(c.pattern, "X", body);
+                    c.values = allValues("ab", kLongestTableValue);
+                    cases.push_back(std::move(c));
+                }
+    const size_t patterns = cases.size();
+    report(std::to_string(patterns) + " counted repetitions",
+           compareWithEngine(m_node, std::move(cases)));
 }
