@@ -1,13 +1,16 @@
+#include <Fundra/Log.h>
+#include <Kovrel/CustomConfigMgr.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
-#include <Kovrel/CustomConfigMgr.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "support/FifoGuard.h"
+#include "support/InflatingXml.h"
 
 namespace Kovrel {
 
@@ -58,6 +61,31 @@ TEST_F(CustomConfigMgrTest, FifoInPlaceOfTheFileLeavesEveryKeyUnset) {
     EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(fifo, [&] { mgr = load(nullptr); }));
     ASSERT_NE(mgr, nullptr);
     EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::appname).isNull());
+}
+
+// The file is read at start-up: one whose entities would swell it to gigabytes must be refused,
+// with a line in the log, and leave the client starting uncustomised. A missing file is the
+// ordinary case and logs nothing.
+TEST_F(CustomConfigMgrTest, AnInflatingFileIsRefusedWithALogLine) {
+    const auto mentionsTheFile = [](const Fundra::details::ScopedLogCapture& log) {
+        const std::vector<std::string> lines = log.Messages();
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("CustomizeTool.xml") != std::string::npos;
+        });
+    };
+    {
+        Fundra::details::ScopedLogCapture log;
+        load(nullptr);
+        EXPECT_FALSE(mentionsTheFile(log));
+    }
+    for (const int size : KovrelTest::kInflatingSizes) {
+        const QByteArray file = KovrelTest::EntityDocument(size, "<appname>", "</appname>");
+        ASSERT_EQ(file.size(), size);
+        Fundra::details::ScopedLogCapture log;
+        const auto mgr = load(&file);
+        EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::appname).isNull()) << size;
+        EXPECT_TRUE(mentionsTheFile(log)) << size;
+    }
 }
 
 TEST_F(CustomConfigMgrTest, MalformedFileLeavesEveryKeyUnset) {

@@ -21,7 +21,9 @@ public:
     CGenericDS& operator=(const CGenericDS&);
 
     // True when the file was read and parsed; the object then stands for its document element.
-    // On failure the object stands for nothing.
+    // On failure the object stands for nothing. Only a regular file is read (opened without
+    // blocking), up to kMaxDocumentSize; a document that declares an internal DTD subset (where
+    // entities would let a small file yield a huge one) is refused.
     bool LoadXML(const QString& path);
     // The same from a document already in memory.
     bool LoadXMLData(const QByteArray& document);
