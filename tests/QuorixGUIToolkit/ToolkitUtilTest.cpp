@@ -236,6 +236,16 @@ TEST(GenericDS, RefusesADocumentTypeWithAnInternalSubset) {
     EXPECT_FALSE(unknown.LoadXMLData("<?xml version=\"1.0\" encoding=\"no-such\"?><r/>"));
 }
 
+// Without entities a document yields at most its own text, but its elements still cost far more
+// than the bytes that spell them: their number is bounded too.
+TEST(GenericDS, RefusesMoreElementsThanItsBound) {
+    const int children = QT::CGenericDS::kMaxElements - 1;  // with the document element
+    QT::CGenericDS document;
+    ASSERT_TRUE(document.LoadXMLData("<r>" + QByteArray("<a/>").repeated(children) + "</r>"));
+    EXPECT_EQ(document.GetChildrenCount(), children);
+    EXPECT_FALSE(document.LoadXMLData("<r>" + QByteArray("<a/>").repeated(children + 1) + "</r>"));
+}
+
 // Only a regular file (or a link to one) is read: anything else in its place is no document,
 // and a FIFO would hold the reader until a writer came.
 TEST(GenericDS, ReadsOnlyARegularFile) {

@@ -72,9 +72,11 @@ std::shared_ptr<const CGenericDS::Element> Parse(const QByteArray& document) {
     QXmlStreamReader reader(text);
     std::unique_ptr<CGenericDS::Element> root;
     std::vector<CGenericDS::Element*> open;
+    int elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement: {
+                if (++elements > CGenericDS::kMaxElements) return nullptr;
                 auto element = std::make_unique<CGenericDS::Element>();
                 element->name = reader.name().toString();
                 CGenericDS::Element* raw = element.get();

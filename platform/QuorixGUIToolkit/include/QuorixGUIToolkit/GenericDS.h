@@ -40,6 +40,9 @@ public:
 
     // Documents larger than this are refused: the toolkit reads configuration files, not data.
     static constexpr qint64 kMaxDocumentSize = 16 * 1024 * 1024;
+    // So are documents of more elements: each costs about a hundred bytes in memory, and a file
+    // under the size bound could otherwise yield half a gigabyte of them.
+    static constexpr int kMaxElements = 1 << 20;
 
     struct Element;
 
