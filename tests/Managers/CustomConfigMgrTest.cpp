@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <memory>
 
 #include "QuorixGUIToolkit/ToolkitUtil.h"
@@ -67,16 +66,10 @@ TEST_F(CustomConfigMgrTest, FifoInPlaceOfTheFileLeavesEveryKeyUnset) {
 // with a line in the log, and leave the client starting uncustomised. A missing file is the
 // ordinary case and logs nothing.
 TEST_F(CustomConfigMgrTest, AnInflatingFileIsRefusedWithALogLine) {
-    const auto mentionsTheFile = [](const Fundra::details::ScopedLogCapture& log) {
-        const std::vector<std::string> lines = log.Messages();
-        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("CustomizeTool.xml") != std::string::npos;
-        });
-    };
     {
         Fundra::details::ScopedLogCapture log;
         load(nullptr);
-        EXPECT_FALSE(mentionsTheFile(log));
+        EXPECT_FALSE(log.Mentions("CustomizeTool.xml"));
     }
     for (const int size : KovrelTest::kInflatingSizes) {
         const QByteArray file = KovrelTest::EntityDocument(size, "<appname>", "</appname>");
@@ -84,7 +77,7 @@ TEST_F(CustomConfigMgrTest, AnInflatingFileIsRefusedWithALogLine) {
         Fundra::details::ScopedLogCapture log;
         const auto mgr = load(&file);
         EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::appname).isNull()) << size;
-        EXPECT_TRUE(mentionsTheFile(log)) << size;
+        EXPECT_TRUE(log.Mentions("CustomizeTool.xml")) << size;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <memory>
 
 #include "QuorixGUIToolkit/ToolkitUtil.h"
@@ -53,10 +52,7 @@ TEST_F(DebuggingOptionMgrTest, AnInflatingFileIsRefusedWithALogLine) {
         Fundra::details::ScopedLogCapture log;
         const auto mgr = load(&file);
         EXPECT_FALSE(mgr->IsDisableVeska()) << size;
-        const std::vector<std::string> lines = log.Messages();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("DebuggingOption.xml") != std::string::npos;
-        })) << size;
+        EXPECT_TRUE(log.Mentions("DebuggingOption.xml")) << size;
     }
 }
 

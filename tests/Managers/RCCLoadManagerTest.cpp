@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -130,11 +129,7 @@ TEST_F(RCCLoadManagerTest, ASkinWithAFileThatIsNoRegularFileIsRefused) {
         EXPECT_EQ(mgr->getRccSkinType(), "Light");
         EXPECT_TRUE(present("light-a.txt"));
         EXPECT_FALSE(present(skin + "-a.txt")) << skin.toStdString();
-        const std::string named = (skinDir(skin) + "/b.rcc").toStdString();
-        const std::vector<std::string> lines = log.Messages();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(named) != std::string::npos;
-        })) << skin.toStdString();
+        EXPECT_TRUE(log.Mentions((skinDir(skin) + "/b.rcc").toStdString())) << skin.toStdString();
     }
 }
 

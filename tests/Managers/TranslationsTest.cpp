@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <algorithm>
 
 #include "Managers/ResourceTools.h"
 #include "support/FifoGuard.h"
@@ -128,10 +127,7 @@ TEST_F(TranslationFilesTest, TranslatorsKeepWhatTheyReadAndSkipWhatIsNoFile) {
     own(loaded);
     ASSERT_EQ(loaded.size(), 2);
     EXPECT_TRUE(loaded[1]->isEmpty());
-    const std::vector<std::string> lines = log.Messages();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.find((italian + "/b.qm").toStdString()) != std::string::npos;
-    }));
+    EXPECT_TRUE(log.Mentions((italian + "/b.qm").toStdString()));
 
     ASSERT_TRUE(QFile::resize(italian + "/a.qm", 0));
     EXPECT_EQ(QCoreApplication::translate("Ctx", "Hello"), "Ciao");
