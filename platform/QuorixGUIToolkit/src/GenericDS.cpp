@@ -57,8 +57,9 @@ bool DecodeDocument(const QByteArray& document, QString& text) {
 // small document to yield a large one, and something the configuration files never carry. Qt's
 // reader expands a subset while it parses it, before it reports anything, and it parses one even
 // where it then finds it misplaced (after the document element, or in a second declaration), so
-// the check looks past the first document type declaration for any '[' at all. A document with a
-// document type declaration and a CDATA section after it is refused too; a plain one is not.
+// the check looks past the first document type declaration for any '[' at all. A document type
+// declaration followed by a CDATA section or a bracket in some text is refused too; one without a
+// '[' after it is read as before.
 bool MayDeclareAnInternalSubset(const QString& text) {
     const int declared = text.indexOf(QLatin1String("<!DOCTYPE"));
     return declared >= 0 && text.indexOf(QLatin1Char('['), declared) >= 0;
