@@ -44,10 +44,12 @@ set(KOVREL_INTERNAL_HEADERS
   ErrorInfo/ErrorTables.h
   ErrorInfo/ErrorText.h
   ErrorInfo/MessageTable.h
+  Files/OutsideFile.h
   JSONStruct/EcmaScriptRegex.h
   JSONStruct/LogTextWork.h
   LogicModel/LiveList.h
   LogicModel/LogicModelUtil.h
+  Managers/OutsideDocument.h
   Managers/PermissionTables.h
   RemoteConfig/RemoteConfigMgr.h)
 set(exclude)

@@ -67,7 +67,8 @@ private:
     CCustomConfigMgr();
 
     CustomKey GetCustomKey(const QString& name) const;
-    // False only when the document cannot be loaded.
+    // False only when the document cannot be loaded; a file that is there but refused (see
+    // CGenericDS::LoadXML) is logged, a missing one is not.
     bool LoadCustomXml(const QString& path);
 
     QMap<QString, CustomKey> m_keys;

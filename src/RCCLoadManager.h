@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@ namespace Kovrel {
 
 // Registers the compiled resource files (".rcc") of the current skin with Qt and swaps them when
 // the skin changes. A skin is a sub-folder of the resource path; its files register in name
-// order. setRccPath and setRccSkinType belong to one thread (the GUI thread). Only its singleton
-// makes it, so it is final and its destructor need not be virtual.
+// order. Each file is read whole (a regular file only, opened without blocking) and Qt is given
+// its bytes, so a file changed or cut short later does not reach the resources. setRccPath and
+// setRccSkinType belong to one thread (the GUI thread). Only its singleton makes it, so it is final
+// and its destructor need not be virtual.
 class KOVREL_EXPORT CRCCLoadManager final : public Fundra::CSingleton<CRCCLoadManager> {
 public:
     ~CRCCLoadManager();
@@ -38,15 +41,26 @@ private:
     friend class RCCLoadManagerTest;
     CRCCLoadManager();
 
-    // Full paths of the skin's readable "*.rcc" files, in name order.
+    // A file as registered: Qt reads its resources from these bytes, which therefore live at
+    // least as long as the registration.
+    struct RegisteredFile {
+        std::string path;
+        QByteArray data;
+    };
+
+    // Full paths of the skin's readable "*.rcc" entries, in name order: its files, and anything
+    // else under such a name (a FIFO, a device) but folders, which its registration refuses.
     virtual std::vector<std::string> getRccFilesPath(const std::string& skin);
-    // Registering stops at the first file that Qt refuses; unregistering tries every file.
-    bool registerRccFiles(const std::vector<std::string>& files);
-    bool unresiterRccFiles(const std::vector<std::string>& files);
+    // Registering stops at the first file that cannot be read or that Qt refuses, with a line in
+    // the log; what was registered before it is added to `registered`. Unregistering tries every
+    // file.
+    bool registerRccFiles(const std::vector<std::string>& files,
+                          std::vector<RegisteredFile>& registered);
+    bool unresiterRccFiles(const std::vector<RegisteredFile>& files);
 
     std::string m_skinType;
     // The current skin's files as they were registered (the map root is always empty).
-    std::vector<std::string> m_registeredFiles;
+    std::vector<RegisteredFile> m_registeredFiles;
     std::string m_rccPath;
     std::mutex m_skinMutex;
 };

@@ -20,7 +20,9 @@ KOVREL_EXPORT QString languageTypeName(corvane::TranslationLanguage::LanguageTyp
 // Installs every ".qm" file of zorePath + languageTypeName(language) + "/" into the application,
 // in name order ignoring case, and returns the translators (the caller owns them). zorePath is
 // joined to the folder name unchanged, so it ends with a separator. A file that does not load
-// still gives an installed, empty translator.
+// still gives an installed, empty translator. Each translator holds the bytes of its file, read
+// once (a regular file only, opened without blocking; one that is not is logged), so its
+// filePath() is empty and a file changed afterwards does not reach it.
 KOVREL_EXPORT QVector<QTranslator*> loadTranslations(
     corvane::TranslationLanguage::LanguageType language, const QString& zorePath);
 

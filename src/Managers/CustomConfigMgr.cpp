@@ -1,4 +1,5 @@
 #include <Kovrel/CustomConfigMgr.h>
+#include <Kovrel/Managers/OutsideDocument.h>
 
 #include <QByteArray>
 #include <cstring>
@@ -70,7 +71,7 @@ CCustomConfigMgr::CustomKey CCustomConfigMgr::GetCustomKey(const QString& name) 
 
 bool CCustomConfigMgr::LoadCustomXml(const QString& path) {
     QuorixGUIToolkit::CGenericDS document;
-    if (!document.LoadXML(path)) return false;
+    if (!LoadOutsideDocument(document, path, "customisation")) return false;
     const int count = document.GetChildrenCount();
     for (int i = 0; i < count; ++i) {
         const QuorixGUIToolkit::CGenericDS entry = document.GetChild(i);

@@ -1,4 +1,5 @@
 #include <Kovrel/DebuggingOptionMgrManager.h>
+#include <Kovrel/Managers/OutsideDocument.h>
 
 #include "QuorixGUIToolkit/GenericDS.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
@@ -43,7 +44,7 @@ QVariant CDebuggingOptionMgrManager::GetOptionValue(OptionKey key) const {
 
 bool CDebuggingOptionMgrManager::LoadOptionXml(const QString& path) {
     QuorixGUIToolkit::CGenericDS document;
-    if (!document.LoadXML(path)) return false;
+    if (!LoadOutsideDocument(document, path, "debugging options")) return false;
     const int count = document.GetChildrenCount();
     for (int i = 0; i < count; ++i) {
         const QuorixGUIToolkit::CGenericDS option = document.GetChild(i);

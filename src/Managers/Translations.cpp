@@ -1,7 +1,10 @@
+#include <Fundra/Log.h>
+#include <Kovrel/Files/OutsideFile.h>
 #include <Kovrel/Translations.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTranslator>
 
 namespace Kovrel {
@@ -56,6 +59,34 @@ constexpr LanguageRow kLanguages[] = {
 };
 static_assert(sizeof(kLanguages) / sizeof(kLanguages[0]) == 37, "languages 0 to 36");
 
+// Translation files are small; one beyond this is none.
+constexpr qint64 kMaxTranslationFileSize = 64 * 1024 * 1024;
+
+// The bytes a translator reads for its whole life. As its child, they go only after the
+// translator's own destructor has taken it out of the application.
+class CTranslationData : public QObject {
+public:
+    CTranslationData(QByteArray bytes, QObject* translator)
+        : QObject(translator), data(std::move(bytes)) {}
+    const QByteArray data;
+};
+
+// Reads the file whole (a regular file only, opened without blocking) and loads the translator
+// from those bytes: a file changed or cut short later cannot reach it, as a mapped file would.
+void LoadTranslator(QTranslator& translator, const QString& folder, const QString& file) {
+    const QString path = folder + QLatin1Char('/') + file;
+    QByteArray bytes;
+    const OutsideFileStatus status = ReadOutsideFile(path, kMaxTranslationFileSize, bytes);
+    if (status != OutsideFileStatus::Read) {
+        FUNDRA_LOG_ERROR("The translation file %s %s.", QFile::encodeName(path).constData(),
+                         DescribeOutsideFileStatus(status));
+        return;
+    }
+    const auto* data = new CTranslationData(std::move(bytes), &translator);
+    translator.load(reinterpret_cast<const uchar*>(data->data.constData()), data->data.size(),
+                    folder);
+}
+
 const LanguageRow* FindLanguage(corvane::TranslationLanguage::LanguageType language) {
     const int value = static_cast<int>(language);
     if (value < 0 || value >= static_cast<int>(sizeof(kLanguages) / sizeof(kLanguages[0]))) {
@@ -85,7 +116,7 @@ QVector<QTranslator*> loadTranslations(corvane::TranslationLanguage::LanguageTyp
     QVector<QTranslator*> translators;
     for (const QString& file : files) {
         auto* translator = new QTranslator();
-        translator->load(file, folder);  // an empty translator is still installed
+        LoadTranslator(*translator, folder, file);  // an empty translator is still installed
         QCoreApplication::installTranslator(translator);
         translators.append(translator);
     }

@@ -1,3 +1,5 @@
+#include <Fundra/Log.h>
+#include <Kovrel/CustomConfigMgr.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -5,9 +7,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include <Kovrel/CustomConfigMgr.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "support/FifoGuard.h"
+#include "support/InflatingXml.h"
 
 namespace Kovrel {
 
@@ -58,6 +60,25 @@ TEST_F(CustomConfigMgrTest, FifoInPlaceOfTheFileLeavesEveryKeyUnset) {
     EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(fifo, [&] { mgr = load(nullptr); }));
     ASSERT_NE(mgr, nullptr);
     EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::appname).isNull());
+}
+
+// The file is read at start-up: one whose entities would swell it to gigabytes must be refused,
+// with a line in the log, and leave the client starting uncustomised. A missing file is the
+// ordinary case and logs nothing.
+TEST_F(CustomConfigMgrTest, AnInflatingFileIsRefusedWithALogLine) {
+    {
+        Fundra::details::ScopedLogCapture log;
+        load(nullptr);
+        EXPECT_FALSE(log.Mentions("CustomizeTool.xml"));
+    }
+    for (const int size : KovrelTest::kInflatingSizes) {
+        const QByteArray file = KovrelTest::EntityDocument(size, "<appname>", "</appname>");
+        ASSERT_EQ(file.size(), size);
+        Fundra::details::ScopedLogCapture log;
+        const auto mgr = load(&file);
+        EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::appname).isNull()) << size;
+        EXPECT_TRUE(log.Mentions("CustomizeTool.xml")) << size;
+    }
 }
 
 TEST_F(CustomConfigMgrTest, MalformedFileLeavesEveryKeyUnset) {

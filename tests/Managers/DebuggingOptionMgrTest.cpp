@@ -1,11 +1,13 @@
+#include <Fundra/Log.h>
+#include <Kovrel/DebuggingOptionMgrManager.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
-#include <Kovrel/DebuggingOptionMgrManager.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
+#include "support/InflatingXml.h"
 
 namespace Kovrel {
 
@@ -37,6 +39,20 @@ TEST_F(DebuggingOptionMgrTest, MissingOrMalformedFileKeepsTheDefaults) {
         EXPECT_FALSE(mgr->IsDisableSystemStatusMonitor());
         EXPECT_FALSE(mgr->IsDisableVeska());
         EXPECT_TRUE(mgr->IsEnableUpgradeServer());
+    }
+}
+
+// A file whose entities would swell it to gigabytes is refused with a line in the log, and every
+// switch keeps its default (read whole, its value would have turned one on).
+TEST_F(DebuggingOptionMgrTest, AnInflatingFileIsRefusedWithALogLine) {
+    for (const int size : KovrelTest::kInflatingSizes) {
+        const QByteArray file =
+            KovrelTest::EntityDocument(size, "<DisableVESKA><Value>", "</Value></DisableVESKA>");
+        ASSERT_EQ(file.size(), size);
+        Fundra::details::ScopedLogCapture log;
+        const auto mgr = load(&file);
+        EXPECT_FALSE(mgr->IsDisableVeska()) << size;
+        EXPECT_TRUE(log.Mentions("DebuggingOption.xml")) << size;
     }
 }
 

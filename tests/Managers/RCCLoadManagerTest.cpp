@@ -1,4 +1,7 @@
+#include <Fundra/Log.h>
+#include <Kovrel/RCCLoadManager.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,7 +11,7 @@
 #include <set>
 
 #include "Managers/ResourceTools.h"
-#include <Kovrel/RCCLoadManager.h>
+#include "support/FifoGuard.h"
 
 namespace Kovrel {
 
@@ -104,8 +107,65 @@ TEST_F(RCCLoadManagerTest, ASkinThatFailsHalfWayIsTakenBack) {
     EXPECT_FALSE(present("broken-a.txt"));
 }
 
+// A skin file that is no regular file (a FIFO, or a link to one) would hold Qt's registration
+// until some writer came. The skin is refused as one whose file Qt refuses, with a line in the
+// log naming the file, and the current skin stays.
+TEST_F(RCCLoadManagerTest, ASkinWithAFileThatIsNoRegularFileIsRefused) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    ASSERT_TRUE(makeRcc("Light", "a.rcc", "light-a.txt"));
+    ASSERT_TRUE(mgr->setRccSkinType("Light"));
+    const QString fifo = skinDir("Piped") + "/b.rcc";
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, skinDir("Linked") + "/b.rcc"));
+
+    for (const QString skin : {"Piped", "Linked"}) {
+        ASSERT_TRUE(makeRcc(skin, "a.rcc", skin + "-a.txt"));
+        Fundra::details::ScopedLogCapture log;
+        bool switched = true;
+        EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(fifo.toStdString(), [&] {
+            switched = mgr->setRccSkinType(skin.toStdString());
+        })) << skin.toStdString();
+        EXPECT_FALSE(switched) << skin.toStdString();
+        EXPECT_EQ(mgr->getRccSkinType(), "Light");
+        EXPECT_TRUE(present("light-a.txt"));
+        EXPECT_FALSE(present(skin + "-a.txt")) << skin.toStdString();
+        EXPECT_TRUE(log.Mentions((skinDir(skin) + "/b.rcc").toStdString())) << skin.toStdString();
+    }
+}
+
+// What Qt holds is the skin as it was read: a file cut short in place afterwards (an update
+// copied over a running client) must not reach the reads of its resources.
+TEST_F(RCCLoadManagerTest, AFileCutShortAfterTheSwitchLeavesItsResourcesReadable) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    ASSERT_TRUE(makeRcc("Dark", "a.rcc", "dark-a.txt"));
+    ASSERT_TRUE(mgr->setRccSkinType("Dark"));
+    ASSERT_TRUE(QFile::resize(skinDir("Dark") + "/a.rcc", 0));
+    EXPECT_EQ(read("dark-a.txt"), "dark-a.txt");
+}
+
+// Headers that point outside the file are refused before Qt reads through them.
+TEST_F(RCCLoadManagerTest, AFileTooShortForItsHeaderIsRefused) {
+    const auto number = [](quint32 value) {
+        const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        return QByteArray(bytes, 4);
+    };
+    const QByteArray header = "qres" + number(1);
+    const QByteArray files[] = {
+        "qre",
+        header,
+        header + number(20) + number(20) + number(4000),
+        header + number(0x7fffffff) + number(20) + number(20) + QByteArray(8, '\0'),
+        header + number(0xfffffff0) + number(20) + number(20) + QByteArray(8, '\0'),
+    };
+    for (const QByteArray& content : files) {
+        ASSERT_TRUE(KovrelTest::WriteFile(skinDir("Short") + "/a.rcc", content));
+        EXPECT_FALSE(mgr->setRccSkinType("Short")) << content.toHex().constData();
+        EXPECT_EQ(mgr->getRccSkinType(), "");
+    }
+}
+
 // A file of the old skin renamed after it was registered: a listing of the folder no longer
-// finds it, but Qt still holds it under its first name, and that is the name it goes by.
+// finds it, but Qt still holds it as it was registered, and that is how it goes.
 TEST_F(RCCLoadManagerTest, TheOldSkinGoesByTheNamesItWasRegisteredWith) {
     if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
     ASSERT_TRUE(KovrelTest::MakeRcc(skinDir("A") + "/name.rcc", "KovrelTest", "name.txt", "A",

@@ -1,11 +1,14 @@
+#include <Fundra/Log.h>
+#include <Kovrel/Translations.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include "Managers/ResourceTools.h"
-#include <Kovrel/Translations.h>
+#include "support/FifoGuard.h"
 
 using corvane::TranslationLanguage::LanguageType;
 
@@ -93,7 +96,7 @@ TEST_F(TranslationFilesTest, LaterFilesWinAndReloadSwapsTheLanguage) {
     QVector<QTranslator*> current = Kovrel::loadTranslations(Language(19), base());
     own(current);
     ASSERT_EQ(current.size(), 2);
-    EXPECT_TRUE(current[0]->filePath().endsWith("a.qm"));
+    EXPECT_EQ(current[0]->translate("Ctx", "Hello"), "Hallo A");
     // Installed in name order ignoring case: B.qm after a.qm, so B's text wins.
     EXPECT_EQ(QCoreApplication::translate("Ctx", "Hello"), "Hallo B");
 
@@ -103,6 +106,31 @@ TEST_F(TranslationFilesTest, LaterFilesWinAndReloadSwapsTheLanguage) {
     EXPECT_EQ(current, previous);  // left to the caller, no longer installed
     EXPECT_FALSE(QCoreApplication::removeTranslator(previous[0]));
     EXPECT_EQ(QCoreApplication::translate("Ctx", "Hello"), "Bonjour");
+}
+
+// A translator reads its file's bytes for as long as it is installed: a file cut short in place
+// afterwards (an update copied over a running client) must not reach them. A file that is no
+// regular file is not read at all (a link to a FIFO would hold the switch until a writer came);
+// it gives an empty translator and a line in the log.
+TEST_F(TranslationFilesTest, TranslatorsKeepWhatTheyReadAndSkipWhatIsNoFile) {
+    if (KovrelTest::LreleaseTool().isEmpty()) GTEST_SKIP() << "lrelease is not installed";
+    const QString italian = folder("Italian");
+    ASSERT_TRUE(KovrelTest::MakeQm(italian + "/a.qm", "Ctx", "Hello", "Ciao", work.path()));
+    const QString fifo = work.filePath("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, italian + "/b.qm"));
+
+    Fundra::details::ScopedLogCapture log;
+    QVector<QTranslator*> loaded;
+    EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(
+        fifo.toStdString(), [&] { loaded = Kovrel::loadTranslations(Language(7), base()); }));
+    own(loaded);
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_TRUE(loaded[1]->isEmpty());
+    EXPECT_TRUE(log.Mentions((italian + "/b.qm").toStdString()));
+
+    ASSERT_TRUE(QFile::resize(italian + "/a.qm", 0));
+    EXPECT_EQ(QCoreApplication::translate("Ctx", "Hello"), "Ciao");
 }
 
 }  // namespace

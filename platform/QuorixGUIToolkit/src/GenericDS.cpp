@@ -1,12 +1,10 @@
 #include "QuorixGUIToolkit/GenericDS.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <Kovrel/Files/OutsideFile.h>
 
 #include <QFile>
+#include <QTextCodec>
 #include <QXmlStreamReader>
-#include <cerrno>
 #include <vector>
 
 namespace QuorixGUIToolkit {
@@ -19,14 +17,67 @@ struct CGenericDS::Element {
 
 namespace {
 
+// The text of a document as Qt's reader would decode it from bytes: the first bytes pick UTF-8,
+// 16 or 32 (with or without a byte-order mark), and an encoding named in the XML declaration
+// takes over. False when that encoding is unknown or the bytes are not valid in it, as the reader
+// would refuse them too.
+bool DecodeDocument(const QByteArray& document, QString& text) {
+    int mib = 106;  // UTF-8
+    if (document.size() >= 4) {
+        const auto* b = reinterpret_cast<const uchar*>(document.constData());
+        if ((b[0] == 0 && b[1] == 0 && b[2] == 0xfe && b[3] == 0xff) ||
+            (b[0] == 0xff && b[1] == 0xfe && b[2] == 0 && b[3] == 0)) {
+            mib = 1017;  // UTF-32 with its mark
+        } else if (b[0] == 0x3c && b[1] == 0 && b[2] == 0 && b[3] == 0) {
+            mib = 1019;  // UTF-32LE
+        } else if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 0x3c) {
+            mib = 1018;  // UTF-32BE
+        } else if ((b[0] == 0xfe && b[1] == 0xff) || (b[0] == 0xff && b[1] == 0xfe)) {
+            mib = 1015;  // UTF-16 with its mark
+        } else if (b[0] == 0x3c && b[1] == 0) {
+            mib = 1014;  // UTF-16LE
+        } else if (b[0] == 0 && b[1] == 0x3c) {
+            mib = 1013;  // UTF-16BE
+        }
+    }
+    QTextCodec* codec = QTextCodec::codecForMib(mib);
+    // The declaration comes first, so the reader's first token carries it; nothing past it is
+    // parsed yet.
+    QXmlStreamReader declaration(document);
+    declaration.readNext();
+    const QStringRef named = declaration.documentEncoding();
+    if (!named.isEmpty()) codec = QTextCodec::codecForName(named.toLatin1());
+    if (codec == nullptr) return false;
+    QTextDecoder decoder(codec);
+    text = decoder.toUnicode(document);
+    return !decoder.hasFailure();
+}
+
+// An internal subset is where entities and attribute defaults are declared: the only means for a
+// small document to yield a large one, and something the configuration files never carry. Qt's
+// reader expands a subset while it parses it, before it reports anything, and it parses one even
+// where it then finds it misplaced (after the document element, or in a second declaration), so
+// the check looks past the first document type declaration for any '[' at all. A document type
+// declaration followed by a CDATA section or a bracket in some text is refused too; one without a
+// '[' after it is read as before.
+bool MayDeclareAnInternalSubset(const QString& text) {
+    const int declared = text.indexOf(QLatin1String("<!DOCTYPE"));
+    return declared >= 0 && text.indexOf(QLatin1Char('['), declared) >= 0;
+}
+
 // Builds the element tree iteratively, so a deeply nested document cannot exhaust the stack.
 std::shared_ptr<const CGenericDS::Element> Parse(const QByteArray& document) {
-    QXmlStreamReader reader(document);
+    QString text;
+    if (!DecodeDocument(document, text) || MayDeclareAnInternalSubset(text)) return nullptr;
+    // Read from the decoded text, so that the reader sees exactly what was checked.
+    QXmlStreamReader reader(text);
     std::unique_ptr<CGenericDS::Element> root;
     std::vector<CGenericDS::Element*> open;
+    int elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement: {
+                if (++elements > CGenericDS::kMaxElements) return nullptr;
                 auto element = std::make_unique<CGenericDS::Element>();
                 element->name = reader.name().toString();
                 CGenericDS::Element* raw = element.get();
@@ -55,27 +106,6 @@ std::shared_ptr<const CGenericDS::Element> Parse(const QByteArray& document) {
     return std::shared_ptr<const CGenericDS::Element>(std::move(root));
 }
 
-// Only a regular file is read. The open does not block and the kind is taken from the open
-// descriptor itself: a FIFO in the file's place would hold a blocking open (or read) until some
-// writer came, and a check of the name before the open could be raced by a swap.
-bool OpenRegularFile(const QString& path, QFile& file) {
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
-    struct stat info {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return false;
-    }
-    // From here on the file closes the descriptor.
-    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-}
-
 }  // namespace
 
 CGenericDS::CGenericDS() = default;
@@ -86,16 +116,17 @@ CGenericDS& CGenericDS::operator=(const CGenericDS&) = default;
 bool CGenericDS::LoadXML(const QString& path) {
     m_document.reset();
     m_element = nullptr;
-    QFile file;
+    QByteArray document;
     if (path.startsWith(QLatin1Char(':'))) {
         // Qt's compiled resources live in memory: nothing there can block.
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly)) return false;
-    } else if (!OpenRegularFile(path, file)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDocumentSize) return false;
+        document = file.read(kMaxDocumentSize + 1);
+    } else if (Kovrel::ReadOutsideFile(path, kMaxDocumentSize, document) !=
+               Kovrel::OutsideFileStatus::Read) {
         return false;
     }
-    if (file.size() > kMaxDocumentSize) return false;
-    return LoadXMLData(file.read(kMaxDocumentSize + 1));
+    return LoadXMLData(document);
 }
 
 bool CGenericDS::LoadXMLData(const QByteArray& document) {

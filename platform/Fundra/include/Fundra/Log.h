@@ -108,6 +108,14 @@ public:
         }
         return messages;
     }
+    // True when some captured message holds the text.
+    bool Mentions(const std::string& text) const {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        for (const LogRecord& record : m_state->records) {
+            if (record.message.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
     void Clear() {
         std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->records.clear();

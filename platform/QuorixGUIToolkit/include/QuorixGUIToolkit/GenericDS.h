@@ -21,7 +21,9 @@ public:
     CGenericDS& operator=(const CGenericDS&);
 
     // True when the file was read and parsed; the object then stands for its document element.
-    // On failure the object stands for nothing.
+    // On failure the object stands for nothing. Only a regular file is read (opened without
+    // blocking), up to kMaxDocumentSize; a document that declares an internal DTD subset (where
+    // entities would let a small file yield a huge one) is refused.
     bool LoadXML(const QString& path);
     // The same from a document already in memory.
     bool LoadXMLData(const QByteArray& document);
@@ -38,6 +40,9 @@ public:
 
     // Documents larger than this are refused: the toolkit reads configuration files, not data.
     static constexpr qint64 kMaxDocumentSize = 16 * 1024 * 1024;
+    // So are documents of more elements: each costs about a hundred bytes in memory, and a file
+    // under the size bound could otherwise yield half a gigabyte of them.
+    static constexpr int kMaxElements = 1 << 20;
 
     struct Element;
 

@@ -1,0 +1,91 @@
+#include <Kovrel/Files/OutsideFile.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+
+namespace Kovrel {
+
+namespace {
+
+class CDescriptor {
+public:
+    explicit CDescriptor(int fd) : m_fd(fd) {}
+    ~CDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
+
+OutsideFileStatus ReadOutsideFile(const QString& path, qint64 maxSize, QByteArray& content) {
+    content.clear();
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return errno == ENOENT || errno == ENOTDIR ? OutsideFileStatus::Missing
+                                                   : OutsideFileStatus::Unreadable;
+    }
+    const CDescriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return OutsideFileStatus::Unreadable;
+    if (!S_ISREG(info.st_mode)) return OutsideFileStatus::NotRegular;
+    if (info.st_size > maxSize) return OutsideFileStatus::TooLarge;
+    // A regular file now: reads must wait for the data (some network file systems honour the
+    // flag).
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return OutsideFileStatus::Unreadable;
+    }
+
+    // The file may grow or shrink while it is read; one byte over the bound tells the first.
+    const qint64 limit = maxSize + 1;
+    QByteArray bytes(static_cast<int>(std::min<qint64>(info.st_size + 1, limit)),
+                     Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got == limit) return OutsideFileStatus::TooLarge;
+            bytes.resize(static_cast<int>(std::min<qint64>(got * 2, limit)));
+        }
+        const ssize_t read =
+            ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return OutsideFileStatus::Unreadable;
+        if (read == 0) break;
+        got += read;
+    }
+    bytes.resize(static_cast<int>(got));
+    content.swap(bytes);
+    return OutsideFileStatus::Read;
+}
+
+const char* DescribeOutsideFileStatus(OutsideFileStatus status) {
+    switch (status) {
+        case OutsideFileStatus::Read:
+            return "was read";
+        case OutsideFileStatus::Missing:
+            return "is missing";
+        case OutsideFileStatus::NotRegular:
+            return "is not a regular file";
+        case OutsideFileStatus::TooLarge:
+            return "is larger than its bound";
+        case OutsideFileStatus::Unreadable:
+            break;
+    }
+    return "cannot be read";
+}
+
+}  // namespace Kovrel

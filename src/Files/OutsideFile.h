@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Kovrel {
+
+// Files that something outside the process puts in place (configuration, skins, translations)
+// are read whole through one descriptor: opened without blocking and judged on that descriptor
+// before a byte is read. A FIFO, a device or a folder under the name, a link to one, or one
+// swapped in after a listing, therefore cannot hold the caller, and no more than the caller's
+// bound is ever read.
+enum class OutsideFileStatus { Read, Missing, NotRegular, TooLarge, Unreadable };
+
+// On anything but Read, content is left empty. maxSize must stay below what a QByteArray holds.
+OutsideFileStatus ReadOutsideFile(const QString& path, qint64 maxSize, QByteArray& content);
+
+// The end of a log line about a file that was not read: "is not a regular file", ...
+const char* DescribeOutsideFileStatus(OutsideFileStatus status);
+
+}  // namespace Kovrel
