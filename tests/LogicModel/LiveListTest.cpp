@@ -113,6 +113,14 @@ struct Fixture {
         rows.layer.clear();
         for (const std::string& key : keys) rows.layer.push_back(object(key));
     }
+    // A layer of k0 to k(size - 1), and rows showing it; their keys.
+    std::vector<std::string> filled(int size) {
+        std::vector<std::string> keys;
+        for (int n = 0; n < size; ++n) keys.push_back("k" + std::to_string(n));
+        layer(keys);
+        list.Reconcile();
+        return keys;
+    }
 };
 
 // The length of the longest increasing run of the rows' places in the layer: the rows that can
@@ -137,11 +145,7 @@ TEST(LiveList, BringsTheRowsToTheListWithTheFewestRowChanges) {
     std::mt19937 random(11);
     for (int trial = 0; trial < 500; ++trial) {
         Fixture f;
-        const int size = 1 + static_cast<int>(random() % 40);
-        std::vector<std::string> keys;
-        for (int n = 0; n < size; ++n) keys.push_back("k" + std::to_string(n));
-        f.layer(keys);
-        f.list.Reconcile();
+        const std::vector<std::string> keys = f.filled(1 + static_cast<int>(random() % 40));
         ASSERT_EQ(f.rows.keys(), keys);
 
         // The layer shuffles some of its members, loses some and gains others.
@@ -256,11 +260,7 @@ TEST(LiveList, ABurstMovesOnlyTheRowsItsEventsNamed) {
     std::mt19937 random(34);
     for (int trial = 0; trial < 500; ++trial) {
         Fixture f;
-        const int size = 1 + static_cast<int>(random() % 30);
-        std::vector<std::string> keys;
-        for (int n = 0; n < size; ++n) keys.push_back("k" + std::to_string(n));
-        f.layer(keys);
-        f.list.Reconcile();
+        f.filled(1 + static_cast<int>(random() % 30));
         f.rows.counted();
 
         auto& layer = f.rows.layer;
