@@ -9,8 +9,13 @@
 // the largest: a ratio that grows with the area would mean work per event in proportion to it.
 //
 // BM_ElementMove is the cost of one move event in an idle list, from the layer's call to the
-// applied row; BM_ElementAdd the same for an element joining the area in its middle and leaving it
-// again (each iteration one add and one removal event). Both read the area's order once per event.
+// applied row; BM_PlainMove the same move in the plain model, and their ratio at each size is
+// printed for the record: one event delivered alone pays a read of the area's order and a pass
+// over the rows, which a burst shares among its events. BM_ElementAdd is an element joining the
+// area in its middle and leaving it again (each iteration one add and one removal event). Each
+// reads the area's order once per event.
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,8 +27,6 @@
 #include <utility>
 #include <vector>
 
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include "RatioReporter.h"
 #include "support/FakeLogicalLayer.h"
 
@@ -112,14 +115,19 @@ BENCHMARK(BM_MoveBurst)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions);
 
-void BM_PlainMoveBurst(benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    QStandardItemModel model;
+// The plain model's rows for an area of that size.
+void fillPlain(QStandardItemModel& model, int size) {
     for (int n = 0; n < size; ++n) {
         auto* row = new QStandardItem(QString::fromStdString("cam " + std::to_string(n)));
         row->setData(QString::number(n), Kovrel::ElementGUIDRole);
         model.appendRow(row);
     }
+}
+
+void BM_PlainMoveBurst(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    QStandardItemModel model;
+    fillPlain(model, size);
     std::mt19937 random(7);
     for (auto _ : state) {
         state.PauseTiming();
@@ -148,7 +156,26 @@ void BM_ElementMove(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ElementMove)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ElementMove)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions);
+
+void BM_PlainMove(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    QStandardItemModel model;
+    fillPlain(model, size);
+    for (auto _ : state) model.insertRow(size / 2, model.takeRow(0));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlainMove)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions);
 
 void BM_ElementAdd(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
@@ -175,7 +202,12 @@ int main(int argc, char** argv) {
         return Reporter::Ratio{"burst of 1,000 moves / plain, " + size + " elements",
                                "BM_MoveBurst/" + size, "BM_PlainMoveBurst/" + size, "", 5.0};
     };
-    std::vector<Reporter::Ratio> ratios{burst("200"), burst("2000"), burst("10000")};
+    const auto alone = [](const std::string& size) {
+        return Reporter::Ratio{"one move alone / plain, " + size + " elements",
+                               "BM_ElementMove/" + size, "BM_PlainMove/" + size, "", 0};
+    };
+    std::vector<Reporter::Ratio> ratios{burst("200"), burst("2000"), burst("10000"),
+                                        alone("200"), alone("2000"), alone("10000")};
     // The cost per move grows no faster with the area than the plain model's: the ratio at
     // 10,000 elements is at most the ratio at a smaller area.
     std::vector<Reporter::Growth> growths{

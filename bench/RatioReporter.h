@@ -26,7 +26,7 @@ public:
         std::string numerator;  // the run's name, e.g. "BM_Data/2000"
         std::string denominator;
         std::string counter;  // empty: CPU time per iteration; kRealTime: wall-clock time
-        double goal = 0;      // at most
+        double goal = 0;      // at most; 0: none, the ratio is printed for the record
     };
 
     // How a ratio changes between two sizes: the first ratio over the second ("the list's cost
@@ -89,6 +89,8 @@ private:
     static void print(const std::string& label, double value, double goal) {
         if (value < 0) {
             std::printf("%-48s %10s %8s\n", label.c_str(), "not run", "");
+        } else if (goal <= 0) {
+            std::printf("%-48s %10.2f %8s\n", label.c_str(), value, "-");
         } else {
             std::printf("%-48s %10.2f %8.2f %s\n", label.c_str(), value, goal,
                         value <= goal ? "met" : "NOT MET");

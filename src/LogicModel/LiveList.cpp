@@ -46,19 +46,33 @@ private:
 };
 
 // Of the kept rows, given in row order with their places in the layer's order, which keep their
-// row: the longest run whose places rise, and among the longest the one with the most rows that
-// no event said moved.
+// row. Where the rows that no event named stand in the layer's order among themselves, they all
+// stay, and of the named rows as many as fit between them: only rows the layer moved move. Where
+// they do not (a listing that raced the events, an order changed behind them), the longest run
+// whose places rise stays, and among the longest the one with the most rows that no event named.
 std::vector<bool> rowsThatStay(const std::vector<std::size_t>& places,
-                               const std::vector<bool>& moved, std::size_t placeCount) {
+                               const std::vector<bool>& named, std::size_t placeCount) {
     const std::size_t count = places.size();
-    // A row weighs more than all the preferences together, so length comes first.
-    const std::uint64_t row = count + 1;
+    bool unnamedInOrder = true;
+    for (std::size_t i = 0, last = 0, seen = 0; i < count && unnamedInOrder; ++i) {
+        if (named[i]) continue;
+        unnamedInOrder = seen++ == 0 || places[i] > last;
+        last = places[i];
+    }
+    // A heavy row weighs more than all the light ones together: in order, each unnamed row is
+    // heavy, so the heaviest run holds every one of them; otherwise each row is, so length comes
+    // first and not being named second.
+    const std::uint64_t heavy = count + 1;
+    const auto weight = [&](std::size_t i) -> std::uint64_t {
+        if (unnamedInOrder) return named[i] ? 1 : heavy;
+        return heavy + (named[i] ? 0 : 1);
+    };
     CPrefixMax best(placeCount);
     std::vector<int> before(count, -1);
     CPrefixMax::Best longest;
     for (std::size_t i = 0; i < count; ++i) {
         const CPrefixMax::Best below = best.below(places[i]);
-        const CPrefixMax::Best here{below.weight + row + (moved[i] ? 0 : 1), static_cast<int>(i)};
+        const CPrefixMax::Best here{below.weight + weight(i), static_cast<int>(i)};
         before[i] = below.entry;
         best.raise(places[i], here);
         if (here.weight > longest.weight) longest = here;
@@ -216,12 +230,12 @@ const std::string& CLiveList::keyOf(Member& member) {
 
 int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& notes,
                       std::vector<Member>& after, bool fromList) {
-    // GUIDs that may have come back as new objects, and GUIDs that events moved.
+    // GUIDs that may have come back as new objects, and every GUID an event named.
     std::unordered_set<std::string_view> recheck;
-    std::unordered_set<std::string_view> moved;
+    std::unordered_set<std::string_view> named;
     for (const Note& note : notes) {
         if (note.hint == Hint::Added || note.hint == Hint::Removed) recheck.insert(note.key);
-        if (note.hint == Hint::Moved) moved.insert(note.key);
+        if (!note.key.empty()) named.insert(note.key);
     }
     std::vector<Member>& shown = m_rows.ShownMembers();
     const std::size_t rows = shown.size();
@@ -328,19 +342,18 @@ int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& note
         keptPlaces.push_back(placeOfRow[row]);
         keptRows.push_back(row);
     }
-    // Whether an event moved the row; asked only of rows out of step with a neighbour, since a row
-    // amid a run in order stays whatever the preference.
-    std::vector<bool> keptMoved(keptRows.size(), false);
-    if (!moved.empty()) {
-        for (std::size_t i = 0; i < keptRows.size(); ++i) {
-            const bool afterItsPredecessor = i > 0 && keptPlaces[i - 1] + 1 == keptPlaces[i];
-            const bool beforeItsSuccessor =
-                i + 1 < keptRows.size() && keptPlaces[i] + 1 == keptPlaces[i + 1];
-            if (afterItsPredecessor && beforeItsSuccessor) continue;
-            keptMoved[i] = moved.count(shown[keptRows[i]].key) != 0;
+    // Rows already in the layer's order all stay, whatever the events said; otherwise which of
+    // them an event named decides which move.
+    std::vector<bool> staysKept(keptRows.size(), true);
+    if (!std::is_sorted(keptPlaces.begin(), keptPlaces.end())) {
+        std::vector<bool> keptNamed(keptRows.size(), false);
+        if (!named.empty()) {
+            for (std::size_t i = 0; i < keptRows.size(); ++i) {
+                keptNamed[i] = named.count(shown[keptRows[i]].key) != 0;
+            }
         }
+        staysKept = rowsThatStay(keptPlaces, keptNamed, places);
     }
-    const std::vector<bool> staysKept = rowsThatStay(keptPlaces, keptMoved, places);
     std::vector<bool> stays(rows, false);
     for (std::size_t row = 0, kept = 0; row < rows; ++row) {
         if (placeOfRow[row] != npos) stays[row] = staysKept[kept++];

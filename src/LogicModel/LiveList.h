@@ -17,10 +17,18 @@
 //
 // - the rows of members that left are removed;
 // - the rows of members that joined are built;
-// - of the rows that stay, the longest run already in the layer's order keeps its place (the
-//   rows that events say moved are the first to leave that run when another run is as long), and
-//   each other row is taken out and put back where the layer has it: one removal and one
-//   insertion.
+// - of the rows that stay, those that no event named since the last reconcile keep their place
+//   whenever they stand in the layer's order among themselves, as they do when the events tell
+//   all that changed: then only named rows move, as few of them as the order needs. Where they
+//   do not (a listing that raced its events, an order changed behind them), the longest run
+//   already in the layer's order keeps its place, and among runs as long the one with the most
+//   rows that no event named. Each other row is taken out and put back where the layer has it:
+//   one removal and one insertion, the row with all it holds.
+//
+// A view keeps the selection and expansion of every row that keeps its place. A row that moves
+// is announced as removed and inserted again, so a view drops what it kept for that row: the
+// item models have no move of their own (QStandardItemModel implements no moveRows), and the
+// composite moves a sub-model only by taking it out and putting it back in.
 //
 // A GUID that an event says joined or left may have come back since as a new object of the layer:
 // its row is rebuilt when the layer's object is not the one the row holds.
@@ -33,9 +41,10 @@
 // they show the layer as of the last event delivered, never a later object out of turn.
 //
 // Cost of a reconcile over a list of n rows whose layer lists m members: one read of the layer,
-// O((n + m) log m) for the lookups and the run that stays, and the row changes themselves. A burst
-// of k events costs k hints and one reconcile, never a read of the layer per event. Belongs to the
-// model's thread.
+// O((n + m) log m) for the lookups and the rows that stay (a lookup of each row's GUID among the
+// named ones only when the rows are out of the layer's order), and the row changes themselves. A
+// burst of k events costs k hints and one reconcile, never a read of the layer per event. Belongs
+// to the model's thread.
 
 #include <QObject>
 #include <atomic>

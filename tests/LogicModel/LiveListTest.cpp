@@ -1,6 +1,7 @@
 // The live-list rule on its own, over rows that are plain records: what it changes to bring
 // them to the layer's list, and how little.
 
+#include <Kovrel/LogicModel/LiveList.h>
 #include <gtest/gtest.h>
 
 #include <QObject>
@@ -8,10 +9,9 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
-
-#include <Kovrel/LogicModel/LiveList.h>
 
 namespace {
 
@@ -37,6 +37,7 @@ public:
     std::vector<std::shared_ptr<Object>> layer;
     bool listable = true;
     std::vector<Row> rows;
+    std::vector<std::string> takenKeys;
     int taken = 0;
     int dropped = 0;
     int built = 0;
@@ -60,6 +61,7 @@ public:
     }
     void* TakeRow(int row) override {
         ++taken;
+        takenKeys.push_back(rows[static_cast<std::size_t>(row)].key);
         auto* out = new Row(rows[static_cast<std::size_t>(row)]);
         rows.erase(rows.begin() + row);
         return out;
@@ -90,7 +92,10 @@ public:
         for (const auto& object : layer) out.push_back(object->key);
         return out;
     }
-    void counted() { taken = dropped = built = puts = 0; }
+    void counted() {
+        taken = dropped = built = puts = 0;
+        takenKeys.clear();
+    }
 
 private:
     std::vector<Member> m_shown;
@@ -107,6 +112,14 @@ struct Fixture {
     void layer(const std::vector<std::string>& keys) {
         rows.layer.clear();
         for (const std::string& key : keys) rows.layer.push_back(object(key));
+    }
+    // A layer of k0 to k(size - 1), and rows showing it; their keys.
+    std::vector<std::string> filled(int size) {
+        std::vector<std::string> keys;
+        for (int n = 0; n < size; ++n) keys.push_back("k" + std::to_string(n));
+        layer(keys);
+        list.Reconcile();
+        return keys;
     }
 };
 
@@ -132,11 +145,7 @@ TEST(LiveList, BringsTheRowsToTheListWithTheFewestRowChanges) {
     std::mt19937 random(11);
     for (int trial = 0; trial < 500; ++trial) {
         Fixture f;
-        const int size = 1 + static_cast<int>(random() % 40);
-        std::vector<std::string> keys;
-        for (int n = 0; n < size; ++n) keys.push_back("k" + std::to_string(n));
-        f.layer(keys);
-        f.list.Reconcile();
+        const std::vector<std::string> keys = f.filled(1 + static_cast<int>(random() % 40));
         ASSERT_EQ(f.rows.keys(), keys);
 
         // The layer shuffles some of its members, loses some and gains others.
@@ -202,6 +211,117 @@ TEST(LiveList, MovesTheRowAnEventNamedWhenAnotherWouldDoAsWell) {
     f.list.Reconcile();
     EXPECT_EQ(f.rows.keys(), (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(f.rows.taken + f.rows.dropped + f.rows.built + f.rows.puts, 0);
+}
+
+// Where the rows no event named stand in the layer's order among themselves, only named rows
+// move, even where moving an unnamed one would change fewer rows; where they do not (the layer
+// changed behind its events), the fewest rows move.
+TEST(LiveList, RowsNoEventNamedStayWheneverTheNamedOnesCanReachTheOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> layer;
+        std::vector<std::string> named;
+        std::vector<std::string> taken;
+    };
+    const std::vector<Case> cases{
+        {"two moved past a third", {"c", "a", "b"}, {"a", "b"}, {"b", "a"}},
+        {"all but one moved",
+         {"d", "e", "c", "a", "b"},
+         {"a", "b", "d", "e"},
+         {"e", "d", "b", "a"}},
+        {"a named row in its place stays", {"b", "a", "c", "d", "e"}, {"a", "d"}, {"a"}},
+        {"moved behind the events", {"b", "c", "d", "e", "a"}, {"c"}, {"a"}},
+        {"reversed behind the events", {"e", "d", "c", "b", "a"}, {"a"}, {"e", "d", "c", "a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.layer({"a", "b", "c", "d", "e"});
+        f.list.Reconcile();
+        std::vector<std::shared_ptr<Object>> reordered;
+        for (const std::string& key : c.layer) {
+            for (const auto& object : f.rows.layer) {
+                if (object->key == key) reordered.push_back(object);
+            }
+        }
+        f.rows.layer = reordered;
+        f.rows.counted();
+        for (const std::string& key : c.named) f.list.Moved(key);
+        f.list.Reconcile();
+        EXPECT_EQ(f.rows.keys(), c.layer);
+        EXPECT_EQ(f.rows.takenKeys, c.taken);
+    }
+}
+
+// Over random bursts whose every change an event names: the rows end as the layer's list, no
+// row that no event named is taken out or removed, and of the named rows only those move that
+// cannot stay between the unnamed ones.
+TEST(LiveList, ABurstMovesOnlyTheRowsItsEventsNamed) {
+    std::mt19937 random(34);
+    for (int trial = 0; trial < 500; ++trial) {
+        Fixture f;
+        f.filled(1 + static_cast<int>(random() % 30));
+        f.rows.counted();
+
+        auto& layer = f.rows.layer;
+        std::set<std::string> named;
+        for (int changes = 1 + static_cast<int>(random() % 8); changes > 0; --changes) {
+            const int kind = static_cast<int>(random() % 4);
+            if (kind == 0) {
+                const auto key = "new" + std::to_string(changes);
+                layer.insert(layer.begin() + static_cast<long>(random() % (layer.size() + 1)),
+                             f.object(key));
+                f.list.Added(key);
+                named.insert(key);
+            } else if (layer.empty()) {
+                continue;
+            } else if (kind == 1) {
+                const std::size_t at = random() % layer.size();
+                f.list.Removed(layer[at]->key);
+                named.insert(layer[at]->key);
+                layer.erase(layer.begin() + static_cast<long>(at));
+            } else {
+                const std::size_t from = random() % layer.size();
+                auto moving = layer[from];
+                layer.erase(layer.begin() + static_cast<long>(from));
+                layer.insert(layer.begin() + static_cast<long>(random() % (layer.size() + 1)),
+                             moving);
+                f.list.Moved(moving->key);
+                named.insert(moving->key);
+            }
+        }
+        // The rows that stay in the layer, by place; of the named ones between two unnamed rows
+        // the longest run in order can stay, no more.
+        std::size_t kept = 0;
+        std::size_t canStay = 0;
+        std::vector<std::size_t> gap;
+        std::size_t low = 0;
+        bool seenUnnamed = false;
+        for (const auto& row : f.rows.rows) {
+            const auto at = std::find_if(layer.begin(), layer.end(),
+                                         [&](const auto& o) { return o.get() == row.object; });
+            if (at == layer.end()) continue;
+            const auto place = static_cast<std::size_t>(at - layer.begin());
+            ++kept;
+            if (named.count(row.key) != 0) {
+                if (!seenUnnamed || place > low) gap.push_back(place);
+                continue;
+            }
+            gap.erase(std::remove_if(gap.begin(), gap.end(), [&](auto p) { return p > place; }),
+                      gap.end());
+            canStay += 1 + longestRun(gap);
+            gap.clear();
+            low = place;
+            seenUnnamed = true;
+        }
+        canStay += longestRun(gap);
+
+        f.list.Reconcile();
+        SCOPED_TRACE(trial);
+        EXPECT_EQ(f.rows.keys(), f.rows.layerKeys());
+        for (const std::string& key : f.rows.takenKeys) EXPECT_EQ(named.count(key), 1u) << key;
+        EXPECT_EQ(static_cast<std::size_t>(f.rows.taken), kept - canStay);
+    }
 }
 
 // A GUID that came back as a new object gets a new row when an event named it; a GUID listed
