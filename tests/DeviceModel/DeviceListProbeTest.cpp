@@ -132,8 +132,50 @@ private:
     std::shared_ptr<CFakeDevice> m_device;
 };
 
+// The analyze channels of a device's task, below the task's row in a node that lists tasks.
+class CTaskAnalyzeChannels : public KovrelTest::CLayerList {
+public:
+    void reset(const std::vector<std::string>& members) override {
+        fresh();
+        KovrelTest::DeviceSpec spec;
+        spec.guid = "dev";
+        m_task = m_layer->deviceManager()->addDevice(spec)->addTask(ResourceSpec{"task", "Task"});
+        for (const std::string& key : members) m_task->addAnalyzeChannel(ResourceSpec{key, key});
+        settle();
+    }
+    // The task appends: there are no positions and no moves.
+    void apply(const ProbeStep& step) override {
+        if (step.kind == ProbeStep::Move) return;
+        m_task->removeAnalyzeChannel(step.key);
+        if (step.kind == ProbeStep::Add)
+            m_task->addAnalyzeChannel(ResourceSpec{step.key, step.key});
+    }
+    std::vector<std::string> layerOrder() override {
+        std::vector<std::string> keys;
+        for (const auto& channel : m_task->analyzeChannels()) keys.push_back(channel->getGUID());
+        return keys;
+    }
+    QAbstractItemModel& build() override {
+        VideoDeviceNodeParam param;
+        param.bTask = true;
+        param.bTaskAnalyzeChannel = true;
+        return own(std::make_unique<CIDeviceModel>(param, m_layer->deviceManager(), "dev", nullptr,
+                                                   false, nullptr));
+    }
+    std::vector<std::string> shownOrder() override {
+        return rows(*m_model, AnalyzeChannelGUIDRole, m_model->index(0, 0));
+    }
+    bool positions() const override { return false; }
+    std::vector<int> roles() const override { return {AnalyzeChannelGUIDRole}; }
+
+private:
+    std::shared_ptr<KovrelTest::CFakeDeviceTask> m_task;
+};
+
+const std::vector<std::string> kABC{"A", "B", "C"};
+
 TEST(DeviceListProbe, EveryListOfANodeFollowsTheDevicesOrder) {
-    const std::vector<std::string> abc{"A", "B", "C"};
+    const std::vector<std::string>& abc = kABC;
     const ProbeCase table[] = {
         // Between the node's attach and its fill's listing, A leaves and comes back as a new
         // object before N1 joins: the device lists B C A N1.
@@ -151,6 +193,20 @@ TEST(DeviceListProbe, EveryListOfANodeFollowsTheDevicesOrder) {
         }
         EXPECT_EQ(KovrelTest::randomProbes(list, 300, 4), "");
     }
+}
+
+TEST(DeviceListProbe, TheAnalyzeChannelsOfATaskFollowTheTasksOrder) {
+    CTaskAnalyzeChannels list;
+    const ProbeCase table[] = {
+        // Between the list's attach and its listing (the node's fourth read: the device, the
+        // node's fill, the task, the task's analyze channels), and while the events wait.
+        {kABC, 4, "", "", {remove("A"), add("A"), add("N1")}, {}},
+        {kABC, 0, "none", "", {}, {remove("A"), add("A"), add("N1")}},
+    };
+    for (const ProbeCase& probe : table) {
+        EXPECT_EQ(KovrelTest::probe(list, probe), "") << KovrelTest::describe(probe);
+    }
+    EXPECT_EQ(KovrelTest::randomProbes(list, 300, 6), "");
 }
 
 }  // namespace
