@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <Kovrel/DeviceModel/CardReaderModel.h>
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
 #include <Kovrel/DeviceModel/IDeviceModel.h>
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "support/ListProbe.h"
@@ -201,6 +202,58 @@ TEST(DeviceListProbe, TheAnalyzeChannelsOfATaskFollowTheTasksOrder) {
         // Between the list's attach and its listing (the node's fourth read: the device, the
         // node's fill, the task, the task's analyze channels), and while the events wait.
         {kABC, 4, "", "", {remove("A"), add("A"), add("N1")}, {}},
+        {kABC, 0, "none", "", {}, {remove("A"), add("A"), add("N1")}},
+    };
+    for (const ProbeCase& probe : table) {
+        EXPECT_EQ(KovrelTest::probe(list, probe), "") << KovrelTest::describe(probe);
+    }
+    EXPECT_EQ(KovrelTest::randomProbes(list, 300, 6), "");
+}
+
+// The devices of the manager, one node each, shown by its device row.
+class CDevices : public KovrelTest::CLayerList {
+public:
+    void reset(const std::vector<std::string>& members) override {
+        fresh();
+        for (const std::string& key : members) addDevice(key);
+        settle();
+    }
+    // The manager appends: there are no positions and no moves.
+    void apply(const ProbeStep& step) override {
+        if (step.kind == ProbeStep::Move) return;
+        m_layer->deviceManager()->deleteDevice(step.key);
+        if (step.kind == ProbeStep::Add) addDevice(step.key);
+    }
+    std::vector<std::string> layerOrder() override {
+        std::vector<std::string> keys;
+        for (const auto& device : m_layer->deviceManager()->devices()) {
+            keys.push_back(device->getGUID());
+        }
+        return keys;
+    }
+    QAbstractItemModel& build() override {
+        VideoDeviceNodeParam param;
+        param.bShowDevice = true;
+        return own(std::make_unique<CIDeviceManagerModel>(param, m_layer->deviceManager()));
+    }
+    std::vector<std::string> shownOrder() override { return rows(*m_model, DeviceGUIDRole); }
+    bool positions() const override { return false; }
+    std::vector<int> roles() const override { return {DeviceGUIDRole}; }
+
+private:
+    void addDevice(const std::string& key) {
+        KovrelTest::DeviceSpec spec;
+        spec.guid = key;
+        spec.name = key;
+        m_layer->deviceManager()->addDevice(spec);
+    }
+};
+
+TEST(DeviceListProbe, TheDevicesOfTheManagerFollowItsOrder) {
+    CDevices list;
+    const ProbeCase table[] = {
+        // Between the model's attach and its listing, and while the events wait.
+        {kABC, 0, "getAllAbstractDeviceStructs", "", {remove("A"), add("A"), add("N1")}, {}},
         {kABC, 0, "none", "", {}, {remove("A"), add("A"), add("N1")}},
     };
     for (const ProbeCase& probe : table) {
