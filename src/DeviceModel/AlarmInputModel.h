@@ -59,7 +59,10 @@ struct AlarmInputKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int addedEvent = 37;
     static constexpr int removedEvents[] = {15};
     static constexpr int batchKind = 2;
-    static constexpr RemovalMatch eventRemoval = RemovalMatch::ShownRowConfirmed;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllAlarmInputCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createAlarmInputCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

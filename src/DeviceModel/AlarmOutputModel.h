@@ -58,7 +58,10 @@ struct AlarmOutputKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int addedEvent = 39;
     static constexpr int removedEvents[] = {17};
     static constexpr int batchKind = 4;
-    static constexpr RemovalMatch eventRemoval = RemovalMatch::ShownRowConfirmed;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllAlarmOutputCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createAlarmOutputCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

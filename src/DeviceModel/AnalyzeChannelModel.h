@@ -1,8 +1,8 @@
 #pragma once
 
 // Analyze channels of one device task, on the pattern of AlarmInputModel.h, except that the list
-// follows the task rather than the device: it adds and removes on the task's events 3 and 4. Its
-// rows keep their first look.
+// follows the task rather than the device: the task's events 3 and 4 (added, removed) bring it to
+// the task's own list of analyze channels. Its rows keep their first look.
 
 #include <memory>
 #include <string>
@@ -94,9 +94,15 @@ private slots:
 private:
     using Row =
         CDeviceAnalyzeChannelNickNameItem<std::shared_ptr<corvane::IAbstractAnalyzeChannel>>;
+    class Source;
 
     std::shared_ptr<corvane::IAbstractDeviceManager> m_manager;
     std::shared_ptr<corvane::IAbstractTask> m_task;
+    std::string m_deviceGUID;
+    std::string m_taskGUID;
+    // The rows follow the task's analyze channels, in its order (see ResourceListModel.h).
+    std::unique_ptr<Source> m_source;
+    std::unique_ptr<CDeviceListOrder> m_order;
     CObserverLink<corvane::IAbstractTask, corvane::IAbstractTaskObserver> m_link;
 };
 

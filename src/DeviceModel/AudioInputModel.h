@@ -56,7 +56,10 @@ struct AudioInputKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int addedEvent = 51;
     static constexpr int removedEvents[] = {29};
     static constexpr int batchKind = 128;
-    static constexpr RemovalMatch eventRemoval = RemovalMatch::ShownAndObject;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllAudioInputCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createAudioInputCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

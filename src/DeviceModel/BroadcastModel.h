@@ -55,7 +55,10 @@ struct BroadcastKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int addedEvent = 54;
     static constexpr int removedEvents[] = {31};
     static constexpr int batchKind = 256;
-    static constexpr RemovalMatch eventRemoval = RemovalMatch::ShownAndObject;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllBroadcastCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createBroadcastCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

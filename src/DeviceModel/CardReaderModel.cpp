@@ -53,6 +53,10 @@ CICardReaderModel::~CICardReaderModel() {
 
 void CICardReaderModel::fill(
     std::vector<std::shared_ptr<corvane::IAbstractCardReader>> cardReaders) {
+    // The list shows the device's readers that serve its door.
+    m_accepts = [this](corvane::IAbstractCardReader& cardReader) {
+        return cardReader.getDoorNo() == m_doorNo;
+    };
     connect(this, &CICardReaderModel::signalDeviceEvent, this, &CICardReaderModel::onDeviceEvent,
             Qt::AutoConnection);
     attachDevice();
@@ -81,19 +85,13 @@ void CICardReaderModel::removeCardReader(const std::string& guid) {
 }
 
 void CICardReaderModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (listening()) {
+    if (raising()) {
         emit signalDeviceEvent(struParam);
     }
 }
 
 void CICardReaderModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
-    dispatchDeviceEvent<CardReaderKind>(
-        struParam, m_manager, m_device,
-        [this](const std::string& guid) { return isExistCardReader(guid); },
-        [this](std::shared_ptr<corvane::IAbstractCardReader> cardReader) {
-            addCardReader(std::move(cardReader), static_cast<unsigned int>(rowCount()));
-        },
-        [this](const std::string& guid) { removeCardReader(guid); });
+    applyDeviceEvent(struParam);
 }
 
 }  // namespace Kovrel

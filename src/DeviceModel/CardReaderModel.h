@@ -57,6 +57,11 @@ struct CardReaderKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int addedEvent = 41;
     static constexpr int removedEvents[] = {19, 42};
     static constexpr bool removalNeedsShown = true;
+    static constexpr bool removalNeedsManager = true;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllCardReaderCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createCardReaderCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

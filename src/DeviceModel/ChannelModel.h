@@ -55,7 +55,10 @@ struct ChannelKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int addedEvent = 33;
     static constexpr int removedEvents[] = {11};
     static constexpr int batchKind = 1;
-    static constexpr RemovalMatch eventRemoval = RemovalMatch::ShownRowConfirmed;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllChannelCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createChannelCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

@@ -60,17 +60,48 @@ IDoorCardReaderModel::~IDoorCardReaderModel() {
     m_manager.reset();
 }
 
+// The device's doors, and the door elements that show them.
+class CIDoorModel::Source final : public CDeviceKindSource<DoorKind> {
+public:
+    explicit Source(CIDoorModel& list)
+        : CDeviceKindSource(list.m_manager, list.m_deviceGUID), m_list(list) {}
+
+    bool ModelObject(QAbstractItemModel& model, const void*& object) override {
+        auto* element = qobject_cast<IDoorCardReaderModel*>(&model);
+        if (!element) {
+            return false;
+        }
+        object = element->getDoor().get();
+        return true;
+    }
+    QAbstractItemModel* BuildModel(const std::shared_ptr<void>& object) override {
+        auto door = ObjectOf(object);
+        if (!door || !m_list.m_device) {
+            return nullptr;
+        }
+        return new (std::nothrow)
+            IDoorCardReaderModel(m_list.m_param, m_list.m_device, m_list.m_manager,
+                                 m_list.m_deviceGUID, std::move(door), &m_list);
+    }
+    void Shown(const std::vector<std::string>& guids) override { m_list.rememberShown(guids); }
+
+private:
+    CIDoorModel& m_list;
+};
+
 CIDoorModel::CIDoorModel(const VideoDeviceNodeParam& param,
                          std::vector<std::shared_ptr<corvane::IAbstractDoor>> doors,
                          std::shared_ptr<corvane::IAbstractDevice> device,
                          std::shared_ptr<corvane::IAbstractDeviceManager> manager,
                          const std::string& deviceGUID, QObject* parent)
     : CDeviceResourceModel(parent, std::move(device), std::move(manager), deviceGUID),
-      m_param(param) {
+      m_param(param),
+      m_source(std::make_unique<Source>(*this)),
+      m_order(std::make_unique<CDeviceListOrder>(*this, *m_source)) {
     SetColumnCount(1);
     connect(this, &CIDoorModel::signalDeviceEvent, this, &CIDoorModel::onDeviceEvent,
             Qt::AutoConnection);
-    attachDevice();
+    attachDevice(*m_order);
     for (auto& door : doors) {
         addDoor(std::move(door), static_cast<unsigned int>(rowCount()));
     }
@@ -116,19 +147,14 @@ void CIDoorModel::removeDoor(const std::string& guid) {
 }
 
 void CIDoorModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (listening()) {
+    if (raising()) {
         emit signalDeviceEvent(struParam);
     }
 }
 
 void CIDoorModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
-    dispatchDeviceEvent<DoorKind>(
-        struParam, m_manager, m_device,
-        [this](const std::string& guid) { return isExistDoor(guid); },
-        [this](std::shared_ptr<corvane::IAbstractDoor> door) {
-            addDoor(std::move(door), static_cast<unsigned int>(rowCount()));
-        },
-        [this](const std::string& guid) { removeDoor(guid); });
+    followDeviceEvent<DoorKind>(struParam,
+                                [this](const std::string& guid) { return isExistDoor(guid); });
 }
 
 }  // namespace Kovrel

@@ -60,6 +60,10 @@ struct DoorKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int removedEvents[] = {21};
     static constexpr int batchKind = 8;
     static constexpr bool addNeedsDevice = true;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllDoorCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createDoorCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,
@@ -132,7 +136,12 @@ private slots:
     void onDeviceEvent(IAbstractDeviceObserver::Param struParam);
 
 private:
+    class Source;
+
     VideoDeviceNodeParam m_param;
+    // The door elements follow the device's doors, in its order (see ResourceListModel.h).
+    std::unique_ptr<Source> m_source;
+    std::unique_ptr<CDeviceListOrder> m_order;
 };
 
 }  // namespace Kovrel

@@ -5,6 +5,7 @@
 #include <new>
 
 #include <Kovrel/DeviceModel/IDeviceModel.h>
+#include <Kovrel/LogicModel/LiveList.h>
 
 namespace Kovrel {
 
@@ -14,6 +15,83 @@ namespace {
 const char kInformationReleaseServer[] = "Information Release Server";
 
 }  // namespace
+
+// The shown nodes. The manager lists its devices by GUID; a node's device is its identity, so that
+// a device that came back as a new object gets a new node.
+class CIDeviceManagerModel::NodeRows : public CSubModelRows {
+public:
+    explicit NodeRows(CIDeviceManagerModel& model) : CSubModelRows(model), m_devices(model) {}
+
+private:
+    // The manager's devices in its order, the hidden ones left out, those that came back last.
+    bool ListMembers(std::vector<CLiveList::Member>& members) override {
+        const auto& manager = m_devices.m_pDeviceManager;
+        std::vector<corvane::AbstractDeviceStruct> devices;
+        if (!manager || !manager->getAllAbstractDeviceStructs(devices)) return false;
+        const std::vector<std::string>& cameBack = m_devices.m_cameBack;
+        std::unordered_map<std::string, bool> listed;  // GUID: whether it came back
+        for (const std::string& guid : cameBack) listed.emplace(guid, false);
+        members.clear();
+        members.reserve(devices.size());
+        for (const corvane::AbstractDeviceStruct& device : devices) {
+            const auto back = listed.find(device.strDeviceGUID);
+            if (back != listed.end()) {
+                back->second = true;
+            } else if (!hidden(device.strDeviceGUID)) {
+                members.push_back({device.strDeviceGUID, nullptr, nullptr});
+            }
+        }
+        for (const std::string& guid : cameBack) {
+            if (listed[guid] && !hidden(guid)) members.push_back({guid, nullptr, nullptr});
+        }
+        return true;
+    }
+    CLiveList::Member FindMember(const std::string& key) override {
+        CLiveList::Member member;
+        const auto& manager = m_devices.m_pDeviceManager;
+        auto device = manager ? manager->createDeviceCopy(key) : nullptr;
+        if (!device) return member;
+        member.key = key;
+        member.identity = device.get();
+        return member;
+    }
+    bool ModelMember(QAbstractItemModel& model, CLiveList::Member& member) const override {
+        return NodeMember<CIDeviceModel>(model, member,
+                                         [](CIDeviceModel& node) { return node.getDevice(); });
+    }
+    // A node the filter hides is kept aside, not shown.
+    QAbstractItemModel* BuildModel(const CLiveList::Member& member, std::size_t) override {
+        CIDeviceModel* node = m_devices.makeNode(member.key);
+        return node && !m_devices.m_nodes[member.key].hidden ? node : nullptr;
+    }
+    // The shown nodes as the rows now stand; the nodes the rule dropped are gone.
+    void Reconciled(std::vector<CLiveList::Member>& shown, int) override {
+        auto& nodes = m_devices.m_nodes;
+        for (auto it = nodes.begin(); it != nodes.end();) {
+            it = it->second.hidden ? std::next(it) : nodes.erase(it);
+        }
+        std::vector<CIDeviceModel*> models;
+        m_devices.FindDeviceModels(models);
+        std::unordered_map<std::string, bool> isShown;
+        for (std::size_t i = 0; i < models.size() && i < shown.size(); ++i) {
+            if (shown[i].key.empty()) continue;
+            nodes[shown[i].key] = NodeState{models[i], false};
+            isShown.emplace(shown[i].key, true);
+        }
+        auto& cameBack = m_devices.m_cameBack;
+        cameBack.erase(
+            std::remove_if(cameBack.begin(), cameBack.end(),
+                           [&](const std::string& guid) { return !isShown.count(guid); }),
+            cameBack.end());
+    }
+
+    bool hidden(const std::string& guid) const {
+        const auto it = m_devices.m_nodes.find(guid);
+        return it != m_devices.m_nodes.end() && it->second.hidden;
+    }
+
+    CIDeviceManagerModel& m_devices;
+};
 
 CIDeviceManagerModel::CIDeviceManagerModel(
     VideoDeviceNodeParam param, std::shared_ptr<corvane::IAbstractDeviceManager> deviceManager,
@@ -32,12 +110,10 @@ CIDeviceManagerModel::CIDeviceManagerModel(
     qRegisterMetaType<corvane::IAbstractDeviceObserver::Param>(
         "corvane::IAbstractDeviceObserver::Param");
     if (m_pDeviceManager) {
+        m_rows = std::make_unique<NodeRows>(*this);
         m_link.Attach(m_pDeviceManager, this);
-        std::vector<corvane::AbstractDeviceStruct> devices;
-        m_pDeviceManager->getAllAbstractDeviceStructs(devices);
-        for (const corvane::AbstractDeviceStruct& device : devices) {
-            AddDeviceModel(device.strDeviceGUID);
-        }
+        // One node per listed device, in the manager's order.
+        m_rows->order.Reconcile();
     }
 }
 
@@ -98,16 +174,34 @@ void CIDeviceManagerModel::setLoginFailedNeedInfoDeviceGUID(const std::string& d
 void CIDeviceManagerModel::updateAbstractDeviceManagerState(
     const IAbstractDeviceManagerObserver::Param& param) {
     if (!m_link.IsOpen()) return;
+    if (m_rows) m_rows->order.Raised();
     emit SignalUpdateDevMgr(param);
     emit SignalUpdateDev();
 }
 
+// The shown nodes follow the manager at the next reconcile; a hidden node is the model's own
+// to replace or delete. A device added after nodes came back goes after them.
 void CIDeviceManagerModel::OnUpdateDevMgr(IAbstractDeviceManagerObserver::Param param) {
+    if (!m_rows) return;
+    CLiveList& order = m_rows->order;
+    const std::string& guid = param.strDeviceGUID;
+    const auto node = m_nodes.find(guid);
+    const bool hidden = node != m_nodes.end() && node->second.hidden;
     if (param.type == 0) {
-        AddDeviceModel(param.strDeviceGUID);
+        if (hidden) {
+            AddDeviceModel(guid);
+        } else {
+            if (!m_cameBack.empty() && node == m_nodes.end()) m_cameBack.push_back(guid);
+            order.Added(guid);
+        }
     } else if (param.type == 1) {
-        DeleteDeviceModel(param.strDeviceGUID);
+        if (hidden) {
+            DeleteDeviceModel(guid);
+        } else {
+            order.Removed(guid);
+        }
     }
+    order.Arrived();
 }
 
 // After a login the device is judged again: a shown node may go, a hidden one come back. Then the
@@ -140,7 +234,10 @@ void CIDeviceManagerModel::hide(CIDeviceModel* model) {
 void CIDeviceManagerModel::show(CIDeviceModel* model) {
     m_vecHiddenModels.erase(std::find(m_vecHiddenModels.begin(), m_vecHiddenModels.end(), model));
     AddModel(model);
-    m_nodes[model->getGUID()].hidden = false;
+    const std::string guid = model->getGUID();
+    m_nodes[guid].hidden = false;
+    m_cameBack.erase(std::remove(m_cameBack.begin(), m_cameBack.end(), guid), m_cameBack.end());
+    m_cameBack.push_back(guid);
 }
 
 // Deletes the node, shown or hidden.
@@ -174,20 +271,22 @@ void CIDeviceManagerModel::AddDeviceModel(const std::string& deviceGUID) {
     }
     const auto stale = m_nodes.find(deviceGUID);
     if (stale != m_nodes.end()) forget(stale->second.model);
+    CIDeviceModel* model = makeNode(deviceGUID);
+    if (model && !m_nodes[deviceGUID].hidden) AddModel(model);
+}
+
+CIDeviceModel* CIDeviceManagerModel::makeNode(const std::string& deviceGUID) {
     auto* model = new (std::nothrow)
         CIDeviceModel(m_param, m_pDeviceManager, deviceGUID, this, true, m_pParentWidget);
-    if (!model) return;
+    if (!model) return nullptr;
     // One connection carries the node's three relays: the node emits SignalUpdateDev right after
     // every signalVideoDeviceEvent, so the slot relays both, in that order, in one delivery.
     connect(model, &CIDeviceModel::signalVideoDeviceEvent, this,
             &CIDeviceManagerModel::onSignalVideoDeviceEvent, Qt::AutoConnection);
     const bool hidden = needFilter(model);
-    m_nodes[model->getGUID()] = NodeState{model, hidden};
-    if (hidden) {
-        m_vecHiddenModels.push_back(model);
-    } else {
-        AddModel(model);
-    }
+    m_nodes[deviceGUID] = NodeState{model, hidden};
+    if (hidden) m_vecHiddenModels.push_back(model);
+    return model;
 }
 
 bool CIDeviceManagerModel::DeleteDeviceModel(const std::string& deviceGUID) {

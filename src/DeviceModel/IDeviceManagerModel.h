@@ -22,6 +22,11 @@ class CIDeviceModel;
 // sub-models of one combination model. Nodes that the filter rejects are kept aside, hidden, and
 // come back at the end when they pass it again.
 //
+// The shown nodes follow the manager's order of its devices by the live-list rule of the other
+// trees (LogicModel/LiveList.h): its added and deleted events are hints, and once they are in the
+// model reads the manager's list once and brings its nodes to it. A node the filter showed again
+// stays after the others, in the order they came back, as does a device added after it.
+//
 // The manager reports devices added and deleted on its own thread; that only emits signals, and
 // the queued slot changes the tree on the GUI thread. SignalUpdateDev is emitted on the
 // reporting thread, so its receivers connect with the automatic or queued type.
@@ -69,6 +74,9 @@ private:
     void AddDeviceModel(const std::string& deviceGUID);
     bool DeleteDeviceModel(const std::string& deviceGUID);
     bool IsExistDevice(const std::string& deviceGUID) const;
+    // A new node for the device, kept as shown or as hidden by the filter; null when it cannot
+    // be made.
+    CIDeviceModel* makeNode(const std::string& deviceGUID);
     void hide(CIDeviceModel* model);
     void show(CIDeviceModel* model);
     void forget(CIDeviceModel* model);
@@ -84,6 +92,10 @@ private:
         bool hidden = false;
     };
     std::unordered_map<std::string, NodeState> m_nodes;
+    // The shown nodes, in the manager's order but for those that came back after the others.
+    class NodeRows;
+    std::unique_ptr<NodeRows> m_rows;
+    std::vector<std::string> m_cameBack;  // in the order they came
     CObserverLink<corvane::IAbstractDeviceManager, corvane::IAbstractDeviceManagerObserver> m_link;
 };
 

@@ -58,7 +58,10 @@ struct LaneControllerKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int removedEvents[] = {23, 46};
     static constexpr bool removalNeedsShown = true;
     static constexpr bool addNeedsDevice = true;
-    static constexpr RemovalMatch eventRemoval = RemovalMatch::ByObject;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllLaneControllerCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createLaneControllerCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

@@ -55,7 +55,10 @@ struct RadarKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int addedEvent = 49;
     static constexpr int removedEvents[] = {27};
     static constexpr int batchKind = 32;
-    static constexpr RemovalMatch eventRemoval = RemovalMatch::ByObject;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllRadarCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createRadarCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

@@ -6,15 +6,23 @@
 // kind's signal, slot and operation names) derives from CResourceListModel, or for the
 // composites from CDeviceResourceModel, and forwards to what is here.
 //
+// The rows follow the device's own list of the kind by the one live-list rule of the other trees:
+// the device's current objects, in the order in which it lists them, are the truth, and the
+// device's events are hints that the list changed. Once the events in flight are in, the list
+// reads the device's objects once and brings its rows to them (CDeviceListOrder). The rows a fill
+// or a caller adds go in as the call says.
+//
 // Every object is shown at most once: an add for a GUID already shown adds nothing, whichever
-// path (constructor list, child-added event, direct call) it comes by.
+// path (constructor list, the device's list, direct call) it comes by.
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QString>
 #include <QVariant>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -23,6 +31,10 @@
 #include <Kovrel/DeviceModel/ResourceItem.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/DeviceInterfaces.h"
+
+namespace QuorixGUIToolkit {
+class CCombination_Model;
+}  // namespace QuorixGUIToolkit
 
 namespace Kovrel {
 
@@ -40,10 +52,20 @@ enum class RemovalMatch {
     ShownAndObject,
 };
 
+// The manager's copies of a kind that its list reads: all of a device's objects, in the device's
+// order, and one by the device's and the object's GUID.
+template <class Interface>
+using CopyAll = bool (corvane::IAbstractDeviceManager::*)(std::vector<std::shared_ptr<Interface>>&,
+                                                          const std::string&);
+template <class Interface>
+using CopyByGUID = std::shared_ptr<Interface> (corvane::IAbstractDeviceManager::*)(
+    const std::string&, const std::string&);
+
 // The device-event part of a kind record.
 struct DeviceEventDefaults {
     static constexpr int batchKind = 0;  // none
     static constexpr bool removalNeedsShown = false;
+    static constexpr bool removalNeedsManager = false;
     static constexpr bool addNeedsDevice = false;
 };
 
@@ -66,7 +88,8 @@ void dispatchDeviceEvent(const corvane::IAbstractDeviceObserver::Param& event,
                          const std::shared_ptr<corvane::IAbstractDevice>& device, Holds&& holds,
                          Add&& add, Remove&& remove) {
     if (isOneOf(event.type, Kind::removedEvents)) {
-        if (!Kind::removalNeedsShown || holds(event.strChildGUID)) {
+        if ((!Kind::removalNeedsShown || holds(event.strChildGUID)) &&
+            (!Kind::removalNeedsManager || manager)) {
             remove(event.strChildGUID);
         }
     } else if (event.type == Kind::addedEvent) {
@@ -85,6 +108,108 @@ void dispatchDeviceEvent(const corvane::IAbstractDeviceObserver::Param& event,
         }
     }
 }
+
+// The order of one device list: the live-list rule over the rows of an item list (one item per
+// object) or of a composite (one sub-model per object), with what the kind adds behind ISource.
+// Belongs to the list model's thread, but for Raised, which the layer's thread calls.
+//
+// Cost: a delivery of k events costs k hints and, once they are in, one read of the device's list
+// and one lookup per row in a hash table, as the rule has it; the rows the device did not change
+// stay as they are.
+class KOVREL_EXPORT CDeviceListOrder {
+public:
+    class KOVREL_EXPORT ISource {
+    public:
+        virtual ~ISource();
+        // The device's objects of the kind, in its order; false when it cannot list them now.
+        virtual bool List(std::vector<std::shared_ptr<void>>& objects) = 0;
+        // The object the device holds under the GUID now, or null.
+        virtual std::shared_ptr<void> Find(const std::string& guid) = 0;
+        // The GUID of an object that List or Find gave, or that a row holds.
+        virtual std::string GUIDOf(const void* object) = 0;
+        // Of an item list: whether the item is a row of the kind, and the object it holds (null
+        // when none).
+        virtual bool ItemObject(QStandardItem& item, const void*& object);
+        // Of a composite: whether the sub-model is an object's, and that object (null when none).
+        virtual bool ModelObject(QAbstractItemModel& model, const void*& object);
+        // The row, or the sub-model with its parent set, of a listed or found object; null when
+        // none can be made (the object is then left out).
+        virtual QStandardItem* BuildItem(const std::shared_ptr<void>& object);
+        virtual QAbstractItemModel* BuildModel(const std::shared_ptr<void>& object);
+        // After each reconcile: the GUIDs of the rows as they now stand.
+        virtual void Shown(const std::vector<std::string>& guids);
+    };
+
+    // The rows of an item list, each showing its object's GUID under guidRole.
+    CDeviceListOrder(QStandardItemModel& list, int guidRole, ISource& source);
+    // The sub-models of a composite.
+    CDeviceListOrder(QuorixGUIToolkit::CCombination_Model& list, ISource& source);
+    ~CDeviceListOrder();
+    CDeviceListOrder(const CDeviceListOrder&) = delete;
+    CDeviceListOrder& operator=(const CDeviceListOrder&) = delete;
+
+    // On the layer's thread, just before the model emits a device event.
+    void Raised();
+    // In the slot: what the event says of an object of the kind, then Arrived once per event.
+    void Added(const std::string& guid);
+    void Removed(const std::string& guid);
+    void Arrived();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The device's side of a list of Kind: its objects of the kind, read from the manager by the
+// kind's copyAll and copyByGUID. A list that shows only some of them says which in Accepts.
+template <class Kind>
+class CDeviceKindSource : public CDeviceListOrder::ISource {
+public:
+    using Interface = typename Kind::Interface;
+    using Pointer = std::shared_ptr<Interface>;
+
+    bool List(std::vector<std::shared_ptr<void>>& objects) override {
+        std::vector<Pointer> all;
+        if (!m_manager || !((*m_manager).*Kind::copyAll)(all, m_deviceGUID)) {
+            return false;
+        }
+        objects.clear();
+        objects.reserve(all.size());
+        for (Pointer& object : all) {
+            if (object && Accepts(*object)) {
+                objects.push_back(std::move(object));
+            }
+        }
+        return true;
+    }
+    std::shared_ptr<void> Find(const std::string& guid) override {
+        if (!m_manager) {
+            return nullptr;
+        }
+        Pointer found = ((*m_manager).*Kind::copyByGUID)(m_deviceGUID, guid);
+        if (found && !Accepts(*found)) {
+            found.reset();
+        }
+        return found;
+    }
+    std::string GUIDOf(const void* object) override {
+        return static_cast<Interface*>(const_cast<void*>(object))->getGUID();
+    }
+
+protected:
+    // manager, deviceGUID: the model's own, which outlive the source.
+    CDeviceKindSource(const std::shared_ptr<corvane::IAbstractDeviceManager>& manager,
+                      const std::string& deviceGUID)
+        : m_manager(manager), m_deviceGUID(deviceGUID) {}
+    virtual bool Accepts(Interface&) { return true; }
+    static Pointer ObjectOf(const std::shared_ptr<void>& object) {
+        return std::static_pointer_cast<Interface>(object);
+    }
+
+private:
+    const std::shared_ptr<corvane::IAbstractDeviceManager>& m_manager;
+    const std::string& m_deviceGUID;
+};
 
 // Whether a row shows the GUID under the kind's GUID role.
 template <class Kind>
@@ -130,18 +255,27 @@ protected:
     // Without a device but with a manager, the device comes from the manager.
     CDeviceResourceModel(QObject* parent, DevicePtr device, ManagerPtr manager,
                          const std::string& deviceGUID)
-        : QtModel(parent), m_manager(std::move(manager)), m_device(std::move(device)) {
+        : QtModel(parent),
+          m_manager(std::move(manager)),
+          m_device(std::move(device)),
+          m_deviceGUID(deviceGUID) {
         if (!m_device && m_manager) {
             m_device = m_manager->createDeviceCopy(deviceGUID);
+        }
+        if (m_deviceGUID.empty() && m_device) {
+            m_deviceGUID = m_device->getGUID();
         }
         registerEventRecord<corvane::IAbstractDeviceObserver::Param>(
             "IAbstractDeviceObserver::Param");
     }
 
-    // Called by the per-kind constructor once its connection stands and before it lists its
-    // objects, so that an object added or removed while the list fills still arrives as an event
-    // (queued behind the fill), and none reaches a half-built model.
-    void attachDevice() { m_deviceLink.Attach(m_device, this); }
+    // Called by the per-kind constructor once its connection and its order stand and before it
+    // lists its objects, so that an object added or removed while the list fills still arrives as
+    // an event (queued behind the fill), and none reaches a half-built model.
+    void attachDevice(CDeviceListOrder& order) {
+        m_order = &order;
+        m_deviceLink.Attach(m_device, this);
+    }
 
     // Called first by the per-kind destructor: stops the emit path and leaves the device, waiting
     // for a call under way, before anything of the model is torn down.
@@ -152,15 +286,50 @@ protected:
 
     bool listening() const { return m_deviceLink.IsOpen(); }
 
+    // The observer operation's gate, on the layer's thread: whether the model still listens, and
+    // if so the event it is about to emit is counted as in flight.
+    bool raising() {
+        if (!listening()) {
+            return false;
+        }
+        m_order->Raised();
+        return true;
+    }
+
+    // The slot's part of a device event of the kind: what it says of an object becomes a hint to
+    // the order, which brings the rows to the device's list once the events in flight are in.
+    template <class Kind, class Holds>
+    void followDeviceEvent(const corvane::IAbstractDeviceObserver::Param& event, Holds&& holds) {
+        if (!m_order) {
+            return;
+        }
+        dispatchDeviceEvent<Kind>(
+            event, m_manager, m_device, holds,
+            [this](const auto& resource) { m_order->Added(resource->getGUID()); },
+            [this](const std::string& guid) { m_order->Removed(guid); });
+        m_order->Arrived();
+    }
+
+    // The GUID set as a reconcile left the rows.
+    void rememberShown(const std::vector<std::string>& guids) {
+        m_guids.clear();
+        m_guids.reserve(static_cast<int>(guids.size()));
+        for (const std::string& guid : guids) {
+            m_guids.insert(QString::fromStdString(guid), true);
+        }
+    }
+
     bool holdsGUID(const std::string& guid) const {
         return m_guids.contains(QString::fromStdString(guid));
     }
 
     ManagerPtr m_manager;
     DevicePtr m_device;
+    std::string m_deviceGUID;      // whose objects the lists read
     QHash<QString, bool> m_guids;  // true for every GUID shown
 
 private:
+    CDeviceListOrder* m_order = nullptr;
     CObserverLink<corvane::IAbstractDevice, corvane::IAbstractDeviceObserver> m_deviceLink;
 };
 
@@ -266,15 +435,16 @@ protected:
         return true;
     }
 
-    // The kind's removal for a child-removed event and each GUID of a batch removal.
-    void removeForEvent(const std::string& guid) { removeResource(guid, Kind::eventRemoval); }
-
     void applyDeviceEvent(const corvane::IAbstractDeviceObserver::Param& event) {
-        dispatchDeviceEvent<Kind>(
-            event, m_manager, m_device, [this](const std::string& guid) { return holdsGUID(guid); },
-            [this](Pointer resource) { addResource(std::move(resource)); },
-            [this](const std::string& guid) { removeForEvent(guid); });
+        this->template followDeviceEvent<Kind>(
+            event, [this](const std::string& guid) { return holdsGUID(guid); });
     }
+
+    // Attaches the model to its device, its order in place.
+    void attachDevice() { CDeviceResourceModel::attachDevice(m_order); }
+
+    // Which of the device's objects of the kind the list shows; all of them when empty.
+    std::function<bool(Interface&)> m_accepts;
 
     // Detaches every row from its object ahead of the model's end (the rows would on their own;
     // this keeps the layer's calls off rows while the model goes).
@@ -296,6 +466,41 @@ protected:
     }
 
 private:
+    // The device's objects of the kind and the rows that show them.
+    class Source final : public CDeviceKindSource<Kind> {
+    public:
+        explicit Source(CResourceListModel& list)
+            : CDeviceKindSource<Kind>(list.m_manager, list.m_deviceGUID), m_list(list) {}
+
+        bool ItemObject(QStandardItem& item, const void*& object) override {
+            auto* holder = dynamic_cast<Holder*>(&item);
+            if (!holder) {
+                return false;
+            }
+            object = holder->getResource().get();
+            return true;
+        }
+        QStandardItem* BuildItem(const std::shared_ptr<void>& object) override {
+            Pointer resource = this->ObjectOf(object);
+            if (!resource) {
+                return nullptr;
+            }
+            // The column comes before the rows, as in addResources; no row stands yet here.
+            if (m_list.columnCount() == 0) {
+                m_list.setColumnCount(1);
+            }
+            return new (std::nothrow) Row(std::move(resource));
+        }
+        void Shown(const std::vector<std::string>& guids) override { m_list.rememberShown(guids); }
+
+    private:
+        bool Accepts(Interface& resource) override {
+            return !m_list.m_accepts || m_list.m_accepts(resource);
+        }
+
+        CResourceListModel& m_list;
+    };
+
     void rebindShown(const std::string& guid, Pointer resource) {
         const int shown = findResourceRow<Kind>(*this, guid, RemovalMatch::ByObject);
         auto* current = shown < 0 ? nullptr : dynamic_cast<Row*>(item(shown, 0));
@@ -321,6 +526,8 @@ private:
 
     QMetaObject::Connection m_rowsLeaving;
     QMetaObject::Connection m_reset;
+    Source m_source{*this};
+    CDeviceListOrder m_order{*this, Kind::guidRole, m_source};
 };
 
 }  // namespace Kovrel

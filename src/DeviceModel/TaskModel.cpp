@@ -66,17 +66,47 @@ CITaskElementModel::~CITaskElementModel() {
     m_task.reset();
 }
 
+// The device's tasks, and the task elements that show them.
+class CIDeviceTaskModel::Source final : public CDeviceKindSource<TaskKind> {
+public:
+    explicit Source(CIDeviceTaskModel& list)
+        : CDeviceKindSource(list.m_manager, list.m_deviceGUID), m_list(list) {}
+
+    bool ModelObject(QAbstractItemModel& model, const void*& object) override {
+        auto* element = qobject_cast<CITaskElementModel*>(&model);
+        if (!element) {
+            return false;
+        }
+        object = element->getTask().get();
+        return true;
+    }
+    QAbstractItemModel* BuildModel(const std::shared_ptr<void>& object) override {
+        auto task = ObjectOf(object);
+        if (!task) {
+            return nullptr;
+        }
+        return new (std::nothrow) CITaskElementModel(m_list.m_manager, std::move(task), &m_list,
+                                                     m_list.m_analyzeChannels);
+    }
+    void Shown(const std::vector<std::string>& guids) override { m_list.rememberShown(guids); }
+
+private:
+    CIDeviceTaskModel& m_list;
+};
+
 CIDeviceTaskModel::CIDeviceTaskModel(std::shared_ptr<corvane::IAbstractDevice> device,
                                      std::vector<std::shared_ptr<corvane::IAbstractTask>> tasks,
                                      std::shared_ptr<corvane::IAbstractDeviceManager> manager,
                                      const std::string& deviceGUID,
                                      QObject* /*parent: the list takes none*/, bool analyzeChannels)
     : CDeviceResourceModel(nullptr, std::move(device), std::move(manager), deviceGUID),
-      m_analyzeChannels(analyzeChannels) {
+      m_analyzeChannels(analyzeChannels),
+      m_source(std::make_unique<Source>(*this)),
+      m_order(std::make_unique<CDeviceListOrder>(*this, *m_source)) {
     SetColumnCount(1);
     connect(this, &CIDeviceTaskModel::SignalDeviceEvent, this, &CIDeviceTaskModel::onDeviceEvent,
             Qt::AutoConnection);
-    attachDevice();
+    attachDevice(*m_order);
     for (auto& task : tasks) {
         AddTask(std::move(task));
     }
@@ -115,17 +145,14 @@ void CIDeviceTaskModel::RemoveTask(const std::string& guid) {
 }
 
 void CIDeviceTaskModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (listening()) {
+    if (raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }
 
 void CIDeviceTaskModel::onDeviceEvent(IAbstractDeviceObserver::Param struParam) {
-    dispatchDeviceEvent<TaskKind>(
-        struParam, m_manager, m_device,
-        [this](const std::string& guid) { return IsExistTask(guid); },
-        [this](std::shared_ptr<corvane::IAbstractTask> task) { AddTask(std::move(task)); },
-        [this](const std::string& guid) { RemoveTask(guid); });
+    followDeviceEvent<TaskKind>(struParam,
+                                [this](const std::string& guid) { return IsExistTask(guid); });
 }
 
 }  // namespace Kovrel

@@ -56,6 +56,10 @@ struct TaskKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int addedEvent = 35;
     static constexpr int removedEvents[] = {13, 36};
     static constexpr bool removalNeedsShown = true;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllTaskCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createTaskCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,
@@ -123,7 +127,12 @@ private slots:
     void onDeviceEvent(IAbstractDeviceObserver::Param struParam);
 
 private:
+    class Source;
+
     bool m_analyzeChannels;
+    // The task elements follow the device's tasks, in its order (see ResourceListModel.h).
+    std::unique_ptr<Source> m_source;
+    std::unique_ptr<CDeviceListOrder> m_order;
 };
 
 }  // namespace Kovrel

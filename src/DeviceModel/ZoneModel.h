@@ -56,7 +56,10 @@ struct ZoneKind : ResourceKindDefaults, DeviceEventDefaults {
     static constexpr int removedEvents[] = {25};
     static constexpr int batchKind = 128;  // the audio inputs' code too
     static constexpr bool addNeedsDevice = true;
-    static constexpr RemovalMatch eventRemoval = RemovalMatch::ByObject;
+    static constexpr CopyAll<Interface> copyAll =
+        &corvane::IAbstractDeviceManager::createAllZoneCopys;
+    static constexpr CopyByGUID<Interface> copyByGUID =
+        &corvane::IAbstractDeviceManager::createZoneCopy;
     static std::shared_ptr<Interface> createCopy(corvane::IAbstractDeviceManager& manager,
                                                  const std::string& deviceGUID,
                                                  const std::string& text2,

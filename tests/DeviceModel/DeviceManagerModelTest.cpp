@@ -174,6 +174,27 @@ TEST_F(DeviceManagerModelTest, OnlineEventRefiltersTheDevice) {
     EXPECT_EQ(model->FindDeviceModelByDeviceGUID("b"), nullptr);
 }
 
+// The nodes follow the manager's order when its list changes, but a node that came back stays
+// after the others, and so does a device added after it.
+TEST_F(DeviceManagerModelTest, ANodeThatCameBackStaysLastAsTheManagersListChanges) {
+    add("a", "Encoder", 0);
+    auto b = add("b", "Door controller", 19);
+    add("c", "Storage", 0);
+    build(rowsOnly({19}, false));
+    b->modify([](DeviceSpec& s) { s.category = 0; });
+    b->goOnline();
+    deliver(layer);
+    ASSERT_EQ(shown(), (Guids{"a", "c", "b"}));
+
+    add("d", "Decoder", 0);
+    layer.deviceManager()->deleteDevice("a");
+    deliver(layer);
+    EXPECT_EQ(shown(), (Guids{"c", "b", "d"}));
+    add("a", "Encoder again", 0);  // a new object under a GUID the model showed
+    deliver(layer);
+    EXPECT_EQ(shown(), (Guids{"c", "b", "d", "a"}));
+}
+
 TEST_F(DeviceManagerModelTest, WithoutCategoriesAnOnlineEventChangesNothing) {
     auto a = add("a", "Encoder", 0);
     add("b", "Information Release Server", 0);

@@ -129,11 +129,8 @@ TEST_F(DoorModelTest, ANewReaderJoinsTheListOfItsDoorOnceAndLeavesIt) {
     EXPECT_EQ(treeText(*freeReaders), "Free reader Free reader 2");
 
     ASSERT_TRUE(device->removeResource(ResourceKind::CardReader, "r-3a"));  // event 19
-    DeviceParam removed;
-    removed.strDeviceGUID = kDeviceGUID;
-    removed.type = 42;
-    removed.strChildGUID = "r-free";
-    fireDeviceEvent(removed);
+    ASSERT_TRUE(device->removeResource(ResourceKind::CardReader, "r-free"));
+    settle();
     EXPECT_EQ(treeText(*doors), "Door 1[Reader 1] Door 3[Reader 3b]");
     EXPECT_EQ(treeText(*freeReaders), "Free reader 2");
 }
@@ -161,8 +158,8 @@ TEST_F(DoorModelTest, DoorsComeOnceAndGoWithTheirReaders) {
     batch.kind = 128;
     fireDeviceEvent(batch);
     EXPECT_EQ(treeText(*doors), "Door 1 Door 3[Reader 3a Reader 3b]");
-    batch.kind = 8;
-    fireDeviceEvent(batch);
+    ASSERT_TRUE(device->removeResources(ResourceKind::Door, {"d-1", "d-3"}));  // kind 8
+    settle();
     EXPECT_EQ(treeText(*doors), "");
     EXPECT_EQ(treeText(*freeReaders), "Free reader");  // no batch removal reaches readers
 }

@@ -182,7 +182,8 @@ TYPED_TEST(ResourceListModelTest, RowsShowTheObjectsRolesIconAndColour) {
 }
 
 // The device event table: every type (and for the batch removal every kind code) against one
-// list that shows one object while the device holds a second one.
+// list that shows one object while the device holds a second one. The kind's own codes bring the
+// list to the device's; every other code leaves it as it is.
 TYPED_TEST(ResourceListModelTest, DeviceEventsActOnlyOnTheKindsOwnCodes) {
     using Case = TypeParam;
     auto shown = this->addFake("r-shown", "Shown");
@@ -204,12 +205,11 @@ TYPED_TEST(ResourceListModelTest, DeviceEventsActOnlyOnTheKindsOwnCodes) {
             this->fireDeviceEvent(event);
 
             QStringList expected{"Shown"};
-            if (type == codes.added) {
+            if (type == codes.added ||
+                std::count(codes.removed.begin(), codes.removed.end(), type) > 0 ||
+                (type == Kovrel::kBatchRemovalEvent && codes.batchKind != 0 &&
+                 kind == codes.batchKind)) {
                 expected << "Other";
-            } else if (std::count(codes.removed.begin(), codes.removed.end(), type) > 0 ||
-                       (type == Kovrel::kBatchRemovalEvent && codes.batchKind != 0 &&
-                        kind == codes.batchKind)) {
-                expected.clear();
             }
             EXPECT_EQ(rowTexts(*model), expected) << "type " << type << ", kind " << kind;
         }
@@ -290,11 +290,13 @@ TYPED_TEST(ResourceListModelTest, ARemovedObjectCanComeBack) {
     EXPECT_EQ(rowTexts(*model), QStringList({"B", "A again"}));
     EXPECT_TRUE(Case::shows(*model, "r-a"));
 
-    // Rows that leave by the toolkit's own removal take their GUIDs along, so they can come back.
+    // Rows that leave by the toolkit's own removal take their GUIDs along, so they can come back,
+    // as the device lists them.
     model->OnRemoveAllRows();
     EXPECT_FALSE(Case::shows(*model, "r-a"));
     this->fireDeviceEvent(this->childEvent(Case::events().added, "r-b", "B"));
-    EXPECT_EQ(rowTexts(*model), QStringList({"B"}));
+    EXPECT_EQ(rowTexts(*model), QStringList({"B", "A again"}));
+    EXPECT_TRUE(Case::shows(*model, "r-a"));
 }
 
 TYPED_TEST(ResourceListModelTest, RowEventsFollowTheKindsOwnCodes) {
@@ -341,7 +343,7 @@ TYPED_TEST(ResourceListModelTest, RemovalFindsItsRowByTheKindsRule) {
     foreign->setData(QString("r-a"), Case::guidRole);
     model->insertRow(0, foreign);
 
-    this->fireDeviceEvent(this->childEvent(Case::events().removed.front(), "r-a"));
+    Case::removeByRule(*model, "r-a");
     if (Case::removal == Removal::ShownRowConfirmed) {
         // Only the first row that shows the GUID is looked at, and it does not confirm it.
         EXPECT_EQ(rowTexts(*model), QStringList({"Foreign", "A"}));
@@ -469,21 +471,19 @@ TEST_F(ResourceListTest, TheZoneCodeTakesZonesAndAudioInputsEachFromItsOwnList) 
     QAbstractItemModelTester zoneTester(&zoneModel, mode), audioTester(&audioModel, mode),
         alarmTester(&alarmModel, mode);
 
-    DeviceParam event;
-    event.strDeviceGUID = kDeviceGUID;
-    event.type = Kovrel::kBatchRemovalEvent;
-    event.kind = 2;  // only the alarm inputs' code
-    event.setGUIDs = {"z-1", "a-1"};
-    fireDeviceEvent(event);
+    // Each batch removal of the device names its kind's code: the alarm inputs' 2, then 128 for
+    // a zone and for an audio input.
+    ASSERT_TRUE(device->removeResources(ResourceKind::AlarmInput, {"i-1"}));
+    settle();
     EXPECT_EQ(rowTexts(zoneModel), QStringList({"z-1", "z-2"}));
     EXPECT_EQ(rowTexts(audioModel), QStringList({"a-1", "a-2"}));
+    EXPECT_EQ(rowTexts(alarmModel), QStringList());
 
-    event.kind = 128;
-    event.setGUIDs = {"z-1", "a-1", "i-1", "unknown"};
-    fireDeviceEvent(event);
+    ASSERT_TRUE(device->removeResources(ResourceKind::Zone, {"z-1"}));
+    ASSERT_TRUE(device->removeResources(ResourceKind::AudioInput, {"a-1"}));
+    settle();
     EXPECT_EQ(rowTexts(zoneModel), QStringList({"z-2"}));
     EXPECT_EQ(rowTexts(audioModel), QStringList({"a-2"}));
-    EXPECT_EQ(rowTexts(alarmModel), QStringList({"i-1"}));
 }
 
 TEST(ResourceRowTest, ARowWithoutObjectIsUncheckedOnlyWhereItsKindSaysSo) {

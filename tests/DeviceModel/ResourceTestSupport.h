@@ -156,6 +156,8 @@ struct AlarmInputCase : CaseTypes<Kovrel::CIAlarmInputModel, KovrelTest::CFakeAl
     static constexpr Removal removal = Removal::ShownRowConfirmed;
     static EventCodes events() { return {37, {15}, 2}; }
     static std::shared_ptr<Fake> add(CFakeDevice& d, ResourceSpec s) { return d.addAlarmInput(s); }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.RemoveAlarmInputEx(guid); }
     static bool shows(const Model& m, const std::string& guid) { return m.isExitAlarmInput(guid); }
 };
 
@@ -174,6 +176,8 @@ struct AlarmOutputCase : CaseTypes<Kovrel::CIAlarmOutputModel, KovrelTest::CFake
     static constexpr Removal removal = Removal::ShownRowConfirmed;
     static EventCodes events() { return {39, {17}, 4}; }
     static std::shared_ptr<Fake> add(CFakeDevice& d, ResourceSpec s) { return d.addAlarmOutput(s); }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.RemoveAlarmOutputEx(guid); }
     static bool shows(const Model& m, const std::string& guid) { return m.isExitAlarmOutput(guid); }
 };
 
@@ -192,6 +196,8 @@ struct AudioInputCase : CaseTypes<Kovrel::CIAudioInputModel, KovrelTest::CFakeAu
     static constexpr Removal removal = Removal::ShownAndObject;
     static EventCodes events() { return {51, {29}, 128}; }
     static std::shared_ptr<Fake> add(CFakeDevice& d, ResourceSpec s) { return d.addAudioInput(s); }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.removeAudioInput(guid); }
     static bool shows(const Model& m, const std::string& guid) { return m.isExitAudioInput(guid); }
 };
 
@@ -210,6 +216,8 @@ struct BroadcastCase : CaseTypes<Kovrel::CIBroadcastModel, KovrelTest::CFakeBroa
     static constexpr Removal removal = Removal::ShownAndObject;
     static EventCodes events() { return {54, {31}, 256}; }
     static std::shared_ptr<Fake> add(CFakeDevice& d, ResourceSpec s) { return d.addBroadcast(s); }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.removeBroadcast(guid); }
     static bool shows(const Model& m, const std::string& guid) { return m.isExitBroadcast(guid); }
 };
 
@@ -227,6 +235,8 @@ struct RadarCase
     static constexpr Removal removal = Removal::ByObject;
     static EventCodes events() { return {49, {27}, 32}; }
     static std::shared_ptr<Fake> add(CFakeDevice& d, ResourceSpec s) { return d.addRadar(s); }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.removeRadar(guid); }
     static bool shows(const Model& m, const std::string& guid) { return m.isExitRadar(guid); }
 };
 
@@ -248,6 +258,8 @@ struct LaneControllerCase
     static std::shared_ptr<Fake> add(CFakeDevice& d, ResourceSpec s) {
         return d.addLaneController(s);
     }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.removeLaneController(guid); }
     static bool shows(const Model& m, const std::string& guid) {
         return m.isExistLaneController(guid);
     }
@@ -273,6 +285,8 @@ struct ChannelCase : CaseTypes<Kovrel::CIDeviceChannelModel, KovrelTest::CFakeCh
         return std::make_unique<Model>(static_cast<Kovrel::VideoDeviceNodeParam::ChannelParam>(1),
                                        items, device, manager, guid);
     }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.RemoveChannelEx(guid); }
     static bool shows(const Model& m, const std::string& guid) { return m.IsExistChannel(guid); }
 };
 
@@ -290,6 +304,8 @@ struct ZoneCase
     static constexpr Removal removal = Removal::ByObject;
     static EventCodes events() { return {47, {25}, 128}; }
     static std::shared_ptr<Fake> add(CFakeDevice& d, ResourceSpec s) { return d.addZone(s); }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.removeZone(guid); }
     static bool shows(const Model& m, const std::string& guid) { return m.isExistZone(guid); }
 };
 
@@ -317,6 +333,8 @@ struct CardReaderCase : CaseTypes<Kovrel::CICardReaderModel, KovrelTest::CFakeCa
                                        const std::string& guid) {
         return std::make_unique<Model>(device, items, manager, guid, Model::kNoDoor);
     }
+    // The removal the model used for the kind's removal events.
+    static void removeByRule(Model& m, const std::string& guid) { m.removeCardReader(guid); }
     static bool shows(const Model& m, const std::string& guid) { return m.isExistCardReader(guid); }
 };
 

@@ -155,11 +155,10 @@ TEST_F(TaskModelTest, DeviceEventsActOnlyOnTheTaskCodes) {
         event.setGUIDs = {"t-1"};
         event.kind = 64;
         fireDeviceEvent(event);
+        // The task codes bring the list to the device's tasks; other codes leave it.
         QString expected = "Task 1[a-1 a-2]";
-        if (type == 35) {
+        if (type == 35 || type == 13 || type == 36) {
             expected += " Task 2";
-        } else if (type == 13 || type == 36) {
-            expected.clear();
         }
         EXPECT_EQ(treeText(*model), expected) << "type " << type;
     }
@@ -175,7 +174,7 @@ TEST_F(TaskModelTest, ATaskIsShownOnceAndCanComeBack) {
     again.type = 35;
     again.strChildText2 = "t-3";
     fireDeviceEvent(again);
-    EXPECT_EQ(treeText(*model), "Task 1[a-1 a-2] Task 3");
+    EXPECT_EQ(treeText(*model), "Task 1[a-1 a-2] Task 2 Task 3");
 
     ASSERT_TRUE(device->removeResource(ResourceKind::Task, "t-3"));  // event 13
     settle();
@@ -183,7 +182,7 @@ TEST_F(TaskModelTest, ATaskIsShownOnceAndCanComeBack) {
     EXPECT_FALSE(task3->hasObservers());
     addTask("t-3", "Task 3 again");
     settle();
-    EXPECT_EQ(treeText(*model), "Task 1[a-1 a-2] Task 3 again");
+    EXPECT_EQ(treeText(*model), "Task 1[a-1 a-2] Task 2 Task 3 again");
 }
 
 TEST_F(TaskModelTest, AnAnalyzeChannelListWithoutManagerStaysEmptyAndDeaf) {

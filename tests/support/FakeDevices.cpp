@@ -509,6 +509,7 @@ void CFakeDeviceManager::fire(const IAbstractDeviceManagerObserver::Param& param
 
 bool CFakeDeviceManager::getAllAbstractDeviceStructs(
     std::vector<corvane::AbstractDeviceStruct>& devices) {
+    CEventThread::beforeRead(m_thread, "getAllAbstractDeviceStructs", {});
     devices.clear();
     for (const auto& device : this->devices()) {
         devices.push_back({device->getOwnerGUID(), device->getGUID(), device->getName()});
@@ -528,6 +529,7 @@ bool CFakeDeviceManager::getAbstractDeviceByGUID(corvane::AbstractDeviceStruct& 
 
 std::shared_ptr<corvane::IAbstractDevice> CFakeDeviceManager::createDeviceCopy(
     const std::string& deviceGUID) {
+    CEventThread::beforeRead(m_thread, "createDeviceCopy", deviceGUID);
     return device(deviceGUID);
 }
 
@@ -541,6 +543,7 @@ bool CFakeDeviceManager::createAllDeviceCopy(
 bool CFakeDeviceManager::createDeviceAndResourceCopy(corvane::DevcieAndResourceCopy& copy,
                                                      const std::string& deviceGUID,
                                                      const std::vector<std::string>& listNames) {
+    CEventThread::beforeRead(m_thread, "createDeviceAndResourceCopy", deviceGUID);
     auto found = device(deviceGUID);
     if (!found) {
         return false;
@@ -553,6 +556,7 @@ bool CFakeDeviceManager::createDeviceAndResourceCopy(corvane::DevcieAndResourceC
 template <class Fake, class Interface>
 std::shared_ptr<Interface> CFakeDeviceManager::copyOne(const std::string& deviceGUID,
                                                        const std::string& guid) const {
+    CEventThread::beforeRead(m_thread, "createResourceCopy", guid);
     auto found = device(deviceGUID);
     return found ? found->resource<Fake>(guid) : nullptr;
 }
@@ -560,6 +564,7 @@ std::shared_ptr<Interface> CFakeDeviceManager::copyOne(const std::string& device
 template <class Fake, class Interface>
 bool CFakeDeviceManager::copyAll(std::vector<std::shared_ptr<Interface>>& out,
                                  const std::string& deviceGUID) const {
+    CEventThread::beforeRead(m_thread, "createAllResourceCopys", deviceGUID);
     out.clear();
     auto found = device(deviceGUID);
     if (!found) {
