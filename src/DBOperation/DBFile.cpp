@@ -237,103 +237,223 @@ std::string Resolved(const std::string& path) {
 
 namespace {
 
-// A connection that holds a replace's target with one of the keys that may open it, from before
-// the new file is written until it has the name; closed after the rename.
-struct KeyedHolder {
-    sqlite3* db = nullptr;
-    bool wasWal = false;
-    bool done = false;
+bool ExecSql(sqlite3* db, const std::string& sql) {
+    return Lumstore::SQLCipher().exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
-    ~KeyedHolder() {
-        if (db == nullptr) return;
-        // A replace that failed after the old file left WAL mode puts it back.
-        if (wasWal && !done) {
-            Lumstore::SQLCipher().exec(db, "PRAGMA main.journal_mode = WAL;", nullptr, nullptr,
-                                       nullptr);
+bool IsBusyCode(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// The rows of a query, each as its columns' texts.
+bool Rows(sqlite3* db, const char* sql, std::vector<std::vector<std::string>>& rows) {
+    rows.clear();
+    sqlite3_stmt* statement = nullptr;
+    if (Lumstore::SQLCipher().prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    int step;
+    while ((step = Lumstore::SQLCipher().step(statement)) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int column = 0; column < Lumstore::SQLCipher().column_count(statement); ++column) {
+            const unsigned char* text = Lumstore::SQLCipher().column_text(statement, column);
+            row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
         }
-        Lumstore::SQLCipher().close(db);
+        rows.push_back(std::move(row));
+    }
+    Lumstore::SQLCipher().finalize(statement);
+    return step == SQLITE_DONE;
+}
+
+std::string Quoted(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+const char kNewSchema[] = "kovrel_new";
+
+// A keyed connection on a replace's target, opened by the replace itself.
+struct TargetConnection {
+    sqlite3* db = nullptr;
+    std::string key;
+    ~TargetConnection() {
+        if (db != nullptr) Lumstore::SQLCipher().close(db);
     }
 
-    // InUse when another connection keeps the target for the whole wait; Done with db set when
-    // a key opened and held it; Failed (db null) when none opened it.
-    Result Hold(const std::string& target, const std::vector<std::string>& keys) {
-        // SQLite takes a file shorter than a page for an empty database, and holding it would
-        // write a header: only what has the size of a database is held so.
+    // Done with db set when one of keys opens the target; InUse when another connection keeps it
+    // (a hot journal it must roll back, an exclusive lock) for the whole wait; Failed when none
+    // opens it.
+    Result Open(const std::string& target, const std::vector<std::string>& keys) {
+        // SQLite takes a file shorter than a page for an empty database, and writing into it
+        // would make one: only what has the size of a database is opened so.
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 512 ||
             info.st_size % 512 != 0) {
             return Result::Failed;
         }
-        for (const std::string& key : keys) {
-            if (Lumstore::SQLCipher().open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE,
-                                              nullptr) == SQLITE_OK &&
-                (key.empty() || Lumstore::SQLCipher().key(
-                                    db, key.data(), static_cast<int>(key.size())) == SQLITE_OK)) {
-                // The exclusive lock is taken with a read of the first page: a wrong key fails.
-                const Result held = HoldExclusively(db);
-                if (held != Result::Failed) {
-                    if (held == Result::Done) return held;
-                    Lumstore::SQLCipher().close(db);
-                    db = nullptr;
-                    return held;
+        for (const std::string& tried : keys) {
+            int code = Lumstore::SQLCipher().open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE,
+                                                     nullptr);
+            if (code == SQLITE_OK && !tried.empty()) {
+                code = Lumstore::SQLCipher().key(db, tried.data(), static_cast<int>(tried.size()));
+            }
+            if (code == SQLITE_OK) {
+                Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+                // The key is proved by reading the first page.
+                if (ExecSql(db, "SELECT count(*) FROM sqlite_master;")) {
+                    key = tried;
+                    return Result::Done;
                 }
+                code = Lumstore::SQLCipher().errcode(db);
             }
             Lumstore::SQLCipher().close(db);
             db = nullptr;
+            if (IsBusyCode(code)) return Result::InUse;
         }
         return Result::Failed;
     }
+};
 
-    bool LeaveWal() { return DBFile::LeaveWal(db, wasWal); }
+// Replaces everything the open connection's main database holds by what the finished database
+// at source (keyed with key) holds, in one write transaction: SQLite's own lock, journal and
+// commit, so that every other connection sees an ordinary commit and a kill is SQLite's rollback.
+// The finished database is attached and copied object by object inside BEGIN IMMEDIATE rather
+// than by SQLite's backup: the backup cannot start on a connection with an open transaction, so
+// a change that must be decided under the same lock (unchanged) could not use it, and it refuses
+// a target in WAL mode (or an encrypted one) whose page size differs from the copy's.
+Result CopyInto(sqlite3* db, const std::string& source, const std::string& key,
+                const std::function<bool(sqlite3*)>& unchanged) {
+    sqlite3_stmt* attach = nullptr;
+    const std::string attachSql = std::string("ATTACH DATABASE ?1 AS ") + kNewSchema + " KEY ?2;";
+    if (Lumstore::SQLCipher().prepare_v2(db, attachSql.c_str(), -1, &attach, nullptr) !=
+        SQLITE_OK) {
+        return Result::Failed;
+    }
+    Lumstore::SQLCipher().bind_text(attach, 1, source.c_str(), -1, SQLITE_TRANSIENT);
+    Lumstore::SQLCipher().bind_text(attach, 2, key.data(), static_cast<int>(key.size()),
+                                    SQLITE_TRANSIENT);
+    const int attached = Lumstore::SQLCipher().step(attach);
+    Lumstore::SQLCipher().finalize(attach);
+    if (attached != SQLITE_DONE) return Result::Failed;
+    struct Detach {
+        sqlite3* db;
+        bool inTransaction = false;
+        ~Detach() {
+            if (inTransaction) ExecSql(db, "ROLLBACK;");
+            ExecSql(db, std::string("DETACH DATABASE ") + kNewSchema + ";");
+        }
+    } detach{db};
+
+    if (!ExecSql(db, "BEGIN IMMEDIATE;")) {
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    }
+    detach.inTransaction = true;
+    const auto fail = [db] {
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    };
+    // Reading takes the newest state of the file: what unchanged compares.
+    if (!ExecSql(db, "SELECT count(*) FROM main.sqlite_master;")) return fail();
+    if (unchanged && !unchanged(db)) return Result::Changed;
+
+    std::vector<std::vector<std::string>> rows;
+    // Views first: a view may name a table. Indexes and triggers go with their tables.
+    if (!Rows(db,
+              "SELECT type, name FROM main.sqlite_master WHERE type IN ('view', 'table') AND "
+              "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type = 'table';",
+              rows)) {
+        return fail();
+    }
+    for (const auto& row : rows) {
+        if (!ExecSql(db, "DROP " + std::string(row[0] == "view" ? "VIEW" : "TABLE") + " main." +
+                             Quoted(row[1]) + ";")) {
+            return fail();
+        }
+    }
+    const std::string from = std::string(" FROM ") + kNewSchema + ".";
+    if (!Rows(db,
+              (std::string("SELECT name, sql") + from +
+               "sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+               "AND sql IS NOT NULL ORDER BY rowid;")
+                  .c_str(),
+              rows)) {
+        return fail();
+    }
+    for (const auto& row : rows) {
+        // Unqualified, as SQLite keeps it: created in main.
+        if (!ExecSql(db, row[1]) ||
+            !ExecSql(db, "INSERT INTO main." + Quoted(row[0]) + " SELECT *" + from +
+                             Quoted(row[0]) + ";")) {
+            return fail();
+        }
+    }
+    // AUTOINCREMENT counters as the copy has them, not as the inserts above left them.
+    std::vector<std::vector<std::string>> sequence;
+    if (!Rows(db,
+              (std::string("SELECT name") + from +
+               "sqlite_master WHERE name = 'sqlite_sequence';")
+                  .c_str(),
+              sequence)) {
+        return fail();
+    }
+    if (!sequence.empty() &&
+        (!ExecSql(db, "DELETE FROM main.sqlite_sequence;") ||
+         !ExecSql(db, "INSERT INTO main.sqlite_sequence SELECT *" + from + "sqlite_sequence;"))) {
+        return fail();
+    }
+    if (!Rows(db,
+              (std::string("SELECT sql") + from +
+               "sqlite_master WHERE type IN ('index', 'trigger', 'view') AND sql IS NOT NULL "
+               "ORDER BY rowid;")
+                  .c_str(),
+              rows)) {
+        return fail();
+    }
+    for (const auto& row : rows) {
+        if (!ExecSql(db, row[0])) return fail();
+    }
+    if (!Rows(db, (std::string("PRAGMA ") + kNewSchema + ".user_version;").c_str(), rows) ||
+        rows.empty() || !ExecSql(db, "PRAGMA main.user_version = " + rows[0][0] + ";")) {
+        return fail();
+    }
+    // In rollback mode the commit waits (busy timeout) for readers to finish; one that outlasts
+    // the wait leaves the transaction open, and it is rolled back.
+    if (!ExecSql(db, "COMMIT;")) return fail();
+    detach.inTransaction = false;
+    return Result::Done;
+}
+
+// Puts a connection that left WAL mode back into it unless the replace went through.
+struct WalBack {
+    sqlite3* db = nullptr;
+    bool wasWal = false;
+    bool done = false;
+    ~WalBack() {
+        if (db != nullptr && wasWal && !done) ExecSql(db, "PRAGMA main.journal_mode = WAL;");
+    }
 };
 
 }  // namespace
 
 Result Replace(const std::string& requested, const Steps& steps) {
-    // The order of the steps makes a kill between any two of them harmless: at every point the
-    // target's name, with what lies beside it, stands for the complete old content or for the
-    // complete new one, and a fresh opener sees one of the two.
-    //  1. hold the target (SQLite's own lock: the caller's connection, or CDatabaseLock), so that
-    //     no connection reads or writes it until the new file has its name; another process that
-    //     keeps it makes the replace fail here, before anything is written. With unchangedSince
-    //     the held target must still have that stamp, or nothing is done (Result::Changed);
-    //  2. write the new file beside the target, flush it and check it;
-    //  3. give it the target's owner, group and mode;
-    //  4. settle the target's sidecars (SettleSidecars): roll a hot journal back, carry the
-    //     committed frames of the -wal into the main file, flush it, and only then remove the
-    //     -wal, -journal and -shm. While the target is held no connection has them open, and
-    //     until the main file is flushed they are still there to complete it. A caller whose
-    //     connection holds the target has carried every frame into the main file itself;
-    //  5. rename the new file over the target and flush the folder.
-    // Nothing is moved aside, so nothing is ever given back: a kill up to 5 leaves the old file
-    // whole, from 5 on the new one, with nothing of the old one where SQLite looks.
-    //
-    // When a leftover may stand in for the target (a migrated copy, made from the target as it
-    // was then), it does so only while the target is unchanged since the step that made it; else
-    // it is discarded and the work starts again from the live file. "Unchanged" is the stamp
-    // (StampOf), taken while the target was held and compared while it is held again: the same
-    // main file and -wal (device, inode), of the same size and times, with the same first page
-    // and -wal header. It reads nothing through a key, so it serves for any key; a commit in
-    // rollback mode rewrites the first page (its change counter), one in WAL mode grows or
-    // resets the -wal.
     const std::string target = Resolved(requested);
     RemoveStaleTemporaries(target);
-    KeyedHolder keyed;
-    std::unique_ptr<CDatabaseLock> lock;
-    if (!steps.targetHeld) {
-        const Result held = keyed.Hold(target, steps.targetKeys);
-        if (held == Result::InUse) return Result::InUse;
-        if (keyed.db == nullptr) {
-            lock.reset(new CDatabaseLock(target));
-            if (lock->IsInUse()) return Result::InUse;
-        }
-        sqlite3_file* file = keyed.db != nullptr ? FileOf(keyed.db) : lock->File();
-        if (!steps.unchangedSince.empty() && StampOf(target, file) != steps.unchangedSince) {
-            return Result::Changed;
-        }
-    }
 
-    // A finished file is moved beside the target first, so that the rename below stays in the
+    // The target as a connection sees it: the caller's, or one that a known key opens.
+    TargetConnection opened;
+    sqlite3* db = steps.connection;
+    std::string dbKey = steps.connectionKey;
+    if (db == nullptr && !steps.targetKeys.empty()) {
+        if (opened.Open(target, steps.targetKeys) == Result::InUse) return Result::InUse;
+        db = opened.db;
+        dbKey = opened.key;
+    }
+    // SQLCipher re-keys in place between keys, but cannot encrypt a plain database or decrypt
+    // an encrypted one: that change, and a file kept aside whole, still rename.
+    const bool inPlace = db != nullptr && steps.database && steps.keepOldAs.empty() &&
+                         (steps.keepTargetKey || dbKey.empty() == steps.key.empty());
+
+    // A finished file is moved beside the target first, so that a rename below stays in the
     // target's folder; on failure it goes back where it was.
     std::string temp;
     const int fd =
@@ -347,14 +467,16 @@ Result Replace(const std::string& requested, const Steps& steps) {
     } held{fd};
 
     // Removes the temporary file (and a journal that a writer may have left), or puts the
-    // finished file back, on every way out but the rename.
+    // finished file back, on every way out but a rename; a finished file that went in place is
+    // used up.
     struct Cleanup {
         const std::string& path;
         const std::string& ready;
         bool armed = true;
+        bool usedUp = false;
         ~Cleanup() {
             if (!armed) return;
-            if (ready.empty()) {
+            if (ready.empty() || usedUp) {
                 RemoveDatabase(path);
             } else {
                 ::rename(path.c_str(), ready.c_str());
@@ -365,6 +487,41 @@ Result Replace(const std::string& requested, const Steps& steps) {
     if (steps.write && !steps.write(temp)) return Result::Failed;
     if (!Sync(temp)) return Result::Failed;
     if (steps.verify && !steps.verify(temp)) return Result::Failed;
+
+    if (inPlace) {
+        const Result copied = CopyInto(db, temp, steps.key, steps.unchanged);
+        if (copied != Result::Done) return copied;
+        cleanup.usedUp = true;
+        if (!steps.keepTargetKey && dbKey != steps.key) {
+            // Its own transaction: a kill before it leaves the new content under the old key,
+            // which still opens it, and the next run re-keys it.
+            const int rekeyed = Lumstore::SQLCipher().rekey(db, steps.key.data(),
+                                                            static_cast<int>(steps.key.size()));
+            if (rekeyed != SQLITE_OK) {
+                FUNDRA_LOG_ERROR("%s: the new content is in place, the new key is not (%s)",
+                                 protocol::json::TextForLog(target).c_str(),
+                                 Lumstore::SQLCipher().errmsg(db));
+                return IsBusyCode(rekeyed) ? Result::InUse : Result::Failed;
+            }
+        }
+        return Result::Done;
+    }
+
+    // Renamed over. A connection still open on the old file after the rename writes into that
+    // file, never into the new one: the old file is held first (exclusively through a keyed
+    // connection, which in WAL mode needs every other connection gone, or by SQLite's lock alone)
+    // and leaves WAL mode, so that a waiting writer finds a moved rollback-mode file and SQLite
+    // refuses its write; its -wal and -journal are carried into it before they go.
+    std::unique_ptr<CDatabaseLock> lock;
+    WalBack walBack;
+    if (db != nullptr) {
+        const Result holding = HoldExclusively(db);
+        if (holding != Result::Done) return holding == Result::InUse ? Result::InUse : Result::Failed;
+        if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
+    } else {
+        lock.reset(new CDatabaseLock(target));
+        if (lock->IsInUse()) return Result::InUse;
+    }
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         // By name: write may have put a file of its own there (a replace of its own).
@@ -375,27 +532,32 @@ Result Replace(const std::string& requested, const Steps& steps) {
         Lumstore::CloseFile(written);
         if (!synced) return Result::Failed;
     }
-    if (steps.beforeRename && !steps.beforeRename()) return Result::Failed;
-    if (keyed.db != nullptr && !keyed.LeaveWal()) return Result::Failed;
+    if (db != nullptr) {
+        walBack.db = db;
+        if (!LeaveWal(db, walBack.wasWal)) return Result::Failed;
+    }
     if (!SettleSidecars(target, lock && lock->IsHeld() ? lock->File() : nullptr)) {
         return Result::Failed;
     }
-    if (!steps.keepOldAs.empty() && ::link(target.c_str(), steps.keepOldAs.c_str()) != 0) {
-        return Result::Failed;
+    if (!steps.keepOldAs.empty() && KindOf(target) != Kind::Missing) {
+        // A second link under a temporary name, then renamed over what an earlier replace kept:
+        // the target never goes missing, and one old copy is kept, not one per run.
+        const std::string aside = temp + ".aside";
+        if (::link(target.c_str(), aside.c_str()) != 0) return Result::Failed;
+        if (::rename(aside.c_str(), steps.keepOldAs.c_str()) != 0) {
+            ::unlink(aside.c_str());
+            return Result::Failed;
+        }
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) return Result::Failed;
     cleanup.armed = false;
-    keyed.done = true;
+    walBack.done = true;
     SyncFolderOf(target);
     return Result::Done;
 }
 
 std::string AsideName(const std::string& path, const std::string& reason) {
-    const std::string base = path + "." + reason;
-    std::string name = base;
-    struct stat info {};
-    for (int n = 2; ::lstat(name.c_str(), &info) == 0; ++n) name = base + "." + std::to_string(n);
-    return name;
+    return path + "." + reason;
 }
 
 void RemoveDatabase(const std::string& path) {
@@ -549,10 +711,6 @@ CDatabaseLock::~CDatabaseLock() {
 
 namespace {
 
-bool Exec(sqlite3* db, const char* sql) {
-    return Lumstore::SQLCipher().exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 std::string TextValue(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     std::string value;
@@ -565,19 +723,14 @@ std::string TextValue(sqlite3* db, const char* sql) {
     return value;
 }
 
-bool IsBusy(sqlite3* db) {
-    const int code = Lumstore::SQLCipher().errcode(db);
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
 }  // namespace
 
 Result HoldExclusively(sqlite3* db) {
     Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
-    if (!Exec(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
+    if (!ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
     // In exclusive locking mode the lock a transaction takes is kept after it ends.
-    if (!Exec(db, "BEGIN EXCLUSIVE;")) return IsBusy(db) ? Result::InUse : Result::Failed;
-    if (!Exec(db, "COMMIT;")) return Result::Failed;
+    if (!ExecSql(db, "BEGIN EXCLUSIVE;")) return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    if (!ExecSql(db, "COMMIT;")) return Result::Failed;
     return Result::Done;
 }
 
@@ -595,24 +748,6 @@ bool LeaveWal(sqlite3* db, bool& wasWal) {
     // Checkpoints every frame into the main file and removes the -wal; the header then says
     // rollback mode, so that a connection still open on this file never writes a -wal again.
     return TextValue(db, "PRAGMA main.journal_mode = DELETE;") == "delete";
-}
-
-Result HoldAgainstWriters(sqlite3* db) {
-    // Back to normal locking: the next read lets the exclusive lock go, then a write
-    // transaction takes the writer's lock, which readers share.
-    if (!Exec(db, "PRAGMA main.locking_mode = NORMAL;") ||
-        !Exec(db, "SELECT count(*) FROM sqlite_master;")) {
-        return Result::Failed;
-    }
-    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
-    if (!Exec(db, "BEGIN IMMEDIATE;")) return IsBusy(db) ? Result::InUse : Result::Failed;
-    int moved = 0;
-    Lumstore::SQLCipher().file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-    if (moved != 0 || TextValue(db, "PRAGMA main.journal_mode;") == "wal") {
-        Exec(db, "ROLLBACK;");
-        return Result::InUse;
-    }
-    return Result::Done;
 }
 
 CFileLock::CFileLock(const std::string& path) {

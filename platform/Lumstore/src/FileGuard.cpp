@@ -142,7 +142,9 @@ int Open(const char* path, int flags, int mode, Owner owner) {
         bool opened = false;
         if (existingFile) {
             const FileId file{info.st_dev, info.st_ino};
-            refused = HeldByOthers(path, file, others);
+            // SQLite meets another holder's locks as another process's; only the package's own
+            // byte reads are kept off a file that another holder has open.
+            refused = owner == Owner::Package && HeldByOthers(path, file, others);
             repeated = refused && file == g_lastRefused;
             if (refused) {
                 g_lastRefused = file;
@@ -176,7 +178,7 @@ int Open(const char* path, int flags, int mode, Owner owner) {
                 // A name that was no file when it was looked at, and that this open did not
                 // create exclusively.
                 if (!listed && (flags & O_EXCL) == 0) list(fd);
-                if (others.count(file) != 0) {
+                if (owner == Owner::Package && others.count(file) != 0) {
                     // The name came to another holder's file since it was looked at.
                     Keep(fd, file);
                     fd = -1;

@@ -79,6 +79,7 @@ SQLCipherApi Load() {
     SQLCipherApi api{};
     Bind(library, api.open_v2, "sqlite3_open_v2");
     Bind(library, api.key, "sqlite3_key");
+    Bind(library, api.rekey, "sqlite3_rekey");
     Bind(library, api.close, "sqlite3_close");
     Bind(library, api.close_v2, "sqlite3_close_v2");
     Bind(library, api.exec, "sqlite3_exec");
@@ -95,6 +96,7 @@ SQLCipherApi Load() {
     Bind(library, api.column_text, "sqlite3_column_text");
     Bind(library, api.column_bytes, "sqlite3_column_bytes");
     Bind(library, api.column_int, "sqlite3_column_int");
+    Bind(library, api.column_int64, "sqlite3_column_int64");
     Bind(library, api.libversion, "sqlite3_libversion");
     Bind(library, api.busy_timeout, "sqlite3_busy_timeout");
     Bind(library, api.file_control, "sqlite3_file_control");
