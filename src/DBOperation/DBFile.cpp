@@ -344,6 +344,12 @@ Result CopyInto(sqlite3* db, const std::string& source, const std::string& key,
             ExecSql(db, std::string("DETACH DATABASE ") + kNewSchema + ";");
         }
     } detach{db};
+    // BEGIN IMMEDIATE opens a write transaction on the copy too, which is only read: without
+    // this a commit over two databases would leave a super-journal beside the target, one that a
+    // kill leaves behind.
+    if (!ExecSql(db, std::string("PRAGMA ") + kNewSchema + ".synchronous = OFF;")) {
+        return Result::Failed;
+    }
 
     if (!ExecSql(db, "BEGIN IMMEDIATE;")) {
         return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;

@@ -427,7 +427,17 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
             error = QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
             return false;
         }
-        if (!MigrateDBData(error, database, workCopy)) {
+        // The migration reads the database as any reader does: a wrapper error that escapes
+        // it fails the check, and the database stays as it was.
+        bool migrated = false;
+        try {
+            migrated = MigrateDBData(error, database, workCopy);
+        } catch (const Lumstore::CSQlite3Error& failure) {
+            error = (failure.GetErrorCode() & 0xff) == SQLITE_BUSY
+                        ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
+                        : QObject::tr("FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead");
+        }
+        if (!migrated) {
             DBFile::RemoveDatabase(workCopy);
             return false;
         }

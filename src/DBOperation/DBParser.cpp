@@ -296,15 +296,33 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
     // SQLCipher's own re-key, in place: every page is written again under the new key in one
     // write transaction, with SQLite's journal (or -wal) and locks, so that every other
     // connection meets an ordinary commit, a kill is rolled back, and every name of the file
-    // (hard links included) has the new key.
-    const int rekeyed =
-        SQLCipher().rekey(conn.db, newKey.data(), static_cast<int>(newKey.size()));
-    if (rekeyed != SQLITE_OK) conn.Fail(rekeyed);
+    // (hard links included) has the new key. The write lock is taken first, within the bounded
+    // wait: the re-key itself reports no failure (it always returns SQLITE_OK), so what is left
+    // to fail once the lock is held is the writing, and whether it went through is read back.
+    conn.Exec("BEGIN EXCLUSIVE;");
+    SQLCipher().rekey(conn.db, newKey.data(), static_cast<int>(newKey.size()));
+    // The re-key committed its own transaction, or rolled it back: this ends the one begun here.
+    SQLCipher().exec(conn.db, "COMMIT;", nullptr, nullptr, nullptr);
+    // Nothing more goes through this connection: after a failed re-key it may hold both keys.
+    SQLCipher().close(conn.db);
+    conn.db = nullptr;
+    {
+        Connection check;
+        check.Open(database.c_str());
+        check.Key(newKey.data(), static_cast<int>(newKey.size()));
+        if (SQLCipher().exec(check.db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                             nullptr) != SQLITE_OK) {
+            throw Lumstore::CSQlite3Error(SQLITE_IOERR, SQLCipher().errstr(SQLITE_IOERR));
+        }
+    }
     // An older version that was killed while it had the database out of WAL mode left this
     // mark: the database gets its mode back.
     const std::string walMark = DBFile::WalMarkOf(database);
     if (DBFile::KindOf(walMark) != DBFile::Kind::Missing) {
-        conn.Exec("PRAGMA main.journal_mode = WAL;");
+        Connection wal;
+        wal.Open(database.c_str());
+        wal.Key(newKey.data(), static_cast<int>(newKey.size()));
+        wal.Exec("PRAGMA main.journal_mode = WAL;");
         ::unlink(walMark.c_str());
     }
     return true;

@@ -439,38 +439,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A re-key killed at its last rename has taken the WAL database out of WAL mode and left its
-// mark; the check that runs next, whether it migrates the database or finds it current, gives it
-// back in WAL mode and leaves no mark behind.
-TEST_F(DBCheckTest, CheckAfterAKilledReKeyGivesWalModeBack) {
+// An older version killed while it had a WAL database out of WAL mode left the database in
+// rollback mode with a mark beside it; the check that runs next, whether it migrates the
+// database or finds it current, gives it back in WAL mode and leaves no mark behind.
+TEST_F(DBCheckTest, CheckAfterAKilledOlderVersionGivesWalModeBack) {
     ScopedStaticKey staticKey("s3cret");
-    Kovrel::DBFile::SetInUseWaitMs(2000);
     for (const char* benchmarkVersion : {"2.0.0.0", "1.0.0.0"}) {
         SCOPED_TRACE(std::string("benchmark ") + benchmarkVersion);
         for (const QString& left : Beside(database)) {
             QFile::remove(QFileInfo(QString::fromStdString(database)).dir().filePath(left));
         }
         MakeDatabase(database, "s3cret", "client", "1.0.0.0");
-        {
-            Lumstore::CSQLite3Conn conn;
-            conn.Open(database, true, "s3cret");
-            conn.Execute("PRAGMA journal_mode = WAL;");
-        }
         MakeDatabase(benchmark, "", "client", benchmarkVersion, "benchmark");
-        const auto reKey = [&]() -> std::string {
-            return Call([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
-        };
-        // Counted on a copy, so that the database itself is re-keyed only by the killed run.
-        const std::string spare = database + ".spare";
-        QFile::copy(QString::fromStdString(database), QString::fromStdString(spare));
-        const long renames =
-            RunKilled(0, 0, [&] {
-                return Call([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", spare.c_str()); });
-            }).calls[1];
-        Kovrel::DBFile::RemoveDatabase(spare);
-        ::unlink((spare + ".was-wal").c_str());
-        ASSERT_GT(renames, 0);
-        ASSERT_TRUE(RunKilled(KovrelTest::kRenameCall, renames, reKey).killed);
+        {
+            QFile mark(QString::fromStdString(database + ".was-wal"));
+            ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+            mark.write("wal\n");
+        }
         ASSERT_EQ(JournalMode(database, "s3cret"), "delete");
 
         CheckImpl impl(name, "s3cret");
@@ -479,7 +464,6 @@ TEST_F(DBCheckTest, CheckAfterAKilledReKeyGivesWalModeBack) {
         EXPECT_EQ(JournalMode(database, "s3cret"), "wal");
         EXPECT_EQ(Beside(database), QStringList{"client.db"});
     }
-    Kovrel::DBFile::SetInUseWaitMs(5000);
 }
 
 }  // namespace
