@@ -271,8 +271,6 @@ std::string Quoted(const std::string& name) {
     return quoted + "\"";
 }
 
-const char kNewSchema[] = "kovrel_new";
-
 // A keyed connection on a replace's target, opened by the replace itself.
 struct TargetConnection {
     sqlite3* db = nullptr;
@@ -315,117 +313,133 @@ struct TargetConnection {
     }
 };
 
-// Replaces everything the open connection's main database holds by what the finished database
-// at source (keyed with key) holds, in one write transaction: SQLite's own lock, journal and
-// commit, so that every other connection sees an ordinary commit and a kill is SQLite's rollback.
-// The finished database is attached and copied object by object inside BEGIN IMMEDIATE rather
-// than by SQLite's backup: the backup cannot start on a connection with an open transaction, so
-// a change that must be decided under the same lock (unchanged) could not use it, and it refuses
-// a target in WAL mode (or an encrypted one) whose page size differs from the copy's.
-Result CopyInto(sqlite3* db, const std::string& source, const std::string& key,
-                const std::function<bool(sqlite3*)>& unchanged) {
-    sqlite3_stmt* attach = nullptr;
-    const std::string attachSql = std::string("ATTACH DATABASE ?1 AS ") + kNewSchema + " KEY ?2;";
-    if (Lumstore::SQLCipher().prepare_v2(db, attachSql.c_str(), -1, &attach, nullptr) !=
-        SQLITE_OK) {
-        return Result::Failed;
+// Copies every row of table (quoted) from source into the same table of db's main database.
+bool CopyRows(sqlite3* source, sqlite3* db, const std::string& table) {
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    sqlite3_stmt* select = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    bool ok = api.prepare_v2(source, ("SELECT * FROM main." + table + ";").c_str(), -1, &select,
+                             nullptr) == SQLITE_OK;
+    const int columns = ok ? api.column_count(select) : 0;
+    if (ok) {
+        std::string sql = "INSERT INTO main." + table + " VALUES (";
+        for (int column = 0; column < columns; ++column) sql += column == 0 ? "?" : ", ?";
+        ok = api.prepare_v2(db, (sql + ");").c_str(), -1, &insert, nullptr) == SQLITE_OK;
     }
-    Lumstore::SQLCipher().bind_text(attach, 1, source.c_str(), -1, SQLITE_TRANSIENT);
-    Lumstore::SQLCipher().bind_text(attach, 2, key.data(), static_cast<int>(key.size()),
-                                    SQLITE_TRANSIENT);
-    const int attached = Lumstore::SQLCipher().step(attach);
-    Lumstore::SQLCipher().finalize(attach);
-    if (attached != SQLITE_DONE) return Result::Failed;
-    struct Detach {
-        sqlite3* db;
-        bool inTransaction = false;
-        ~Detach() {
-            if (inTransaction) ExecSql(db, "ROLLBACK;");
-            ExecSql(db, std::string("DETACH DATABASE ") + kNewSchema + ";");
+    int step = SQLITE_DONE;
+    while (ok && (step = api.step(select)) == SQLITE_ROW) {
+        for (int column = 0; ok && column < columns; ++column) {
+            ok = api.bind_value(insert, column + 1, api.column_value(select, column)) == SQLITE_OK;
         }
-    } detach{db};
-    // BEGIN IMMEDIATE opens a write transaction on the copy too, which is only read: without
-    // this a commit over two databases would leave a super-journal beside the target, one that a
-    // kill leaves behind.
-    if (!ExecSql(db, std::string("PRAGMA ") + kNewSchema + ".synchronous = OFF;")) {
-        return Result::Failed;
+        ok = ok && api.step(insert) == SQLITE_DONE;
+        api.reset(insert);
     }
+    ok = ok && step == SQLITE_DONE;
+    api.finalize(insert);
+    api.finalize(select);
+    return ok;
+}
 
-    if (!ExecSql(db, "BEGIN IMMEDIATE;")) {
-        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
-    }
-    detach.inTransaction = true;
-    const auto fail = [db] {
-        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
-    };
-    // Reading takes the newest state of the file: what unchanged compares.
-    if (!ExecSql(db, "SELECT count(*) FROM main.sqlite_master;")) return fail();
-    if (unchanged && !unchanged(db)) return Result::Changed;
-
+// Replaces everything db's main database holds by what source's holds, inside the write
+// transaction that db has open: SQLite's own lock, journal and commit, so that every other
+// connection sees an ordinary commit and a kill is SQLite's rollback. Object by object through a
+// second connection, not by SQLite's backup nor by attaching the copy: the backup cannot write
+// into a connection with an open transaction (a change that must be decided under the lock it is
+// made under, or made under a lock taken before the migration, cannot use it) and refuses a
+// target in WAL mode, or an encrypted one, whose page size differs from the copy's; an attached
+// copy cannot join a transaction that is already open.
+bool CopyContent(sqlite3* source, sqlite3* db) {
     std::vector<std::vector<std::string>> rows;
     // Views first: a view may name a table. Indexes and triggers go with their tables.
     if (!Rows(db,
               "SELECT type, name FROM main.sqlite_master WHERE type IN ('view', 'table') AND "
               "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type = 'table';",
               rows)) {
-        return fail();
+        return false;
     }
     for (const auto& row : rows) {
         if (!ExecSql(db, "DROP " + std::string(row[0] == "view" ? "VIEW" : "TABLE") + " main." +
                              Quoted(row[1]) + ";")) {
-            return fail();
+            return false;
         }
     }
-    const std::string from = std::string(" FROM ") + kNewSchema + ".";
-    if (!Rows(db,
-              (std::string("SELECT name, sql") + from +
-               "sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-               "AND sql IS NOT NULL ORDER BY rowid;")
-                  .c_str(),
+    if (!Rows(source,
+              "SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+              "'sqlite\\_%' ESCAPE '\\' AND sql IS NOT NULL ORDER BY rowid;",
               rows)) {
-        return fail();
+        return false;
     }
     for (const auto& row : rows) {
-        // Unqualified, as SQLite keeps it: created in main.
-        if (!ExecSql(db, row[1]) ||
-            !ExecSql(db, "INSERT INTO main." + Quoted(row[0]) + " SELECT *" + from +
-                             Quoted(row[0]) + ";")) {
-            return fail();
-        }
+        if (!ExecSql(db, row[1]) || !CopyRows(source, db, Quoted(row[0]))) return false;
     }
     // AUTOINCREMENT counters as the copy has them, not as the inserts above left them.
-    std::vector<std::vector<std::string>> sequence;
-    if (!Rows(db,
-              (std::string("SELECT name") + from +
-               "sqlite_master WHERE name = 'sqlite_sequence';")
-                  .c_str(),
-              sequence)) {
-        return fail();
-    }
-    if (!sequence.empty() &&
-        (!ExecSql(db, "DELETE FROM main.sqlite_sequence;") ||
-         !ExecSql(db, "INSERT INTO main.sqlite_sequence SELECT *" + from + "sqlite_sequence;"))) {
-        return fail();
-    }
-    if (!Rows(db,
-              (std::string("SELECT sql") + from +
-               "sqlite_master WHERE type IN ('index', 'trigger', 'view') AND sql IS NOT NULL "
-               "ORDER BY rowid;")
-                  .c_str(),
+    if (!Rows(source, "SELECT name FROM main.sqlite_master WHERE name = 'sqlite_sequence';",
               rows)) {
-        return fail();
+        return false;
+    }
+    if (!rows.empty() && (!ExecSql(db, "DELETE FROM main.sqlite_sequence;") ||
+                          !CopyRows(source, db, "sqlite_sequence"))) {
+        return false;
+    }
+    if (!Rows(source,
+              "SELECT sql FROM main.sqlite_master WHERE type IN ('index', 'trigger', 'view') AND "
+              "sql IS NOT NULL ORDER BY rowid;",
+              rows)) {
+        return false;
     }
     for (const auto& row : rows) {
-        if (!ExecSql(db, row[0])) return fail();
+        if (!ExecSql(db, row[0])) return false;
     }
-    if (!Rows(db, (std::string("PRAGMA ") + kNewSchema + ".user_version;").c_str(), rows) ||
-        rows.empty() || !ExecSql(db, "PRAGMA main.user_version = " + rows[0][0] + ";")) {
-        return fail();
+    return Rows(source, "PRAGMA main.user_version;", rows) && !rows.empty() &&
+           ExecSql(db, "PRAGMA main.user_version = " + rows[0][0] + ";");
+}
+
+// The finished database at path, keyed with key, read by a connection of its own.
+struct SourceConnection {
+    sqlite3* db = nullptr;
+    ~SourceConnection() {
+        if (db != nullptr) Lumstore::SQLCipher().close(db);
     }
+    bool Open(const std::string& path, const std::string& key) {
+        // Read and write: a read-only connection cannot read a WAL database without its -shm.
+        return Lumstore::SQLCipher().open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+                   SQLITE_OK &&
+               (key.empty() || Lumstore::SQLCipher().key(db, key.data(),
+                                                         static_cast<int>(key.size())) ==
+                                   SQLITE_OK) &&
+               ExecSql(db, "BEGIN; SELECT count(*) FROM sqlite_master;");
+    }
+};
+
+// Puts the finished database at source (keyed with key) in place of db's main database in one
+// write transaction: begun here (BEGIN IMMEDIATE, within the bounded wait), or already begun by
+// the caller (begun). unchanged is asked under the write lock before anything is changed.
+Result CopyInto(sqlite3* db, const std::string& source, const std::string& key,
+                const std::function<bool(sqlite3*)>& unchanged, bool begun) {
+    const auto fail = [db] {
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    };
+    struct Transaction {
+        sqlite3* db;
+        bool open;
+        ~Transaction() {
+            if (open) ExecSql(db, "ROLLBACK;");
+        }
+    } transaction{db, begun};
+    SourceConnection copy;
+    if (!copy.Open(source, key)) return Result::Failed;
+    if (!begun) {
+        if (!ExecSql(db, "BEGIN IMMEDIATE;")) return fail();
+        transaction.open = true;
+    }
+    // Reading takes the newest state of the file: what unchanged compares.
+    if (!ExecSql(db, "SELECT count(*) FROM main.sqlite_master;")) return fail();
+    if (unchanged && !unchanged(db)) return Result::Changed;
+    if (!CopyContent(copy.db, db)) return fail();
     // In rollback mode the commit waits (busy timeout) for readers to finish; one that outlasts
     // the wait leaves the transaction open, and it is rolled back.
     if (!ExecSql(db, "COMMIT;")) return fail();
-    detach.inTransaction = false;
+    transaction.open = false;
     return Result::Done;
 }
 
@@ -494,8 +508,10 @@ Result Replace(const std::string& requested, const Steps& steps) {
     if (!Sync(temp)) return Result::Failed;
     if (steps.verify && !steps.verify(temp)) return Result::Failed;
 
+    // A transaction of the caller's can only take the content in place.
+    if (steps.inTransaction && !inPlace) return Result::Failed;
     if (inPlace) {
-        const Result copied = CopyInto(db, temp, steps.key, steps.unchanged);
+        const Result copied = CopyInto(db, temp, steps.key, steps.unchanged, steps.inTransaction);
         if (copied != Result::Done) return copied;
         cleanup.usedUp = true;
         if (!steps.keepTargetKey && dbKey != steps.key) {

@@ -50,6 +50,9 @@ struct Steps {
     // opening one, so that unchanged can compare what that connection saw before.
     sqlite3* connection = nullptr;
     std::string connectionKey;
+    // That connection has a write transaction open on the target (BEGIN IMMEDIATE): the content
+    // goes in place within it, and the replace commits it (or rolls it back).
+    bool inTransaction = false;
     // Asked with the target's write lock held, before anything of it is changed: false leaves it
     // as it is (Result::Changed). Needs a connection on the target.
     std::function<bool(sqlite3* target)> unchanged;

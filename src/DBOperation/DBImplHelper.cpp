@@ -420,9 +420,30 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         return false;
     }
 
-    // A database that changes under every migration is in use.
-    const int kAttempts = 3;
+    // Where the copy goes in place, a database that changed under every optimistic migration is
+    // migrated once more with other writers kept out from before it is read (a write transaction
+    // of this connection, which readers share) until the copy is committed in that transaction.
+    const bool inPlace = heldKey.empty() == staticKey.empty();
+    const int kOptimistic = 2;
     for (int attempt = 1;; ++attempt) {
+        const bool holdWriters = inPlace && attempt > kOptimistic;
+        if (holdWriters) {
+            try {
+                holder.Execute("BEGIN IMMEDIATE;");
+            } catch (const Lumstore::CSQlite3Error&) {
+                error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
+                return false;
+            }
+        }
+        // Whatever ends this attempt early ends the transaction too.
+        struct EndTransaction {
+            Lumstore::CSQLite3Conn& holder;
+            bool open;
+            ~EndTransaction() {
+                if (open) Lumstore::SQLCipher().exec(holder.Handle(), "ROLLBACK;", nullptr,
+                                                     nullptr, nullptr);
+            }
+        } transaction{holder, holdWriters};
         if (CopyBenchmark(benchmark, workCopy, staticKey) != DBFile::Result::Done) {
             error = QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
             return false;
@@ -443,7 +464,7 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         }
         // Where the copy is renamed over the database (from plain to encrypted), it keeps the
         // journal mode the database had.
-        if (wal && !SetWal(workCopy, staticKey)) {
+        if (!inPlace && wal && !SetWal(workCopy, staticKey)) {
             DBFile::RemoveDatabase(workCopy);
             error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
             return false;
@@ -455,12 +476,15 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         steps.key = staticKey;
         steps.connection = holder.Handle();
         steps.connectionKey = heldKey;
-        steps.unchanged = [seen](sqlite3* db) { return DataVersion(db) == seen; };
+        steps.inTransaction = holdWriters;
+        if (!holdWriters) {
+            steps.unchanged = [seen](sqlite3* db) { return DataVersion(db) == seen; };
+        }
         const DBFile::Result put = DBFile::Replace(database, steps);
         if (put == DBFile::Result::Done) break;
         // The work copy was put back where it was: it goes, and is made again if need be.
         DBFile::RemoveDatabase(workCopy);
-        if (put == DBFile::Result::Changed && attempt < kAttempts) {
+        if (put == DBFile::Result::Changed && attempt <= kOptimistic) {
             FUNDRA_LOG_WARN("%s was committed to during its migration: migrating it again",
                             protocol::json::TextForLog(database).c_str());
             seen = DataVersion(holder.Handle());

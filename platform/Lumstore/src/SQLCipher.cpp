@@ -89,7 +89,9 @@ SQLCipherApi Load() {
     Bind(library, api.errstr, "sqlite3_errstr");
     Bind(library, api.prepare_v2, "sqlite3_prepare_v2");
     Bind(library, api.bind_text, "sqlite3_bind_text");
+    Bind(library, api.bind_value, "sqlite3_bind_value");
     Bind(library, api.step, "sqlite3_step");
+    Bind(library, api.reset, "sqlite3_reset");
     Bind(library, api.finalize, "sqlite3_finalize");
     Bind(library, api.column_count, "sqlite3_column_count");
     Bind(library, api.column_name, "sqlite3_column_name");
@@ -97,6 +99,7 @@ SQLCipherApi Load() {
     Bind(library, api.column_bytes, "sqlite3_column_bytes");
     Bind(library, api.column_int, "sqlite3_column_int");
     Bind(library, api.column_int64, "sqlite3_column_int64");
+    Bind(library, api.column_value, "sqlite3_column_value");
     Bind(library, api.libversion, "sqlite3_libversion");
     Bind(library, api.busy_timeout, "sqlite3_busy_timeout");
     Bind(library, api.file_control, "sqlite3_file_control");

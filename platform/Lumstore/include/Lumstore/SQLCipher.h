@@ -24,7 +24,9 @@ struct SQLCipherApi {
     decltype(&::sqlite3_errstr) errstr;
     decltype(&::sqlite3_prepare_v2) prepare_v2;
     decltype(&::sqlite3_bind_text) bind_text;
+    decltype(&::sqlite3_bind_value) bind_value;
     decltype(&::sqlite3_step) step;
+    decltype(&::sqlite3_reset) reset;
     decltype(&::sqlite3_finalize) finalize;
     decltype(&::sqlite3_column_count) column_count;
     decltype(&::sqlite3_column_name) column_name;
@@ -32,6 +34,7 @@ struct SQLCipherApi {
     decltype(&::sqlite3_column_bytes) column_bytes;
     decltype(&::sqlite3_column_int) column_int;
     decltype(&::sqlite3_column_int64) column_int64;
+    decltype(&::sqlite3_column_value) column_value;
     decltype(&::sqlite3_libversion) libversion;
     decltype(&::sqlite3_busy_timeout) busy_timeout;
     decltype(&::sqlite3_file_control) file_control;
