@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -148,6 +149,23 @@ bool CopyContents(const std::string& source, const std::string& target) {
     if (ok) ok = ::fsync(out) == 0;
     if (Lumstore::CloseFile(out) != 0) ok = false;
     return ok;
+}
+
+bool SameContents(const std::string& a, const std::string& b) {
+    const CReadOnlyFile first(a);
+    const CReadOnlyFile second(b);
+    if (!first.IsOpen() || !second.IsOpen() || first.Size() != second.Size()) return false;
+    std::vector<char> one(1 << 16), other(1 << 16);
+    for (int64_t offset = 0; offset < first.Size();) {
+        const size_t size = static_cast<size_t>(
+            std::min<int64_t>(static_cast<int64_t>(one.size()), first.Size() - offset));
+        if (!first.Read(one.data(), size, offset) || !second.Read(other.data(), size, offset) ||
+            std::memcmp(one.data(), other.data(), size) != 0) {
+            return false;
+        }
+        offset += static_cast<int64_t>(size);
+    }
+    return true;
 }
 
 namespace {
@@ -566,10 +584,11 @@ Result Replace(const std::string& requested, const Steps& steps) {
         // the target never goes missing, and one old copy is kept, not one per run.
         const std::string aside = temp + ".aside";
         if (::link(target.c_str(), aside.c_str()) != 0) return Result::Failed;
-        if (::rename(aside.c_str(), steps.keepOldAs.c_str()) != 0) {
-            ::unlink(aside.c_str());
-            return Result::Failed;
-        }
+        const bool kept = ::rename(aside.c_str(), steps.keepOldAs.c_str()) == 0;
+        // Gone after the rename, unless keepOldAs already named the same file (a rename between
+        // two links of one file changes nothing).
+        ::unlink(aside.c_str());
+        if (!kept) return Result::Failed;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) return Result::Failed;
     cleanup.armed = false;

@@ -142,6 +142,9 @@ private:
 // Byte copy of the regular file source into the existing file target, flushed to disk.
 bool CopyContents(const std::string& source, const std::string& target);
 
+// Whether the regular files a and b hold the same bytes (false when either cannot be read).
+bool SameContents(const std::string& a, const std::string& b);
+
 // Flushes a file, or the folder that holds path (so that a rename in it is durable).
 bool Sync(const std::string& path);
 bool SyncFolderOf(const std::string& path);

@@ -587,6 +587,9 @@ Imported ImportIntoFolder(const std::string& source, const std::string& target,
     const std::string replaced = DBFile::Resolved(target);
     if (FindSoundKey(replaced, foundKey)) return Imported::NoDatabase;
     if (watch.Refused()) return Imported::InUse;
+    // Imported before: there is nothing to do, and nothing to keep aside (the copy kept by the
+    // first import stays).
+    if (DBFile::SameContents(source, replaced)) return Imported::Done;
     DBFile::Steps steps;
     steps.write = [&source](const std::string& temp) { return DBFile::CopyContents(source, temp); };
     // One copy of what was there, replacing what an earlier import kept.
