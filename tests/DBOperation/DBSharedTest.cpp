@@ -32,8 +32,8 @@ using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Opens;
 using KovrelTest::Peer;
-using KovrelTest::Rows;
 using KovrelTest::ReadData;
+using KovrelTest::Rows;
 using KovrelTest::ScopedStaticKey;
 using KovrelTest::Threw;
 
@@ -744,6 +744,44 @@ TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
             EXPECT_EQ(ReadData(database + ".replaced", "not ours"), "original");
         } else {
             EXPECT_EQ(Beside(database), QStringList{"client.db"});
+        }
+    }
+}
+
+// The same file that is no database, imported into a folder again and again: the folder keeps
+// at most one old copy, and where the first file replaced was a database of another key, that
+// database is the copy kept.
+TEST_F(ShortWait, RepeatedFolderImportsKeepAtMostOneOldCopy) {
+    const std::string named = InMaintain("client.db");
+    QFile file(QString::fromStdString(named));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray bytes(8192, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+    file.write(bytes);
+    file.close();
+    Importer importer;
+    for (const bool databaseFirst : {false, true}) {
+        SCOPED_TRACE(databaseFirst ? "over a database of another key" : "into an empty folder");
+        QDir dir(folder.path());
+        for (const QString& left : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            dir.remove(left);
+        }
+        if (databaseFirst) MakeDatabase(database, "not ours", "client", "1.0.0.0");
+        const QByteArray before = FileHash(database);
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_EQ(ImportText([&](QString& error) {
+                          return importer.ImportDirFile2x(error, QString::fromStdString(named),
+                                                          QString::fromStdString(sub));
+                      }),
+                      "true ");
+        }
+        EXPECT_EQ(FileHash(database), FileHash(named));
+        QStringList aside = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        aside.removeAll("client.db");
+        EXPECT_LE(aside.size(), 1) << aside.join(' ').toStdString();
+        if (databaseFirst) {
+            ASSERT_EQ(aside.size(), 1);
+            EXPECT_EQ(FileHash(dir.filePath(aside[0]).toStdString()), before);
         }
     }
 }
