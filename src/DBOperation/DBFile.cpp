@@ -1,4 +1,5 @@
 #include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -21,7 +22,6 @@
 
 #include "Fundra/Log.h"
 #include "Lumstore/SQLCipher.h"
-#include <Kovrel/JSONStruct/LogText.h>
 
 namespace Kovrel {
 namespace DBFile {
@@ -309,8 +309,8 @@ struct TargetConnection {
             return Result::Failed;
         }
         for (const std::string& tried : keys) {
-            int code = Lumstore::SQLCipher().open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE,
-                                                     nullptr);
+            int code =
+                Lumstore::SQLCipher().open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
             if (code == SQLITE_OK && !tried.empty()) {
                 code = Lumstore::SQLCipher().key(db, tried.data(), static_cast<int>(tried.size()));
             }
@@ -422,9 +422,8 @@ struct SourceConnection {
         // Read and write: a read-only connection cannot read a WAL database without its -shm.
         return Lumstore::SQLCipher().open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
                    SQLITE_OK &&
-               (key.empty() || Lumstore::SQLCipher().key(db, key.data(),
-                                                         static_cast<int>(key.size())) ==
-                                   SQLITE_OK) &&
+               (key.empty() || Lumstore::SQLCipher().key(
+                                   db, key.data(), static_cast<int>(key.size())) == SQLITE_OK) &&
                ExecSql(db, "BEGIN; SELECT count(*) FROM sqlite_master;");
     }
 };
@@ -556,7 +555,8 @@ Result Replace(const std::string& requested, const Steps& steps) {
     WalBack walBack;
     if (db != nullptr) {
         const Result holding = HoldExclusively(db);
-        if (holding != Result::Done) return holding == Result::InUse ? Result::InUse : Result::Failed;
+        if (holding != Result::Done)
+            return holding == Result::InUse ? Result::InUse : Result::Failed;
         if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
     } else {
         lock.reset(new CDatabaseLock(target));
@@ -686,20 +686,10 @@ CDatabaseLock::CDatabaseLock(const std::string& path) : m_path(path) {
     for (;;) {
         auto* file = static_cast<sqlite3_file*>(std::calloc(1, static_cast<size_t>(vfs->szOsFile)));
         int flags = 0;
-        const Lumstore::CInUseWatch watch;
         if (file == nullptr ||
             vfs->xOpen(vfs, m_path.c_str(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE,
                        &flags) != SQLITE_OK) {
             std::free(file);
-            // Another SQLite of this process has it open, which no lock would show.
-            if (watch.Refused()) {
-                if (Clock::now() < deadline) {
-                    Pause();
-                    continue;
-                }
-                m_inUse = true;
-                return;
-            }
             // A file that cannot be opened for writing takes no writer's lock, and no writer
             // of this user can commit into it: the replace goes on, or fails by itself.
             return;
@@ -770,7 +760,8 @@ Result HoldExclusively(sqlite3* db) {
     Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
     if (!ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
     // In exclusive locking mode the lock a transaction takes is kept after it ends.
-    if (!ExecSql(db, "BEGIN EXCLUSIVE;")) return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    if (!ExecSql(db, "BEGIN EXCLUSIVE;"))
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
     if (!ExecSql(db, "COMMIT;")) return Result::Failed;
     return Result::Done;
 }

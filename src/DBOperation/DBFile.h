@@ -78,8 +78,7 @@ void SetInUseWaitMs(int ms);
 // Holds SQLite's exclusive lock on the database file at path for the object's life, through
 // SQLite's own file layer, so that connections of this process and of others see it. Nothing is
 // read: a database of any key, or no database at all, can be held. Waits up to InUseWaitMs; a
-// missing file is not held and not in use. A file that another SQLite of this process has open is
-// in use for as long as it keeps it open (Lumstore/SQLCipher.h).
+// missing file is not held and not in use.
 class CDatabaseLock {
 public:
     explicit CDatabaseLock(const std::string& path);
@@ -159,16 +158,14 @@ std::string AsideName(const std::string& path, const std::string& reason);
 // The files beside a database that SQLite reads together with it.
 extern const char* const kSidecars[3];
 
-// The file of an open connection's main database, as SQLite's file layer opened it.
-sqlite3_file* FileOf(sqlite3* db);
-
 // Makes the main file of a held database that is about to be renamed over complete by itself, so
-// that its -wal, -journal and -shm can go (and never complete the new file): a hot journal left by a killed writer is rolled back into it, the committed frames of
-// its -wal are carried into it (the same byte copies that SQLite's own recovery and checkpoint
-// make, so that no key is needed), it is flushed, and only then are the sidecars removed. A kill
-// at any point leaves sidecars that still complete what the main file holds. file: the held main
-// file (CDatabaseLock::File); null when the caller's connection holds it, and then a -wal with
-// committed frames or a hot journal is refused (false), since that connection reads them.
+// that its -wal, -journal and -shm can go (and never complete the new file): a hot journal left by
+// a killed writer is rolled back into it, the committed frames of its -wal are carried into it (the
+// same byte copies that SQLite's own recovery and checkpoint make, so that no key is needed), it is
+// flushed, and only then are the sidecars removed. A kill at any point leaves sidecars that still
+// complete what the main file holds. file: the held main file (CDatabaseLock::File); null when the
+// caller's connection holds it, and then a -wal with committed frames or a hot journal is refused
+// (false), since that connection reads them.
 bool SettleSidecars(const std::string& path, sqlite3_file* file);
 
 // Removes a database file we own together with its journal, so that a stale journal is never

@@ -440,8 +440,9 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
             Lumstore::CSQLite3Conn& holder;
             bool open;
             ~EndTransaction() {
-                if (open) Lumstore::SQLCipher().exec(holder.Handle(), "ROLLBACK;", nullptr,
-                                                     nullptr, nullptr);
+                if (open)
+                    Lumstore::SQLCipher().exec(holder.Handle(), "ROLLBACK;", nullptr, nullptr,
+                                               nullptr);
             }
         } transaction{holder, holdWriters};
         if (CopyBenchmark(benchmark, workCopy, staticKey) != DBFile::Result::Done) {
@@ -552,13 +553,12 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
                         const std::string& checkLock) {
     if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
     // A source that is not there, or cannot be read, cannot be copied; one that can be read is
-    // looked at as a database. Neither happens while another SQLite of this process has it open.
-    const Lumstore::CInUseWatch watch;
-    if (!CanBeRead(named)) return watch.Refused() ? Imported::InUse : Imported::Failed;
+    // looked at as a database, through SQLite, beside any other connection that has it open.
+    if (!CanBeRead(named)) return Imported::Failed;
     // SQLite looks for a -wal beside the name it is given: a link is followed first.
     const std::string source = DBFile::Resolved(named);
     std::string key;
-    if (!FindSoundKey(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
+    if (!FindSoundKey(source, key)) return Imported::NoDatabase;
     return CopySoundDatabase(source, key, target, checkLock);
 }
 
@@ -577,16 +577,15 @@ bool MayBeDatabase(const std::string& path) {
 Imported ImportIntoFolder(const std::string& source, const std::string& target,
                           const std::string& checkLock) {
     const std::string key = StaticKey();
-    // Neither file is judged while another SQLite of this process has it open.
-    const Lumstore::CInUseWatch watch;
     std::string foundKey;
     if (FindSoundKey(source, foundKey)) {
         return CopySoundDatabase(source, foundKey, target, checkLock);
     }
-    if (watch.Refused()) return Imported::InUse;
     const std::string replaced = DBFile::Resolved(target);
     if (FindSoundKey(replaced, foundKey)) return Imported::NoDatabase;
-    if (watch.Refused()) return Imported::InUse;
+    // Any other file is read byte for byte, which the package never does while another holder
+    // of the process has it open (it could be half-written): that is in use.
+    const Lumstore::CInUseWatch watch;
     // Imported before: there is nothing to do, and nothing to keep aside (the copy kept by the
     // first import stays).
     if (DBFile::SameContents(source, replaced)) return Imported::Done;
@@ -607,11 +606,11 @@ Imported ImportIntoFolder(const std::string& source, const std::string& target,
             case DBFile::Result::InUse:
                 return Imported::InUse;
             default:
-                return Imported::Failed;
+                break;
         }
     } catch (const Lumstore::CSQlite3Error&) {
-        return Imported::Failed;
     }
+    return watch.Refused() ? Imported::InUse : Imported::Failed;
 }
 
 std::string Utf8Path(const QString& path) {

@@ -1,6 +1,7 @@
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBParser.h>
 #include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "Fundra/Log.h"
-#include <Kovrel/JSONStruct/LogText.h>
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 
@@ -191,11 +191,9 @@ using Lumstore::SQLCipher;
 using Lumstore::ThrowInUse;
 
 // Closes the connection on every way out; Fail throws its current error, or the database's being
-// in use when another connection kept a lock it needed for the whole bounded wait, or when the
-// package could not read a file it needed because another holder has it open.
+// in use when another connection kept a lock it needed for the whole bounded wait.
 struct Connection {
     sqlite3* db = nullptr;
-    const Lumstore::CInUseWatch watch;
     ~Connection() {
         if (db != nullptr) SQLCipher().close(db);
     }
@@ -205,7 +203,6 @@ struct Connection {
         Lumstore::CSQlite3Error error(code, SQLCipher().errmsg(db));
         SQLCipher().close(db);
         db = nullptr;
-        watch.ThrowIfRefused();
         if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) ThrowInUse();
         throw error;
     }

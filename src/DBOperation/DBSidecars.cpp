@@ -262,15 +262,6 @@ bool PlayBack(const Sidecar& journal, sqlite3_file* file) {
 
 }  // namespace
 
-sqlite3_file* FileOf(sqlite3* db) {
-    sqlite3_file* file = nullptr;
-    if (Lumstore::SQLCipher().file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
-        SQLITE_OK) {
-        return nullptr;
-    }
-    return file;
-}
-
 bool SettleSidecars(const std::string& path, sqlite3_file* file) {
     const std::string journalPath = path + "-journal";
     const std::string walPath = path + "-wal";

@@ -48,7 +48,8 @@ public:
         // database is read as any reader reads it, waiting for another connection's writes.
         Lumstore::CSQLite3Conn copy;
         copy.Open(freshCopy, !staticKey.empty(), staticKey);
-        copy.Execute("PRAGMA busy_timeout = 5000; ATTACH DATABASE '" + database + "' AS old KEY '" + sourceKey +
+        copy.Execute("PRAGMA busy_timeout = 5000; ATTACH DATABASE '" + database + "' AS old KEY '" +
+                     sourceKey +
                      "'; DELETE FROM Data; INSERT INTO Data SELECT 'migrated ' || Value FROM "
                      "old.Data ORDER BY rowid; DETACH DATABASE old;");
         if (pause) pause();

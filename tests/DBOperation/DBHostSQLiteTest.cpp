@@ -152,7 +152,8 @@ public:
     std::string Hashes(bool withShm = true) const {
         std::string command = "sha256sum";
         for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
-            if ((withShm || std::string(suffix) != "-shm") && exists(database + suffix)) command += " '" + database + suffix + "'";
+            if ((withShm || std::string(suffix) != "-shm") && exists(database + suffix))
+                command += " '" + database + suffix + "'";
         }
         std::string hashes;
         if (FILE* output = ::popen(command.c_str(), "r")) {
@@ -227,8 +228,12 @@ TEST_F(HostSQLite, AHostConnectionMeetsTheLibraryAsAnotherProcessWould) {
         const char* finished;                 // the row that finish commits, or null
         bool keepsWritersOut;
     } states[] = {
-        {"open, between transactions", {"SELECT count(*) FROM Data"}, {"original"}, "SELECT 1",
-         nullptr, false},
+        {"open, between transactions",
+         {"SELECT count(*) FROM Data"},
+         {"original"},
+         "SELECT 1",
+         nullptr,
+         false},
         {"in WAL mode, rows only in its -wal",
          {"PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 0",
           "INSERT INTO Data VALUES('host 0')", "INSERT INTO Data VALUES('host 1')"},

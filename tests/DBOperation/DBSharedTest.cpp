@@ -640,7 +640,8 @@ TEST_F(ShortWait, ReKeyChangesTheFileUnderEveryName) {
     MakeDatabase(database, "old", "client", "1.0.0.0");
     const std::string other = database + ".other-name";
     ASSERT_EQ(link(database.c_str(), other.c_str()), 0);
-    EXPECT_EQ(Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }), "true");
+    EXPECT_EQ(Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }),
+              "true");
     EXPECT_EQ(ReadData(other, "new"), "original");
     EXPECT_FALSE(Opens(other, "old"));
 }
