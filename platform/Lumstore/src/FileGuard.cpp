@@ -62,8 +62,13 @@ std::set<FileId> OthersFiles(int own = -1) {
         if (g_held.count(static_cast<int>(fd)) != 0 || g_kept.count(static_cast<int>(fd)) != 0) {
             continue;
         }
+        // Through the listing's own entry, not the descriptor: another thread (a host's SQLite)
+        // may close the descriptor meanwhile, and then the entry is simply gone. A descriptor
+        // that is closed, or opened again for another file, while it is looked at is on its way
+        // out of the other holder's hands either way.
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
         struct stat info {};
-        if (::fstat(static_cast<int>(fd), &info) == 0 && S_ISREG(info.st_mode)) {
+        if (::stat(link.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             files.insert({info.st_dev, info.st_ino});
         }
     }
