@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sqlcipher/sqlite3.h>
+#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -331,6 +332,28 @@ struct TargetConnection {
     }
 };
 
+// Runs one CREATE statement that a copy's schema holds. The copy may come from anywhere (an
+// imported file): SQLite reads only the first statement of each schema entry, and so does this,
+// refusing an entry with anything after it rather than running it.
+bool CreateFromSchema(sqlite3* db, const std::string& sql) {
+    const char* start = sql.c_str();
+    while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r') ++start;
+    if (strncasecmp(start, "CREATE", 6) != 0) return false;
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (Lumstore::SQLCipher().prepare_v2(db, start, -1, &statement, &tail) != SQLITE_OK) {
+        return false;
+    }
+    while (tail != nullptr &&
+           (*tail == ' ' || *tail == '\t' || *tail == '\n' || *tail == '\r' || *tail == ';')) {
+        ++tail;
+    }
+    const bool done = statement != nullptr && (tail == nullptr || *tail == '\0') &&
+                      Lumstore::SQLCipher().step(statement) == SQLITE_DONE;
+    Lumstore::SQLCipher().finalize(statement);
+    return done;
+}
+
 // Copies every row of table (quoted) from source into the same table of db's main database.
 bool CopyRows(sqlite3* source, sqlite3* db, const std::string& table) {
     const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
@@ -388,7 +411,7 @@ bool CopyContent(sqlite3* source, sqlite3* db) {
         return false;
     }
     for (const auto& row : rows) {
-        if (!ExecSql(db, row[1]) || !CopyRows(source, db, Quoted(row[0]))) return false;
+        if (!CreateFromSchema(db, row[1]) || !CopyRows(source, db, Quoted(row[0]))) return false;
     }
     // AUTOINCREMENT counters as the copy has them, not as the inserts above left them.
     if (!Rows(source, "SELECT name FROM main.sqlite_master WHERE name = 'sqlite_sequence';",
@@ -406,7 +429,7 @@ bool CopyContent(sqlite3* source, sqlite3* db) {
         return false;
     }
     for (const auto& row : rows) {
-        if (!ExecSql(db, row[0])) return false;
+        if (!CreateFromSchema(db, row[0])) return false;
     }
     return Rows(source, "PRAGMA main.user_version;", rows) && !rows.empty() &&
            ExecSql(db, "PRAGMA main.user_version = " + rows[0][0] + ";");

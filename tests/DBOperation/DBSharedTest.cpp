@@ -407,6 +407,39 @@ TEST_F(ShortWait, ImportOfAWalSourceCarriesWhatItsWalHolds) {
     EXPECT_EQ(Beside(imported), QStringList{"client.db"});
 }
 
+// An imported file's schema is data: a statement hidden after a table's CREATE (which SQLite
+// itself never runs) is never run, and the table comes in as SQLite reads it.
+TEST_F(ShortWait, ImportRunsNothingHiddenInTheSourcesSchema) {
+    const std::string source = InMaintain("source.db");
+    const std::string planted = InMaintain("planted.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "imported");
+    {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(source, false, "");
+        conn.Execute("CREATE TABLE Extra(Value TEXT); PRAGMA writable_schema = ON;");
+        conn.Execute(
+            "UPDATE sqlite_master SET sql = 'CREATE TABLE Extra(Value TEXT); ATTACH "
+            "DATABASE ''" +
+            planted + "'' AS planted; CREATE TABLE planted.t(x)' WHERE name = 'Extra';");
+    }
+    ASSERT_EQ(ReadData(source, ""), "imported");
+    MakeDatabase(imported, "", "client", "1.0.0.0", "old");
+    Importer importer;
+    const std::string result = ImportText([&](QString& error) {
+        return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                         QString::fromStdString(name));
+    });
+    EXPECT_EQ(result, "true ");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(planted)));
+    EXPECT_EQ(ReadData(imported, ""), "imported");
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(imported, false, "");
+    Lumstore::CSQLite3Recordset schema;
+    conn.Execute("SELECT sql FROM sqlite_master WHERE name = 'Extra';", schema);
+    ASSERT_FALSE(schema.IsEOF());
+    EXPECT_EQ(schema.GetString(0), "CREATE TABLE Extra(Value TEXT)");
+}
+
 // ---- Imports of what is no database -------------------------------------------------------------
 
 TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
