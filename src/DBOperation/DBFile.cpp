@@ -557,13 +557,11 @@ Result Replace(const std::string& requested, const Steps& steps) {
         if (!steps.keepTargetKey && dbKey != steps.key) {
             // Its own transaction: a kill before it leaves the new content under the old key,
             // which still opens it, and the next run re-keys it.
-            const int rekeyed = Lumstore::SQLCipher().rekey(db, steps.key.data(),
-                                                            static_cast<int>(steps.key.size()));
-            if (rekeyed != SQLITE_OK) {
-                FUNDRA_LOG_ERROR("%s: the new content is in place, the new key is not (%s)",
-                                 protocol::json::TextForLog(target).c_str(),
-                                 Lumstore::SQLCipher().errmsg(db));
-                return IsBusyCode(rekeyed) ? Result::InUse : Result::Failed;
+            const Result rekeyed = ReKey(db, target, steps.key);
+            if (rekeyed != Result::Done) {
+                FUNDRA_LOG_ERROR("%s: the new content is in place, the new key is not",
+                                 protocol::json::TextForLog(target).c_str());
+                return rekeyed;
             }
         }
         return Result::Done;
@@ -618,6 +616,19 @@ Result Replace(const std::string& requested, const Steps& steps) {
     walBack.done = true;
     SyncFolderOf(target);
     return Result::Done;
+}
+
+Result ReKey(sqlite3* db, const std::string& path, const std::string& key) {
+    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+    if (!ExecSql(db, "BEGIN EXCLUSIVE;")) {
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    }
+    // Within a transaction already begun, the re-key commits its own writes (or rolls them
+    // back); this ends the transaction begun here.
+    Lumstore::SQLCipher().rekey(db, key.data(), static_cast<int>(key.size()));
+    ExecSql(db, "COMMIT;");
+    SourceConnection check;
+    return check.Open(path, key) ? Result::Done : Result::Failed;
 }
 
 std::string AsideName(const std::string& path, const std::string& reason) {

@@ -67,6 +67,13 @@ struct Steps {
 // removed on every way out.
 Result Replace(const std::string& target, const Steps& steps);
 
+// Re-keys the database that db has open (its main file at path) to key, in place: SQLCipher's
+// re-key, every page written again in one write transaction, the write lock taken first within
+// the bounded wait (InUse otherwise). The re-key reports no failure of its own, so the new key is
+// read back through a connection of its own (Failed when it does not open the file). Afterwards
+// db serves only to be closed: a failed re-key may leave it with both keys.
+Result ReKey(sqlite3* db, const std::string& path, const std::string& key);
+
 // What path names once symbolic links are followed (the path itself when it is no link).
 std::string Resolved(const std::string& path);
 

@@ -293,24 +293,14 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
     // SQLCipher's own re-key, in place: every page is written again under the new key in one
     // write transaction, with SQLite's journal (or -wal) and locks, so that every other
     // connection meets an ordinary commit, a kill is rolled back, and every name of the file
-    // (hard links included) has the new key. The write lock is taken first, within the bounded
-    // wait: the re-key itself reports no failure (it always returns SQLITE_OK), so what is left
-    // to fail once the lock is held is the writing, and whether it went through is read back.
-    conn.Exec("BEGIN EXCLUSIVE;");
-    SQLCipher().rekey(conn.db, newKey.data(), static_cast<int>(newKey.size()));
-    // The re-key committed its own transaction, or rolled it back: this ends the one begun here.
-    SQLCipher().exec(conn.db, "COMMIT;", nullptr, nullptr, nullptr);
-    // Nothing more goes through this connection: after a failed re-key it may hold both keys.
+    // (hard links included) has the new key.
+    const DBFile::Result rekeyed = DBFile::ReKey(conn.db, database, newKey);
     SQLCipher().close(conn.db);
     conn.db = nullptr;
-    {
-        Connection check;
-        check.Open(database.c_str());
-        check.Key(newKey.data(), static_cast<int>(newKey.size()));
-        if (SQLCipher().exec(check.db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
-                             nullptr) != SQLITE_OK) {
-            throw Lumstore::CSQlite3Error(SQLITE_IOERR, SQLCipher().errstr(SQLITE_IOERR));
-        }
+    if (rekeyed == DBFile::Result::InUse) ThrowInUse();
+    // What is left to fail once the write lock is held is the writing.
+    if (rekeyed != DBFile::Result::Done) {
+        throw Lumstore::CSQlite3Error(SQLITE_IOERR, SQLCipher().errstr(SQLITE_IOERR));
     }
     // An older version that was killed while it had the database out of WAL mode left this
     // mark: the database gets its mode back.
