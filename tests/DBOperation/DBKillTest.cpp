@@ -38,6 +38,7 @@ using KovrelTest::ChildEnd;
 using KovrelTest::DBCheckTest;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Peer;
+using KovrelTest::ReadWhole;
 using KovrelTest::Rows;
 using KovrelTest::RunKilled;
 using KovrelTest::ScopedStaticKey;
@@ -45,22 +46,6 @@ using KovrelTest::ScopedStaticKey;
 namespace {
 
 // ---- Files --------------------------------------------------------------------------------
-
-// The rows of a database that key opens and that passes the quick check; false otherwise.
-bool ReadWhole(const std::string& path, const std::string& key, std::vector<std::string>& rows) {
-    try {
-        Lumstore::CSQLite3Conn conn;
-        conn.Open(path, !key.empty(), key);
-        Lumstore::CSQLite3Recordset check;
-        conn.Execute("PRAGMA quick_check;", check);
-        if (check.IsEOF() || check.GetString(0) != "ok") return false;
-        conn.Close();
-        rows = Rows(path, key);
-        return true;
-    } catch (const Lumstore::CSQlite3Error&) {
-        return false;
-    }
-}
 
 std::string JournalMode(const std::string& path, const std::string& key) {
     Lumstore::CSQLite3Conn conn;

@@ -197,7 +197,8 @@ TEST_F(ShortWait, WalFramesOfACrashedPeerReachTheNewFile) {
 void ExpectNoReportedRowLost(const std::vector<std::string>& reported,
                              const std::vector<std::string>& rows) {
     const std::set<std::string> present(rows.begin(), rows.end());
-    for (const std::string& row : reported) {
+    for (const std::string& line : reported) {
+        const std::string row = std::to_string(std::stoi(line));  // the row, without its time
         EXPECT_TRUE(present.count("peer " + row) + present.count("migrated peer " + row) == 1)
             << "row " << row << " was reported committed and is missing";
     }

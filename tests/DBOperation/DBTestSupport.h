@@ -51,6 +51,23 @@ inline std::vector<std::string> Rows(const std::string& path, const std::string&
     return values;
 }
 
+// The rows of a database that key opens and that passes the quick check; false otherwise.
+inline bool ReadWhole(const std::string& path, const std::string& key,
+                      std::vector<std::string>& rows) {
+    try {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(path, !key.empty(), key);
+        Lumstore::CSQLite3Recordset check;
+        conn.Execute("PRAGMA quick_check;", check);
+        if (check.IsEOF() || check.GetString(0) != "ok") return false;
+        conn.Close();
+        rows = Rows(path, key);
+        return true;
+    } catch (const Lumstore::CSQlite3Error&) {
+        return false;
+    }
+}
+
 // Whether the key (plain when empty) opens the database.
 inline bool Opens(const std::string& path, const std::string& key) {
     try {
