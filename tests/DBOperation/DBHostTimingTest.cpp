@@ -236,10 +236,17 @@ public:
             return;
         }
         const std::string source = Source(op);
-        MakeDatabase(source, "", "client", "2.0.0.0", "imported");
-        if (extraSourceRows > 0) {
+        if (extraSourceRows == 0) {
+            MakeDatabase(source, "", "client", "2.0.0.0", "imported");
+            return;
+        }
+        // A large source is made once and copied.
+        const std::string large =
+            exeDir + "maintain/" + sub + "/large-" + std::to_string(extraSourceRows) + ".db";
+        if (!exists(large)) {
+            MakeDatabase(large, "", "client", "2.0.0.0", "imported");
             Lumstore::CSQLite3Conn conn;
-            conn.Open(source, false, "");
+            conn.Open(large, false, "");
             conn.Execute("BEGIN;");
             for (int i = 0; i < extraSourceRows; ++i) {
                 conn.Execute("INSERT INTO Data VALUES('bulk " + std::to_string(i) + " " +
@@ -247,6 +254,8 @@ public:
             }
             conn.Execute("COMMIT;");
         }
+        QFile::remove(QString::fromStdString(source));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(large), QString::fromStdString(source)));
     }
 
     // The operation, as its caller sees it: "true", or "false" and why.
