@@ -151,12 +151,7 @@ public:
             MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
         }
         if (FolderImport()) {
-            QFile file(QString::fromStdString(source));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            QByteArray bytes(8192, '\0');
-            for (int i = 0; i < bytes.size(); ++i)
-                bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-            file.write(bytes);
+            ASSERT_TRUE(KovrelTest::WriteNoDatabase(source));
             return;
         }
         MakeDatabase(source, "", "client", "2.0.0.0",

@@ -375,14 +375,8 @@ TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
     MakeDatabase(database, "", "client", "2.0.0.0", "good");
     const std::string random = exeDir + "maintain/" + sub + "/random.bin";
     const std::string empty = exeDir + "maintain/" + sub + "/empty.bin";
-    {
-        QFile file(QString::fromStdString(random));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        QByteArray bytes(8192, '\0');
-        for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-        file.write(bytes);
-        QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
-    }
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(random));
+    QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
     const QByteArray importedBefore = FileHash(imported);
     const QByteArray databaseBefore = FileHash(database);
     Importer importer;
@@ -663,12 +657,7 @@ TEST_F(ShortWait, SidecarsCarriedInWithoutAKeyGiveWhatSQLiteGives) {
 TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
     const std::string named = InMaintain("client.db");  // the source, named as the target
     const std::string random = InMaintain("random.bin");
-    QFile file(QString::fromStdString(random));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray bytes(8192, '\0');
-    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-    file.write(bytes);
-    file.close();
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(random));
     Importer importer;
     struct Case {
         const char* what;
@@ -715,12 +704,7 @@ TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
 // database is the copy kept.
 TEST_F(ShortWait, RepeatedFolderImportsKeepAtMostOneOldCopy) {
     const std::string named = InMaintain("client.db");
-    QFile file(QString::fromStdString(named));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray bytes(8192, '\0');
-    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-    file.write(bytes);
-    file.close();
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(named));
     Importer importer;
     for (const bool databaseFirst : {false, true}) {
         SCOPED_TRACE(databaseFirst ? "over a database of another key" : "into an empty folder");

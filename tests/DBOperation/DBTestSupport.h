@@ -30,6 +30,16 @@ inline void MakeDatabase(const std::string& path, const std::string& key, const 
     conn.Execute("INSERT INTO Data VALUES('" + data + "');");
 }
 
+// Writes a file that is no database yet may be one of an unknown key: 8192 bytes of noise, a whole
+// number of pages without SQLite's header. False when it cannot be written.
+inline bool WriteNoDatabase(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QByteArray bytes(8192, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+    return file.write(bytes) == bytes.size();
+}
+
 // The Data row of a database opened with key (plain when empty); throws CSQlite3Error when the
 // key does not open it.
 inline std::string ReadData(const std::string& path, const std::string& key) {
