@@ -86,6 +86,11 @@ std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
     return op + "_" + modes[static_cast<int>(info.param.mode)];
 }
 
+// Printed as its name, so that the test's name stays the same from one listing to the next.
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << ScenarioName(::testing::TestParamInfo<Scenario>(scenario, 0));
+}
+
 class KillTable : public DBCheckTest, public ::testing::WithParamInterface<Scenario> {
 public:
     void SetUp() override {
