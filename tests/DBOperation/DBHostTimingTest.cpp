@@ -16,7 +16,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -196,6 +195,9 @@ public:
         QuorixGUIToolkit::SetTargetPath(QString());
         DBCheckTest::TearDown();
     }
+
+    // The host's own SQLite reads plain databases only: the check and the imports keep them so.
+    ScopedStaticKey plain{""};
 
     // The file the operation changes, and the one it reads from.
     std::string Target(const Operation& op) const {
