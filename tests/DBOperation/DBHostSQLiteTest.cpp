@@ -406,7 +406,7 @@ private:
 std::vector<std::string> AnotherProcessCommits(const std::string& path) {
     std::vector<std::string> rows;
     for (const std::string& line : Peer({path, "-", "commit", "delete", "200"}).Finish()) {
-        rows.push_back("peer " + line);
+        rows.push_back("peer " + std::to_string(std::stoi(line)));
     }
     return rows;
 }
@@ -546,6 +546,7 @@ TEST_F(HostSQLite, AHostWhoseSQLiteIsSQLCipherSharesItWithTheLibrary) {
     {
         // A setting of the one SQLCipher, made by the host and seen by the library.
         HostConnection settings(":memory:");
+        const long long rounds = settings.Number("PRAGMA cipher_default_kdf_iter");
         ASSERT_TRUE(settings.Exec("PRAGMA cipher_default_kdf_iter = 4321"));
         const Lumstore::SQLCipherApi& library = Lumstore::SQLCipher();
         sqlite3* db = nullptr;
@@ -556,7 +557,7 @@ TEST_F(HostSQLite, AHostWhoseSQLiteIsSQLCipherSharesItWithTheLibrary) {
         EXPECT_EQ(library.column_int(statement, 0), 4321);
         library.finalize(statement);
         library.close(db);
-        ASSERT_TRUE(settings.Exec("PRAGMA cipher_default_kdf_iter = 64000"));
+        ASSERT_TRUE(settings.Exec("PRAGMA cipher_default_kdf_iter = " + std::to_string(rounds)));
     }
     {
         HostConnection host(database);

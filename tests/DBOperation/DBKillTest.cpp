@@ -38,6 +38,7 @@ using KovrelTest::ChildEnd;
 using KovrelTest::DBCheckTest;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Peer;
+using KovrelTest::ReadWhole;
 using KovrelTest::Rows;
 using KovrelTest::RunKilled;
 using KovrelTest::ScopedStaticKey;
@@ -45,22 +46,6 @@ using KovrelTest::ScopedStaticKey;
 namespace {
 
 // ---- Files --------------------------------------------------------------------------------
-
-// The rows of a database that key opens and that passes the quick check; false otherwise.
-bool ReadWhole(const std::string& path, const std::string& key, std::vector<std::string>& rows) {
-    try {
-        Lumstore::CSQLite3Conn conn;
-        conn.Open(path, !key.empty(), key);
-        Lumstore::CSQLite3Recordset check;
-        conn.Execute("PRAGMA quick_check;", check);
-        if (check.IsEOF() || check.GetString(0) != "ok") return false;
-        conn.Close();
-        rows = Rows(path, key);
-        return true;
-    } catch (const Lumstore::CSQlite3Error&) {
-        return false;
-    }
-}
 
 std::string JournalMode(const std::string& path, const std::string& key) {
     Lumstore::CSQLite3Conn conn;
@@ -99,6 +84,11 @@ std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
     }
     const char* modes[] = {"Rollback", "Wal", "WalWithPeer", "WalAfterDeath"};
     return op + "_" + modes[static_cast<int>(info.param.mode)];
+}
+
+// Printed as its name, so that the test's name stays the same from one listing to the next.
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << ScenarioName(::testing::TestParamInfo<Scenario>(scenario, 0));
 }
 
 class KillTable : public DBCheckTest, public ::testing::WithParamInterface<Scenario> {
@@ -166,12 +156,7 @@ public:
             MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
         }
         if (FolderImport()) {
-            QFile file(QString::fromStdString(source));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            QByteArray bytes(8192, '\0');
-            for (int i = 0; i < bytes.size(); ++i)
-                bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-            file.write(bytes);
+            ASSERT_TRUE(KovrelTest::WriteNoDatabase(source));
             return;
         }
         MakeDatabase(source, "", "client", "2.0.0.0",

@@ -237,7 +237,8 @@ TEST_F(ShortWait, WalFramesOfACrashedPeerReachTheNewFile) {
 void ExpectNoReportedRowLost(const std::vector<std::string>& reported,
                              const std::vector<std::string>& rows) {
     const std::set<std::string> present(rows.begin(), rows.end());
-    for (const std::string& row : reported) {
+    for (const std::string& line : reported) {
+        const std::string row = std::to_string(std::stoi(line));  // the row, without its time
         EXPECT_TRUE(present.count("peer " + row) + present.count("migrated peer " + row) == 1)
             << "row " << row << " was reported committed and is missing";
     }
@@ -447,14 +448,8 @@ TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
     MakeDatabase(database, "", "client", "2.0.0.0", "good");
     const std::string random = exeDir + "maintain/" + sub + "/random.bin";
     const std::string empty = exeDir + "maintain/" + sub + "/empty.bin";
-    {
-        QFile file(QString::fromStdString(random));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        QByteArray bytes(8192, '\0');
-        for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-        file.write(bytes);
-        QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
-    }
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(random));
+    QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
     const QByteArray importedBefore = FileHash(imported);
     const QByteArray databaseBefore = FileHash(database);
     Importer importer;
@@ -735,12 +730,7 @@ TEST_F(ShortWait, SidecarsCarriedInWithoutAKeyGiveWhatSQLiteGives) {
 TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
     const std::string named = InMaintain("client.db");  // the source, named as the target
     const std::string random = InMaintain("random.bin");
-    QFile file(QString::fromStdString(random));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray bytes(8192, '\0');
-    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-    file.write(bytes);
-    file.close();
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(random));
     Importer importer;
     struct Case {
         const char* what;
@@ -787,12 +777,7 @@ TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
 // database is the copy kept.
 TEST_F(ShortWait, RepeatedFolderImportsKeepAtMostOneOldCopy) {
     const std::string named = InMaintain("client.db");
-    QFile file(QString::fromStdString(named));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray bytes(8192, '\0');
-    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-    file.write(bytes);
-    file.close();
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(named));
     Importer importer;
     for (const bool databaseFirst : {false, true}) {
         SCOPED_TRACE(databaseFirst ? "over a database of another key" : "into an empty folder");
