@@ -610,9 +610,6 @@ TEST_F(HostSQLite, ASharedSQLCipherChangesWhatAKilledWriterLeft) {
          },
          "s3cret"},
     };
-    // The peer's databases take few rounds to key.
-    HostConnection settings(":memory:");
-    ASSERT_TRUE(settings.Exec("PRAGMA cipher_default_kdf_iter = 2"));
     for (const Case& c : cases) {
         for (const char* left : {"crash-wal", "crash-journal"}) {
             SCOPED_TRACE(std::string(c.what) + ", " + left);
@@ -628,7 +625,6 @@ TEST_F(HostSQLite, ASharedSQLCipherChangesWhatAKilledWriterLeft) {
             EXPECT_TRUE(KovrelTest::Opens(database, c.key));
         }
     }
-    ASSERT_TRUE(settings.Exec("PRAGMA cipher_default_kdf_iter = 64000"));
 }
 
 #endif
