@@ -21,7 +21,7 @@ done
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs" --target \
   stress_tests devicemodel_tests logicmodel_tests mediamodel_tests organizationmodel_tests \
-  corvane_tests fundra_tests dbhost_qsqlite_tests
+  corvane_tests fundra_tests dbhost_qsqlite_tests dbhost_sqlcipher_tests
 ctest --preset tsan
 
 ./scripts/fuzz.sh "${KOVREL_FUZZ_SECONDS:-30}"

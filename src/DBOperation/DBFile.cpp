@@ -1,12 +1,15 @@
 #include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sqlcipher/sqlite3.h>
+#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -20,7 +23,6 @@
 
 #include "Fundra/Log.h"
 #include "Lumstore/SQLCipher.h"
-#include <Kovrel/JSONStruct/LogText.h>
 
 namespace Kovrel {
 namespace DBFile {
@@ -150,6 +152,23 @@ bool CopyContents(const std::string& source, const std::string& target) {
     return ok;
 }
 
+bool SameContents(const std::string& a, const std::string& b) {
+    const CReadOnlyFile first(a);
+    const CReadOnlyFile second(b);
+    if (!first.IsOpen() || !second.IsOpen() || first.Size() != second.Size()) return false;
+    std::vector<char> one(1 << 16), other(1 << 16);
+    for (int64_t offset = 0; offset < first.Size();) {
+        const size_t size = static_cast<size_t>(
+            std::min<int64_t>(static_cast<int64_t>(one.size()), first.Size() - offset));
+        if (!first.Read(one.data(), size, offset) || !second.Read(other.data(), size, offset) ||
+            std::memcmp(one.data(), other.data(), size) != 0) {
+            return false;
+        }
+        offset += static_cast<int64_t>(size);
+    }
+    return true;
+}
+
 namespace {
 
 std::atomic<int> g_inUseWaitMs{5000};
@@ -237,103 +256,264 @@ std::string Resolved(const std::string& path) {
 
 namespace {
 
-// A connection that holds a replace's target with one of the keys that may open it, from before
-// the new file is written until it has the name; closed after the rename.
-struct KeyedHolder {
-    sqlite3* db = nullptr;
-    bool wasWal = false;
-    bool done = false;
+bool ExecSql(sqlite3* db, const std::string& sql) {
+    return Lumstore::SQLCipher().exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
-    ~KeyedHolder() {
-        if (db == nullptr) return;
-        // A replace that failed after the old file left WAL mode puts it back.
-        if (wasWal && !done) {
-            Lumstore::SQLCipher().exec(db, "PRAGMA main.journal_mode = WAL;", nullptr, nullptr,
-                                       nullptr);
+bool IsBusyCode(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// The rows of a query, each as its columns' texts.
+bool Rows(sqlite3* db, const char* sql, std::vector<std::vector<std::string>>& rows) {
+    rows.clear();
+    sqlite3_stmt* statement = nullptr;
+    if (Lumstore::SQLCipher().prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    int step;
+    while ((step = Lumstore::SQLCipher().step(statement)) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int column = 0; column < Lumstore::SQLCipher().column_count(statement); ++column) {
+            const unsigned char* text = Lumstore::SQLCipher().column_text(statement, column);
+            row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
         }
-        Lumstore::SQLCipher().close(db);
+        rows.push_back(std::move(row));
+    }
+    Lumstore::SQLCipher().finalize(statement);
+    return step == SQLITE_DONE;
+}
+
+std::string Quoted(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// A keyed connection on a replace's target, opened by the replace itself.
+struct TargetConnection {
+    sqlite3* db = nullptr;
+    std::string key;
+    ~TargetConnection() {
+        if (db != nullptr) Lumstore::SQLCipher().close(db);
     }
 
-    // InUse when another connection keeps the target for the whole wait; Done with db set when
-    // a key opened and held it; Failed (db null) when none opened it.
-    Result Hold(const std::string& target, const std::vector<std::string>& keys) {
-        // SQLite takes a file shorter than a page for an empty database, and holding it would
-        // write a header: only what has the size of a database is held so.
+    // Done with db set when one of keys opens the target; InUse when another connection keeps it
+    // (a hot journal it must roll back, an exclusive lock) for the whole wait; Failed when none
+    // opens it.
+    Result Open(const std::string& target, const std::vector<std::string>& keys) {
+        // SQLite takes a file shorter than a page for an empty database, and writing into it
+        // would make one: only what has the size of a database is opened so.
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 512 ||
             info.st_size % 512 != 0) {
             return Result::Failed;
         }
-        for (const std::string& key : keys) {
-            if (Lumstore::SQLCipher().open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE,
-                                              nullptr) == SQLITE_OK &&
-                (key.empty() || Lumstore::SQLCipher().key(
-                                    db, key.data(), static_cast<int>(key.size())) == SQLITE_OK)) {
-                // The exclusive lock is taken with a read of the first page: a wrong key fails.
-                const Result held = HoldExclusively(db);
-                if (held != Result::Failed) {
-                    if (held == Result::Done) return held;
-                    Lumstore::SQLCipher().close(db);
-                    db = nullptr;
-                    return held;
+        for (const std::string& tried : keys) {
+            int code =
+                Lumstore::SQLCipher().open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            if (code == SQLITE_OK && !tried.empty()) {
+                code = Lumstore::SQLCipher().key(db, tried.data(), static_cast<int>(tried.size()));
+            }
+            if (code == SQLITE_OK) {
+                Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+                // The key is proved by reading the first page.
+                if (ExecSql(db, "SELECT count(*) FROM sqlite_master;")) {
+                    key = tried;
+                    return Result::Done;
                 }
+                code = Lumstore::SQLCipher().errcode(db);
             }
             Lumstore::SQLCipher().close(db);
             db = nullptr;
+            if (IsBusyCode(code)) return Result::InUse;
         }
         return Result::Failed;
     }
+};
 
-    bool LeaveWal() { return DBFile::LeaveWal(db, wasWal); }
+// Runs one CREATE statement that a copy's schema holds. The copy may come from anywhere (an
+// imported file): SQLite reads only the first statement of each schema entry, and so does this,
+// refusing an entry with anything after it rather than running it.
+bool CreateFromSchema(sqlite3* db, const std::string& sql) {
+    const char* start = sql.c_str();
+    while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r') ++start;
+    if (strncasecmp(start, "CREATE", 6) != 0) return false;
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (Lumstore::SQLCipher().prepare_v2(db, start, -1, &statement, &tail) != SQLITE_OK) {
+        return false;
+    }
+    while (tail != nullptr &&
+           (*tail == ' ' || *tail == '\t' || *tail == '\n' || *tail == '\r' || *tail == ';')) {
+        ++tail;
+    }
+    const bool done = statement != nullptr && (tail == nullptr || *tail == '\0') &&
+                      Lumstore::SQLCipher().step(statement) == SQLITE_DONE;
+    Lumstore::SQLCipher().finalize(statement);
+    return done;
+}
+
+// Copies every row of table (quoted) from source into the same table of db's main database.
+bool CopyRows(sqlite3* source, sqlite3* db, const std::string& table) {
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    sqlite3_stmt* select = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    bool ok = api.prepare_v2(source, ("SELECT * FROM main." + table + ";").c_str(), -1, &select,
+                             nullptr) == SQLITE_OK;
+    const int columns = ok ? api.column_count(select) : 0;
+    if (ok) {
+        std::string sql = "INSERT INTO main." + table + " VALUES (";
+        for (int column = 0; column < columns; ++column) sql += column == 0 ? "?" : ", ?";
+        ok = api.prepare_v2(db, (sql + ");").c_str(), -1, &insert, nullptr) == SQLITE_OK;
+    }
+    int step = SQLITE_DONE;
+    while (ok && (step = api.step(select)) == SQLITE_ROW) {
+        for (int column = 0; ok && column < columns; ++column) {
+            ok = api.bind_value(insert, column + 1, api.column_value(select, column)) == SQLITE_OK;
+        }
+        ok = ok && api.step(insert) == SQLITE_DONE;
+        api.reset(insert);
+    }
+    ok = ok && step == SQLITE_DONE;
+    api.finalize(insert);
+    api.finalize(select);
+    return ok;
+}
+
+// Replaces everything db's main database holds by what source's holds, inside the write
+// transaction that db has open: SQLite's own lock, journal and commit, so that every other
+// connection sees an ordinary commit and a kill is SQLite's rollback. Object by object through a
+// second connection, not by SQLite's backup nor by attaching the copy: the backup cannot write
+// into a connection with an open transaction (a change that must be decided under the lock it is
+// made under, or made under a lock taken before the migration, cannot use it) and refuses a
+// target in WAL mode, or an encrypted one, whose page size differs from the copy's; an attached
+// copy cannot join a transaction that is already open.
+bool CopyContent(sqlite3* source, sqlite3* db) {
+    std::vector<std::vector<std::string>> rows;
+    // Views first: a view may name a table. Indexes and triggers go with their tables.
+    if (!Rows(db,
+              "SELECT type, name FROM main.sqlite_master WHERE type IN ('view', 'table') AND "
+              "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type = 'table';",
+              rows)) {
+        return false;
+    }
+    for (const auto& row : rows) {
+        if (!ExecSql(db, "DROP " + std::string(row[0] == "view" ? "VIEW" : "TABLE") + " main." +
+                             Quoted(row[1]) + ";")) {
+            return false;
+        }
+    }
+    if (!Rows(source,
+              "SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+              "'sqlite\\_%' ESCAPE '\\' AND sql IS NOT NULL ORDER BY rowid;",
+              rows)) {
+        return false;
+    }
+    for (const auto& row : rows) {
+        if (!CreateFromSchema(db, row[1]) || !CopyRows(source, db, Quoted(row[0]))) return false;
+    }
+    // AUTOINCREMENT counters as the copy has them, not as the inserts above left them.
+    if (!Rows(source, "SELECT name FROM main.sqlite_master WHERE name = 'sqlite_sequence';",
+              rows)) {
+        return false;
+    }
+    if (!rows.empty() && (!ExecSql(db, "DELETE FROM main.sqlite_sequence;") ||
+                          !CopyRows(source, db, "sqlite_sequence"))) {
+        return false;
+    }
+    if (!Rows(source,
+              "SELECT sql FROM main.sqlite_master WHERE type IN ('index', 'trigger', 'view') AND "
+              "sql IS NOT NULL ORDER BY rowid;",
+              rows)) {
+        return false;
+    }
+    for (const auto& row : rows) {
+        if (!CreateFromSchema(db, row[0])) return false;
+    }
+    return Rows(source, "PRAGMA main.user_version;", rows) && !rows.empty() &&
+           ExecSql(db, "PRAGMA main.user_version = " + rows[0][0] + ";");
+}
+
+// The finished database at path, keyed with key, read by a connection of its own.
+struct SourceConnection {
+    sqlite3* db = nullptr;
+    ~SourceConnection() {
+        if (db != nullptr) Lumstore::SQLCipher().close(db);
+    }
+    bool Open(const std::string& path, const std::string& key) {
+        // Read and write: a read-only connection cannot read a WAL database without its -shm.
+        return Lumstore::SQLCipher().open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+                   SQLITE_OK &&
+               (key.empty() || Lumstore::SQLCipher().key(
+                                   db, key.data(), static_cast<int>(key.size())) == SQLITE_OK) &&
+               ExecSql(db, "BEGIN; SELECT count(*) FROM sqlite_master;");
+    }
+};
+
+// Puts the finished database at source (keyed with key) in place of db's main database in one
+// write transaction: begun here (BEGIN IMMEDIATE, within the bounded wait), or already begun by
+// the caller (begun). unchanged is asked under the write lock before anything is changed.
+Result CopyInto(sqlite3* db, const std::string& source, const std::string& key,
+                const std::function<bool(sqlite3*)>& unchanged, bool begun) {
+    const auto fail = [db] {
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    };
+    struct Transaction {
+        sqlite3* db;
+        bool open;
+        ~Transaction() {
+            if (open) ExecSql(db, "ROLLBACK;");
+        }
+    } transaction{db, begun};
+    SourceConnection copy;
+    if (!copy.Open(source, key)) return Result::Failed;
+    if (!begun) {
+        if (!ExecSql(db, "BEGIN IMMEDIATE;")) return fail();
+        transaction.open = true;
+    }
+    // Reading takes the newest state of the file: what unchanged compares.
+    if (!ExecSql(db, "SELECT count(*) FROM main.sqlite_master;")) return fail();
+    if (unchanged && !unchanged(db)) return Result::Changed;
+    if (!CopyContent(copy.db, db)) return fail();
+    // In rollback mode the commit waits (busy timeout) for readers to finish; one that outlasts
+    // the wait leaves the transaction open, and it is rolled back.
+    if (!ExecSql(db, "COMMIT;")) return fail();
+    transaction.open = false;
+    return Result::Done;
+}
+
+// Puts a connection that left WAL mode back into it unless the replace went through.
+struct WalBack {
+    sqlite3* db = nullptr;
+    bool wasWal = false;
+    bool done = false;
+    ~WalBack() {
+        if (db != nullptr && wasWal && !done) ExecSql(db, "PRAGMA main.journal_mode = WAL;");
+    }
 };
 
 }  // namespace
 
 Result Replace(const std::string& requested, const Steps& steps) {
-    // The order of the steps makes a kill between any two of them harmless: at every point the
-    // target's name, with what lies beside it, stands for the complete old content or for the
-    // complete new one, and a fresh opener sees one of the two.
-    //  1. hold the target (SQLite's own lock: the caller's connection, or CDatabaseLock), so that
-    //     no connection reads or writes it until the new file has its name; another process that
-    //     keeps it makes the replace fail here, before anything is written. With unchangedSince
-    //     the held target must still have that stamp, or nothing is done (Result::Changed);
-    //  2. write the new file beside the target, flush it and check it;
-    //  3. give it the target's owner, group and mode;
-    //  4. settle the target's sidecars (SettleSidecars): roll a hot journal back, carry the
-    //     committed frames of the -wal into the main file, flush it, and only then remove the
-    //     -wal, -journal and -shm. While the target is held no connection has them open, and
-    //     until the main file is flushed they are still there to complete it. A caller whose
-    //     connection holds the target has carried every frame into the main file itself;
-    //  5. rename the new file over the target and flush the folder.
-    // Nothing is moved aside, so nothing is ever given back: a kill up to 5 leaves the old file
-    // whole, from 5 on the new one, with nothing of the old one where SQLite looks.
-    //
-    // When a leftover may stand in for the target (a migrated copy, made from the target as it
-    // was then), it does so only while the target is unchanged since the step that made it; else
-    // it is discarded and the work starts again from the live file. "Unchanged" is the stamp
-    // (StampOf), taken while the target was held and compared while it is held again: the same
-    // main file and -wal (device, inode), of the same size and times, with the same first page
-    // and -wal header. It reads nothing through a key, so it serves for any key; a commit in
-    // rollback mode rewrites the first page (its change counter), one in WAL mode grows or
-    // resets the -wal.
     const std::string target = Resolved(requested);
     RemoveStaleTemporaries(target);
-    KeyedHolder keyed;
-    std::unique_ptr<CDatabaseLock> lock;
-    if (!steps.targetHeld) {
-        const Result held = keyed.Hold(target, steps.targetKeys);
-        if (held == Result::InUse) return Result::InUse;
-        if (keyed.db == nullptr) {
-            lock.reset(new CDatabaseLock(target));
-            if (lock->IsInUse()) return Result::InUse;
-        }
-        sqlite3_file* file = keyed.db != nullptr ? FileOf(keyed.db) : lock->File();
-        if (!steps.unchangedSince.empty() && StampOf(target, file) != steps.unchangedSince) {
-            return Result::Changed;
-        }
-    }
 
-    // A finished file is moved beside the target first, so that the rename below stays in the
+    // The target as a connection sees it: the caller's, or one that a known key opens.
+    TargetConnection opened;
+    sqlite3* db = steps.connection;
+    std::string dbKey = steps.connectionKey;
+    if (db == nullptr && !steps.targetKeys.empty()) {
+        if (opened.Open(target, steps.targetKeys) == Result::InUse) return Result::InUse;
+        db = opened.db;
+        dbKey = opened.key;
+    }
+    // SQLCipher re-keys in place between keys, but cannot encrypt a plain database or decrypt
+    // an encrypted one: that change, and a file kept aside whole, still rename.
+    const bool inPlace = db != nullptr && steps.database && steps.keepOldAs.empty() &&
+                         (steps.keepTargetKey || dbKey.empty() == steps.key.empty());
+
+    // A finished file is moved beside the target first, so that a rename below stays in the
     // target's folder; on failure it goes back where it was.
     std::string temp;
     const int fd =
@@ -347,14 +527,16 @@ Result Replace(const std::string& requested, const Steps& steps) {
     } held{fd};
 
     // Removes the temporary file (and a journal that a writer may have left), or puts the
-    // finished file back, on every way out but the rename.
+    // finished file back, on every way out but a rename; a finished file that went in place is
+    // used up.
     struct Cleanup {
         const std::string& path;
         const std::string& ready;
         bool armed = true;
+        bool usedUp = false;
         ~Cleanup() {
             if (!armed) return;
-            if (ready.empty()) {
+            if (ready.empty() || usedUp) {
                 RemoveDatabase(path);
             } else {
                 ::rename(path.c_str(), ready.c_str());
@@ -365,6 +547,42 @@ Result Replace(const std::string& requested, const Steps& steps) {
     if (steps.write && !steps.write(temp)) return Result::Failed;
     if (!Sync(temp)) return Result::Failed;
     if (steps.verify && !steps.verify(temp)) return Result::Failed;
+
+    // A transaction of the caller's can only take the content in place.
+    if (steps.inTransaction && !inPlace) return Result::Failed;
+    if (inPlace) {
+        const Result copied = CopyInto(db, temp, steps.key, steps.unchanged, steps.inTransaction);
+        if (copied != Result::Done) return copied;
+        cleanup.usedUp = true;
+        if (!steps.keepTargetKey && dbKey != steps.key) {
+            // Its own transaction: a kill before it leaves the new content under the old key,
+            // which still opens it, and the next run re-keys it.
+            const Result rekeyed = ReKey(db, target, steps.key);
+            if (rekeyed != Result::Done) {
+                FUNDRA_LOG_ERROR("%s: the new content is in place, the new key is not",
+                                 protocol::json::TextForLog(target).c_str());
+                return rekeyed;
+            }
+        }
+        return Result::Done;
+    }
+
+    // Renamed over. A connection still open on the old file after the rename writes into that
+    // file, never into the new one: the old file is held first (exclusively through a keyed
+    // connection, which in WAL mode needs every other connection gone, or by SQLite's lock alone)
+    // and leaves WAL mode, so that a waiting writer finds a moved rollback-mode file and SQLite
+    // refuses its write; its -wal and -journal are carried into it before they go.
+    std::unique_ptr<CDatabaseLock> lock;
+    WalBack walBack;
+    if (db != nullptr) {
+        const Result holding = HoldExclusively(db);
+        if (holding != Result::Done)
+            return holding == Result::InUse ? Result::InUse : Result::Failed;
+        if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
+    } else {
+        lock.reset(new CDatabaseLock(target));
+        if (lock->IsInUse()) return Result::InUse;
+    }
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         // By name: write may have put a file of its own there (a replace of its own).
@@ -375,27 +593,46 @@ Result Replace(const std::string& requested, const Steps& steps) {
         Lumstore::CloseFile(written);
         if (!synced) return Result::Failed;
     }
-    if (steps.beforeRename && !steps.beforeRename()) return Result::Failed;
-    if (keyed.db != nullptr && !keyed.LeaveWal()) return Result::Failed;
+    if (db != nullptr) {
+        walBack.db = db;
+        if (!LeaveWal(db, walBack.wasWal)) return Result::Failed;
+    }
     if (!SettleSidecars(target, lock && lock->IsHeld() ? lock->File() : nullptr)) {
         return Result::Failed;
     }
-    if (!steps.keepOldAs.empty() && ::link(target.c_str(), steps.keepOldAs.c_str()) != 0) {
-        return Result::Failed;
+    if (!steps.keepOldAs.empty() && KindOf(target) != Kind::Missing) {
+        // A second link under a temporary name, then renamed over what an earlier replace kept:
+        // the target never goes missing, and one old copy is kept, not one per run.
+        const std::string aside = temp + ".aside";
+        if (::link(target.c_str(), aside.c_str()) != 0) return Result::Failed;
+        const bool kept = ::rename(aside.c_str(), steps.keepOldAs.c_str()) == 0;
+        // Gone after the rename, unless keepOldAs already named the same file (a rename between
+        // two links of one file changes nothing).
+        ::unlink(aside.c_str());
+        if (!kept) return Result::Failed;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) return Result::Failed;
     cleanup.armed = false;
-    keyed.done = true;
+    walBack.done = true;
     SyncFolderOf(target);
     return Result::Done;
 }
 
+Result ReKey(sqlite3* db, const std::string& path, const std::string& key) {
+    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+    if (!ExecSql(db, "BEGIN EXCLUSIVE;")) {
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    }
+    // Within a transaction already begun, the re-key commits its own writes (or rolls them
+    // back); this ends the transaction begun here.
+    Lumstore::SQLCipher().rekey(db, key.data(), static_cast<int>(key.size()));
+    ExecSql(db, "COMMIT;");
+    SourceConnection check;
+    return check.Open(path, key) ? Result::Done : Result::Failed;
+}
+
 std::string AsideName(const std::string& path, const std::string& reason) {
-    const std::string base = path + "." + reason;
-    std::string name = base;
-    struct stat info {};
-    for (int n = 2; ::lstat(name.c_str(), &info) == 0; ++n) name = base + "." + std::to_string(n);
-    return name;
+    return path + "." + reason;
 }
 
 void RemoveDatabase(const std::string& path) {
@@ -483,20 +720,10 @@ CDatabaseLock::CDatabaseLock(const std::string& path) : m_path(path) {
     for (;;) {
         auto* file = static_cast<sqlite3_file*>(std::calloc(1, static_cast<size_t>(vfs->szOsFile)));
         int flags = 0;
-        const Lumstore::CInUseWatch watch;
         if (file == nullptr ||
             vfs->xOpen(vfs, m_path.c_str(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE,
                        &flags) != SQLITE_OK) {
             std::free(file);
-            // Another SQLite of this process has it open, which no lock would show.
-            if (watch.Refused()) {
-                if (Clock::now() < deadline) {
-                    Pause();
-                    continue;
-                }
-                m_inUse = true;
-                return;
-            }
             // A file that cannot be opened for writing takes no writer's lock, and no writer
             // of this user can commit into it: the replace goes on, or fails by itself.
             return;
@@ -549,10 +776,6 @@ CDatabaseLock::~CDatabaseLock() {
 
 namespace {
 
-bool Exec(sqlite3* db, const char* sql) {
-    return Lumstore::SQLCipher().exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 std::string TextValue(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     std::string value;
@@ -565,19 +788,15 @@ std::string TextValue(sqlite3* db, const char* sql) {
     return value;
 }
 
-bool IsBusy(sqlite3* db) {
-    const int code = Lumstore::SQLCipher().errcode(db);
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
 }  // namespace
 
 Result HoldExclusively(sqlite3* db) {
     Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
-    if (!Exec(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
+    if (!ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
     // In exclusive locking mode the lock a transaction takes is kept after it ends.
-    if (!Exec(db, "BEGIN EXCLUSIVE;")) return IsBusy(db) ? Result::InUse : Result::Failed;
-    if (!Exec(db, "COMMIT;")) return Result::Failed;
+    if (!ExecSql(db, "BEGIN EXCLUSIVE;"))
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    if (!ExecSql(db, "COMMIT;")) return Result::Failed;
     return Result::Done;
 }
 
@@ -595,24 +814,6 @@ bool LeaveWal(sqlite3* db, bool& wasWal) {
     // Checkpoints every frame into the main file and removes the -wal; the header then says
     // rollback mode, so that a connection still open on this file never writes a -wal again.
     return TextValue(db, "PRAGMA main.journal_mode = DELETE;") == "delete";
-}
-
-Result HoldAgainstWriters(sqlite3* db) {
-    // Back to normal locking: the next read lets the exclusive lock go, then a write
-    // transaction takes the writer's lock, which readers share.
-    if (!Exec(db, "PRAGMA main.locking_mode = NORMAL;") ||
-        !Exec(db, "SELECT count(*) FROM sqlite_master;")) {
-        return Result::Failed;
-    }
-    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
-    if (!Exec(db, "BEGIN IMMEDIATE;")) return IsBusy(db) ? Result::InUse : Result::Failed;
-    int moved = 0;
-    Lumstore::SQLCipher().file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-    if (moved != 0 || TextValue(db, "PRAGMA main.journal_mode;") == "wal") {
-        Exec(db, "ROLLBACK;");
-        return Result::InUse;
-    }
-    return Result::Done;
 }
 
 CFileLock::CFileLock(const std::string& path) {

@@ -1,8 +1,11 @@
 #pragma once
 
-// File handling that loses nothing: every file the database tools write is built in a temporary
-// file beside its target, flushed to disk, checked, and only then renamed over the target. A
-// failure at any point (or a crash) leaves the previous target as it was.
+// How the database tools change files that other connections may hold. A database that a known
+// key opens is changed through SQLite, in place, in one write transaction under SQLite's own locks
+// and journal: every other connection, in this process or another, sees an ordinary commit, and a
+// kill at any point is SQLite's own rollback. Only a file that no known key opens (none there,
+// damaged, no database, another key) is replaced by a new file under its name: that file is built
+// beside it, flushed, checked, and only then renamed over it.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,41 +24,55 @@ enum class Kind { Missing, Empty, File, Other };
 Kind KindOf(const std::string& path);
 
 // How a replace ended. InUse: another connection kept the target's SQLite lock for the whole
-// bounded wait; nothing was changed. Changed: the target no longer has the stamp the caller
-// asked for (Steps::unchangedSince); nothing was changed.
+// bounded wait; nothing was changed. Changed: Steps::unchanged said no; nothing was changed.
 enum class Result { Done, Failed, InUse, Changed };
 
 // The steps of Replace. write fills the temporary file (it exists and is empty when write starts;
-// write may throw); verify, when given, must accept the flushed file; beforeRename, when given,
-// runs last with the target held, just before the rename. When keepOldAs is not empty, the file
-// that target names is first kept under that name (a second link, so target never goes missing).
-// targetHeld: the caller already holds the target's SQLite lock (through its own connection).
-// ready: a finished file that takes the temporary file's place (write is then not needed); it
-// must lie on the target's file system, and stays where it was when the replace fails.
-// unchangedSince: when not empty, the replace goes on only while the target, once held, still has
-// this stamp (StampOf); a finished file made from an older state of the target never replaces a
-// newer one.
+// write may throw); verify, when given, must accept the flushed file. key: the key (plain when
+// empty) of a database that write writes. ready: a finished file that takes the temporary file's
+// place (write is then not needed); it must lie on the target's file system; it is used up by a
+// replace that is done, and stays where it was when the replace fails.
 struct Steps {
     std::function<bool(const std::string& temp)> write;
     std::string ready;
     std::function<bool(const std::string& temp)> verify;
-    std::function<bool()> beforeRename;
-    std::string keepOldAs;
-    bool targetHeld = false;
-    std::string unchangedSince;
-    // Keys (empty: plain) that may open the target. The first that does holds it through a
-    // keyed connection, which takes it out of WAL mode just before the rename (a connection
-    // that waits for the lock then finds a moved rollback-mode file, whose writes SQLite
-    // refuses). With none, CDatabaseLock holds it, and its frames are carried into its main
-    // file without a key (SettleSidecars).
+    // The new content is a database keyed with key. Where one of targetKeys opens the target,
+    // the content is copied into it in place (one write transaction) and the target is then
+    // re-keyed to key; only a change between plain and encrypted, which SQLCipher cannot make
+    // in place, still renames.
+    bool database = false;
+    std::string key;
+    // A target that opens in place keeps its own key (an import: any of the known keys serves).
+    bool keepTargetKey = false;
+    // Keys (empty: plain) that may open the target.
     std::vector<std::string> targetKeys;
+    // The caller's own connection on the target, keyed with connectionKey: used instead of
+    // opening one, so that unchanged can compare what that connection saw before.
+    sqlite3* connection = nullptr;
+    std::string connectionKey;
+    // That connection has a write transaction open on the target (BEGIN IMMEDIATE): the content
+    // goes in place within it, and the replace commits it (or rolls it back).
+    bool inTransaction = false;
+    // Asked with the target's write lock held, before anything of it is changed: false leaves it
+    // as it is (Result::Changed). Needs a connection on the target.
+    std::function<bool(sqlite3* target)> unchanged;
+    // A target that is renamed over (the content goes in no other way) is first kept under this
+    // name, replacing what an earlier replace kept there: at most one old copy per name.
+    std::string keepOldAs;
 };
 
-// Writes target through a temporary file beside what target names (symbolic links are followed:
-// the link stays, its target is replaced). The replacement keeps the owner, group and mode of the
-// file it replaces; a new file gets the mode that the umask gives. The temporary file is removed
-// on every failure.
+// Writes target (symbolic links are followed: the link stays, what it names is changed). In place
+// the file keeps everything of its own; a file renamed over it takes the owner, group and mode of
+// the file it replaces, and a new file gets the mode that the umask gives. The temporary file is
+// removed on every way out.
 Result Replace(const std::string& target, const Steps& steps);
+
+// Re-keys the database that db has open (its main file at path) to key, in place: SQLCipher's
+// re-key, every page written again in one write transaction, the write lock taken first within
+// the bounded wait (InUse otherwise). The re-key reports no failure of its own, so the new key is
+// read back through a connection of its own (Failed when it does not open the file). Afterwards
+// db serves only to be closed: a failed re-key may leave it with both keys.
+Result ReKey(sqlite3* db, const std::string& path, const std::string& key);
 
 // What path names once symbolic links are followed (the path itself when it is no link).
 std::string Resolved(const std::string& path);
@@ -68,8 +85,7 @@ void SetInUseWaitMs(int ms);
 // Holds SQLite's exclusive lock on the database file at path for the object's life, through
 // SQLite's own file layer, so that connections of this process and of others see it. Nothing is
 // read: a database of any key, or no database at all, can be held. Waits up to InUseWaitMs; a
-// missing file is not held and not in use. A file that another SQLite of this process has open is
-// in use for as long as it keeps it open (Lumstore/SQLCipher.h).
+// missing file is not held and not in use.
 class CDatabaseLock {
 public:
     explicit CDatabaseLock(const std::string& path);
@@ -101,17 +117,9 @@ bool LeaveWal(sqlite3* db, bool& wasWal);
 // Whether the open connection's main database is in WAL mode.
 bool IsWal(sqlite3* db);
 
-// The mark beside a database (its path with links followed) that is there while an operation
-// has taken it out of WAL mode and not yet put its replacement in place. Every operation that
-// takes a database out of WAL mode writes it first and every one that gives the database back
-// honours it, so that a kill of one is mended by whichever runs next.
+// The mark that older versions left beside a database (its path with links followed) while an
+// operation had taken it out of WAL mode: the next operation gives the database its WAL mode back.
 std::string WalMarkOf(const std::string& database);
-
-// Trades an exclusive hold (out of WAL mode) for one that keeps only writers out, so that other
-// connections of this process may read the database while db holds it: a write transaction
-// that db keeps open. InUse when another connection writes, or put the database back into WAL
-// mode, for the whole wait, or when the file was replaced meanwhile.
-Result HoldAgainstWriters(sqlite3* db);
 
 // A regular file opened for reading beside SQLite, through the guard of the library's SQLite:
 // never opened while another SQLite of the process has it open (Lumstore::CInUseWatch sees the
@@ -140,6 +148,9 @@ private:
 // Byte copy of the regular file source into the existing file target, flushed to disk.
 bool CopyContents(const std::string& source, const std::string& target);
 
+// Whether the regular files a and b hold the same bytes (false when either cannot be read).
+bool SameContents(const std::string& a, const std::string& b);
+
 // Flushes a file, or the folder that holds path (so that a rename in it is durable).
 bool Sync(const std::string& path);
 bool SyncFolderOf(const std::string& path);
@@ -147,36 +158,22 @@ bool SyncFolderOf(const std::string& path);
 // Renames path and flushes the folder; false when nothing was renamed.
 bool Rename(const std::string& from, const std::string& to);
 
-// A free name beside path that says why the file was set aside: path + "." + reason, with a
-// number added while that name is taken. The library never deletes files named so.
+// The name beside path that says why a file was set aside: path + "." + reason. A file set aside
+// there replaces the one an earlier run set aside, so that copies never pile up.
 std::string AsideName(const std::string& path, const std::string& reason);
 
 // The files beside a database that SQLite reads together with it.
 extern const char* const kSidecars[3];
 
-// What says that the database at path has not changed: the identity, size and times of the main
-// file and of its -wal, and a hash of the main file's first 64 KiB (its first page, whose change
-// counter every commit in rollback mode moves) and of the -wal's header (which every reset of
-// the -wal renews). It reads no page through a key, so it serves for a database of any key.
-// file: the main file opened by SQLite's file layer and held (CDatabaseLock::File, or the file of
-// a connection that holds it), through which it is read; empty when the file is missing.
-std::string StampOf(const std::string& path, sqlite3_file* file);
-
-// The file of an open connection's main database, as SQLite's file layer opened it.
-sqlite3_file* FileOf(sqlite3* db);
-
-// Makes the main file of a held database complete by itself, so that its -wal, -journal and -shm
-// can go: a hot journal left by a killed writer is rolled back into it, the committed frames of
-// its -wal are carried into it (the same byte copies that SQLite's own recovery and checkpoint
-// make, so that no key is needed), it is flushed, and only then are the sidecars removed. A kill
-// at any point leaves sidecars that still complete what the main file holds. file: the held main
-// file (CDatabaseLock::File); null when the caller's connection holds it, and then a -wal with
-// committed frames or a hot journal is refused (false), since that connection reads them.
+// Makes the main file of a held database that is about to be renamed over complete by itself, so
+// that its -wal, -journal and -shm can go (and never complete the new file): a hot journal left by
+// a killed writer is rolled back into it, the committed frames of its -wal are carried into it (the
+// same byte copies that SQLite's own recovery and checkpoint make, so that no key is needed), it is
+// flushed, and only then are the sidecars removed. A kill at any point leaves sidecars that still
+// complete what the main file holds. file: the held main file (CDatabaseLock::File); null when the
+// caller's connection holds it, and then a -wal with committed frames or a hot journal is refused
+// (false), since that connection reads them.
 bool SettleSidecars(const std::string& path, sqlite3_file* file);
-
-// Writes a small file whole (through a temporary file, flushed, renamed) and reads it back.
-bool WriteSmallFile(const std::string& path, const std::string& contents);
-bool ReadSmallFile(const std::string& path, std::string& contents);
 
 // Removes a database file we own together with its journal, so that a stale journal is never
 // rolled back into a new file that later takes the same name.

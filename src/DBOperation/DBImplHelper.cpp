@@ -3,6 +3,7 @@
 #include <Kovrel/DBOperation/DBParser.h>
 #include <Kovrel/JSONStruct/LogText.h>
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -41,9 +42,12 @@ bool DatabaseLibraryLoads() {
 }
 
 // Whether the file at path is a regular file that can be read: what an import needs of its
-// source.
+// source. Asked of the file system, not by opening it: a descriptor of the package's own on a
+// database that SQLite holds could drop SQLite's locks.
 bool CanBeRead(const std::string& path) {
-    return DBFile::CReadOnlyFile(path).IsOpen();
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), R_OK) == 0;
 }
 
 // Whether the file begins with the header of a plain database.
@@ -102,19 +106,39 @@ bool SetWal(const std::string& path, const std::string& key) {
     }
 }
 
+// What changes whenever another connection commits to the database db has open; -1 when it
+// cannot be read.
+long long DataVersion(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    long long version = -1;
+    if (Lumstore::SQLCipher().prepare_v2(db, "PRAGMA main.data_version;", -1, &statement,
+                                         nullptr) == SQLITE_OK &&
+        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
+        version = Lumstore::SQLCipher().column_int64(statement, 0);
+    }
+    Lumstore::SQLCipher().finalize(statement);
+    return version;
+}
+
 // Writes target as a copy of the zore copy: plain when there is no static key, else encrypted
-// with it. The copy replaces target only when it is complete and opens with that key; with
-// keepOldAs the file it replaces is kept under that name.
+// with it, read through SQLite. The copy is checked first (it must open with that key); a target
+// that a known key opens then takes its content in place, any other is replaced by it. With
+// keepOldAs the file it replaces is kept whole under that name.
 DBFile::Result CopyBenchmark(const std::string& benchmark, const std::string& target,
                              const std::string& staticKey,
                              const std::string& keepOldAs = std::string()) {
     DBFile::Steps steps;
     steps.write = [&](const std::string& temp) {
-        if (staticKey.empty()) return DBFile::CopyContents(benchmark, temp);
+        if (staticKey.empty()) {
+            CopyDatabase(benchmark, std::string(), temp);
+            return true;
+        }
         return CopyAndEncryptDB(staticKey.c_str(), static_cast<unsigned int>(staticKey.size()),
                                 benchmark.c_str(), temp.c_str());
     };
     steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
+    steps.database = true;
+    steps.key = staticKey;
     steps.keepOldAs = keepOldAs;
     steps.targetKeys = OwnKeys(staticKey);
     try {
@@ -124,20 +148,15 @@ DBFile::Result CopyBenchmark(const std::string& benchmark, const std::string& ta
     }
 }
 
-// Puts a finished work copy in place of the database: renamed beside it and then over it, so that
-// the last rename stays within the database's folder; copied there when the two lie on different
-// file systems. It must open with its key first. targetHeld: the caller's connection holds the
-// database. unchangedSince: the stamp the database must still have (Result::Changed otherwise).
+// Puts a finished copy that an older version left in place of a database that is gone: renamed
+// beside it and then over it, so that the last rename stays within the database's folder; copied
+// there when the two lie on different file systems. It must open with its key first.
 DBFile::Result PutInPlace(const std::string& finished, const std::string& database,
-                          const std::string& staticKey, bool targetHeld,
-                          const std::string& unchangedSince = std::string()) {
+                          const std::string& staticKey) {
     if (!OpensWith(finished, staticKey)) return DBFile::Result::Failed;
     DBFile::Steps steps;
     steps.ready = finished;
     steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
-    steps.targetHeld = targetHeld;
-    steps.unchangedSince = unchangedSince;
-    steps.targetKeys = OwnKeys(staticKey);
     DBFile::Result result = DBFile::Replace(database, steps);
     if (result != DBFile::Result::Failed || DBFile::KindOf(finished) == DBFile::Kind::Missing) {
         return result;
@@ -227,18 +246,13 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     // "maintain/" + name is where a single import puts its database: the check's own copies
     // carry a suffix, so that no check ever takes an imported database for its work.
     const std::string workCopy = folder + "maintain/" + name + ".migrating";
-    // The work copy is renamed to this once its migration has finished; a work copy under its
-    // own name is unfinished and never stands in for the database.
+    // Older versions renamed a finished migration to this, with the state of the database it was
+    // migrated from in a stamp beside it, and put it in place by a rename.
     const std::string finishedCopy = folder + "maintain/" + name + ".migrated";
-
-    // The stamp (DBFile::StampOf) of the database that the finished copy was migrated from,
-    // written before the copy gets its name: the copy stands in for the database only while the
-    // database still has it.
     const std::string finishedFrom = finishedCopy + "-from";
-    // There while a migration (or a re-key) has taken a WAL database out of WAL mode: the mode
-    // the migrated database gets, also when a kill stopped the operation that took it out.
+    // There while an older version had taken the database out of WAL mode: it gets the mode
+    // back. Older checks still kept the mark in "maintain/".
     const std::string walMark = DBFile::WalMarkOf(database);
-    // Where checks of older versions kept that mark.
     const std::string oldWalMark = folder + "maintain/" + name + ".was-wal";
 
     if (!DatabaseLibraryLoads()) {
@@ -278,33 +292,28 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     const std::string staticKey = StaticKey();
     bool restored = false;
     if (DBFile::KindOf(finishedCopy) != DBFile::Kind::Missing) {
-        // A finished copy holds the database as it was when it was migrated. It takes the
-        // database's place only while the database has not changed since, or is gone (the copy
-        // is then all there is); otherwise it is discarded and the migration is done again from
-        // the live database. A copy without a stamp cannot show that it is current.
-        std::string from;
-        DBFile::ReadSmallFile(finishedFrom, from);
-        const bool gone = DBFile::KindOf(database) == DBFile::Kind::Missing;
-        const DBFile::Result put =
-            gone || !from.empty()
-                ? PutInPlace(finishedCopy, database, staticKey, false, gone ? std::string() : from)
-                : DBFile::Result::Changed;
-        switch (put) {
-            case DBFile::Result::Done:
-                restored = true;
-                break;
-            case DBFile::Result::Changed:
-                FUNDRA_LOG_WARN("%s changed after %s was migrated from it: migrating it again",
-                                protocol::json::TextForLog(database).c_str(),
-                                protocol::json::TextForLog(finishedCopy).c_str());
-                DBFile::RemoveDatabase(finishedCopy);
-                break;
-            case DBFile::Result::InUse:
-                error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
-                return false;
-            case DBFile::Result::Failed:
-                error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
-                return false;
+        // Such a version replaced the database only by that rename, so the database beside a
+        // finished copy is whole: the copy stands in for it only where it is gone; otherwise it
+        // is discarded and the migration is done again from the live database, which may have
+        // been committed to since.
+        if (DBFile::KindOf(database) == DBFile::Kind::Missing) {
+            switch (PutInPlace(finishedCopy, database, staticKey)) {
+                case DBFile::Result::Done:
+                    restored = true;
+                    break;
+                case DBFile::Result::InUse:
+                    error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
+                    return false;
+                case DBFile::Result::Failed:
+                case DBFile::Result::Changed:
+                    error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
+                    return false;
+            }
+        } else {
+            FUNDRA_LOG_WARN("%s was left by an interrupted migration: migrating %s again",
+                            protocol::json::TextForLog(finishedCopy).c_str(),
+                            protocol::json::TextForLog(database).c_str());
+            DBFile::RemoveDatabase(finishedCopy);
         }
     }
     if (DBFile::KindOf(finishedFrom) != DBFile::Kind::Missing) {
@@ -384,75 +393,111 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         if (!restored && !(key.empty() && plain)) return current();
     }
 
-    // From before the migration reads the database until the migrated copy has its name, this
-    // connection holds it: first exclusively, to carry a WAL into the main file and leave WAL
-    // mode while no other connection has it open; then against writers only, so that the
-    // migration (a connection of this process) can read it while no other one commits a row
-    // that the copy would miss.
+    // The migrated copy replaces the database only while no other connection has committed to it
+    // since the migration began to read it: this connection's view of the database (its data
+    // version) is taken before the migration and compared under the write lock of the
+    // transaction that puts the copy in place. The database is not held meanwhile: the
+    // migration (a connection of this process or of the host) reads it as any reader would.
     Lumstore::CSQLite3Conn holder;
     const std::string& openKey = restored ? key : std::string();
     const bool encrypted = restored ? !key.empty() : !plain;
-    DBFile::Result held = DBFile::Result::Failed;
-    bool wasWal = markedWal;
-    bool leftWal = false;
+    const std::string heldKey = restored ? key : plain ? std::string() : staticKey;
+    long long seen = -1;
+    bool wal = markedWal;
     try {
         holder.Open(database, encrypted, openKey);
-        held = DBFile::HoldExclusively(holder.Handle());
-        // The mark is on disk before the mode changes.
-        if (held == DBFile::Result::Done && !markedWal && DBFile::IsWal(holder.Handle()) &&
-            !DBFile::WriteSmallFile(walMark, "wal\n")) {
-            held = DBFile::Result::Failed;
-        }
-        if (held == DBFile::Result::Done && !DBFile::LeaveWal(holder.Handle(), leftWal)) {
-            held = DBFile::Result::Failed;
-        }
-        wasWal = wasWal || leftWal;
-        if (held == DBFile::Result::Done) held = DBFile::HoldAgainstWriters(holder.Handle());
-    } catch (const Lumstore::CSQlite3Error& error) {
-        held = error.GetErrorCode() == SQLITE_BUSY ? DBFile::Result::InUse : DBFile::Result::Failed;
-    }
-    // A check that gives up leaves the database in the mode it found it in.
-    const auto giveUp = [&](const QString& why) {
-        if (!why.isEmpty()) error = why;
-        if (wasWal && holder.IsOpen()) {
-            try {
-                holder.Execute("ROLLBACK; PRAGMA main.journal_mode = WAL;");
-                ::unlink(walMark.c_str());
-            } catch (const Lumstore::CSQlite3Error&) {
-            }
-        }
+        Lumstore::SQLCipher().busy_timeout(holder.Handle(), DBFile::InUseWaitMs());
+        seen = DataVersion(holder.Handle());
+        wal = wal || DBFile::IsWal(holder.Handle());
+    } catch (const Lumstore::CSQlite3Error& failure) {
+        error = (failure.GetErrorCode() & 0xff) == SQLITE_BUSY
+                    ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
+                    : QObject::tr("FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead");
         return false;
-    };
-    if (held != DBFile::Result::Done) {
-        return giveUp(held == DBFile::Result::InUse
-                          ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
-                          : QObject::tr("FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead"));
+    }
+    if (seen < 0) {
+        error = QObject::tr("FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead");
+        return false;
     }
 
-    if (CopyBenchmark(benchmark, workCopy, staticKey) != DBFile::Result::Done) {
-        return giveUp(QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied"));
-    }
-    if (!MigrateDBData(error, database, workCopy)) {
+    // Where the copy goes in place, a database that changed under every optimistic migration is
+    // migrated once more with other writers kept out from before it is read (a write transaction
+    // of this connection, which readers share) until the copy is committed in that transaction.
+    const bool inPlace = heldKey.empty() == staticKey.empty();
+    const int kOptimistic = 2;
+    for (int attempt = 1;; ++attempt) {
+        const bool holdWriters = inPlace && attempt > kOptimistic;
+        if (holdWriters) {
+            try {
+                holder.Execute("BEGIN IMMEDIATE;");
+            } catch (const Lumstore::CSQlite3Error&) {
+                error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
+                return false;
+            }
+        }
+        // Whatever ends this attempt early ends the transaction too.
+        struct EndTransaction {
+            Lumstore::CSQLite3Conn& holder;
+            bool open;
+            ~EndTransaction() {
+                if (open)
+                    Lumstore::SQLCipher().exec(holder.Handle(), "ROLLBACK;", nullptr, nullptr,
+                                               nullptr);
+            }
+        } transaction{holder, holdWriters};
+        if (CopyBenchmark(benchmark, workCopy, staticKey) != DBFile::Result::Done) {
+            error = QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
+            return false;
+        }
+        // The migration reads the database as any reader does: a wrapper error that escapes
+        // it fails the check, and the database stays as it was.
+        bool migrated = false;
+        try {
+            migrated = MigrateDBData(error, database, workCopy);
+        } catch (const Lumstore::CSQlite3Error& failure) {
+            error = (failure.GetErrorCode() & 0xff) == SQLITE_BUSY
+                        ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
+                        : QObject::tr("FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead");
+        }
+        if (!migrated) {
+            DBFile::RemoveDatabase(workCopy);
+            return false;
+        }
+        // Where the copy is renamed over the database (from plain to encrypted), it keeps the
+        // journal mode the database had.
+        if (!inPlace && wal && !SetWal(workCopy, staticKey)) {
+            DBFile::RemoveDatabase(workCopy);
+            error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
+            return false;
+        }
+        DBFile::Steps steps;
+        steps.ready = workCopy;
+        steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
+        steps.database = true;
+        steps.key = staticKey;
+        steps.connection = holder.Handle();
+        steps.connectionKey = heldKey;
+        steps.inTransaction = holdWriters;
+        if (!holdWriters) {
+            steps.unchanged = [seen](sqlite3* db) { return DataVersion(db) == seen; };
+        }
+        const DBFile::Result put = DBFile::Replace(database, steps);
+        if (put == DBFile::Result::Done) break;
+        // The work copy was put back where it was: it goes, and is made again if need be.
         DBFile::RemoveDatabase(workCopy);
-        return giveUp(QString());
+        if (put == DBFile::Result::Changed && attempt <= kOptimistic) {
+            FUNDRA_LOG_WARN("%s was committed to during its migration: migrating it again",
+                            protocol::json::TextForLog(database).c_str());
+            seen = DataVersion(holder.Handle());
+            continue;
+        }
+        error = put == DBFile::Result::Failed
+                    ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied")
+                    : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
+        return false;
     }
-    // The migrated database keeps the journal mode the database had; the database as it was
-    // when migrated is stamped before the copy is named finished.
-    if ((wasWal && !SetWal(workCopy, staticKey)) ||
-        !DBFile::WriteSmallFile(finishedFrom,
-                                DBFile::StampOf(database, DBFile::FileOf(holder.Handle()))) ||
-        !DBFile::Sync(workCopy) || !DBFile::Rename(workCopy, finishedCopy)) {
-        DBFile::RemoveDatabase(workCopy);
-        ::unlink(finishedFrom.c_str());
-        return giveUp(QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied"));
-    }
-    if (PutInPlace(finishedCopy, database, staticKey, true) != DBFile::Result::Done) {
-        // The finished copy stays: the next check puts it in place first, while the database
-        // has not changed.
-        return giveUp(QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied"));
-    }
-    ::unlink(finishedFrom.c_str());
-    ::unlink(walMark.c_str());
+    holder.Close();
+    if (markedWal && SetWal(database, staticKey)) ::unlink(walMark.c_str());
     return true;
 }
 
@@ -481,6 +526,11 @@ Imported CopySoundDatabase(const std::string& source, const std::string& key,
         return true;
     };
     steps.verify = [&key](const std::string& temp) { return IsSound(temp, key); };
+    // Any of the library's keys serves for an imported database: a target that opens with one
+    // keeps it and takes the content in place.
+    steps.database = true;
+    steps.key = key;
+    steps.keepTargetKey = true;
     steps.targetKeys = OwnKeys(StaticKey());
     try {
         switch (DBFile::Replace(target, steps)) {
@@ -503,13 +553,12 @@ Imported ImportDatabase(const std::string& named, const std::string& target,
                         const std::string& checkLock) {
     if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
     // A source that is not there, or cannot be read, cannot be copied; one that can be read is
-    // looked at as a database. Neither happens while another SQLite of this process has it open.
-    const Lumstore::CInUseWatch watch;
-    if (!CanBeRead(named)) return watch.Refused() ? Imported::InUse : Imported::Failed;
+    // looked at as a database, through SQLite, beside any other connection that has it open.
+    if (!CanBeRead(named)) return Imported::Failed;
     // SQLite looks for a -wal beside the name it is given: a link is followed first.
     const std::string source = DBFile::Resolved(named);
     std::string key;
-    if (!FindSoundKey(source, key)) return watch.Refused() ? Imported::InUse : Imported::NoDatabase;
+    if (!FindSoundKey(source, key)) return Imported::NoDatabase;
     return CopySoundDatabase(source, key, target, checkLock);
 }
 
@@ -528,18 +577,21 @@ bool MayBeDatabase(const std::string& path) {
 Imported ImportIntoFolder(const std::string& source, const std::string& target,
                           const std::string& checkLock) {
     const std::string key = StaticKey();
-    // Neither file is judged while another SQLite of this process has it open.
-    const Lumstore::CInUseWatch watch;
     std::string foundKey;
     if (FindSoundKey(source, foundKey)) {
         return CopySoundDatabase(source, foundKey, target, checkLock);
     }
-    if (watch.Refused()) return Imported::InUse;
     const std::string replaced = DBFile::Resolved(target);
     if (FindSoundKey(replaced, foundKey)) return Imported::NoDatabase;
-    if (watch.Refused()) return Imported::InUse;
+    // Any other file is read byte for byte, which the package never does while another holder
+    // of the process has it open (it could be half-written): that is in use.
+    const Lumstore::CInUseWatch watch;
+    // Imported before: there is nothing to do, and nothing to keep aside (the copy kept by the
+    // first import stays).
+    if (DBFile::SameContents(source, replaced)) return Imported::Done;
     DBFile::Steps steps;
     steps.write = [&source](const std::string& temp) { return DBFile::CopyContents(source, temp); };
+    // One copy of what was there, replacing what an earlier import kept.
     if (MayBeDatabase(replaced)) steps.keepOldAs = DBFile::AsideName(replaced, "replaced");
     steps.targetKeys = OwnKeys(key);
     try {
@@ -554,11 +606,11 @@ Imported ImportIntoFolder(const std::string& source, const std::string& target,
             case DBFile::Result::InUse:
                 return Imported::InUse;
             default:
-                return Imported::Failed;
+                break;
         }
     } catch (const Lumstore::CSQlite3Error&) {
-        return Imported::Failed;
     }
+    return watch.Refused() ? Imported::InUse : Imported::Failed;
 }
 
 std::string Utf8Path(const QString& path) {

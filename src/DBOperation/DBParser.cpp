@@ -1,6 +1,7 @@
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBParser.h>
 #include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "Fundra/Log.h"
-#include <Kovrel/JSONStruct/LogText.h>
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
 
@@ -191,23 +191,25 @@ using Lumstore::SQLCipher;
 using Lumstore::ThrowInUse;
 
 // Closes the connection on every way out; Fail throws its current error, or the database's being
-// in use when another SQLite of this process had a file it needed open.
+// in use when another connection kept a lock it needed for the whole bounded wait.
 struct Connection {
     sqlite3* db = nullptr;
-    const Lumstore::CInUseWatch watch;
     ~Connection() {
         if (db != nullptr) SQLCipher().close(db);
     }
 
-    [[noreturn]] void Fail() {
-        Lumstore::CSQlite3Error error(SQLCipher().errcode(db), SQLCipher().errmsg(db));
+    [[noreturn]] void Fail(int code = SQLITE_OK) {
+        if (code == SQLITE_OK) code = SQLCipher().errcode(db);
+        Lumstore::CSQlite3Error error(code, SQLCipher().errmsg(db));
         SQLCipher().close(db);
         db = nullptr;
-        watch.ThrowIfRefused();
+        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) ThrowInUse();
         throw error;
     }
     void Open(const char* path) {
         if (SQLCipher().open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) Fail();
+        // Another connection's lock is waited for as every other step waits.
+        SQLCipher().busy_timeout(db, DBFile::InUseWaitMs());
     }
     void Key(const char* key, int length) {
         if (SQLCipher().key(db, key, length) != SQLITE_OK) Fail();
@@ -238,15 +240,13 @@ struct Connection {
         SQLCipher().finalize(attach);
         if (result != SQLITE_DONE) Fail();
     }
-    // Writes the whole open database into the attached "target", with its user version, and
-    // in WAL mode when wal is set.
-    void ExportToTarget(bool wal = false) {
+    // Writes the whole open database into the attached, empty "target", with its user version.
+    void ExportToTarget() {
         Exec("SELECT sqlcipher_export('target');");
         const std::string userVersion =
             "PRAGMA target.user_version = " + std::to_string(IntValue("PRAGMA user_version;")) +
             ";";
         Exec(userVersion.c_str());
-        if (wal) Exec("PRAGMA target.journal_mode = WAL;");
         Exec("DETACH DATABASE target;");
     }
 };
@@ -273,58 +273,6 @@ void RequireOpensWithKey(const std::string& path, const char* key, int keyLength
     check.IntValue("SELECT count(*) FROM sqlite_master;");
 }
 
-// Runs write on a temporary file beside target and renames it over target once it is flushed
-// and opens with key. Errors of write and of the check are rethrown after the temporary file
-// is gone; a failure of the file system throws "unable to open database file" like SQLite.
-// holder: the connection that already holds target, null to have it held here. walMark: where a
-// holder in WAL mode marks that it takes target out of it (see ChangeDbPasswd).
-void ReplaceEncrypted(const std::string& target, const char* key, int keyLength,
-                      const std::function<void(const std::string& temp)>& write,
-                      Connection* holder = nullptr, const std::string& walMark = std::string()) {
-    DBFile::Steps steps;
-    steps.write = [&write](const std::string& temp) {
-        write(temp);
-        return true;
-    };
-    steps.verify = [key, keyLength](const std::string& temp) {
-        RequireOpensWithKey(temp, key, keyLength);
-        return true;
-    };
-    bool wasWal = false;
-    if (holder != nullptr) {
-        steps.targetHeld = true;
-        // Last before the rename the old file gives up WAL mode: every frame is then in its main
-        // file and no -wal is left, and a connection that opened it before the rename and waits
-        // for the lock finds a rollback-mode file that has moved, whose writes SQLite refuses,
-        // so it never writes a -wal (which would be taken for the new file's). The mark is on
-        // disk before the mode changes: a re-key killed before its rename still gives the
-        // database back in WAL mode.
-        steps.beforeRename = [holder, &wasWal, &walMark] {
-            if (!walMark.empty() && DBFile::IsWal(holder->db) &&
-                !DBFile::WriteSmallFile(walMark, "wal\n")) {
-                return false;
-            }
-            return DBFile::LeaveWal(holder->db, wasWal);
-        };
-    } else {
-        // A target that opens with the new key is held through a connection, as above.
-        steps.targetKeys = {std::string(key, static_cast<size_t>(keyLength))};
-    }
-    const DBFile::Result result = DBFile::Replace(target, steps);
-    if (result == DBFile::Result::Done) {
-        if (!walMark.empty()) ::unlink(walMark.c_str());
-        return;
-    }
-    // A failure after the old file left WAL mode puts it back.
-    if (wasWal) {
-        Lumstore::SQLCipher().exec(holder->db, "PRAGMA main.journal_mode = WAL;", nullptr, nullptr,
-                                   nullptr);
-        ::unlink(walMark.c_str());
-    }
-    if (result == DBFile::Result::InUse) ThrowInUse();
-    throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
-}
-
 }  // namespace
 
 bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const char* path) {
@@ -333,47 +281,37 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
     // Through a symbolic link the file it names is re-keyed; the link stays.
     const std::string database = DBFile::Resolved(path);
     RequireExistingFile(database.c_str());
-    // The new content goes to one name only: other names of the file would keep the old key.
-    struct stat info {};
-    if (::stat(database.c_str(), &info) == 0 && info.st_nlink > 1) {
-        throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN,
-                                      "database has other hard links; re-keying would split them");
-    }
-    // What a killed re-key left beside the file goes before anything reads it.
+    // What a killed replace of an older version left beside the file goes before anything
+    // reads it.
     DBFile::RemoveStaleTemporaries(database);
-    // There while a re-key (or a check's migration) has taken the database out of WAL mode and
-    // not yet put its replacement in place: the re-key keeps the journal mode the database had,
-    // also after a kill. It says only which mode to give back, and giving WAL mode back loses no
-    // commit, so it needs no stamp.
-    const std::string walMark = DBFile::WalMarkOf(database);
     Connection conn;
     conn.Open(database.c_str());
     conn.Key(oldKey.data(), static_cast<int>(oldKey.size()));
-    // The re-keyed database is written beside the old one and renamed over it, so a failure or a
-    // crash leaves the old database whole. From the first read to the rename this connection
-    // holds the old file exclusively: no other connection writes into it meanwhile, and in WAL
-    // mode none has it open, so none can commit into it after the rename.
-    switch (DBFile::HoldExclusively(conn.db)) {
-        case DBFile::Result::Done:
-            break;
-        case DBFile::Result::InUse:
-            ThrowInUse();
-        case DBFile::Result::Failed:
-        case DBFile::Result::Changed:
-            conn.Fail();
-    }
     // The key is only checked when a page is read: prove it opens the database before anything
     // is written.
     conn.Exec("SELECT count(*) FROM sqlite_master;");
-    const bool wal = DBFile::IsWal(conn.db) || DBFile::KindOf(walMark) != DBFile::Kind::Missing;
-    ReplaceEncrypted(
-        database, newKey.data(), static_cast<int>(newKey.size()),
-        [&conn, &newKey, wal](const std::string& temp) {
-            conn.AttachTarget(temp, newKey.data(), static_cast<int>(newKey.size()));
-            // The export reads through SQLite, WAL frames included; the copy keeps the mode.
-            conn.ExportToTarget(wal);
-        },
-        &conn, walMark);
+    // SQLCipher's own re-key, in place: every page is written again under the new key in one
+    // write transaction, with SQLite's journal (or -wal) and locks, so that every other
+    // connection meets an ordinary commit, a kill is rolled back, and every name of the file
+    // (hard links included) has the new key.
+    const DBFile::Result rekeyed = DBFile::ReKey(conn.db, database, newKey);
+    SQLCipher().close(conn.db);
+    conn.db = nullptr;
+    if (rekeyed == DBFile::Result::InUse) ThrowInUse();
+    // What is left to fail once the write lock is held is the writing.
+    if (rekeyed != DBFile::Result::Done) {
+        throw Lumstore::CSQlite3Error(SQLITE_IOERR, SQLCipher().errstr(SQLITE_IOERR));
+    }
+    // An older version that was killed while it had the database out of WAL mode left this
+    // mark: the database gets its mode back.
+    const std::string walMark = DBFile::WalMarkOf(database);
+    if (DBFile::KindOf(walMark) != DBFile::Kind::Missing) {
+        Connection wal;
+        wal.Open(database.c_str());
+        wal.Key(newKey.data(), static_cast<int>(newKey.size()));
+        wal.Exec("PRAGMA main.journal_mode = WAL;");
+        ::unlink(walMark.c_str());
+    }
     return true;
 }
 
@@ -386,11 +324,37 @@ bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourc
     // SQLite looks for a -wal beside the name it is given: a link is followed first.
     conn.Open(DBFile::Resolved(sourcePath).c_str());
     const int length = static_cast<int>(std::strlen(key));
-    ReplaceEncrypted(targetPath, key, length, [&conn, key, length](const std::string& temp) {
+    const std::string keyText(key, static_cast<size_t>(length));
+    // The copy is written and checked beside the target first; a target that the key, the
+    // static key or no key opens then takes its content in place (and the key), any other is
+    // replaced by it.
+    DBFile::Steps steps;
+    steps.write = [&conn, key, length](const std::string& temp) {
         conn.AttachTarget(temp, key, length);
         conn.ExportToTarget();
-    });
-    return true;
+        return true;
+    };
+    steps.verify = [key, length](const std::string& temp) {
+        RequireOpensWithKey(temp, key, length);
+        return true;
+    };
+    steps.database = true;
+    steps.key = keyText;
+    std::string staticKey;
+    Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
+    steps.targetKeys = {keyText};
+    if (!staticKey.empty() && staticKey != keyText) steps.targetKeys.push_back(staticKey);
+    steps.targetKeys.push_back(std::string());
+    switch (DBFile::Replace(targetPath, steps)) {
+        case DBFile::Result::Done:
+            return true;
+        case DBFile::Result::InUse:
+            ThrowInUse();
+        case DBFile::Result::Failed:
+        case DBFile::Result::Changed:
+            break;
+    }
+    throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
 }
 
 void CopyDatabase(const std::string& sourcePath, const std::string& key,

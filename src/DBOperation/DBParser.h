@@ -1,10 +1,10 @@
 #pragma once
 
+#include <Kovrel/KovrelExport.h>
+
 #include <cstdint>
 #include <mutex>
 #include <string>
-
-#include <Kovrel/KovrelExport.h>
 
 namespace Lumstore {
 class CSQLite3Conn;
@@ -45,9 +45,9 @@ KOVREL_EXPORT bool operator>=(const CDBVersion& a, const CDBVersion& b);
 
 // Reads what a client database says of itself in its table Unit (Key, Value): its 'name' and
 // its 'version'. The connection overloads throw Lumstore::CSQlite3Error; the path overloads
-// never throw and give an empty name, 0.0.0.0 or -1 instead, with the reason kept and logged. A
-// database that another SQLite of this process has open is not opened (SQLITE_BUSY, "database is
-// in use by another connection").
+// never throw and give an empty name, 0.0.0.0 or -1 instead, with the reason kept and logged. They
+// read beside any other connection, in this process or another, waiting the bounded time for a
+// writer's lock.
 class KOVREL_EXPORT CDBParser {
 public:
     static std::string GetDBName(Lumstore::CSQLite3Conn& conn);
@@ -73,24 +73,22 @@ private:
     static std::string m_strLastErrorMsg;
 };
 
-// Re-keys the database at path from oldKey to newKey. False when either key is empty; throws
-// Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not open it, the file
-// has other hard links (they would keep the old key), another connection keeps the database
-// for the whole bounded wait or another SQLite of this process has it open (SQLITE_BUSY,
-// "database is in use by another connection"), or the re-key fails. The re-keyed database (WAL
-// frames included, in the journal mode it had, with the file's owner and mode) replaces the old
-// file whole, or the old file stays as it was. Through a symbolic link the file it names is
-// re-keyed.
+// Re-keys the database at path from oldKey to newKey, in place: SQLCipher's re-key, one write
+// transaction under SQLite's locks and journal, so that the file keeps its journal mode, owner,
+// mode and every name (links, hard links), and a kill leaves the old key. False when either key
+// is empty; throws Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not
+// open it, another connection keeps its lock for the whole bounded wait (SQLITE_BUSY, "database
+// is in use by another connection"), or the re-key cannot be written (SQLITE_IOERR).
 KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey,
                                   const char* path);
 
 // Writes an encrypted copy of the plain database sourcePath to targetPath, keyed with the
 // zero-terminated key. False for a null key or a keyLength of 0; throws Lumstore::CSQlite3Error
-// when the source is missing, another connection keeps targetPath for the whole bounded wait
-// (another SQLite of this process, as long as it has either file open), or the copy fails. The
-// copy replaces targetPath only once it is complete, flushed and opens with key; on failure
-// targetPath stays as it was. Nothing that stood beside the old target (-wal, -shm, -journal) is
-// left beside the copy.
+// when the source is missing, another connection keeps targetPath's lock for the whole bounded
+// wait (SQLITE_BUSY, "database is in use by another connection"), or the copy fails. The copy is
+// written and checked beside targetPath first; a database there that key, the static key or no
+// key opens then takes its content in one write transaction (and key), any other file is
+// replaced by it. On failure targetPath stays as it was.
 KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
                                     const char* targetPath);
 

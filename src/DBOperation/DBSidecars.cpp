@@ -1,5 +1,6 @@
-// The files beside a held database: what its -wal and -journal add to its main file, carried
-// into it without a key, and the stamp that says whether a database has changed.
+// The files beside a held database that is about to be renamed over: what its -wal and -journal
+// add to its main file, carried into it without a key, so that they can go before the new file
+// takes the name (SQLite would read them as the new file's).
 
 #include <Kovrel/DBOperation/DBFile.h>
 #include <fcntl.h>
@@ -259,59 +260,7 @@ bool PlayBack(const Sidecar& journal, sqlite3_file* file) {
     return true;
 }
 
-uint64_t Fnv1a(const unsigned char* data, size_t size, uint64_t hash = 14695981039346656037ull) {
-    for (size_t i = 0; i < size; ++i) {
-        hash ^= data[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-std::string Describe(const struct stat& info) {
-    char text[160];
-    std::snprintf(
-        text, sizeof(text), "%llu:%llu %lld %lld.%09ld %lld.%09ld",
-        static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-        static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
-        info.st_mtim.tv_nsec, static_cast<long long>(info.st_ctim.tv_sec), info.st_ctim.tv_nsec);
-    return text;
-}
-
 }  // namespace
-
-sqlite3_file* FileOf(sqlite3* db) {
-    sqlite3_file* file = nullptr;
-    if (Lumstore::SQLCipher().file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
-        SQLITE_OK) {
-        return nullptr;
-    }
-    return file;
-}
-
-std::string StampOf(const std::string& path, sqlite3_file* file) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || file == nullptr) return std::string();
-    std::string stamp = "main " + Describe(info);
-    // SQLite fills what lies past the end with zeros.
-    std::vector<unsigned char> head(65536, 0);
-    const int read = file->pMethods->xRead(file, head.data(), static_cast<int>(head.size()), 0);
-    if (read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ) return std::string();
-    char hash[40];
-    std::snprintf(hash, sizeof(hash), " %016llx",
-                  static_cast<unsigned long long>(Fnv1a(head.data(), head.size())));
-    stamp += hash;
-    const std::string walPath = path + "-wal";
-    struct stat walInfo {};
-    if (::stat(walPath.c_str(), &walInfo) != 0) return stamp + " no-wal";
-    unsigned char walHeader[kWalHeader] = {};
-    const Sidecar wal(walPath);
-    if (wal.IsOpen() && wal.Size() >= static_cast<int64_t>(kWalHeader)) {
-        wal.Read(walHeader, sizeof(walHeader), 0);
-    }
-    std::snprintf(hash, sizeof(hash), " %016llx",
-                  static_cast<unsigned long long>(Fnv1a(walHeader, sizeof(walHeader))));
-    return stamp + " wal " + Describe(walInfo) + hash;
-}
 
 bool SettleSidecars(const std::string& path, sqlite3_file* file) {
     const std::string journalPath = path + "-journal";
@@ -363,42 +312,6 @@ bool SettleSidecars(const std::string& path, sqlite3_file* file) {
     }
     if (removed) SyncFolderOf(path);
     return true;
-}
-
-bool WriteSmallFile(const std::string& path, const std::string& contents) {
-    const std::string temp = path + ".kovrel-write";
-    int fd;
-    do {
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
-    bool ok = true;
-    const char* data = contents.data();
-    size_t left = contents.size();
-    while (ok && left > 0) {
-        const ssize_t put = ::write(fd, data, left);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) ok = false;
-        if (put > 0) {
-            data += put;
-            left -= static_cast<size_t>(put);
-        }
-    }
-    if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (!ok || !Rename(temp, path)) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool ReadSmallFile(const std::string& path, std::string& contents) {
-    contents.clear();
-    const Sidecar file(path);
-    if (!file.IsOpen() || file.Size() > (1 << 20)) return false;
-    contents.resize(static_cast<size_t>(file.Size()));
-    return contents.empty() || file.Read(&contents[0], contents.size(), 0);
 }
 
 }  // namespace DBFile

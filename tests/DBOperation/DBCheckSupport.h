@@ -44,14 +44,20 @@ public:
         }
         std::string staticKey;
         Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
-        const std::string data = ReadData(database, sourceKey);
-        // Every row is carried, so that a row another process committed is seen to arrive.
-        Lumstore::CSQLite3Conn copy;
-        copy.Open(freshCopy, !staticKey.empty(), staticKey);
-        copy.Execute("ATTACH DATABASE '" + database + "' AS old KEY '" + sourceKey +
-                     "'; DELETE FROM Data; INSERT INTO Data SELECT 'migrated ' || Value FROM "
-                     "old.Data ORDER BY rowid; DETACH DATABASE old;");
-        (void)data;
+        // A migration that cannot read or write fails as a caller's would: with its reason.
+        try {
+            // Every row is carried, so that a row another process committed is seen to arrive.
+            // The database is read as any reader reads it, waiting for another one's writes.
+            Lumstore::CSQLite3Conn copy;
+            copy.Open(freshCopy, !staticKey.empty(), staticKey);
+            copy.Execute("PRAGMA busy_timeout = 5000; ATTACH DATABASE '" + database +
+                         "' AS old KEY '" + sourceKey +
+                         "'; DELETE FROM Data; INSERT INTO Data SELECT 'migrated ' || Value FROM "
+                         "old.Data ORDER BY rowid; DETACH DATABASE old;");
+        } catch (const Lumstore::CSQlite3Error& failure) {
+            migrationError = QString::fromUtf8(failure.what());
+            return false;
+        }
         if (pause) pause();
         return true;
     }

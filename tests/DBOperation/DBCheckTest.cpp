@@ -108,61 +108,60 @@ TEST_F(DBCheckTest, PlainDatabaseIsEncryptedWithTheStaticKey) {
     EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
 }
 
-// The stamp of the database as the check records it beside a finished copy.
-std::string StampOf(const std::string& path) {
-    const Kovrel::DBFile::CDatabaseLock held(path);
-    return Kovrel::DBFile::StampOf(path, held.File());
-}
-
-TEST_F(DBCheckTest, FinishedWorkCopyTakesThePlaceOfAnUnchangedDatabaseOnly) {
-    // A finished copy stands in for the database it was migrated from only while that database
-    // is as it was then; a commit since, or no stamp to tell, sends the check back to migrating
-    // the live database.
-    struct Case {
-        const char* what;
-        std::function<void()> since;  // what happens to the database after the copy was made
-        bool stamped;
-        bool putInPlace;
-    } cases[] = {
-        {"unchanged", [] {}, true, true},
-        {"a row committed since",
-         [&] {
-             Lumstore::CSQLite3Conn conn;
-             conn.Open(database, false, "");
-             conn.Execute("INSERT INTO Data VALUES('committed since');");
-         },
-         true, false},
-        {"a row committed in WAL mode since",
-         [&] {
-             Lumstore::CSQLite3Conn conn;
-             conn.Open(database, false, "");
-             conn.Execute("PRAGMA journal_mode = WAL; INSERT INTO Data VALUES('committed since');");
-         },
-         true, false},
-        {"no stamp", [] {}, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
-        MakeDatabase(database, "", "client", "1.0.0.0");
-        MakeDatabase(finishedCopy, "", "client", "2.0.0.0", "migrated earlier");
-        if (c.stamped) {
-            ASSERT_TRUE(Kovrel::DBFile::WriteSmallFile(finishedCopy + "-from", StampOf(database)));
-        }
-        c.since();
+TEST_F(DBCheckTest, FinishedCopyOfAnOlderVersionStandsInOnlyForAMissingDatabase) {
+    // Older versions put a finished migration in place by a rename, so the database beside one
+    // they left is whole and may have been committed to since: the copy (and its stamp) goes and
+    // the live database is migrated.
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    MakeDatabase(finishedCopy, "", "client", "2.0.0.0", "migrated earlier");
+    {
+        QFile stamp(QString::fromStdString(finishedCopy + "-from"));
+        ASSERT_TRUE(stamp.open(QIODevice::WriteOnly));
+        stamp.write("main 1:2 3");
+    }
+    {
         CheckImpl impl(name, "");
         EXPECT_TRUE(check(impl));
-        EXPECT_FALSE(exists(finishedCopy));
-        EXPECT_FALSE(exists(finishedCopy + "-from"));
-        EXPECT_EQ(ReadData(database, ""), c.putInPlace ? "migrated earlier" : "migrated original");
-        EXPECT_EQ(impl.migrations.size(), c.putInPlace ? 0u : 1u);
+        EXPECT_EQ(impl.migrations.size(), 1u);
     }
+    EXPECT_FALSE(exists(finishedCopy));
+    EXPECT_FALSE(exists(finishedCopy + "-from"));
+    EXPECT_EQ(ReadData(database, ""), "migrated original");
     // With no database left, the finished copy is all there is.
     MakeDatabase(finishedCopy, "", "client", "2.0.0.0", "migrated earlier");
     QFile::remove(QString::fromStdString(database));
     CheckImpl impl(name, "");
     EXPECT_TRUE(check(impl));
     EXPECT_EQ(ReadData(database, ""), "migrated earlier");
+}
+
+TEST_F(DBCheckTest, ACommitDuringTheMigrationIsMigratedToo) {
+    // The migrated copy goes in only while the database is as the migration read it: a row that
+    // another connection commits meanwhile sends the check back to migrating, and it arrives.
+    for (const bool wal : {false, true}) {
+        SCOPED_TRACE(wal ? "WAL" : "rollback");
+        MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+        MakeDatabase(database, "", "client", "1.0.0.0");
+        if (wal) {
+            Lumstore::CSQLite3Conn conn;
+            conn.Open(database, false, "");
+            conn.Execute("PRAGMA journal_mode = WAL;");
+        }
+        CheckImpl impl(name, "");
+        int commits = 0;
+        impl.pause = [&] {
+            if (commits++ > 0) return;
+            Lumstore::CSQLite3Conn conn;
+            conn.Open(database, false, "");
+            conn.Execute("INSERT INTO Data VALUES('committed meanwhile');");
+        };
+        EXPECT_TRUE(check(impl));
+        EXPECT_EQ(impl.migrations.size(), 2u);
+        EXPECT_EQ(KovrelTest::Rows(database, ""),
+                  (std::vector<std::string>{"migrated original", "migrated committed meanwhile"}));
+        EXPECT_FALSE(exists(workCopy));
+    }
 }
 
 TEST_F(DBCheckTest, UnfinishedWorkCopyIsRedoneNotPutInPlace) {

@@ -4,7 +4,6 @@
 #include <Kovrel/DBOperation/DBParser.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlcipher/sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,7 +20,6 @@
 
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBKillHook.h"
-#include "Lumstore/SQLCipher.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 using KovrelTest::Beside;
@@ -37,20 +35,6 @@ using KovrelTest::RunInChild;
 using KovrelTest::ScopedStaticKey;
 
 namespace {
-
-// Keys are stretched with few rounds here, so that the many opens of keyed files stay quick: a
-// setting of the library's own SQLCipher, which this program does not link.
-class QuickKeys : public ::testing::Environment {
-public:
-    void SetUp() override {
-        const Lumstore::SQLCipherApi& sqlcipher = Lumstore::SQLCipher();
-        sqlite3* db = nullptr;
-        sqlcipher.open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlcipher.exec(db, "PRAGMA cipher_default_kdf_iter = 2;", nullptr, nullptr, nullptr);
-        sqlcipher.close(db);
-    }
-};
-::testing::Environment* const g_quickKeys = ::testing::AddGlobalTestEnvironment(new QuickKeys);
 
 // ---- Child processes --------------------------------------------------------------------------
 

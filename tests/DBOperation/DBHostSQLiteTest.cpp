@@ -5,6 +5,8 @@
 // library call may report a success it did not have. Built with KOVREL_HOST_SQLCIPHER the host's
 // SQLite is SQLCipher, which the library then shares: one SQLite in the process.
 
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/DBOperation/DBParser.h>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,19 +27,8 @@
 #include <thread>
 #include <vector>
 
-#ifdef KOVREL_HOST_QSQLITE
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
-#else
-#include <sqlite3.h>
-#endif
-
-#include <Kovrel/DBOperation/DBFile.h>
-#include <Kovrel/DBOperation/DBParser.h>
-
 #include "DBOperation/DBCheckSupport.h"
+#include "DBOperation/DBHostSupport.h"
 #include "DBOperation/DBPeerSupport.h"
 #include "Fundra/Log.h"
 #include "Lumstore/SQLCipher.h"
@@ -47,130 +38,15 @@
 using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
+using KovrelTest::HostConnection;
+using KovrelTest::HostRows;
+using KovrelTest::LibraryRefusesEveryDatabase;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Peer;
 using KovrelTest::ScopedStaticKey;
 using KovrelTest::Threw;
 
 namespace {
-
-// ---- The host's SQLite --------------------------------------------------------------------------
-
-#ifdef KOVREL_HOST_QSQLITE
-
-// One connection through Qt's driver, used on the thread that made it.
-class HostConnection {
-public:
-    explicit HostConnection(const std::string& path)
-        : m_name(QStringLiteral("host-%1").arg(s_next.fetch_add(1))) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(QString::fromStdString(path));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
-        m_open = db.open();
-        if (!m_open) m_error = db.lastError().text().toStdString();
-    }
-    ~HostConnection() {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    bool IsOpen() const { return m_open; }
-    // One statement.
-    bool Exec(const std::string& sql) {
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        if (query.exec(QString::fromStdString(sql))) {
-            while (query.next()) {
-            }
-            return true;
-        }
-        m_error = query.lastError().text().toStdString();
-        return false;
-    }
-    long long Number(const std::string& sql) {
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        if (!query.exec(QString::fromStdString(sql)) || !query.next()) {
-            m_error = query.lastError().text().toStdString();
-            return -1;
-        }
-        return query.value(0).toLongLong();
-    }
-    // The first column of every row.
-    std::set<std::string> Texts(const std::string& sql) {
-        std::set<std::string> texts;
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        if (!query.exec(QString::fromStdString(sql)))
-            m_error = query.lastError().text().toStdString();
-        while (query.next()) texts.insert(query.value(0).toString().toStdString());
-        return texts;
-    }
-    const std::string& Error() const { return m_error; }
-    static const char* Kind() { return "QSQLITE"; }
-
-private:
-    static std::atomic<int> s_next;
-    QString m_name;
-    bool m_open = false;
-    std::string m_error;
-};
-std::atomic<int> HostConnection::s_next{0};
-
-#else
-
-#ifdef KOVREL_HOST_SQLCIPHER
-const char kLinked[] = "SQLCipher";
-#else
-const char kLinked[] = "system SQLite";
-#endif
-
-// One connection of the SQLite the host linked, called directly.
-class HostConnection {
-public:
-    explicit HostConnection(const std::string& path) {
-        m_open = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr) == SQLITE_OK;
-        if (!m_open) m_error = sqlite3_errmsg(m_db);
-        sqlite3_busy_timeout(m_db, 100);
-    }
-    ~HostConnection() { sqlite3_close(m_db); }
-    bool IsOpen() const { return m_open; }
-    bool Exec(const std::string& sql) {
-        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-        m_error = sqlite3_errmsg(m_db);
-        return false;
-    }
-    long long Number(const std::string& sql) {
-        sqlite3_stmt* statement = nullptr;
-        long long value = -1;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            value = sqlite3_column_int64(statement, 0);
-        } else {
-            m_error = sqlite3_errmsg(m_db);
-        }
-        sqlite3_finalize(statement);
-        return value;
-    }
-    std::set<std::string> Texts(const std::string& sql) {
-        std::set<std::string> texts;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            m_error = sqlite3_errmsg(m_db);
-        }
-        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-            texts.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        }
-        sqlite3_finalize(statement);
-        return texts;
-    }
-    const std::string& Error() const { return m_error; }
-    static const char* Kind() { return kLinked; }
-
-private:
-    sqlite3* m_db = nullptr;
-    bool m_open = false;
-    std::string m_error;
-};
-
-#endif
 
 // A host thread that commits one row every 2 ms through a connection of its own, until stopped;
 // the numbers of the rows it was told are committed.
@@ -205,36 +81,6 @@ private:
     std::vector<int> m_committed;
     std::thread m_thread;
 };
-
-// Every row of table Data, read by a fresh connection of the host's SQLite.
-std::set<std::string> HostRows(const std::string& path) {
-    HostConnection host(path);
-    return host.Texts("SELECT Value FROM Data");
-}
-
-// Whether the process's global lookup scope holds an SQLite that is not SQLCipher: the host
-// linked one or had one preloaded.
-bool ForeignSQLiteIsGlobal() {
-    return dlsym(RTLD_DEFAULT, "sqlite3_libversion") != nullptr &&
-           dlsym(RTLD_DEFAULT, "sqlite3_key") == nullptr;
-}
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
-// A build with sanitizers cannot keep its SQLCipher apart from an SQLite in the global scope.
-bool LibraryRefusesEveryDatabase() {
-    return kSanitized && ForeignSQLiteIsGlobal();
-}
 
 struct Importer : Kovrel::CDirFileImportImplHelper {
     using CDirFileImportImplHelper::ImportDirFile2x;
@@ -290,48 +136,24 @@ public:
         return (ok ? "true " : "false ") + impl.error.toStdString();
     }
 
-    // Every library operation that opens the database, from a thread of its own, with what it
-    // must answer while another SQLite of this process has the database open.
-    void ExpectEveryOperationFindsItInUse() {
-        struct Case {
-            const char* what;
-            std::function<std::string()> operation;
-            const char* expected;
-        } cases[] = {
-            {"version read", [&] { return VersionRead(); }, "0.0.0.0 5"},
-            {"encryption probe",
-             [&] { return std::to_string(Kovrel::CDBParser::IsDBEncrypt(database)); }, "-1"},
-            {"re-key",
-             [&] {
-                 return Threw([&] { return Kovrel::ChangeDbPasswd("a", "b", database.c_str()); });
-             },
-             "database is in use by another connection"},
-            {"import onto it", [&] { return Import(); },
-             "false ImportingDatabaseFailed;TheDatabaseIsInUse"},
-            {"export onto it", [&] { return Export(); },
-             "database is in use by another connection"},
-            {"migrating check", [&] { return Check(); },
-             "false FailedToReadTheDatabase;TheDatabaseIsInUseOrCantBeRead"},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            EXPECT_EQ(OnAThread(c.operation), c.expected);
-        }
-    }
     // Once the host has let go, the check migrates the database, the host's rows with it.
     void ExpectTheCheckMigratesOnceTheHostIsGone(const std::set<std::string>& rows) {
         EXPECT_EQ(OnAThread([&] { return Check(); }), "true ");
+        EXPECT_EQ(HostRows(database), Migrated(rows));
+    }
+    static std::set<std::string> Migrated(const std::set<std::string>& rows) {
         std::set<std::string> migrated;
         for (const std::string& row : rows) migrated.insert("migrated " + row);
-        EXPECT_EQ(HostRows(database), migrated);
+        return migrated;
     }
 
     // The hashes of the database and its sidecars, taken by another process: a descriptor of
     // this one, once closed, would drop the host's locks.
-    std::string Hashes() const {
+    std::string Hashes(bool withShm = true) const {
         std::string command = "sha256sum";
         for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
-            if (exists(database + suffix)) command += " '" + database + suffix + "'";
+            if ((withShm || std::string(suffix) != "-shm") && exists(database + suffix))
+                command += " '" + database + suffix + "'";
         }
         std::string hashes;
         if (FILE* output = ::popen(command.c_str(), "r")) {
@@ -378,12 +200,6 @@ public:
     }
 };
 
-std::set<std::string> Rows(const std::string& first, const std::vector<int>& host) {
-    std::set<std::string> rows{first};
-    for (const int row : host) rows.insert("host " + std::to_string(row));
-    return rows;
-}
-
 #ifndef KOVREL_HOST_SQLCIPHER
 
 // The process's descriptors.
@@ -398,96 +214,161 @@ int OpenDescriptors() {
 
 // ---- The host holds the database ----------------------------------------------------------------
 
-TEST_F(HostSQLite, AnOpenDatabaseOfTheHostIsInUseAndKeepsEveryByte) {
+TEST_F(HostSQLite, AHostConnectionMeetsTheLibraryAsAnotherProcessWould) {
+    // The library changes the database in place, through SQLite: where the host's connection
+    // holds no lock that keeps writers out, a change goes through and the host reads and writes
+    // after it; where it does, the change waits its bounded time and fails as in use, having
+    // changed nothing. Either way the host keeps every lock it held and every row it committed.
     SCOPED_TRACE(HostConnection::Kind());
     struct State {
         const char* what;
-        std::vector<std::string> statements;  // run by the host before the library's calls
-        const char* finish;                   // run after them; must succeed
-        std::vector<int> rows;                // what the host committed
+        std::vector<std::string> statements;  // run by the host before the library's call
+        std::set<std::string> committed;      // what the database then holds
+        const char* finish;                   // run after the call; must succeed
+        const char* finished;                 // the row that finish commits, or null
+        bool keepsWritersOut;
     } states[] = {
-        {"open, between transactions", {"SELECT count(*) FROM Data"}, "SELECT 1", {}},
+        {"open, between transactions",
+         {"SELECT count(*) FROM Data"},
+         {"original"},
+         "SELECT 1",
+         nullptr,
+         false},
         {"in WAL mode, rows only in its -wal",
          {"PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 0",
           "INSERT INTO Data VALUES('host 0')", "INSERT INTO Data VALUES('host 1')"},
+         {"original", "host 0", "host 1"},
          "INSERT INTO Data VALUES('host 2')",
-         {0, 1, 2}},
+         "host 2",
+         false},
         {"inside a write transaction",
          {"BEGIN IMMEDIATE", "INSERT INTO Data VALUES('host 0')"},
+         {"original"},
          "COMMIT",
-         {0}},
+         "host 0",
+         true},
+    };
+    struct Change {
+        const char* what;
+        std::function<std::string()> operation;
+        const char* read;  // what a read gives; null for a change
+        std::function<std::set<std::string>(const std::set<std::string>& rows)> rows;
+    };
+    const Change changes[] = {
+        {"version read", [&] { return VersionRead(); }, "1.0.0.0 0", nullptr},
+        {"encryption probe",
+         [&] { return std::to_string(Kovrel::CDBParser::IsDBEncrypt(database)); }, "0", nullptr},
+        {"import onto it", [&] { return Import(); }, nullptr,
+         [](const std::set<std::string>&) { return std::set<std::string>{"imported"}; }},
+        {"migrating check", [&] { return Check(); }, nullptr, &Migrated},
     };
     for (const State& state : states) {
         SCOPED_TRACE(state.what);
-        MakeDatabase(database, "", "client", "1.0.0.0");
-        {
-            HostConnection host(database);
-            ASSERT_TRUE(host.IsOpen()) << host.Error();
-            for (const std::string& sql : state.statements) ASSERT_TRUE(host.Exec(sql)) << sql;
-            const std::string before = Hashes();
-            const std::multiset<std::string> locks = HostLocks();
-            // Only between transactions in rollback mode does SQLite hold no lock.
-            EXPECT_EQ(locks.empty(), state.rows.empty());
-            ExpectEveryOperationFindsItInUse();
-            // Nothing of the host's files changed, its -wal among them, and it holds every lock
-            // it held.
-            EXPECT_EQ(Hashes(), before);
-            EXPECT_EQ(HostLocks(), locks);
-            EXPECT_TRUE(host.Exec(state.finish)) << host.Error();
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            MakeDatabase(database, "", "client", "1.0.0.0");
+            std::string result;
+            {
+                HostConnection host(database);
+                ASSERT_TRUE(host.IsOpen()) << host.Error();
+                for (const std::string& sql : state.statements) ASSERT_TRUE(host.Exec(sql)) << sql;
+                const std::multiset<std::string> locks = HostLocks();
+                // Only between transactions in rollback mode does SQLite hold no lock.
+                EXPECT_EQ(locks.empty(), state.committed.size() == 1 && !state.keepsWritersOut);
+                // A reader in WAL mode marks its place in the -shm, which holds no data.
+                const std::string hashes = Hashes(false);
+                result = OnAThread(change.operation);
+                EXPECT_EQ(HostLocks(), locks);
+                if (change.read != nullptr || state.keepsWritersOut) {
+                    EXPECT_EQ(Hashes(false), hashes);
+                }
+                EXPECT_TRUE(host.Exec(state.finish)) << host.Error();
+            }
+            std::set<std::string> rows = state.committed;
+            if (change.read != nullptr) {
+                EXPECT_EQ(result, change.read);
+            } else if (state.keepsWritersOut) {
+                EXPECT_NE(result.find("InUse"), std::string::npos) << result;
+            } else {
+                EXPECT_EQ(result, "true ");
+                rows = change.rows(rows);
+            }
+            if (state.finished != nullptr) rows.insert(state.finished);
+            EXPECT_EQ(HostRows(database), rows);
+            HostConnection check(database);
+            EXPECT_EQ(check.Texts("PRAGMA quick_check"), std::set<std::string>{"ok"});
         }
-        EXPECT_EQ(HostRows(database), Rows("original", state.rows));
-        ExpectTheCheckMigratesOnceTheHostIsGone(Rows("original", state.rows));
     }
 }
 
-TEST_F(HostSQLite, RowsAHostThreadCommitsAreKept) {
+TEST_F(HostSQLite, RowsAHostThreadCommitsDuringAMigrationAreMigrated) {
+    // The migrated copy goes in only while nobody has committed since the migration read the
+    // database: a host thread that commits all the while makes the check migrate again, or wait
+    // and give up, and every row it was told is committed is in the database, migrated or not.
     SCOPED_TRACE(HostConnection::Kind());
     for (const bool wal : {false, true}) {
         SCOPED_TRACE(wal ? "WAL mode" : "rollback mode");
         MakeDatabase(database, "", "client", "1.0.0.0");
         std::vector<int> committed;
+        std::string result;
         {
             HostCommitter committer(database, wal);
-            ExpectEveryOperationFindsItInUse();
+            for (int attempt = 0; attempt < 20 && result != "true "; ++attempt) {
+                result = OnAThread([&] {
+                    return Check([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+                });
+            }
             committed = committer.Stop();
         }
-        EXPECT_EQ(HostRows(database), Rows("original", committed));
-        ExpectTheCheckMigratesOnceTheHostIsGone(Rows("original", committed));
+        EXPECT_EQ(result, "true ");
+        const std::set<std::string> rows = HostRows(database);
+        EXPECT_EQ(rows.count("migrated original"), 1u);
+        for (const int row : committed) {
+            const std::string text = "host " + std::to_string(row);
+            EXPECT_EQ(rows.count(text) + rows.count("migrated " + text), 1u) << text;
+        }
+        HostConnection check(database);
+        EXPECT_EQ(check.Texts("PRAGMA quick_check"), std::set<std::string>{"ok"});
     }
 }
 
-// ---- The host opens the database while the library holds it -------------------------------------
+// ---- The host opens the database while the library works on it ----------------------------------
 
-TEST_F(HostSQLite, AHostThatOpensTheDatabaseDuringAMigrationCannotCommitIntoTheOldFile) {
+TEST_F(HostSQLite, AHostThatCommitsDuringAMigrationHasItsRowMigrated) {
     SCOPED_TRACE(HostConnection::Kind());
     const int descriptors = OpenDescriptors();
     std::unique_ptr<HostConnection> host;
     std::string during;
     std::set<std::string> files;
-    std::multiset<std::string> locks;
-    // The check holds the database against writers while the migration runs: the host's SQLite
-    // meets that lock as another process's. The host then reads, holding a reader's lock that
-    // the library must not drop when it lets go of the file. On this thread: a connection of
-    // Qt's is used on the thread that made it.
+    std::multiset<std::string> locks, held;
+    int pauses = 0;
+    // The migration reads the database as any reader does: the host commits meanwhile, then
+    // reads, holding a reader's lock that the library must not drop. The check finds the
+    // database changed, keeps its hands off, and migrates it again once the host has let go. On
+    // this thread: a connection of Qt's is used on the thread that made it.
     EXPECT_EQ(Check([&] {
-                  host.reset(new HostConnection(database));
-                  during = host->Exec("INSERT INTO Data VALUES('host 0')") ? "ok" : "refused";
-                  ASSERT_TRUE(host->Exec("BEGIN"));
-                  ASSERT_EQ(host->Number("SELECT count(*) FROM Data"), 1);
-                  files = Files();
-                  locks = HostLocks(files);
+                  if (pauses++ == 0) {
+                      host.reset(new HostConnection(database));
+                      during = host->Exec("INSERT INTO Data VALUES('host 0')") ? "ok" : "refused";
+                      ASSERT_TRUE(host->Exec("BEGIN"));
+                      ASSERT_EQ(host->Number("SELECT count(*) FROM Data"), 2);
+                      files = Files();
+                      locks = HostLocks(files);
+                  } else if (pauses == 2) {
+                      held = HostLocks(files);
+                      ASSERT_TRUE(host->Exec("COMMIT"));
+                  }
               }),
               "true ");
-    EXPECT_EQ(during, "refused");
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(during, "ok");
     EXPECT_FALSE(locks.empty());
-    EXPECT_EQ(HostLocks(files), locks);
-    ASSERT_TRUE(host->Exec("COMMIT"));
-    // The file it has open is no longer the database: a commit into it fails and is not lost.
-    const bool after = host->Exec("INSERT INTO Data VALUES('host 1')");
+    EXPECT_EQ(held, locks);
+    // The host's connection goes on with the database as it is now.
+    EXPECT_TRUE(host->Exec("INSERT INTO Data VALUES('host 1')")) << host->Error();
     host.reset();
-    std::set<std::string> expected{"migrated original"};
-    if (after) expected.insert("host 1");
-    EXPECT_EQ(HostRows(database), expected);
+    EXPECT_EQ(HostRows(database),
+              (std::set<std::string>{"migrated original", "migrated host 0", "host 1"}));
     // What the library kept open for the host's sake is closed at its next call.
     VersionRead();
     EXPECT_EQ(OpenDescriptors(), descriptors);
@@ -525,23 +406,26 @@ private:
 std::vector<std::string> AnotherProcessCommits(const std::string& path) {
     std::vector<std::string> rows;
     for (const std::string& line : Peer({path, "-", "commit", "delete", "200"}).Finish()) {
-        rows.push_back("peer " + line);
+        rows.push_back("peer " + std::to_string(std::stoi(line)));
     }
     return rows;
 }
 
-// A migration on the host's SQLite opens and closes the database the check holds: closing it
-// must not drop the check's locks, or another process could commit a row that the migrated copy
-// never sees.
-TEST_F(HostSQLite, AMigrationOnTheHostsSQLiteLeavesTheDatabaseHeld) {
+// A migration on the host's SQLite while another process commits: the check does not hold the
+// database meanwhile, so the rows come in, and the copy that missed them never replaces it.
+TEST_F(HostSQLite, AMigrationOnTheHostsSQLiteMissesNoRowAnotherProcessCommits) {
     SCOPED_TRACE(HostConnection::Kind());
     HostMigration impl(name);
-    std::vector<std::string> committed{"not run"};
-    impl.during = [&] { committed = AnotherProcessCommits(database); };
+    std::vector<std::string> committed;
+    int runs = 0;
+    impl.during = [&] {
+        if (runs++ == 0) committed = AnotherProcessCommits(database);
+    };
     EXPECT_TRUE(impl.CheckDB()) << impl.error.toStdString();
-    EXPECT_EQ(committed, std::vector<std::string>{});
+    ASSERT_FALSE(committed.empty());
+    EXPECT_EQ(runs, 2);
     std::set<std::string> expected{"migrated original"};
-    expected.insert(committed.begin(), committed.end());
+    for (const std::string& row : committed) expected.insert("migrated " + row);
     EXPECT_EQ(HostRows(database), expected);
 }
 
@@ -656,11 +540,13 @@ TEST_F(HostSQLiteSanitized, EveryDatabaseCallFailsWithItsReasonAndNothingCrashes
 // ---- One SQLite in the process ------------------------------------------------------------------
 
 // The library uses the host's SQLCipher, which keeps the connections of the process apart: the
-// library reads beside the host and replaces nothing the host holds.
+// library reads and changes the database beside the host's connection, and reads nothing of it
+// through a descriptor of its own.
 TEST_F(HostSQLite, AHostWhoseSQLiteIsSQLCipherSharesItWithTheLibrary) {
     {
         // A setting of the one SQLCipher, made by the host and seen by the library.
         HostConnection settings(":memory:");
+        const long long rounds = settings.Number("PRAGMA cipher_default_kdf_iter");
         ASSERT_TRUE(settings.Exec("PRAGMA cipher_default_kdf_iter = 4321"));
         const Lumstore::SQLCipherApi& library = Lumstore::SQLCipher();
         sqlite3* db = nullptr;
@@ -671,7 +557,7 @@ TEST_F(HostSQLite, AHostWhoseSQLiteIsSQLCipherSharesItWithTheLibrary) {
         EXPECT_EQ(library.column_int(statement, 0), 4321);
         library.finalize(statement);
         library.close(db);
-        ASSERT_TRUE(settings.Exec("PRAGMA cipher_default_kdf_iter = 64000"));
+        ASSERT_TRUE(settings.Exec("PRAGMA cipher_default_kdf_iter = " + std::to_string(rounds)));
     }
     {
         HostConnection host(database);
@@ -681,15 +567,64 @@ TEST_F(HostSQLite, AHostWhoseSQLiteIsSQLCipherSharesItWithTheLibrary) {
         }
         EXPECT_EQ(OnAThread([&] { return VersionRead(); }), "1.0.0.0 0");
         EXPECT_GT(QFileInfo(QString::fromStdString(database + "-wal")).size(), 0);
-        EXPECT_EQ(OnAThread([&] { return Import(); }),
-                  "false ImportingDatabaseFailed;TheDatabaseIsInUse");
+        EXPECT_EQ(OnAThread([&] { return Check(); }), "true ");
+        EXPECT_EQ(HostRows(database),
+                  (std::set<std::string>{"migrated original", "migrated host 0"}));
+        EXPECT_EQ(OnAThread([&] { return Import(); }), "true ");
+        // From plain to encrypted needs the file renamed, which a WAL database open elsewhere
+        // never is.
         EXPECT_EQ(OnAThread([&] { return Export(); }), "database is in use by another connection");
-        EXPECT_EQ(OnAThread([&] { return Check(); }),
-                  "false FailedToReplaceTheDatabase;TheDatabaseIsInUse");
         EXPECT_TRUE(host.Exec("INSERT INTO Data VALUES('host 1')")) << host.Error();
     }
-    EXPECT_EQ(HostRows(database), Rows("original", {0, 1}));
-    ExpectTheCheckMigratesOnceTheHostIsGone(Rows("original", {0, 1}));
+    EXPECT_EQ(HostRows(database), (std::set<std::string>{"imported", "host 1"}));
+}
+
+// What a killed writer left (a -wal, a hot journal) is SQLite's to recover: with the shared
+// SQLCipher every change goes through, whatever the journal mode.
+TEST_F(HostSQLite, ASharedSQLCipherChangesWhatAKilledWriterLeft) {
+    ScopedStaticKey staticKey("s3cret");
+    struct Case {
+        const char* what;
+        std::function<std::string()> operation;
+        const char* key;
+    } cases[] = {
+        {"re-key",
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+         },
+         "new"},
+        {"export onto it",
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("s3cret", 6, imported.c_str(), database.c_str());
+             });
+         },
+         "s3cret"},
+        {"import onto it", [&] { return Import() == "true " ? "true" : Import(); }, "s3cret"},
+        {"migrating check",
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             impl.sourceKey = "s3cret";
+             return impl.CheckDB() ? std::string("true") : impl.error.toStdString();
+         },
+         "s3cret"},
+    };
+    for (const Case& c : cases) {
+        for (const char* left : {"crash-wal", "crash-journal"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + left);
+            for (const QString& file : KovrelTest::Beside(database)) {
+                QFile::remove(QDir(folder.path()).filePath(file));
+            }
+            MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+            {
+                Peer peer({database, "s3cret", left, "20"});
+                ASSERT_EQ(peer.Line(), "ready");
+            }
+            EXPECT_EQ(OnAThread(c.operation), "true");
+            EXPECT_TRUE(KovrelTest::Opens(database, c.key));
+        }
+    }
 }
 
 #endif

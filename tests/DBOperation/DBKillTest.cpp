@@ -38,6 +38,7 @@ using KovrelTest::ChildEnd;
 using KovrelTest::DBCheckTest;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Peer;
+using KovrelTest::ReadWhole;
 using KovrelTest::Rows;
 using KovrelTest::RunKilled;
 using KovrelTest::ScopedStaticKey;
@@ -45,22 +46,6 @@ using KovrelTest::ScopedStaticKey;
 namespace {
 
 // ---- Files --------------------------------------------------------------------------------
-
-// The rows of a database that key opens and that passes the quick check; false otherwise.
-bool ReadWhole(const std::string& path, const std::string& key, std::vector<std::string>& rows) {
-    try {
-        Lumstore::CSQLite3Conn conn;
-        conn.Open(path, !key.empty(), key);
-        Lumstore::CSQLite3Recordset check;
-        conn.Execute("PRAGMA quick_check;", check);
-        if (check.IsEOF() || check.GetString(0) != "ok") return false;
-        conn.Close();
-        rows = Rows(path, key);
-        return true;
-    } catch (const Lumstore::CSQlite3Error&) {
-        return false;
-    }
-}
 
 std::string JournalMode(const std::string& path, const std::string& key) {
     Lumstore::CSQLite3Conn conn;
@@ -99,6 +84,11 @@ std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
     }
     const char* modes[] = {"Rollback", "Wal", "WalWithPeer", "WalAfterDeath"};
     return op + "_" + modes[static_cast<int>(info.param.mode)];
+}
+
+// Printed as its name, so that the test's name stays the same from one listing to the next.
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << ScenarioName(::testing::TestParamInfo<Scenario>(scenario, 0));
 }
 
 class KillTable : public DBCheckTest, public ::testing::WithParamInterface<Scenario> {
@@ -166,12 +156,7 @@ public:
             MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
         }
         if (FolderImport()) {
-            QFile file(QString::fromStdString(source));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            QByteArray bytes(8192, '\0');
-            for (int i = 0; i < bytes.size(); ++i)
-                bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-            file.write(bytes);
+            ASSERT_TRUE(KovrelTest::WriteNoDatabase(source));
             return;
         }
         MakeDatabase(source, "", "client", "2.0.0.0",
@@ -439,38 +424,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A re-key killed at its last rename has taken the WAL database out of WAL mode and left its
-// mark; the check that runs next, whether it migrates the database or finds it current, gives it
-// back in WAL mode and leaves no mark behind.
-TEST_F(DBCheckTest, CheckAfterAKilledReKeyGivesWalModeBack) {
+// An older version killed while it had a WAL database out of WAL mode left the database in
+// rollback mode with a mark beside it; the check that runs next, whether it migrates the
+// database or finds it current, gives it back in WAL mode and leaves no mark behind.
+TEST_F(DBCheckTest, CheckAfterAKilledOlderVersionGivesWalModeBack) {
     ScopedStaticKey staticKey("s3cret");
-    Kovrel::DBFile::SetInUseWaitMs(2000);
     for (const char* benchmarkVersion : {"2.0.0.0", "1.0.0.0"}) {
         SCOPED_TRACE(std::string("benchmark ") + benchmarkVersion);
         for (const QString& left : Beside(database)) {
             QFile::remove(QFileInfo(QString::fromStdString(database)).dir().filePath(left));
         }
         MakeDatabase(database, "s3cret", "client", "1.0.0.0");
-        {
-            Lumstore::CSQLite3Conn conn;
-            conn.Open(database, true, "s3cret");
-            conn.Execute("PRAGMA journal_mode = WAL;");
-        }
         MakeDatabase(benchmark, "", "client", benchmarkVersion, "benchmark");
-        const auto reKey = [&]() -> std::string {
-            return Call([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
-        };
-        // Counted on a copy, so that the database itself is re-keyed only by the killed run.
-        const std::string spare = database + ".spare";
-        QFile::copy(QString::fromStdString(database), QString::fromStdString(spare));
-        const long renames =
-            RunKilled(0, 0, [&] {
-                return Call([&] { return Kovrel::ChangeDbPasswd("s3cret", "new", spare.c_str()); });
-            }).calls[1];
-        Kovrel::DBFile::RemoveDatabase(spare);
-        ::unlink((spare + ".was-wal").c_str());
-        ASSERT_GT(renames, 0);
-        ASSERT_TRUE(RunKilled(KovrelTest::kRenameCall, renames, reKey).killed);
+        {
+            QFile mark(QString::fromStdString(database + ".was-wal"));
+            ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+            mark.write("wal\n");
+        }
         ASSERT_EQ(JournalMode(database, "s3cret"), "delete");
 
         CheckImpl impl(name, "s3cret");
@@ -479,7 +449,6 @@ TEST_F(DBCheckTest, CheckAfterAKilledReKeyGivesWalModeBack) {
         EXPECT_EQ(JournalMode(database, "s3cret"), "wal");
         EXPECT_EQ(Beside(database), QStringList{"client.db"});
     }
-    Kovrel::DBFile::SetInUseWaitMs(5000);
 }
 
 }  // namespace

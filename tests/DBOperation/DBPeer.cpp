@@ -9,17 +9,23 @@
 //   db_peer PATH KEY hold-read       a read transaction, kept until stdin closes
 //   db_peer PATH KEY commit MODE MS  for MS milliseconds opens the database (MODE: wal or
 //                                     delete), inserts one row and closes it, again and again;
-//                                     prints the number of each row whose commit succeeded;
-//                                     with MS 0, one every few ms until stdin closes
+//                                     prints the number of each row whose commit succeeded and
+//                                     the steady clock's milliseconds when it did; with MS 0, one
+//                                     every few ms until stdin closes
+//   db_peer PATH KEY stale MODE      opens the database, sets MODE, reads it, prints "ready" and
+//                                     keeps it open; each line "insert N" on stdin inserts row N
+//                                     and prints "ok N" or "error N CODE"; ends when stdin closes
 //
-// KEY "-" opens the database plain. Rows go into table Data (Value TEXT). Keys are stretched with
-// the tests' few rounds.
+// KEY "-" opens the database plain; for commit, KEY may list keys joined by ",", and each round
+// uses the first that reads the database. Rows go into table Data (Value TEXT). Keys are stretched
+// with the tests' few rounds.
 
 #include <poll.h>
 #include <signal.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,13 +87,28 @@ bool StdinClosed() {
     return ::poll(&in, 1, 0) > 0 && ::read(0, buffer, sizeof(buffer)) <= 0;
 }
 
-int Commit(const char* path, const char* key, const char* mode, int ms) {
+// The database opened with the first of keys (joined by ",") that reads it.
+sqlite3* OpenWithAnyKey(const char* path, const std::string& keys) {
+    for (size_t start = 0; start <= keys.size();) {
+        const size_t comma = std::min(keys.find(',', start), keys.size());
+        sqlite3* db = OpenDatabase(path, keys.substr(start, comma - start).c_str());
+        if (db != nullptr && Exec(db, "SELECT count(*) FROM sqlite_master;")) return db;
+        sqlite3_close(db);
+        start = comma + 1;
+    }
+    return nullptr;
+}
+
+int Commit(const char* path, const char* keys, const char* mode, int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     for (int row = 0; ms > 0 ? std::chrono::steady_clock::now() < end : !StdinClosed(); ++row) {
-        sqlite3* db = OpenDatabase(path, key);
+        sqlite3* db = OpenWithAnyKey(path, keys);
         if (db != nullptr && Exec(db, std::string("PRAGMA journal_mode = ") + mode + ";") &&
             Exec(db, "INSERT INTO Data VALUES('peer " + std::to_string(row) + "');")) {
-            std::printf("%d\n", row);
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("%d %lld\n", row,
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
             std::fflush(stdout);
         }
         sqlite3_close(db);
@@ -124,6 +145,24 @@ int main(int argc, char** argv) {
         }
         Ready();
         ::kill(::getpid(), SIGKILL);
+    }
+    if (command == "stale" && argc == 5) {
+        if (!Exec(db, std::string("PRAGMA journal_mode = ") + argv[4] + ";") ||
+            !Exec(db, "SELECT count(*) FROM Data;")) {
+            return Fail(db, "stale");
+        }
+        Ready();
+        for (char line[64]; std::fgets(line, sizeof(line), stdin) != nullptr;) {
+            const int row = std::atoi(line + std::strlen("insert "));
+            if (Exec(db, "INSERT INTO Data VALUES('peer " + std::to_string(row) + "');")) {
+                std::printf("ok %d\n", row);
+            } else {
+                std::printf("error %d %d\n", row, sqlite3_extended_errcode(db));
+            }
+            std::fflush(stdout);
+        }
+        sqlite3_close(db);
+        return 0;
     }
     if (command == "hold-read") {
         if (!Exec(db, "BEGIN; SELECT count(*) FROM Data;")) return Fail(db, "read");

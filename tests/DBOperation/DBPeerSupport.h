@@ -3,6 +3,7 @@
 // The second process of the tests that share a database with another process: db_peer, a real
 // program (DBPeer.cpp says what it can do).
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,8 @@ class Peer {
 public:
     explicit Peer(const std::vector<std::string>& arguments) {
         int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
+        // Not inherited by a peer started later, which would keep this one's input open.
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
         m_pid = fork();
         if (m_pid == 0) {
             dup2(in[0], 0);
@@ -46,6 +48,12 @@ public:
             lines.push_back(line);
         }
         return lines;
+    }
+
+    // A line to the peer's standard input.
+    bool Send(const std::string& line) {
+        const std::string text = line + "\n";
+        return ::write(m_stdin, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     }
 
     // The next line the peer printed; empty at its end.

@@ -32,8 +32,8 @@ using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
 using KovrelTest::Opens;
 using KovrelTest::Peer;
-using KovrelTest::Rows;
 using KovrelTest::ReadData;
+using KovrelTest::Rows;
 using KovrelTest::ScopedStaticKey;
 using KovrelTest::Threw;
 
@@ -82,73 +82,113 @@ std::string ImportText(const std::function<bool(QString&)>& import) {
 
 // ---- A peer that holds the database open in WAL mode --------------------------------------------
 
-TEST_F(ShortWait, PeerHoldingTheDatabaseMakesEveryReplaceWaitThenFail) {
-    ScopedStaticKey staticKey("s3cret");
-    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
-    // Named as the database, so that an import into its folder lands on it.
-    const std::string& source = imported;
-    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
-    Importer importer;
-    struct Case {
-        const char* what;
-        std::function<std::string()> operation;
-        const char* expected;
-    } cases[] = {
+std::string QuickCheck(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    Lumstore::CSQLite3Recordset result;
+    conn.Execute("PRAGMA quick_check;", result);
+    return result.IsEOF() ? std::string() : result.GetString(0);
+}
+
+// Every change of the database, with what it must leave: the key that opens it and its rows.
+struct Change {
+    const char* what;
+    std::function<std::string()> operation;
+    const char* key;
+    std::function<std::vector<std::string>(const std::vector<std::string>& rows)> expected;
+};
+
+std::vector<Change> Changes(const std::string& database, const std::string& name,
+                            const std::string& source, const std::string& sub) {
+    const auto migrated = [](const std::vector<std::string>& rows) {
+        std::vector<std::string> out;
+        for (const std::string& row : rows) out.push_back("migrated " + row);
+        return out;
+    };
+    const auto exported = [](const std::vector<std::string>&) {
+        return std::vector<std::string>{"exported"};
+    };
+    return {
         {"re-key",
-         [&] {
+         [=] {
              return Threw(
                  [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
          },
-         "database is in use by another connection"},
+         "new", [](const std::vector<std::string>& rows) { return rows; }},
         {"migrating check",
-         [&] {
+         [=] {
              CheckImpl impl(name, "s3cret");
              impl.sourceKey = "s3cret";
              return CheckText(impl);
          },
-         "false FailedToReplaceTheDatabase;TheDatabaseIsInUse"},
+         "s3cret", migrated},
         {"export onto it",
-         [&] {
+         [=] {
              return Threw([&] {
                  return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
              });
          },
-         "database is in use by another connection"},
+         "k", exported},
         {"import onto it",
-         [&] {
+         [=] {
+             Importer importer;
              return ImportText([&](QString& error) {
                  return importer.ImportDirFile2x(error, QString::fromStdString(source),
                                                  QString::fromStdString(sub));
              });
          },
-         "false ImportingDatabaseFailed;TheDatabaseIsInUse"},
+         "s3cret", exported},
     };
-    // In WAL mode with committed rows in the -wal only, and in rollback mode in the middle of a
-    // read transaction.
-    for (const bool wal : {true, false}) {
-        SCOPED_TRACE(wal ? "peer holding it in WAL mode" : "peer reading it");
-        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
-        Peer peer(wal ? std::vector<std::string>{database, "s3cret", "hold-wal", "20"}
-                      : std::vector<std::string>{database, "s3cret", "hold-read"});
-        ASSERT_EQ(peer.Line(), "ready");
+}
+
+TEST_F(ShortWait, APeerReadingInRollbackModeMakesEveryChangeWaitThenFail) {
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    // Named as the database, so that an import into its folder lands on it.
+    const std::string& source = imported;
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    const char* const expected[] = {"database is in use by another connection",
+                                    "false FailedToReplaceTheDatabase;TheDatabaseIsInUse",
+                                    "database is in use by another connection",
+                                    "false ImportingDatabaseFailed;TheDatabaseIsInUse"};
+    MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+    Peer peer({database, "s3cret", "hold-read"});
+    ASSERT_EQ(peer.Line(), "ready");
+    const std::vector<Change> changes = Changes(database, name, source, sub);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].what);
         const std::vector<QByteArray> before = Hashes(database);
-        ASSERT_EQ(before[1].isEmpty(), !wal);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            std::vector<QByteArray> beforeCase = Hashes(database);
-            EXPECT_EQ(c.operation(), c.expected);
-            std::vector<QByteArray> after = Hashes(database);
-            if (std::string(c.what) == "migrating check") {
-                // The check reads the version as any reader does, and a reader marks its place
-                // in the -shm (SQLite's index of the -wal, no data).
-                beforeCase.pop_back();
-                after.pop_back();
-            }
-            EXPECT_EQ(after, beforeCase);
-        }
+        EXPECT_EQ(changes[i].operation(), expected[i]);
+        EXPECT_EQ(Hashes(database), before);
+    }
+    peer.Finish();
+    EXPECT_EQ(Rows(database, "s3cret"), std::vector<std::string>{"original"});
+    EXPECT_EQ(Beside(database), QStringList{"client.db"});
+}
+
+TEST_F(ShortWait, APeerHoldingAWalDatabaseMeetsEveryChangeAsACommit) {
+    // In WAL mode a connection that is open but not writing keeps no one out: each change is one
+    // more commit, which carries the rows that only the peer's -wal held.
+    ScopedStaticKey staticKey("s3cret");
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    const std::string& source = imported;
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    for (const Change& change : Changes(database, name, source, sub)) {
+        SCOPED_TRACE(change.what);
+        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+        Peer peer({database, "s3cret", "hold-wal", "20"});
+        ASSERT_EQ(peer.Line(), "ready");
+        const std::vector<std::string> rows = Rows(database, "s3cret");
+        ASSERT_EQ(rows.size(), 21u);
+        const std::string text = change.operation();
+        EXPECT_TRUE(text == "true" || text == "true ") << text;
         peer.Finish();
-        EXPECT_EQ(Rows(database, "s3cret").size(), wal ? 21u : 1u);
-        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+        EXPECT_EQ(Rows(database, change.key), change.expected(rows));
+        EXPECT_EQ(QuickCheck(database, change.key), "ok");
+        for (const QString& left : Beside(database)) {
+            EXPECT_TRUE(left == "client.db" || left == "client.db-wal" || left == "client.db-shm")
+                << left.toStdString();
+        }
     }
 }
 
@@ -197,7 +237,8 @@ TEST_F(ShortWait, WalFramesOfACrashedPeerReachTheNewFile) {
 void ExpectNoReportedRowLost(const std::vector<std::string>& reported,
                              const std::vector<std::string>& rows) {
     const std::set<std::string> present(rows.begin(), rows.end());
-    for (const std::string& row : reported) {
+    for (const std::string& line : reported) {
+        const std::string row = std::to_string(std::stoi(line));  // the row, without its time
         EXPECT_TRUE(present.count("peer " + row) + present.count("migrated peer " + row) == 1)
             << "row " << row << " was reported committed and is missing";
     }
@@ -367,6 +408,39 @@ TEST_F(ShortWait, ImportOfAWalSourceCarriesWhatItsWalHolds) {
     EXPECT_EQ(Beside(imported), QStringList{"client.db"});
 }
 
+// An imported file's schema is data: a statement hidden after a table's CREATE (which SQLite
+// itself never runs) is never run, and the table comes in as SQLite reads it.
+TEST_F(ShortWait, ImportRunsNothingHiddenInTheSourcesSchema) {
+    const std::string source = InMaintain("source.db");
+    const std::string planted = InMaintain("planted.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "imported");
+    {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(source, false, "");
+        conn.Execute("CREATE TABLE Extra(Value TEXT); PRAGMA writable_schema = ON;");
+        conn.Execute(
+            "UPDATE sqlite_master SET sql = 'CREATE TABLE Extra(Value TEXT); ATTACH "
+            "DATABASE ''" +
+            planted + "'' AS planted; CREATE TABLE planted.t(x)' WHERE name = 'Extra';");
+    }
+    ASSERT_EQ(ReadData(source, ""), "imported");
+    MakeDatabase(imported, "", "client", "1.0.0.0", "old");
+    Importer importer;
+    const std::string result = ImportText([&](QString& error) {
+        return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                         QString::fromStdString(name));
+    });
+    EXPECT_EQ(result, "true ");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(planted)));
+    EXPECT_EQ(ReadData(imported, ""), "imported");
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(imported, false, "");
+    Lumstore::CSQLite3Recordset schema;
+    conn.Execute("SELECT sql FROM sqlite_master WHERE name = 'Extra';", schema);
+    ASSERT_FALSE(schema.IsEOF());
+    EXPECT_EQ(schema.GetString(0), "CREATE TABLE Extra(Value TEXT)");
+}
+
 // ---- Imports of what is no database -------------------------------------------------------------
 
 TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
@@ -374,14 +448,8 @@ TEST_F(ShortWait, WhatIsNoDatabaseNeverReplacesOne) {
     MakeDatabase(database, "", "client", "2.0.0.0", "good");
     const std::string random = exeDir + "maintain/" + sub + "/random.bin";
     const std::string empty = exeDir + "maintain/" + sub + "/empty.bin";
-    {
-        QFile file(QString::fromStdString(random));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        QByteArray bytes(8192, '\0');
-        for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-        file.write(bytes);
-        QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
-    }
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(random));
+    QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
     const QByteArray importedBefore = FileHash(imported);
     const QByteArray databaseBefore = FileHash(database);
     Importer importer;
@@ -595,15 +663,15 @@ TEST_F(ShortWait, OwnerGroupAndModeAreKept) {
 // ---- Hard links
 // -----------------------------------------------------------------------------------
 
-TEST_F(ShortWait, ReKeyRefusesAFileWithOtherNames) {
+TEST_F(ShortWait, ReKeyChangesTheFileUnderEveryName) {
+    // In place: a hard link names the same, re-keyed file.
     MakeDatabase(database, "old", "client", "1.0.0.0");
     const std::string other = database + ".other-name";
     ASSERT_EQ(link(database.c_str(), other.c_str()), 0);
-    const QByteArray before = FileHash(database);
     EXPECT_EQ(Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); }),
-              "database has other hard links; re-keying would split them");
-    EXPECT_EQ(FileHash(database), before);
-    EXPECT_EQ(ReadData(other, "old"), "original");
+              "true");
+    EXPECT_EQ(ReadData(other, "new"), "original");
+    EXPECT_FALSE(Opens(other, "old"));
 }
 
 // ---- Sidecars carried in without a key ----------------------------------------------------
@@ -662,12 +730,7 @@ TEST_F(ShortWait, SidecarsCarriedInWithoutAKeyGiveWhatSQLiteGives) {
 TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
     const std::string named = InMaintain("client.db");  // the source, named as the target
     const std::string random = InMaintain("random.bin");
-    QFile file(QString::fromStdString(random));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray bytes(8192, '\0');
-    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
-    file.write(bytes);
-    file.close();
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(random));
     Importer importer;
     struct Case {
         const char* what;
@@ -705,6 +768,39 @@ TEST_F(ShortWait, FolderImportKeepsAsideWhatMayBeADatabaseOfAnotherKey) {
             EXPECT_EQ(ReadData(database + ".replaced", "not ours"), "original");
         } else {
             EXPECT_EQ(Beside(database), QStringList{"client.db"});
+        }
+    }
+}
+
+// The same file that is no database, imported into a folder again and again: the folder keeps
+// at most one old copy, and where the first file replaced was a database of another key, that
+// database is the copy kept.
+TEST_F(ShortWait, RepeatedFolderImportsKeepAtMostOneOldCopy) {
+    const std::string named = InMaintain("client.db");
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(named));
+    Importer importer;
+    for (const bool databaseFirst : {false, true}) {
+        SCOPED_TRACE(databaseFirst ? "over a database of another key" : "into an empty folder");
+        QDir dir(folder.path());
+        for (const QString& left : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            dir.remove(left);
+        }
+        if (databaseFirst) MakeDatabase(database, "not ours", "client", "1.0.0.0");
+        const QByteArray before = FileHash(database);
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_EQ(ImportText([&](QString& error) {
+                          return importer.ImportDirFile2x(error, QString::fromStdString(named),
+                                                          QString::fromStdString(sub));
+                      }),
+                      "true ");
+        }
+        EXPECT_EQ(FileHash(database), FileHash(named));
+        QStringList aside = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        aside.removeAll("client.db");
+        EXPECT_LE(aside.size(), 1) << aside.join(' ').toStdString();
+        if (databaseFirst) {
+            ASSERT_EQ(aside.size(), 1);
+            EXPECT_EQ(FileHash(dir.filePath(aside[0]).toStdString()), before);
         }
     }
 }

@@ -30,6 +30,16 @@ inline void MakeDatabase(const std::string& path, const std::string& key, const 
     conn.Execute("INSERT INTO Data VALUES('" + data + "');");
 }
 
+// Writes a file that is no database yet may be one of an unknown key: 8192 bytes of noise, a whole
+// number of pages without SQLite's header. False when it cannot be written.
+inline bool WriteNoDatabase(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QByteArray bytes(8192, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+    return file.write(bytes) == bytes.size();
+}
+
 // The Data row of a database opened with key (plain when empty); throws CSQlite3Error when the
 // key does not open it.
 inline std::string ReadData(const std::string& path, const std::string& key) {
@@ -49,6 +59,23 @@ inline std::vector<std::string> Rows(const std::string& path, const std::string&
     std::vector<std::string> values;
     for (; !rows.IsEOF(); rows.MoveNext()) values.push_back(rows.GetString(0));
     return values;
+}
+
+// The rows of a database that key opens and that passes the quick check; false otherwise.
+inline bool ReadWhole(const std::string& path, const std::string& key,
+                      std::vector<std::string>& rows) {
+    try {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(path, !key.empty(), key);
+        Lumstore::CSQLite3Recordset check;
+        conn.Execute("PRAGMA quick_check;", check);
+        if (check.IsEOF() || check.GetString(0) != "ok") return false;
+        conn.Close();
+        rows = Rows(path, key);
+        return true;
+    } catch (const Lumstore::CSQlite3Error&) {
+        return false;
+    }
 }
 
 // Whether the key (plain when empty) opens the database.

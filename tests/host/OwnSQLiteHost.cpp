@@ -1,7 +1,7 @@
 // A host with its own SQLite (the system's, not the library's SQLCipher): it compiles against its
 // own sqlite3.h and runs the SQLite it linked, whatever the package's flags bring, while the
-// library's encrypted databases keep working on SQLCipher in the same process, and a database the
-// host keeps open is in use to the library, which leaves the host's files and rows alone.
+// library's encrypted databases keep working on SQLCipher in the same process, and the library
+// reads a database the host keeps open as another process would, leaving its rows and locks.
 #include <Kovrel/DBOperation/DBParser.h>
 #include <sqlite3.h>
 
@@ -105,17 +105,18 @@ int main() {
                exec(held, "PRAGMA wal_autocheckpoint = 0;") &&
                exec(held, "INSERT INTO Unit VALUES('host', 'row 1');"),
            "the host holds its database in WAL mode");
+    // The library's SQLite meets the host's connection as another process's: it reads beside
+    // it, the row in the -wal included.
     int code = 0;
-    expect(!Kovrel::CDBParser::GetVersion(plain, false, "", code).IsValid() && code == SQLITE_BUSY,
-           "the library finds the host's open database in use");
-    expect(Kovrel::CDBParser::GetLastErrorMsg() == "database is in use by another connection",
-           "and says so");
+    expect(Kovrel::CDBParser::GetVersion(plain, false, "", code) == Kovrel::CDBVersion("1.2.3.4") &&
+               code == SQLITE_OK,
+           "the library reads the host's open database");
     expect(QFileInfo(QString::fromStdString(plain + "-wal")).size() > 0,
            "the host's -wal is still there");
     expect(exec(held, "INSERT INTO Unit VALUES('host', 'row 2');"), "the host commits on");
     sqlite3_close(held);
     expect(rowsOf(plain) == 4, "and keeps every row it committed");
     expect(Kovrel::CDBParser::GetVersion(plain, false, "") == Kovrel::CDBVersion("1.2.3.4"),
-           "once the host has closed it, the library reads it");
+           "and the library reads it after the host has closed it");
     return failures == 0 ? 0 : 1;
 }

@@ -62,8 +62,13 @@ std::set<FileId> OthersFiles(int own = -1) {
         if (g_held.count(static_cast<int>(fd)) != 0 || g_kept.count(static_cast<int>(fd)) != 0) {
             continue;
         }
+        // Through the listing's own entry, not the descriptor: another thread (a host's SQLite)
+        // may close the descriptor meanwhile, and then the entry is simply gone. A descriptor
+        // that is closed, or opened again for another file, while it is looked at is on its way
+        // out of the other holder's hands either way.
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
         struct stat info {};
-        if (::fstat(static_cast<int>(fd), &info) == 0 && S_ISREG(info.st_mode)) {
+        if (::stat(link.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             files.insert({info.st_dev, info.st_ino});
         }
     }
@@ -142,7 +147,9 @@ int Open(const char* path, int flags, int mode, Owner owner) {
         bool opened = false;
         if (existingFile) {
             const FileId file{info.st_dev, info.st_ino};
-            refused = HeldByOthers(path, file, others);
+            // SQLite meets another holder's locks as another process's; only the package's own
+            // byte reads are kept off a file that another holder has open.
+            refused = owner == Owner::Package && HeldByOthers(path, file, others);
             repeated = refused && file == g_lastRefused;
             if (refused) {
                 g_lastRefused = file;
@@ -176,7 +183,7 @@ int Open(const char* path, int flags, int mode, Owner owner) {
                 // A name that was no file when it was looked at, and that this open did not
                 // create exclusively.
                 if (!listed && (flags & O_EXCL) == 0) list(fd);
-                if (others.count(file) != 0) {
+                if (owner == Owner::Package && others.count(file) != 0) {
                     // The name came to another holder's file since it was looked at.
                     Keep(fd, file);
                     fd = -1;

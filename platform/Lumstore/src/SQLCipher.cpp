@@ -79,6 +79,7 @@ SQLCipherApi Load() {
     SQLCipherApi api{};
     Bind(library, api.open_v2, "sqlite3_open_v2");
     Bind(library, api.key, "sqlite3_key");
+    Bind(library, api.rekey, "sqlite3_rekey");
     Bind(library, api.close, "sqlite3_close");
     Bind(library, api.close_v2, "sqlite3_close_v2");
     Bind(library, api.exec, "sqlite3_exec");
@@ -88,13 +89,17 @@ SQLCipherApi Load() {
     Bind(library, api.errstr, "sqlite3_errstr");
     Bind(library, api.prepare_v2, "sqlite3_prepare_v2");
     Bind(library, api.bind_text, "sqlite3_bind_text");
+    Bind(library, api.bind_value, "sqlite3_bind_value");
     Bind(library, api.step, "sqlite3_step");
+    Bind(library, api.reset, "sqlite3_reset");
     Bind(library, api.finalize, "sqlite3_finalize");
     Bind(library, api.column_count, "sqlite3_column_count");
     Bind(library, api.column_name, "sqlite3_column_name");
     Bind(library, api.column_text, "sqlite3_column_text");
     Bind(library, api.column_bytes, "sqlite3_column_bytes");
     Bind(library, api.column_int, "sqlite3_column_int");
+    Bind(library, api.column_int64, "sqlite3_column_int64");
+    Bind(library, api.column_value, "sqlite3_column_value");
     Bind(library, api.libversion, "sqlite3_libversion");
     Bind(library, api.busy_timeout, "sqlite3_busy_timeout");
     Bind(library, api.file_control, "sqlite3_file_control");

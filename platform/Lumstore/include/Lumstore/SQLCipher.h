@@ -14,6 +14,7 @@ namespace Lumstore {
 struct SQLCipherApi {
     decltype(&::sqlite3_open_v2) open_v2;
     decltype(&::sqlite3_key) key;
+    decltype(&::sqlite3_rekey) rekey;
     decltype(&::sqlite3_close) close;
     decltype(&::sqlite3_close_v2) close_v2;
     decltype(&::sqlite3_exec) exec;
@@ -23,13 +24,17 @@ struct SQLCipherApi {
     decltype(&::sqlite3_errstr) errstr;
     decltype(&::sqlite3_prepare_v2) prepare_v2;
     decltype(&::sqlite3_bind_text) bind_text;
+    decltype(&::sqlite3_bind_value) bind_value;
     decltype(&::sqlite3_step) step;
+    decltype(&::sqlite3_reset) reset;
     decltype(&::sqlite3_finalize) finalize;
     decltype(&::sqlite3_column_count) column_count;
     decltype(&::sqlite3_column_name) column_name;
     decltype(&::sqlite3_column_text) column_text;
     decltype(&::sqlite3_column_bytes) column_bytes;
     decltype(&::sqlite3_column_int) column_int;
+    decltype(&::sqlite3_column_int64) column_int64;
+    decltype(&::sqlite3_column_value) column_value;
     decltype(&::sqlite3_libversion) libversion;
     decltype(&::sqlite3_busy_timeout) busy_timeout;
     decltype(&::sqlite3_file_control) file_control;
@@ -50,23 +55,25 @@ LUMSTORE_EXPORT const SQLCipherApi& SQLCipher();
 // a file drops every one the process holds on it. A second SQLite in the process (a host's own,
 // Qt's driver) therefore neither sees the package's locks nor keeps its own when the package
 // closes a descriptor of the same file. The SQLCipher that the package loads itself is guarded:
-//  - it opens no file (nor a file whose -wal, -journal or -shm is open) that a descriptor the
-//    package does not hold refers to: the open fails, and the call that wanted it reports the
-//    database in use (kInUseMessage, SQLITE_BUSY) having changed nothing;
 //  - its locks are open-file-description locks, which conflict with the other SQLite's locks as
-//    another process's do, so that a holder that opens the file after the package's check meets
-//    them; the descriptors it holds of one file share one description, so that its connections
+//    another process's do: each SQLite waits for the other's locks, and neither commits under the
+//    other. The descriptors it holds of one file share one description, so that its connections
 //    share their locks as SQLite expects of one process;
 //  - it never closes a descriptor of a file that another descriptor of the process refers to: the
 //    descriptor lets go of its locks and stays open until the other one is closed.
-// The package's own descriptors of database files (OpenFile, CloseFile) follow the same rules.
+// It opens any file, also one the other SQLite has open: the package changes a database only
+// through SQLite, in place, so the other SQLite meets an ordinary commit.
+// The package's own descriptors (OpenFile, CloseFile) follow the same rules and are, besides,
+// never opened on a file that another holder has open: what the package reads through them
+// byte for byte (a file imported as it is) could be read half-written.
 
 // What an operation refused because another connection holds its database says.
 LUMSTORE_EXPORT extern const char kInUseMessage[];
 
-// open(2) and close(2) for the descriptors of database files that the package uses beside SQLite
-// (copies, flushes, advisory locks). OpenFile fails with EBUSY, counted as a refusal, where
-// SQLCipher's open would be refused.
+// open(2) and close(2) for the descriptors of files that the package uses beside SQLite (byte
+// copies, flushes, advisory locks). OpenFile fails with EBUSY, counted as a refusal, on a file
+// (or one whose -wal, -journal or -shm is open) that a descriptor the package does not hold
+// refers to.
 LUMSTORE_EXPORT int OpenFile(const char* path, int flags, unsigned mode = 0);
 LUMSTORE_EXPORT int CloseFile(int fd);
 
@@ -74,7 +81,7 @@ LUMSTORE_EXPORT int CloseFile(int fd);
 // kInUseMessage.
 [[noreturn]] LUMSTORE_EXPORT void ThrowInUse();
 
-// Whether an open on this thread was refused, by OpenFile or in SQLCipher, since construction.
+// Whether an open on this thread was refused by OpenFile since construction.
 class LUMSTORE_EXPORT CInUseWatch {
 public:
     CInUseWatch();
