@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,16 +21,23 @@ public:
         int in[2], out[2];
         // Not inherited by a peer started later, which would keep this one's input open.
         if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+        // The peer is a program of its own that links SQLCipher: a library that a test preloads
+        // into this process (the system's SQLite) would take SQLCipher's place in it.
+        std::vector<char*> envp;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0) envp.push_back(*entry);
+        }
+        envp.push_back(nullptr);
+        std::vector<char*> argv{const_cast<char*>(KOVREL_DB_PEER)};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
         m_pid = fork();
         if (m_pid == 0) {
             dup2(in[0], 0);
             dup2(out[1], 1);
             close(in[1]);
             close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(KOVREL_DB_PEER)};
-            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(KOVREL_DB_PEER, argv.data());
+            execve(KOVREL_DB_PEER, argv.data(), envp.data());
             _exit(127);
         }
         close(in[0]);
