@@ -443,9 +443,13 @@ struct SourceConnection {
     }
     bool Open(const std::string& path, const std::string& key) {
         // Read and write: a read-only connection cannot read a WAL database without its -shm.
-        return Lumstore::SQLCipher().open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-                   SQLITE_OK &&
-               (key.empty() || Lumstore::SQLCipher().key(
+        if (Lumstore::SQLCipher().open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK)
+            return false;
+        // A writer of another connection may hold the file for a moment: its lock is waited
+        // for, so that a read taken as proof of a key never fails for being busy.
+        Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+        return (key.empty() || Lumstore::SQLCipher().key(
                                    db, key.data(), static_cast<int>(key.size())) == SQLITE_OK) &&
                ExecSql(db, "BEGIN; SELECT count(*) FROM sqlite_master;");
     }
