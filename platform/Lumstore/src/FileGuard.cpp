@@ -267,10 +267,6 @@ bool CInUseWatch::Refused() const {
     return t_refusals != m_start;
 }
 
-void CInUseWatch::ThrowIfRefused() const {
-    if (Refused()) ThrowInUse();
-}
-
 void ThrowInUse() {
     throw CSQlite3Error(SQLITE_BUSY, kInUseMessage);
 }

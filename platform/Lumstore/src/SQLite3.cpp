@@ -115,9 +115,7 @@ void CSQLite3Conn::SetStaticKey(const std::string& key) {
     StaticKey() = key;
 }
 
-void CSQLite3Conn::ThrowLastError(const CInUseWatch& watch) {
-    // The guard refused a file this call needed: another SQLite of the process holds it.
-    watch.ThrowIfRefused();
+void CSQLite3Conn::ThrowLastError() {
     const int code = m_db != nullptr ? SQLCipher().errcode(m_db) : SQLITE_MISUSE;
     const std::string message = m_db != nullptr ? SQLCipher().errmsg(m_db) : "no database is open";
     throw CSQlite3Error(code, message);
@@ -141,14 +139,12 @@ void CSQLite3Conn::Create(const std::string& path, bool encrypted, const std::st
 void CSQLite3Conn::OpenWith(const std::string& path, bool encrypted, const std::string& key,
                             int flags) {
     Close();
-    const CInUseWatch watch;
     sqlite3* db = nullptr;
     const int opened = SQLCipher().open_v2(path.c_str(), &db, flags, nullptr);
     if (opened != SQLITE_OK) {
         const std::string message =
             db != nullptr ? SQLCipher().errmsg(db) : SQLCipher().errstr(opened);
         SQLCipher().close(db);
-        watch.ThrowIfRefused();
         throw CSQlite3Error(opened, message);
     }
     m_db = db;
@@ -164,28 +160,25 @@ void CSQLite3Conn::OpenWith(const std::string& path, bool encrypted, const std::
 }
 
 void CSQLite3Conn::Execute(const std::string& sql) {
-    const CInUseWatch watch;
-    if (m_db == nullptr) ThrowLastError(watch);
+    if (m_db == nullptr) ThrowLastError();
     char* message = nullptr;
     const int result = SQLCipher().exec(m_db, sql.c_str(), nullptr, nullptr, &message);
     if (result != SQLITE_OK) {
         const std::string text = message != nullptr ? message : SQLCipher().errmsg(m_db);
         SQLCipher().free(message);
-        watch.ThrowIfRefused();
         throw CSQlite3Error(result, text);
     }
 }
 
 void CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& recordset) {
-    const CInUseWatch watch;
-    if (m_db == nullptr) ThrowLastError(watch);
+    if (m_db == nullptr) ThrowLastError();
     const char* next = sql.c_str();
     bool first = true;
     while (next != nullptr && *next != '\0') {
         Statement statement;
         const char* tail = nullptr;
         if (SQLCipher().prepare_v2(m_db, next, -1, &statement.handle, &tail) != SQLITE_OK)
-            ThrowLastError(watch);
+            ThrowLastError();
         next = tail;
         if (statement.handle == nullptr) continue;  // blanks or a comment
         const int columns = SQLCipher().column_count(statement.handle);
@@ -200,7 +193,7 @@ void CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& recordset)
         for (;;) {
             const int step = SQLCipher().step(statement.handle);
             if (step == SQLITE_DONE) break;
-            if (step != SQLITE_ROW) ThrowLastError(watch);
+            if (step != SQLITE_ROW) ThrowLastError();
             if (!first) continue;
             std::vector<std::string> values;
             std::vector<bool> nulls;

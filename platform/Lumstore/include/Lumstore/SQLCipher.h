@@ -86,9 +86,6 @@ class LUMSTORE_EXPORT CInUseWatch {
 public:
     CInUseWatch();
     bool Refused() const;
-    // ThrowInUse when an open was refused: the call failed because another SQLite of the process
-    // holds a file it needed, whatever SQLite itself reported.
-    void ThrowIfRefused() const;
 
 private:
     unsigned long m_start;

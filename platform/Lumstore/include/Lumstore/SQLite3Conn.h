@@ -9,8 +9,6 @@ struct sqlite3;
 
 namespace Lumstore {
 
-class CInUseWatch;
-
 // One connection to an SQLite database, encrypted with SQLCipher or not. Every failure throws
 // CSQlite3Error. Keys are never logged or kept beyond the call that hands them to SQLCipher.
 class LUMSTORE_EXPORT CSQLite3Conn {
@@ -46,7 +44,7 @@ public:
     static void SetStaticKey(const std::string& key);
 
 private:
-    [[noreturn]] void ThrowLastError(const CInUseWatch& watch);
+    [[noreturn]] void ThrowLastError();
     void OpenWith(const std::string& path, bool encrypted, const std::string& key, int flags);
 
     sqlite3* m_db = nullptr;
