@@ -573,8 +573,19 @@ Result Replace(const std::string& requested, const Steps& steps) {
     // and leaves WAL mode, so that a waiting writer finds a moved rollback-mode file and SQLite
     // refuses its write; its -wal and -journal are carried into it before they go.
     std::unique_ptr<CDatabaseLock> lock;
+    // The connection is the caller's to go on with (the check migrates again when the database
+    // changed): it leaves with normal locking, which gives up the exclusive lock at its next read.
+    struct NormalLocking {
+        sqlite3* db = nullptr;
+        ~NormalLocking() {
+            if (db == nullptr) return;
+            ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
+            ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
+        }
+    } normalLocking;
     WalBack walBack;
     if (db != nullptr) {
+        normalLocking.db = db;
         const Result holding = HoldExclusively(db);
         if (holding != Result::Done)
             return holding == Result::InUse ? Result::InUse : Result::Failed;
