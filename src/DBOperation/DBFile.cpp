@@ -686,7 +686,8 @@ Result Replace(const std::string& requested, const Steps& steps) {
         }
         if (!LeaveWal(db, walBack.wasWal)) return Result::Failed;
     }
-    if (!SettleSidecars(target, lock && lock->IsHeld() ? lock->File() : nullptr)) {
+    if (db != nullptr ? !RemoveSidecars(target)
+                      : !SettleSidecars(target, lock->IsHeld() ? lock->File() : nullptr)) {
         return Result::Failed;
     }
     if (!steps.keepOldAs.empty() && KindOf(target) != Kind::Missing) {

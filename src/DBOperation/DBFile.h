@@ -179,10 +179,15 @@ extern const char* const kSidecars[3];
 // a killed writer is rolled back into it, the committed frames of its -wal are carried into it (the
 // same byte copies that SQLite's own recovery and checkpoint make, so that no key is needed), it is
 // flushed, and only then are the sidecars removed. A kill at any point leaves sidecars that still
-// complete what the main file holds. file: the held main file (CDatabaseLock::File); null when the
-// caller's connection holds it, and then a -wal with committed frames or a hot journal is refused
-// (false), since that connection reads them.
+// complete what the main file holds. file: the held main file (CDatabaseLock::File); null when it
+// is not held, and then a -wal with committed frames or a hot journal is refused (false).
 bool SettleSidecars(const std::string& path, sqlite3_file* file);
+
+// Removes the -wal, -journal and -shm of a database, unread: for one that a connection holds
+// exclusively, out of WAL mode and with no transaction open, whose sidecars add nothing to its
+// main file. They are not read since that SQLite may hold them open, and a descriptor of ours
+// closed beside it would drop its locks.
+bool RemoveSidecars(const std::string& path);
 
 // Removes a database file we own together with its journal, so that a stale journal is never
 // rolled back into a new file that later takes the same name.
