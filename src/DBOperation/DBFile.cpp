@@ -264,6 +264,65 @@ bool IsBusyCode(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
+std::string TextValue(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::string value;
+    if (Lumstore::SQLCipher().prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
+        const unsigned char* text = Lumstore::SQLCipher().column_text(statement, 0);
+        if (text != nullptr) value = reinterpret_cast<const char*>(text);
+    }
+    Lumstore::SQLCipher().finalize(statement);
+    return value;
+}
+
+bool EnterWal(sqlite3* db) {
+    return TextValue(db, "PRAGMA main.journal_mode = WAL;") == "wal";
+}
+
+// Puts the database at path, keyed with key (plain when empty), in WAL mode through a connection
+// of its own; closing it leaves no -wal.
+bool PutInWal(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    bool wal = Lumstore::SQLCipher().open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+                   SQLITE_OK &&
+               (key.empty() || Lumstore::SQLCipher().key(
+                                   db, key.data(), static_cast<int>(key.size())) == SQLITE_OK);
+    if (wal) {
+        Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+        wal = EnterWal(db);
+    }
+    if (db != nullptr) Lumstore::SQLCipher().close(db);
+    return wal;
+}
+
+// The mark is there, flushed with the folder that names it, before the database leaves WAL mode.
+bool WriteWalMark(const std::string& mark) {
+    int fd;
+    do {
+        fd = Lumstore::OpenFile(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                                0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    const char text[] = "wal\n";
+    bool written = WriteAll(fd, text, sizeof(text) - 1) && ::fsync(fd) == 0;
+    if (Lumstore::CloseFile(fd) != 0) written = false;
+    return written && SyncFolderOf(mark);
+}
+
+void RemoveWalMark(const std::string& mark) {
+    if (::unlink(mark.c_str()) == 0) SyncFolderOf(mark);
+}
+
+// GiveWalBack, with enter putting the database in WAL mode.
+bool HonourWalMark(const std::string& database, const std::function<bool()>& enter) {
+    const std::string mark = WalMarkOf(database);
+    if (KindOf(mark) == Kind::Missing) return true;
+    if (!enter()) return false;
+    RemoveWalMark(mark);
+    return true;
+}
+
 // The rows of a query, each as its columns' texts.
 bool Rows(sqlite3* db, const char* sql, std::vector<std::vector<std::string>>& rows) {
     rows.clear();
@@ -487,13 +546,16 @@ Result CopyInto(sqlite3* db, const std::string& source, const std::string& key,
     return Result::Done;
 }
 
-// Puts a connection that left WAL mode back into it unless the replace went through.
+// Puts a connection that left WAL mode, or whose database is marked for it, back into WAL mode
+// unless the replace went through; the mark goes once it is.
 struct WalBack {
     sqlite3* db = nullptr;
     bool wasWal = false;
+    std::string mark;  // written by this replace
     bool done = false;
     ~WalBack() {
-        if (db != nullptr && wasWal && !done) ExecSql(db, "PRAGMA main.journal_mode = WAL;");
+        if (db == nullptr || done || (!wasWal && mark.empty())) return;
+        if (EnterWal(db) && !mark.empty()) RemoveWalMark(mark);
     }
 };
 
@@ -558,6 +620,11 @@ Result Replace(const std::string& requested, const Steps& steps) {
         const Result copied = CopyInto(db, temp, steps.key, steps.unchanged, steps.inTransaction);
         if (copied != Result::Done) return copied;
         cleanup.usedUp = true;
+        // A database that a killed replace left out of WAL mode gets it back with its content.
+        if (!HonourWalMark(target, [db] { return EnterWal(db); })) {
+            FUNDRA_LOG_WARN("%s: the new content is in place, the WAL mode is not yet",
+                            protocol::json::TextForLog(target).c_str());
+        }
         if (!steps.keepTargetKey && dbKey != steps.key) {
             // Its own transaction: a kill before it leaves the new content under the old key,
             // which still opens it, and the next run re-keys it.
@@ -575,10 +642,24 @@ Result Replace(const std::string& requested, const Steps& steps) {
     // file, never into the new one: the old file is held first (exclusively through a keyed
     // connection, which in WAL mode needs every other connection gone, or by SQLite's lock alone)
     // and leaves WAL mode, so that a waiting writer finds a moved rollback-mode file and SQLite
-    // refuses its write; its -wal and -journal are carried into it before they go.
+    // refuses its write; its -wal and -journal are carried into it before they go. A database in
+    // WAL mode stays in it: the new file is in WAL mode before it takes the name, and from before
+    // the old one leaves WAL mode until then the mark says so, so that whatever runs after a kill
+    // in between gives the mode back.
     std::unique_ptr<CDatabaseLock> lock;
+    // The connection is the caller's to go on with (the check migrates again when the database
+    // changed): it leaves with normal locking, which gives up the exclusive lock at its next read.
+    struct NormalLocking {
+        sqlite3* db = nullptr;
+        ~NormalLocking() {
+            if (db == nullptr) return;
+            ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
+            ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
+        }
+    } normalLocking;
     WalBack walBack;
     if (db != nullptr) {
+        normalLocking.db = db;
         const Result holding = HoldExclusively(db);
         if (holding != Result::Done)
             return holding == Result::InUse ? Result::InUse : Result::Failed;
@@ -587,6 +668,10 @@ Result Replace(const std::string& requested, const Steps& steps) {
         lock.reset(new CDatabaseLock(target));
         if (lock->IsInUse()) return Result::InUse;
     }
+    const std::string walMark = WalMarkOf(target);
+    const bool keepWal =
+        db != nullptr && steps.database && (IsWal(db) || KindOf(walMark) != Kind::Missing);
+    if (keepWal && !PutInWal(temp, steps.key)) return Result::Failed;
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         // By name: write may have put a file of its own there (a replace of its own).
@@ -599,9 +684,14 @@ Result Replace(const std::string& requested, const Steps& steps) {
     }
     if (db != nullptr) {
         walBack.db = db;
+        if (keepWal) {
+            if (!WriteWalMark(walMark)) return Result::Failed;
+            walBack.mark = walMark;
+        }
         if (!LeaveWal(db, walBack.wasWal)) return Result::Failed;
     }
-    if (!SettleSidecars(target, lock && lock->IsHeld() ? lock->File() : nullptr)) {
+    if (db != nullptr ? !RemoveSidecars(target)
+                      : !SettleSidecars(target, lock->IsHeld() ? lock->File() : nullptr)) {
         return Result::Failed;
     }
     if (!steps.keepOldAs.empty() && KindOf(target) != Kind::Missing) {
@@ -619,6 +709,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
     cleanup.armed = false;
     walBack.done = true;
     SyncFolderOf(target);
+    if (keepWal) RemoveWalMark(walMark);
     return Result::Done;
 }
 
@@ -778,22 +869,6 @@ CDatabaseLock::~CDatabaseLock() {
     std::free(file);
 }
 
-namespace {
-
-std::string TextValue(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    std::string value;
-    if (Lumstore::SQLCipher().prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        Lumstore::SQLCipher().step(statement) == SQLITE_ROW) {
-        const unsigned char* text = Lumstore::SQLCipher().column_text(statement, 0);
-        if (text != nullptr) value = reinterpret_cast<const char*>(text);
-    }
-    Lumstore::SQLCipher().finalize(statement);
-    return value;
-}
-
-}  // namespace
-
 Result HoldExclusively(sqlite3* db) {
     Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
     if (!ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
@@ -810,6 +885,10 @@ bool IsWal(sqlite3* db) {
 
 std::string WalMarkOf(const std::string& database) {
     return database + ".was-wal";
+}
+
+bool GiveWalBack(const std::string& path, const std::string& key) {
+    return HonourWalMark(path, [&path, &key] { return PutInWal(path, key); });
 }
 
 bool LeaveWal(sqlite3* db, bool& wasWal) {

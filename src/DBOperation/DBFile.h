@@ -63,8 +63,9 @@ struct Steps {
 
 // Writes target (symbolic links are followed: the link stays, what it names is changed). In place
 // the file keeps everything of its own; a file renamed over it takes the owner, group and mode of
-// the file it replaces, and a new file gets the mode that the umask gives. The temporary file is
-// removed on every way out.
+// the file it replaces, and a new file gets the mode that the umask gives. A database renamed over
+// one that a known key opens in WAL mode (or that WalMarkOf marks) is in WAL mode before it takes
+// the name. The temporary file is removed on every way out.
 Result Replace(const std::string& target, const Steps& steps);
 
 // Re-keys the database that db has open (its main file at path) to key, in place: SQLCipher's
@@ -117,9 +118,17 @@ bool LeaveWal(sqlite3* db, bool& wasWal);
 // Whether the open connection's main database is in WAL mode.
 bool IsWal(sqlite3* db);
 
-// The mark that older versions left beside a database (its path with links followed) while an
-// operation had taken it out of WAL mode: the next operation gives the database its WAL mode back.
+// The mark beside a database (its path with links followed) that is there while a replace has
+// taken it out of WAL mode to rename a new file over it, from before the old file leaves WAL mode
+// until the new one has the name in WAL mode. A kill in between leaves it, and the next operation
+// that gives the database back (a replace, the check, a re-key) gives it its WAL mode back and
+// removes the mark. Older versions left it too.
 std::string WalMarkOf(const std::string& database);
+
+// Honours the mark of the database at path: when it is there, puts the database (keyed with key,
+// plain when empty) in WAL mode through a connection of its own, within the bounded wait, and
+// removes the mark. False when the mark stays, for the next operation.
+bool GiveWalBack(const std::string& path, const std::string& key);
 
 // A regular file opened for reading beside SQLite, through the guard of the library's SQLite:
 // never opened while another SQLite of the process has it open (Lumstore::CInUseWatch sees the
@@ -170,10 +179,15 @@ extern const char* const kSidecars[3];
 // a killed writer is rolled back into it, the committed frames of its -wal are carried into it (the
 // same byte copies that SQLite's own recovery and checkpoint make, so that no key is needed), it is
 // flushed, and only then are the sidecars removed. A kill at any point leaves sidecars that still
-// complete what the main file holds. file: the held main file (CDatabaseLock::File); null when the
-// caller's connection holds it, and then a -wal with committed frames or a hot journal is refused
-// (false), since that connection reads them.
+// complete what the main file holds. file: the held main file (CDatabaseLock::File); null when it
+// is not held, and then a -wal with committed frames or a hot journal is refused (false).
 bool SettleSidecars(const std::string& path, sqlite3_file* file);
+
+// Removes the -wal, -journal and -shm of a database, unread: for one that a connection holds
+// exclusively, out of WAL mode and with no transaction open, whose sidecars add nothing to its
+// main file. They are not read since that SQLite may hold them open, and a descriptor of ours
+// closed beside it would drop its locks.
+bool RemoveSidecars(const std::string& path);
 
 // Removes a database file we own together with its journal, so that a stale journal is never
 // rolled back into a new file that later takes the same name.

@@ -93,19 +93,6 @@ bool IsSound(const std::string& path, const std::string& key) {
     }
 }
 
-// Puts the database at path, keyed with key (plain when empty), into WAL mode; no -wal is left.
-bool SetWal(const std::string& path, const std::string& key) {
-    try {
-        Lumstore::CSQLite3Conn conn;
-        conn.Open(path, !key.empty(), key);
-        Lumstore::CSQLite3Recordset mode;
-        conn.Execute("PRAGMA journal_mode = WAL;", mode);
-        return !mode.IsEOF() && mode.GetString(0) == "wal";
-    } catch (const Lumstore::CSQlite3Error&) {
-        return false;
-    }
-}
-
 // What changes whenever another connection commits to the database db has open; -1 when it
 // cannot be read.
 long long DataVersion(sqlite3* db) {
@@ -250,8 +237,8 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     // migrated from in a stamp beside it, and put it in place by a rename.
     const std::string finishedCopy = folder + "maintain/" + name + ".migrated";
     const std::string finishedFrom = finishedCopy + "-from";
-    // There while an older version had taken the database out of WAL mode: it gets the mode
-    // back. Older checks still kept the mark in "maintain/".
+    // There while a replace (of this version or an older one) that a kill stopped had taken the
+    // database out of WAL mode: it gets the mode back. Older checks kept the mark in "maintain/".
     const std::string walMark = DBFile::WalMarkOf(database);
     const std::string oldWalMark = folder + "maintain/" + name + ".was-wal";
 
@@ -382,7 +369,7 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     // stays for the next check while that fails.
     const auto current = [&] {
         const std::string readKey = restored ? key : plain ? std::string() : staticKey;
-        if (markedWal && SetWal(database, readKey)) ::unlink(walMark.c_str());
+        if (markedWal) DBFile::GiveWalBack(database, readKey);
         return true;
     };
     if (databaseVersion > benchmarkVersion) return current();
@@ -403,12 +390,10 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     const bool encrypted = restored ? !key.empty() : !plain;
     const std::string heldKey = restored ? key : plain ? std::string() : staticKey;
     long long seen = -1;
-    bool wal = markedWal;
     try {
         holder.Open(database, encrypted, openKey);
         Lumstore::SQLCipher().busy_timeout(holder.Handle(), DBFile::InUseWaitMs());
         seen = DataVersion(holder.Handle());
-        wal = wal || DBFile::IsWal(holder.Handle());
     } catch (const Lumstore::CSQlite3Error& failure) {
         error = (failure.GetErrorCode() & 0xff) == SQLITE_BUSY
                     ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
@@ -463,13 +448,6 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
             DBFile::RemoveDatabase(workCopy);
             return false;
         }
-        // Where the copy is renamed over the database (from plain to encrypted), it keeps the
-        // journal mode the database had.
-        if (!inPlace && wal && !SetWal(workCopy, staticKey)) {
-            DBFile::RemoveDatabase(workCopy);
-            error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
-            return false;
-        }
         DBFile::Steps steps;
         steps.ready = workCopy;
         steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
@@ -496,8 +474,8 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
                     : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
         return false;
     }
+    // The replace kept the journal mode, and honoured the mark, whether in place or renamed over.
     holder.Close();
-    if (markedWal && SetWal(database, staticKey)) ::unlink(walMark.c_str());
     return true;
 }
 

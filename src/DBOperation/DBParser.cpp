@@ -302,16 +302,10 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
     if (rekeyed != DBFile::Result::Done) {
         throw Lumstore::CSQlite3Error(SQLITE_IOERR, SQLCipher().errstr(SQLITE_IOERR));
     }
-    // An older version that was killed while it had the database out of WAL mode left this
-    // mark: the database gets its mode back.
-    const std::string walMark = DBFile::WalMarkOf(database);
-    if (DBFile::KindOf(walMark) != DBFile::Kind::Missing) {
-        Connection wal;
-        wal.Open(database.c_str());
-        wal.Key(newKey.data(), static_cast<int>(newKey.size()));
-        wal.Exec("PRAGMA main.journal_mode = WAL;");
-        ::unlink(walMark.c_str());
-    }
+    // A replace (of this version or an older one) that a kill stopped while it had the database
+    // out of WAL mode left the mark: the database gets its mode back. The re-key is done either
+    // way; a mark that stays is honoured by the next operation.
+    DBFile::GiveWalBack(database, newKey);
     return true;
 }
 

@@ -265,7 +265,6 @@ bool PlayBack(const Sidecar& journal, sqlite3_file* file) {
 bool SettleSidecars(const std::string& path, sqlite3_file* file) {
     const std::string journalPath = path + "-journal";
     const std::string walPath = path + "-wal";
-    const std::string shmPath = path + "-shm";
     int64_t mainSize = 0;
     if (file != nullptr && !SizeOfMain(file, mainSize)) return false;
     bool orphaned = false;  // no main file: the sidecars belong to nothing
@@ -300,11 +299,15 @@ bool SettleSidecars(const std::string& path, sqlite3_file* file) {
     }
     // The main file holds everything before any sidecar goes.
     if (wrote && file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) return false;
+    return RemoveSidecars(path);
+}
+
+bool RemoveSidecars(const std::string& path) {
     // The -wal first: a -journal beside a database in WAL mode is never read, and a -shm without
     // a -wal is rebuilt by the next opener.
     bool removed = false;
-    for (const std::string* sidecar : {&walPath, &journalPath, &shmPath}) {
-        if (::unlink(sidecar->c_str()) == 0) {
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        if (::unlink((path + suffix).c_str()) == 0) {
             removed = true;
         } else if (errno != ENOENT) {
             return false;

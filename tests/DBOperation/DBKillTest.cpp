@@ -3,7 +3,9 @@
 // mode, in WAL mode with another process committing, and in WAL mode after a writer died with
 // rows only in its -wal. After each kill the files must stand for the complete old or the
 // complete new content, the library's recovery must keep what was committed since, and the next
-// run must finish the work with every committed row, the key and the journal mode.
+// run must finish the work with every committed row, the key and the journal mode. A plain
+// target that gets a key is renamed over (SQLCipher cannot encrypt in place): its journal mode
+// must come through every kill too.
 //
 // The points of writes are spread; KOVREL_DB_KILL_SWEEP=full kills at every write
 // (scripts/db-kill-sweep.sh).
@@ -55,6 +57,13 @@ std::string JournalMode(const std::string& path, const std::string& key) {
     return mode.GetString(0);
 }
 
+// Whether the file begins with a plain database's header: which key the check's migration reads
+// it with. Read before the check, so that no descriptor of it is open while the library works.
+bool PlainHeader(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
 // Committed rows that only the -wal holds, left by a writer that died.
 void AddRowsInWalOnly(const std::string& path, const std::string& key, int rows) {
     RunKilled(0, 0, [&]() -> std::string {
@@ -73,8 +82,10 @@ void AddRowsInWalOnly(const std::string& path, const std::string& key, int rows)
 enum class Mode { Rollback, Wal, WalWithPeer, WalAfterDeath };
 
 struct Scenario {
-    const char* op;  // re-key, export, import, check
+    const char* op;  // re-key, export, import, check, folder-import
     Mode mode;
+    // The target is plain and gets a key (export, check): a new file is renamed over it.
+    bool plainTarget = false;
 };
 
 std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
@@ -83,7 +94,8 @@ std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
         if (c == '-') c = '_';
     }
     const char* modes[] = {"Rollback", "Wal", "WalWithPeer", "WalAfterDeath"};
-    return op + "_" + modes[static_cast<int>(info.param.mode)];
+    return op + (info.param.plainTarget ? "_over_plain_" : "_") +
+           modes[static_cast<int>(info.param.mode)];
 }
 
 // Printed as its name, so that the test's name stays the same from one listing to the next.
@@ -113,6 +125,10 @@ public:
         } else {
             target = database, oldKey = "s3cret", newKey = "s3cret", carries = true;
         }
+        if (GetParam().plainTarget) oldKey.clear();
+        // The export over a key it does not know cannot read the old file's journal mode, and a
+        // file that is no database has none.
+        keepsMode = op != "folder-import" && (op != "export" || GetParam().plainTarget);
     }
     void TearDown() override {
         Kovrel::DBFile::SetInUseWaitMs(5000);
@@ -126,6 +142,7 @@ public:
     // carries the old file's rows into the new one.
     std::string source, target, oldKey, newKey;
     bool carries = false;
+    bool keepsMode = false;
     std::vector<std::string> initial;
 
     void Arrange() {
@@ -243,8 +260,16 @@ public:
             return ok ? "true" : "false " + error.toStdString();
         }
         CheckImpl impl(name, "s3cret");
-        impl.sourceKey = "s3cret";
+        impl.sourceKey = PlainHeader(database) ? std::string() : "s3cret";
         return impl.CheckDB() ? "true" : "false " + impl.error.toStdString();
+    }
+
+    // The finished target has the journal mode the old one had, and nothing beside it says
+    // otherwise.
+    void ExpectModeKept() {
+        if (!keepsMode) return;
+        EXPECT_EQ(JournalMode(target, newKey), Wal() ? "wal" : "delete");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(target + ".was-wal")));
     }
 
     // The rows of the target as they stand ("migrated " taken off), and which content it is:
@@ -323,8 +348,8 @@ public:
                     1u)
                     << "row " << row << " was reported committed and is missing";
             }
-            EXPECT_EQ(JournalMode(target, newKey), Wal() ? "wal" : "delete");
         }
+        ExpectModeKept();
         if (op == "check") {
             EXPECT_EQ(Kovrel::CDBParser::GetVersion(database, true, "s3cret").ToString(),
                       "2.0.0.0");
@@ -367,6 +392,9 @@ public:
                 if (reported.back() >= last + 2) sinceKill.push_back(reported.back());
             }
         }
+        // Done as soon as the run reports it, not only after the next run (read once the peer is
+        // gone: the read does not wait for its locks).
+        if (!end.killed && end.text == "true") ExpectModeKept();
         ExpectWhole(reported, sinceKill);
         Kovrel::DBFile::RemoveStaleTemporaries(target);
         ExpectWhole(reported, sinceKill);
@@ -405,50 +433,96 @@ TEST_P(KillTable, EveryKillLeavesOldOrNewAndTheNextRunFinishes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replaces, KillTable,
-    ::testing::Values(Scenario{"re-key", Mode::Rollback}, Scenario{"re-key", Mode::Wal},
-                      Scenario{"re-key", Mode::WalWithPeer},
-                      Scenario{"re-key", Mode::WalAfterDeath}, Scenario{"export", Mode::Rollback},
-                      Scenario{"export", Mode::Wal}, Scenario{"export", Mode::WalWithPeer},
-                      Scenario{"export", Mode::WalAfterDeath}, Scenario{"import", Mode::Rollback},
-                      Scenario{"import", Mode::Wal}, Scenario{"import", Mode::WalWithPeer},
-                      Scenario{"import", Mode::WalAfterDeath}, Scenario{"check", Mode::Rollback},
-                      Scenario{"check", Mode::Wal}, Scenario{"check", Mode::WalWithPeer},
-                      Scenario{"check", Mode::WalAfterDeath},
-                      Scenario{"folder-import", Mode::Rollback},
-                      Scenario{"folder-import", Mode::Wal},
-                      Scenario{"folder-import", Mode::WalWithPeer},
-                      Scenario{"folder-import", Mode::WalAfterDeath}),
+    ::testing::Values(
+        Scenario{"re-key", Mode::Rollback}, Scenario{"re-key", Mode::Wal},
+        Scenario{"re-key", Mode::WalWithPeer}, Scenario{"re-key", Mode::WalAfterDeath},
+        Scenario{"export", Mode::Rollback}, Scenario{"export", Mode::Wal},
+        Scenario{"export", Mode::WalWithPeer}, Scenario{"export", Mode::WalAfterDeath},
+        Scenario{"import", Mode::Rollback}, Scenario{"import", Mode::Wal},
+        Scenario{"import", Mode::WalWithPeer}, Scenario{"import", Mode::WalAfterDeath},
+        Scenario{"check", Mode::Rollback}, Scenario{"check", Mode::Wal},
+        Scenario{"check", Mode::WalWithPeer}, Scenario{"check", Mode::WalAfterDeath},
+        Scenario{"export", Mode::Rollback, true}, Scenario{"export", Mode::Wal, true},
+        Scenario{"export", Mode::WalWithPeer, true}, Scenario{"export", Mode::WalAfterDeath, true},
+        Scenario{"check", Mode::Rollback, true}, Scenario{"check", Mode::Wal, true},
+        Scenario{"check", Mode::WalWithPeer, true}, Scenario{"check", Mode::WalAfterDeath, true},
+        Scenario{"folder-import", Mode::Rollback}, Scenario{"folder-import", Mode::Wal},
+        Scenario{"folder-import", Mode::WalWithPeer},
+        Scenario{"folder-import", Mode::WalAfterDeath}),
     ScenarioName);
 
 }  // namespace
 
 namespace {
 
-// An older version killed while it had a WAL database out of WAL mode left the database in
-// rollback mode with a mark beside it; the check that runs next, whether it migrates the
-// database or finds it current, gives it back in WAL mode and leaves no mark behind.
-TEST_F(DBCheckTest, CheckAfterAKilledOlderVersionGivesWalModeBack) {
+// A kill while a WAL database was out of WAL mode left it in rollback mode with the mark beside
+// it. Whichever operation gives the database back next, in place or by a rename, gives it back
+// in WAL mode and leaves no mark behind.
+TEST_F(DBCheckTest, EveryOperationGivesBackTheWalModeAMarkAsksFor) {
     ScopedStaticKey staticKey("s3cret");
-    for (const char* benchmarkVersion : {"2.0.0.0", "1.0.0.0"}) {
-        SCOPED_TRACE(std::string("benchmark ") + benchmarkVersion);
-        for (const QString& left : Beside(database)) {
-            QFile::remove(QFileInfo(QString::fromStdString(database)).dir().filePath(left));
+    QuorixGUIToolkit::SetTargetPath(QString::fromStdString(exeDir));
+    const std::string source = exeDir + "maintain/" + sub + "/source.db";
+    struct Case {
+        const char* what;
+        bool single;  // the database a single import puts in "maintain/"
+        const char* before;
+        const char* after;
+        const char* benchmark;  // the check's zore copy, or none
+    };
+    const Case cases[] = {
+        {"check that migrates", false, "s3cret", "s3cret", "2.0.0.0"},
+        {"check that finds it current", false, "s3cret", "s3cret", "1.0.0.0"},
+        {"check that migrates a plain one", false, "", "s3cret", "2.0.0.0"},
+        {"re-key", false, "s3cret", "new", nullptr},
+        {"export with its own key", false, "k", "k", nullptr},
+        {"export that encrypts", false, "", "k", nullptr},
+        {"import", true, "", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = c.single ? imported : database;
+        for (const std::string* path : {&database, &imported}) {
+            for (const QString& left : Beside(*path)) {
+                QFile::remove(QFileInfo(QString::fromStdString(*path)).dir().filePath(left));
+            }
         }
-        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
-        MakeDatabase(benchmark, "", "client", benchmarkVersion, "benchmark");
+        MakeDatabase(target, c.before, "client", "1.0.0.0");
+        MakeDatabase(source, "", "client", "2.0.0.0", "new");
+        if (c.benchmark != nullptr) MakeDatabase(benchmark, "", "client", c.benchmark, "benchmark");
         {
-            QFile mark(QString::fromStdString(database + ".was-wal"));
+            QFile mark(QString::fromStdString(target + ".was-wal"));
             ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
             mark.write("wal\n");
         }
-        ASSERT_EQ(JournalMode(database, "s3cret"), "delete");
+        ASSERT_EQ(JournalMode(target, c.before), "delete");
 
-        CheckImpl impl(name, "s3cret");
-        impl.sourceKey = "s3cret";
-        EXPECT_TRUE(impl.CheckDB()) << impl.error.toStdString();
-        EXPECT_EQ(JournalMode(database, "s3cret"), "wal");
-        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+        std::string result;
+        if (c.benchmark != nullptr) {
+            CheckImpl impl(name, "s3cret");
+            impl.sourceKey = c.before;
+            result = impl.CheckDB() ? "true" : impl.error.toStdString();
+        } else if (std::string(c.what) == "re-key") {
+            result =
+                Call([&] { return Kovrel::ChangeDbPasswd(c.before, c.after, target.c_str()); });
+        } else if (c.single) {
+            struct Importer : Kovrel::CDBImportImplHelper {
+                using CDBImportImplHelper::ImportSingleDB2x;
+            } importer;
+            QString error;
+            result = importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                               QString::fromStdString(name))
+                         ? "true"
+                         : error.toStdString();
+        } else {
+            result = Call([&] {
+                return Kovrel::CopyAndEncryptDB(c.after, 1, source.c_str(), target.c_str());
+            });
+        }
+        EXPECT_EQ(result, "true");
+        EXPECT_EQ(JournalMode(target, c.after), "wal");
+        EXPECT_EQ(Beside(target), QStringList{"client.db"});
     }
+    QuorixGUIToolkit::SetTargetPath(QString());
 }
 
 }  // namespace
