@@ -1,6 +1,6 @@
 #include <Kovrel/DeviceModel/ResourceListModel.h>
-
 #include <Kovrel/LogicModel/LiveList.h>
+
 #include "QuorixGUIToolkit/Combination_Model.h"
 
 namespace Kovrel {
@@ -19,11 +19,7 @@ public:
         if (!m_source.List(objects)) {
             return false;
         }
-        members.resize(objects.size());
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            members[i].identity = objects[i].get();
-            members[i].object = std::move(objects[i]);
-        }
+        CLiveList::Held(objects, members);
         return true;
     }
     void NameMember(CLiveList::Member& member) override {
@@ -32,15 +28,7 @@ public:
         }
     }
     CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        std::shared_ptr<void> found = m_source.Find(key);
-        if (!found) {
-            return member;
-        }
-        member.key = key;
-        member.identity = found.get();
-        member.object = std::move(found);
-        return member;
+        return CLiveList::Found(key, m_source.Find(key));
     }
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override {
         std::vector<std::string> guids;

@@ -115,6 +115,27 @@ public:
         for (std::size_t i = 0; i < records.size(); ++i) members[i].key = records[i].strGUID;
     }
 
+    // Members held by the objects a layer lists, in its order, their GUIDs read only when asked.
+    template <class Object>
+    static void Held(std::vector<std::shared_ptr<Object>>& objects, std::vector<Member>& members) {
+        members.resize(objects.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            members[i].identity = objects[i].get();
+            members[i].object = std::move(objects[i]);
+        }
+    }
+
+    // The member of the object the layer holds under key; an empty key when found is null.
+    template <class Object>
+    static Member Found(const std::string& key, std::shared_ptr<Object> found) {
+        Member member;
+        if (!found) return member;
+        member.key = key;
+        member.identity = found.get();
+        member.object = std::move(found);
+        return member;
+    }
+
     // owner: the list model, on whose thread the queued reconcile runs and with which it goes.
     CLiveList(QObject& owner, IRows& rows);
     ~CLiveList();
@@ -266,24 +287,14 @@ public:
     bool ListMembers(std::vector<CLiveList::Member>& members) override {
         std::vector<std::shared_ptr<Object>> objects;
         if (!List(objects)) return false;
-        members.resize(objects.size());
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            members[i].identity = objects[i].get();
-            members[i].object = std::move(objects[i]);
-        }
+        CLiveList::Held(objects, members);
         return true;
     }
     void NameMember(CLiveList::Member& member) override {
         if (member.object) member.key = ObjectOf(member)->getGUID();
     }
     CLiveList::Member FindMember(const std::string& key) override {
-        CLiveList::Member member;
-        std::shared_ptr<Object> found = Find(key);
-        if (!found) return member;
-        member.key = key;
-        member.identity = found.get();
-        member.object = std::move(found);
-        return member;
+        return CLiveList::Found(key, Find(key));
     }
 
 protected:
