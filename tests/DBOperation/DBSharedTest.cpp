@@ -674,25 +674,22 @@ TEST_F(ShortWait, ReKeyChangesTheFileUnderEveryName) {
     EXPECT_FALSE(Opens(other, "old"));
 }
 
-// A re-key answers what it did, also when another process commits back to back as the re-key
+// A re-key answers what it did, also when another process commits again and again as the re-key
 // ends (with whichever key opens the file): the proof that the new key opens the file waits for
-// that writer's lock instead of failing as busy after the key has changed.
+// that writer's lock, as every other read does.
 TEST_F(ShortWait, AReKeyBesideAWriterOfAnotherProcessAnswersWhatItDid) {
     const std::string keys[] = {"k0", "k1"};
     MakeDatabase(database, keys[0], "client", "1.0.0.0");
     int current = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        // Two writers, so that one of them is mostly committing when the re-key ends.
-        Peer first({database, "k0,k1", "commit", "delete", "400"});
-        Peer second({database, "k0,k1", "commit", "delete", "400"});
-        ASSERT_FALSE(first.Line().empty());
-        ASSERT_FALSE(second.Line().empty());
+        // Commits until its input closes, so it is writing whenever the re-key runs.
+        Peer peer({database, "k0,k1", "commit", "delete", "0"});
+        ASSERT_FALSE(peer.Line().empty());
         const std::string answer = Threw([&] {
             return Kovrel::ChangeDbPasswd(keys[current], keys[1 - current], database.c_str());
         });
-        first.Finish();
-        second.Finish();
+        peer.Finish();
         if (answer == "true") current = 1 - current;
         EXPECT_TRUE(Opens(database, keys[current])) << answer;
     }
