@@ -51,6 +51,7 @@ set(KOVREL_INTERNAL_HEADERS
   LogicModel/LogicModelUtil.h
   Managers/OutsideDocument.h
   Managers/PermissionTables.h
+  Managers/SkinImage.h
   RemoteConfig/RemoteConfigMgr.h)
 set(exclude)
 foreach(header IN LISTS KOVREL_INTERNAL_HEADERS)

@@ -48,7 +48,7 @@ writable=$(readelf -W --dyn-syms "$prefix"/lib/libkovrelprotocol.so |
 [ -z "$writable" ] || fail "libkovrelprotocol.so exports writable data: $writable"
 for header in DBOperation/DBFile.h ErrorInfo/ErrorText.h JSONStruct/EcmaScriptRegex.h \
   Files/OutsideFile.h JSONStruct/LogTextWork.h LogicModel/LiveList.h Managers/OutsideDocument.h \
-  RemoteConfig/RemoteConfigMgr.h Fundra/Log.h Lumstore/SQLCipher.h; do
+  Managers/SkinImage.h RemoteConfig/RemoteConfigMgr.h Fundra/Log.h Lumstore/SQLCipher.h; do
   [ ! -e "$prefix/include/Kovrel/$header" ] && [ ! -e "$prefix/include/$header" ] ||
     fail "the internal header $header is installed"
 done

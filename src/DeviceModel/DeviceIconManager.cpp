@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include <Kovrel/DeviceModel/DevicePixmaps.h>
+#include <Kovrel/Managers/SkinImage.h>
 #include "QuorixGUIToolkit/ColorManager.h"
 
 template class QuorixGUIToolkit::CUiSingleton<Kovrel::CDeviceIconManager>;
@@ -86,7 +87,7 @@ QIcon CDeviceIconManager::GetIcon(DeviceIconType type) {
     auto it = m_icons.find(key);
     if (it == m_icons.end()) {
         const QString path = GetIconPath(type);
-        it = m_icons.emplace(key, path.isEmpty() ? QIcon() : QIcon(path)).first;
+        it = m_icons.emplace(key, path.isEmpty() ? QIcon() : LoadSkinIcon(path)).first;
     }
     return it->second;
 }

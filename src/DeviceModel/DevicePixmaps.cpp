@@ -1,5 +1,7 @@
 #include <Kovrel/DeviceModel/DevicePixmaps.h>
 
+#include <Kovrel/Managers/SkinImage.h>
+
 #include <QHash>
 
 namespace Kovrel {
@@ -9,9 +11,7 @@ QPixmap shared(const QString& path) {
     static QHash<QString, QPixmap> s_pixmaps;
     auto it = s_pixmaps.constFind(path);
     if (it == s_pixmaps.constEnd()) {
-        QPixmap pixmap;
-        pixmap.load(path);
-        it = s_pixmaps.insert(path, pixmap);
+        it = s_pixmaps.insert(path, LoadSkinPixmap(path));
     }
     return it.value();
 }

@@ -1,9 +1,10 @@
 #include <Kovrel/DeviceModel/StreamMediaServerItem.h>
+#include <Kovrel/Managers/SkinImage.h>
 
 namespace Kovrel {
 
 QIcon streamMediaServerIcon() {
-    return QIcon(QStringLiteral(":/Kovrel/Images/Public/Tree/ServerStreamMedia.png"));
+    return LoadSkinIcon(QStringLiteral(":/Kovrel/Images/Public/Tree/ServerStreamMedia.png"));
 }
 
 CZoreStreamMediaServerItem::CZoreStreamMediaServerItem() {

@@ -1,4 +1,5 @@
 #include <Kovrel/LogicModel/LogicIcon.h>
+#include <Kovrel/Managers/SkinImage.h>
 
 #include "QuorixGUIToolkit/ColorManager.h"
 
@@ -7,7 +8,7 @@ namespace Kovrel {
 namespace {
 
 QIcon treeIcon(const char* fileName) {
-    return QIcon(CLogicIcon::TreeImagePath(QString::fromLatin1(fileName)));
+    return LoadSkinIcon(CLogicIcon::TreeImagePath(QString::fromLatin1(fileName)));
 }
 
 }  // namespace

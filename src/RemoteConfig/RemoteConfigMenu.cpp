@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include <Kovrel/Managers/SkinImage.h>
 #include <Kovrel/RemoteConfig/RemoteConfigController.h>
 #include "corvane/DeviceInterfaces.h"
 #include "vastrel/DeviceManagerDelegate.h"
@@ -11,11 +12,11 @@ namespace Kovrel {
 CRemoteConfigMenu::CRemoteConfigMenu(QWidget* parent)
     : QuorixGUIToolkit::CMenu(parent), m_parentWidget(parent) {
     m_basicAction = new QuorixGUIToolkit::CAction(
-        QIcon(QStringLiteral(":/Corvane/OskelDevice/Images/OskelDevice/Basic.png")),
+        LoadSkinIcon(QStringLiteral(":/Corvane/OskelDevice/Images/OskelDevice/Basic.png")),
         tr("BasicSettings"), this);
     connect(m_basicAction, SIGNAL(triggered(bool)), this, SLOT(onShowProxyWebConfigWnd()));
     m_advancedAction = new QuorixGUIToolkit::CAction(
-        QIcon(QStringLiteral(":/Corvane/OskelDevice/Images/OskelDevice/Advanced.png")),
+        LoadSkinIcon(QStringLiteral(":/Corvane/OskelDevice/Images/OskelDevice/Advanced.png")),
         tr("AdvancedConfig"), this);
     connect(m_advancedAction, SIGNAL(triggered(bool)), this, SLOT(onShowMoreRemConfigWnd()));
     addAction(m_basicAction);

@@ -10,6 +10,7 @@
 #include <Kovrel/DeviceModel/DevicePixmaps.h>
 #include <Kovrel/DeviceModel/ResourceItem.h>
 #include "QuorixGUIToolkit/ColorManager.h"
+#include "support/SkinPictures.h"
 
 namespace {
 
@@ -80,6 +81,16 @@ TEST(DevicePixmaps, EachPathIsLoadedOnceFailuresIncluded) {
     EXPECT_TRUE(Kovrel::DevicePixmaps::shared(late).isNull());
     ASSERT_TRUE(image.save(late));
     EXPECT_TRUE(Kovrel::DevicePixmaps::shared(late).isNull());
+}
+
+// A skin picture is decoded only up to a bound on the pixels its header declares: this one is a
+// file of about 50 KiB that would take 1.6 GB decoded, and is kept only as a missing picture.
+TEST(DevicePixmaps, APictureDeclaringMorePixelsThanTheBoundIsNotDecoded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString huge = dir.filePath("huge.png");
+    ASSERT_TRUE(KovrelTest::WriteBlankPng(huge, 20000, 20000));
+    EXPECT_TRUE(Kovrel::DevicePixmaps::shared(huge).isNull());
 }
 
 // A row's pixmap value holds the pixmap it was asked for, whether it is shared or, once more

@@ -4,6 +4,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/LogicModel.h>
+#include <Kovrel/Managers/SkinImage.h>
 #include "corvane/LogicInterfaces.h"
 
 namespace Kovrel {
@@ -132,7 +133,7 @@ void CFCDeviceGroupModel::updateGroupItem(const tag_FCGroupListInfo& groups) {
         int position = 0;
         for (const FCChannelStateInfo& camera : group.vecChannels) {
             QStandardItem* cameraRow = buildCameraRow(group, camera);
-            cameraRow->setIcon(QIcon(camera.bOnline ? kCameraIcon : kCameraOfflineIcon));
+            cameraRow->setIcon(LoadSkinIcon(camera.bOnline ? kCameraIcon : kCameraOfflineIcon));
             row->insertRow(position++, cameraRow);
         }
     }
@@ -188,7 +189,7 @@ void CFCDeviceGroupModel::offLineDeice(std::string deviceGUID) {
         if (!group || group->data(PCDeviceGUIDRole).toString() != device) continue;
         for (int child = 0; child < group->rowCount(); ++child) {
             if (QStandardItem* camera = group->child(child)) {
-                camera->setIcon(QIcon(kDeviceOfflineCameraIcon));
+                camera->setIcon(LoadSkinIcon(kDeviceOfflineCameraIcon));
             }
         }
         return;
@@ -267,8 +268,8 @@ void CFCDeviceGroupModel::setGroupIsSelected(const QModelIndex& index, bool sele
 }
 
 QIcon CFCDeviceGroupModel::getCameraIcon(bool online, bool property6, bool playing) const {
-    if (!online || !property6) return QIcon(kCameraOfflineIcon);
-    return QIcon(playing ? kCameraPlayingIcon : kCameraIcon);
+    if (!online || !property6) return LoadSkinIcon(kCameraOfflineIcon);
+    return LoadSkinIcon(playing ? kCameraPlayingIcon : kCameraIcon);
 }
 
 void CFCDeviceGroupModel::updateItemIcon(const QModelIndex& logicIndex, bool playing,

@@ -5,6 +5,7 @@
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "Fundra/Log.h"
 #include <Kovrel/LogicModel/LogicModelDefine.h>
+#include <Kovrel/Managers/SkinImage.h>
 #include <Kovrel/LogicModel/LogicModelUtil.h>
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
@@ -150,7 +151,7 @@ void CElementNickNameItem::UpdateBattery(int percentage) {
                           : p <= 50 ? "Battery_50.svg"
                           : p <= 90 ? "Battery_90.svg"
                                     : "Battery_100.svg";
-    setData(QPixmap(TreeImagePath(QString::fromLatin1(picture))), BatteryPixmapRole);
+    setData(LoadSkinPixmap(TreeImagePath(QString::fromLatin1(picture))), BatteryPixmapRole);
     setData(QString::number(percentage) + QStringLiteral("%"), BatteryTextRole);
     UpdateElementName();
 }
