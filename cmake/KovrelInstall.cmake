@@ -45,6 +45,7 @@ set(KOVREL_INTERNAL_HEADERS
   ErrorInfo/ErrorText.h
   ErrorInfo/MessageTable.h
   Files/OutsideFile.h
+  Files/OutsideXml.h
   JSONStruct/EcmaScriptRegex.h
   JSONStruct/LogTextWork.h
   LogicModel/LiveList.h

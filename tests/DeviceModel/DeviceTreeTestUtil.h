@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTranslator>
 #include <memory>
 #include <string>
@@ -36,10 +38,14 @@ inline KovrelTest::DeviceSpec deviceSpec(const std::string& guid, const std::str
     return spec;
 }
 
-// Whether the icon shows the image of the resource path (the test images are distinct 2x2 ones).
+// Whether the icon shows the image of the resource path (the test images are distinct 2x2 PNGs,
+// some under names ending in .svg: read by their content, as the library reads them).
 inline bool showsImage(const QVariant& icon, const QString& path) {
     const QImage shown = icon.value<QIcon>().pixmap(2, 2).toImage();
-    return !shown.isNull() && shown == QIcon(path).pixmap(2, 2).toImage();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QPixmap expected = QPixmap::fromImage(reader.read());
+    return !shown.isNull() && shown == QIcon(expected).pixmap(2, 2).toImage();
 }
 
 // Counts the structural signals of a model (QSignalSpy cannot take the layout signals' types).

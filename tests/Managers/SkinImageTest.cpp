@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "support/SkinPictures.h"
@@ -44,6 +45,54 @@ TEST(SkinImage, APictureIsTakenOnlyUpToTheBoundItsHeaderDeclares) {
         } else {
             EXPECT_TRUE(log.Mentions(c.name)) << c.name;
         }
+    }
+}
+
+QByteArray Utf16(const QByteArray& latin1) {
+    const QString text = QString::fromLatin1(latin1);
+    return QByteArray("\xff\xfe", 2) +
+           QByteArray(reinterpret_cast<const char*>(text.utf16()), 2 * text.size());
+}
+
+// A vector picture is drawn by Qt's SVG reader, which expands a DTD subset's entities and inflates
+// a compressed document whole each time a view draws the icon, before any bound applies.
+TEST(SkinImage, AVectorPictureIsTakenOnlyWithoutADtdSubsetOrCompression) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray body =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+        "<text x=\"0\" y=\"10\">&e;&e;&e;</text></svg>";
+    const QByteArray plain =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+        "<rect width=\"8\" height=\"8\"/></svg>";
+    QByteArray gzip("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool taken;
+    } cases[] = {
+        {"plain.svg", plain, true},
+        {"entities.svg",
+         "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e \"" + QByteArray(4000, 'A') + "\">]>" +
+             body,
+         false},
+        {"utf16.svg", Utf16("<!DOCTYPE svg [<!ENTITY e \"A\">]>" + body), false},
+        {"compressed.svg", gzip + plain, false},
+        {"wide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\"/>",
+         false},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.content) == c.content.size());
+        file.close();
+        Fundra::details::ScopedLogCapture log;
+        EXPECT_EQ(LoadSkinIcon(path).pixmap(16, 16).isNull(), !c.taken) << c.name;
+        EXPECT_EQ(LoadSkinPixmap(path).isNull(), !c.taken) << c.name;
+        EXPECT_EQ(log.Mentions(c.name), !c.taken) << c.name;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "QuorixGUIToolkit/GenericDS.h"
 
 #include <Kovrel/Files/OutsideFile.h>
+#include <Kovrel/Files/OutsideXml.h>
 
 #include <QFile>
-#include <QTextCodec>
 #include <QXmlStreamReader>
 #include <vector>
 
@@ -17,58 +17,12 @@ struct CGenericDS::Element {
 
 namespace {
 
-// The text of a document as Qt's reader would decode it from bytes: the first bytes pick UTF-8,
-// 16 or 32 (with or without a byte-order mark), and an encoding named in the XML declaration
-// takes over. False when that encoding is unknown or the bytes are not valid in it, as the reader
-// would refuse them too.
-bool DecodeDocument(const QByteArray& document, QString& text) {
-    int mib = 106;  // UTF-8
-    if (document.size() >= 4) {
-        const auto* b = reinterpret_cast<const uchar*>(document.constData());
-        if ((b[0] == 0 && b[1] == 0 && b[2] == 0xfe && b[3] == 0xff) ||
-            (b[0] == 0xff && b[1] == 0xfe && b[2] == 0 && b[3] == 0)) {
-            mib = 1017;  // UTF-32 with its mark
-        } else if (b[0] == 0x3c && b[1] == 0 && b[2] == 0 && b[3] == 0) {
-            mib = 1019;  // UTF-32LE
-        } else if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 0x3c) {
-            mib = 1018;  // UTF-32BE
-        } else if ((b[0] == 0xfe && b[1] == 0xff) || (b[0] == 0xff && b[1] == 0xfe)) {
-            mib = 1015;  // UTF-16 with its mark
-        } else if (b[0] == 0x3c && b[1] == 0) {
-            mib = 1014;  // UTF-16LE
-        } else if (b[0] == 0 && b[1] == 0x3c) {
-            mib = 1013;  // UTF-16BE
-        }
-    }
-    QTextCodec* codec = QTextCodec::codecForMib(mib);
-    // The declaration comes first, so the reader's first token carries it; nothing past it is
-    // parsed yet.
-    QXmlStreamReader declaration(document);
-    declaration.readNext();
-    const QStringRef named = declaration.documentEncoding();
-    if (!named.isEmpty()) codec = QTextCodec::codecForName(named.toLatin1());
-    if (codec == nullptr) return false;
-    QTextDecoder decoder(codec);
-    text = decoder.toUnicode(document);
-    return !decoder.hasFailure();
-}
-
-// An internal subset is where entities and attribute defaults are declared: the only means for a
-// small document to yield a large one, and something the configuration files never carry. Qt's
-// reader expands a subset while it parses it, before it reports anything, and it parses one even
-// where it then finds it misplaced (after the document element, or in a second declaration), so
-// the check looks past the first document type declaration for any '[' at all. A document type
-// declaration followed by a CDATA section or a bracket in some text is refused too; one without a
-// '[' after it is read as before.
-bool MayDeclareAnInternalSubset(const QString& text) {
-    const int declared = text.indexOf(QLatin1String("<!DOCTYPE"));
-    return declared >= 0 && text.indexOf(QLatin1Char('['), declared) >= 0;
-}
-
 // Builds the element tree iteratively, so a deeply nested document cannot exhaust the stack.
 std::shared_ptr<const CGenericDS::Element> Parse(const QByteArray& document) {
     QString text;
-    if (!DecodeDocument(document, text) || MayDeclareAnInternalSubset(text)) return nullptr;
+    if (!Kovrel::DecodeOutsideXml(document, text) || Kovrel::MayDeclareDtdSubset(text)) {
+        return nullptr;
+    }
     // Read from the decoded text, so that the reader sees exactly what was checked.
     QXmlStreamReader reader(text);
     std::unique_ptr<CGenericDS::Element> root;

@@ -9,6 +9,10 @@
 
 namespace Kovrel {
 
+QIcon FCDeviceGroupModelNodeParam::skinIcon(const char* path) {
+    return LoadSkinIcon(QString::fromLatin1(path));
+}
+
 namespace {
 
 const char kCameraIcon[] = ":/Kovrel/Images/Public/Tree/Camera.svg";

@@ -24,12 +24,16 @@ class CLogicModel;
 struct KOVREL_EXPORT FCDeviceGroupModelNodeParam {
     bool bCheckable = true;    // rows get a check box (unchecked); otherwise no check state
     bool bShowCamera = false;  // group rows get their camera rows
-    QIcon iconDevice = QIcon(QStringLiteral(":/Kovrel/Images/Public/Tree/Device.svg"));
-    QIcon iconDeviceGroup = QIcon(QStringLiteral(":/Kovrel/Images/Public/Tree/DeviceGroup.png"));
-    QIcon iconCameraGroup = QIcon(QStringLiteral(":/Kovrel/Images/Public/Tree/CameraGroup.png"));
-    QIcon iconCamera = QIcon(QStringLiteral(":/Kovrel/Images/Public/Tree/Camera.svg"));
-    QIcon iconCameraOffline =
-        QIcon(QStringLiteral(":/Kovrel/Images/Public/Tree/CameraOffline.svg"));
+    QIcon iconDevice = skinIcon(":/Kovrel/Images/Public/Tree/Device.svg");
+    QIcon iconDeviceGroup = skinIcon(":/Kovrel/Images/Public/Tree/DeviceGroup.png");
+    QIcon iconCameraGroup = skinIcon(":/Kovrel/Images/Public/Tree/CameraGroup.png");
+    QIcon iconCamera = skinIcon(":/Kovrel/Images/Public/Tree/Camera.svg");
+    QIcon iconCameraOffline = skinIcon(":/Kovrel/Images/Public/Tree/CameraOffline.svg");
+
+    // The skin's picture at a resource path, read within the library's bounds on what a picture
+    // may yield (a raster one's declared pixels, a vector one's DTD subset), as every picture the
+    // library shows is; a null icon, logged, where the skin's picture is out of them.
+    static QIcon skinIcon(const char* path);
 };
 
 // One camera of a group.

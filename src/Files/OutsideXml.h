@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Kovrel {
+
+// XML documents from outside the process (configuration files, the skin's vector pictures) are
+// judged on their decoded text before anything parses them.
+
+// The text of a document as Qt's reader would decode it from bytes: the first bytes pick UTF-8,
+// 16 or 32 (with or without a byte-order mark), and an encoding named in the XML declaration
+// takes over. False when that encoding is unknown or the bytes are not valid in it, as the reader
+// would refuse them too.
+bool DecodeOutsideXml(const QByteArray& document, QString& text);
+
+// An internal subset is where entities and attribute defaults are declared: the only means for a
+// small document to yield a large one, and something the library's documents never carry. Qt's
+// readers expand a subset while they parse it, before they report anything, and parse one even
+// where they then find it misplaced (after the document element, or in a second declaration), so
+// this looks past the first document type declaration for any '[' at all. A document type
+// declaration followed by a CDATA section or a bracket in some text counts too; one without a '['
+// after it does not.
+bool MayDeclareDtdSubset(const QString& text);
+
+}  // namespace Kovrel
