@@ -2,7 +2,8 @@
 
 // A host's own SQLite in the library's process, chosen when the test program is built: the
 // system's SQLite linked and called directly, Qt's QSQLITE driver (KOVREL_HOST_QSQLITE), or
-// SQLCipher linked (KOVREL_HOST_SQLCIPHER), which the library then shares.
+// SQLCipher linked (KOVREL_HOST_SQLCIPHER), which the library then shares; or none at all
+// (KOVREL_HOST_NO_SQLITE), beside which the library loads its own SQLCipher.
 
 #include <dlfcn.h>
 
@@ -10,7 +11,9 @@
 #include <set>
 #include <string>
 
-#ifdef KOVREL_HOST_QSQLITE
+#if defined(KOVREL_HOST_NO_SQLITE)
+#include <gtest/gtest.h>
+#elif defined(KOVREL_HOST_QSQLITE)
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,7 +26,36 @@ namespace KovrelTest {
 
 // ---- The host's SQLite --------------------------------------------------------------------------
 
-#ifdef KOVREL_HOST_QSQLITE
+// Whether the host has an SQLite of its own in this process, to open connections with.
+#ifdef KOVREL_HOST_NO_SQLITE
+constexpr bool kHostHasSQLite = false;
+#else
+constexpr bool kHostHasSQLite = true;
+#endif
+
+#if defined(KOVREL_HOST_NO_SQLITE)
+
+// A host with no SQLite has no connection to open: the tests leave out what needs one
+// (kHostHasSQLite), and this stands in only so that their code stays one. Made all the same, it
+// fails the test rather than let a case pass with nothing done.
+class HostConnection {
+public:
+    explicit HostConnection(const std::string& path, const std::string& = std::string(),
+                            int = 100) {
+        ADD_FAILURE() << "a host with no SQLite cannot open " << path;
+    }
+    bool IsOpen() const { return false; }
+    bool Exec(const std::string&) { return false; }
+    long long Number(const std::string&) { return -1; }
+    std::set<std::string> Texts(const std::string&) { return {}; }
+    const std::string& Error() const { return m_error; }
+    static const char* Kind() { return "no SQLite of the host's own"; }
+
+private:
+    std::string m_error = "the host has no SQLite";
+};
+
+#elif defined(KOVREL_HOST_QSQLITE)
 
 // One connection through Qt's driver, used on the thread that made it.
 class HostConnection {

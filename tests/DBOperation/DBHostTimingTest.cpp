@@ -1,21 +1,27 @@
 // Connections of a host opened before, during and after each operation that changes a database:
 // of the host's own SQLite in this process (the system's, Qt's QSQLITE driver or the SQLCipher the
 // library shares, as the program is built) and of another process (db_peer), in rollback and in
-// WAL mode, with a third connection that then opens the result in WAL mode. Whatever the timing,
-// every commit a connection was told succeeded is in the database afterwards (or finished before
-// an import or export that rightly replaced it), the database passes the quick check, and an
-// operation that reports success has done its work while one that fails has changed nothing.
+// WAL mode, with a third connection that then opens the result in WAL mode. A host built with no
+// SQLite of its own (KOVREL_HOST_NO_SQLITE) has only the other process's connections, and holds
+// the files with plain descriptors. Whatever the timing, every commit a connection was told
+// succeeded is in the database afterwards (or finished before an import or export that rightly
+// replaced it), the database passes the quick check, and an operation that reports success has
+// done its work while one that fails has changed nothing.
 
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBParser.h>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -82,6 +88,15 @@ constexpr bool kHostHasKeys = true;
 #else
 constexpr bool kHostHasKeys = false;
 #endif
+
+// Whether the host's own SQLite can open the databases these keys open: with none, nothing.
+bool HostOpens(std::initializer_list<const char*> keys) {
+    if (!KovrelTest::kHostHasSQLite) return false;
+    for (const char* key : keys) {
+        if (*key != '\0' && !kHostHasKeys) return false;
+    }
+    return true;
+}
 
 // A writer of the host: a thread that, until stopped, opens the database with the first of keys
 // that reads it, sets the journal mode, inserts one row and closes it, with a short pause of a
@@ -172,6 +187,12 @@ const Operation kOperations[] = {
     {"check", "", "", true},   {"re-key", "old", "new", true},
 };
 
+// The keys that open the target while the operation runs: before it, and after a success.
+std::vector<std::string> KeysOf(const Operation& op) {
+    return op.oldKey == std::string(op.newKey) ? std::vector<std::string>{op.oldKey}
+                                               : std::vector<std::string>{op.oldKey, op.newKey};
+}
+
 struct Importer : Kovrel::CDBImportImplHelper, Kovrel::CDirFileImportImplHelper {
     using CDBImportImplHelper::ImportSingleDB2x;
     using CDirFileImportImplHelper::ImportDirFile2x;
@@ -181,6 +202,11 @@ class HostTiming : public DBCheckTest {
 public:
     void SetUp() override {
         DBCheckTest::SetUp();
+        // A host built with no SQLite has none in this process, not even one a library brought.
+        if (!KovrelTest::kHostHasSQLite) {
+            ASSERT_EQ(dlsym(RTLD_DEFAULT, "sqlite3_libversion"), nullptr)
+                << "an SQLite is in the process's global scope";
+        }
         if (KovrelTest::LibraryRefusesEveryDatabase()) {
             GTEST_SKIP() << "this build refuses every database beside the host's SQLite";
         }
@@ -380,7 +406,7 @@ TEST_F(HostTiming, AConnectionOpenedBeforeAnOperationLosesNoCommitAfterIt) {
     SCOPED_TRACE(HostConnection::Kind());
     for (const Operation& op : kOperations) {
         for (const bool inThisProcess : {true, false}) {
-            if (inThisProcess && !kHostHasKeys && *op.oldKey != '\0') continue;
+            if (inThisProcess && !HostOpens({op.oldKey})) continue;
             for (const bool wal : {false, true}) {
                 for (const bool thirdFirst : {true, false}) {
                     SCOPED_TRACE(std::string(inThisProcess ? "the host's connection"
@@ -424,9 +450,7 @@ TEST_F(HostTiming, WritersInALoopLoseNoCommitWhateverTheTiming) {
     std::minstd_rand timings(20261228);
     for (const Operation& op : kOperations) {
         for (const bool inThisProcess : {true, false}) {
-            if (inThisProcess && !kHostHasKeys && (*op.oldKey != '\0' || *op.newKey != '\0')) {
-                continue;
-            }
+            if (inThisProcess && !HostOpens({op.oldKey, op.newKey})) continue;
             for (const bool wal : {false, true}) {
                 for (int round = 0; round < 4; ++round) {
                     const unsigned seed = static_cast<unsigned>(timings());
@@ -437,10 +461,7 @@ TEST_F(HostTiming, WritersInALoopLoseNoCommitWhateverTheTiming) {
                     Arrange(op, wal);
                     ASSERT_FALSE(HasFatalFailure());
                     const std::string target = Target(op);
-                    const std::vector<std::string> keys =
-                        op.oldKey == std::string(op.newKey)
-                            ? std::vector<std::string>{op.oldKey}
-                            : std::vector<std::string>{op.oldKey, op.newKey};
+                    const std::vector<std::string> keys = KeysOf(op);
                     std::unique_ptr<HostWriter> host;
                     std::unique_ptr<PeerWriter> peer;
                     if (inThisProcess) {
@@ -465,13 +486,142 @@ TEST_F(HostTiming, WritersInALoopLoseNoCommitWhateverTheTiming) {
 
 // ---- A host that holds the database for a moment as an operation starts ------------------------
 
+// Set once, by one thread; waited for by another.
+class Flag {
+public:
+    void Set() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_set = true;
+        }
+        m_changed.notify_all();
+    }
+    void Wait() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_set; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_set = false;
+};
+
+#ifndef KOVREL_HOST_NO_SQLITE
+
 // The host's SQLite has the target open for 150 ms as the operation starts; meanwhile another
 // connection of the host opens it, at a point spread over the operation's length, waits for the
 // lock as long as it must, and commits.
+class MomentaryHold {
+public:
+    static bool Runs(const Operation& op) { return HostOpens({op.oldKey}); }
+    // What is held: the database itself (its connection then opens what SQLite keeps beside it).
+    static std::vector<std::string> Held(bool) { return {""}; }
+    static long long Delay(long long length, int point) { return 20 + length * point / 4; }
+    static std::string What(const std::string&, long long delay) {
+        return ", the second connection after " + std::to_string(delay) + " ms";
+    }
+
+    MomentaryHold(const Operation& op, const std::string& target, const std::string&, bool,
+                  long long delay) {
+        const std::string key = op.oldKey;
+        m_momentary = std::thread([this, target, key] {
+            HostConnection host(target, key, 100);
+            host.Number("SELECT count(*) FROM Data");
+            m_opened.Set();
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        });
+        m_opened.Wait();
+        m_waiting = std::thread([this, target, key, delay] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            const long long began = Now();
+            HostConnection host(target, key, 5000);
+            if (host.Exec("INSERT INTO Data VALUES('host 0')")) {
+                m_commits.push_back({"host 0", began, Now()});
+            }
+        });
+    }
+    ~MomentaryHold() { Join(); }
+    // The commits told they succeeded, once the operation has answered at end.
+    std::vector<Commit> Finish(long long end) {
+        Join();
+        // A commit told it succeeded after the operation had answered waited for it.
+        for (Commit& commit : m_commits) {
+            if (commit.ended > end) commit.began = end + 1;
+        }
+        return m_commits;
+    }
+
+private:
+    void Join() {
+        if (m_momentary.joinable()) m_momentary.join();
+        if (m_waiting.joinable()) m_waiting.join();
+    }
+
+    Flag m_opened;
+    std::vector<Commit> m_commits;
+    std::thread m_momentary;
+    std::thread m_waiting;
+};
+
+#else
+
+// A host with no SQLite of its own holds the target, or else the -wal or journal beside it, with a
+// plain descriptor for 150 ms (a backup tool reading its bytes), at a point spread over the
+// operation's length, the first as it starts; meanwhile another process commits again and again.
+class MomentaryHold {
+public:
+    // The other process has the keys.
+    static bool Runs(const Operation&) { return true; }
+    static std::vector<std::string> Held(bool wal) { return {"", wal ? "-wal" : "-journal"}; }
+    static long long Delay(long long length, int point) { return length * point / 4; }
+    static std::string What(const std::string& held, long long delay) {
+        return ", a plain descriptor of " + (held.empty() ? "the database" : "its " + held) +
+               " after " + std::to_string(delay) + " ms";
+    }
+
+    MomentaryHold(const Operation& op, const std::string& target, const std::string& held, bool wal,
+                  long long delay)
+        : m_peer(target, KeysOf(op), wal) {
+        m_momentary = std::thread([this, path = target + held, delay] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            // A -wal or journal is there only while a connection uses it: held the first moment
+            // it is.
+            int fd = -1;
+            for (const long long until = Now() + 200; fd < 0 && Now() < until;) {
+                fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            char bytes[4096];
+            const ssize_t read = fd >= 0 ? ::read(fd, bytes, sizeof(bytes)) : -1;
+            static_cast<void>(read);
+            m_opened.Set();
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            if (fd >= 0) ::close(fd);
+        });
+        // The first point is before the operation starts.
+        if (delay == 0) m_opened.Wait();
+    }
+    ~MomentaryHold() {
+        if (m_momentary.joinable()) m_momentary.join();
+    }
+    std::vector<Commit> Finish(long long) {
+        if (m_momentary.joinable()) m_momentary.join();
+        return m_peer.Stop();
+    }
+
+private:
+    Flag m_opened;
+    PeerWriter m_peer;
+    std::thread m_momentary;
+};
+
+#endif
+
 TEST_F(HostTiming, AMomentaryHostDescriptorAsAnOperationStartsLosesNothing) {
     SCOPED_TRACE(HostConnection::Kind());
     for (const Operation& op : kOperations) {
-        if (!kHostHasKeys && *op.oldKey != '\0') continue;
+        if (!MomentaryHold::Runs(op)) continue;
         for (const bool wal : {true, false}) {
             // How long the operation takes here, alone.
             Arrange(op, wal, 60000);
@@ -479,50 +629,20 @@ TEST_F(HostTiming, AMomentaryHostDescriptorAsAnOperationStartsLosesNothing) {
             long long length = Now();
             Run(op);
             length = Now() - length;
-            for (int point = 0; point <= 4; ++point) {
-                const long long delay = 20 + length * point / 4;
-                SCOPED_TRACE(std::string(wal ? "WAL mode" : "rollback mode") +
-                             ", the second connection after " + std::to_string(delay) + " ms");
-                Arrange(op, wal, 60000);
-                ASSERT_FALSE(HasFatalFailure());
-                const std::string target = Target(op);
-                std::mutex mutex;
-                std::condition_variable opened;
-                bool isOpen = false;
-                std::thread momentary([&] {
-                    HostConnection host(target, op.oldKey, 100);
-                    host.Number("SELECT count(*) FROM Data");
-                    {
-                        std::lock_guard<std::mutex> lock(mutex);
-                        isOpen = true;
-                    }
-                    opened.notify_all();
-                    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                });
-                {
-                    std::unique_lock<std::mutex> lock(mutex);
-                    opened.wait(lock, [&] { return isOpen; });
+            for (const std::string& held : MomentaryHold::Held(wal)) {
+                for (int point = 0; point <= 4; ++point) {
+                    const long long delay = MomentaryHold::Delay(length, point);
+                    SCOPED_TRACE(std::string(wal ? "WAL mode" : "rollback mode") +
+                                 MomentaryHold::What(held, delay));
+                    Arrange(op, wal, 60000);
+                    ASSERT_FALSE(HasFatalFailure());
+                    MomentaryHold hold(op, Target(op), held, wal, delay);
+                    std::string result;
+                    std::thread([&] { result = Run(op); }).join();
+                    const long long end = Now();
+                    Expect(op, result, end, hold.Finish(end));
+                    if (HasFatalFailure()) return;
                 }
-                std::vector<Commit> commits;
-                std::thread waiting([&] {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-                    const long long began = Now();
-                    HostConnection host(target, op.oldKey, 5000);
-                    if (host.Exec("INSERT INTO Data VALUES('host 0')")) {
-                        commits.push_back({"host 0", began, Now()});
-                    }
-                });
-                std::string result;
-                std::thread([&] { result = Run(op); }).join();
-                const long long end = Now();
-                momentary.join();
-                waiting.join();
-                // A commit told it succeeded after the operation had answered waited for it.
-                for (Commit& commit : commits) {
-                    if (commit.ended > end) commit.began = end + 1;
-                }
-                Expect(op, result, end, commits);
-                if (HasFatalFailure()) return;
             }
         }
     }
