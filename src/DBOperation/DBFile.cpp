@@ -44,7 +44,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 // Through the guard of the package's SQLite: no descriptor is opened on a database file that
-// another SQLite of the process holds, nor closed (Lumstore::CloseFile) while one holds it.
+// another SQLite of the process holds, nor closed (Lumstore::CloseFile) while the file has a name.
 int OpenRetrying(const char* path, int flags) {
     int fd;
     do {

@@ -132,7 +132,7 @@ bool GiveWalBack(const std::string& path, const std::string& key);
 
 // A regular file opened for reading beside SQLite, through the guard of the library's SQLite:
 // never opened while another SQLite of the process has it open (Lumstore::CInUseWatch sees the
-// refusal), nor closed under it, since closing would drop that SQLite's locks. The open does not
+// refusal), nor closed while it has a name, since closing would drop that SQLite's locks. The open does not
 // wait and the kind is taken from the open descriptor: a FIFO or a device in a file's place is
 // refused at once, where a blocking open (or read) would hang until some writer came.
 class CReadOnlyFile {

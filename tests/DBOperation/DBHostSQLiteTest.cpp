@@ -7,7 +7,6 @@
 
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBParser.h>
-#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -42,6 +41,7 @@ using KovrelTest::HostConnection;
 using KovrelTest::HostRows;
 using KovrelTest::LibraryRefusesEveryDatabase;
 using KovrelTest::MakeDatabase;
+using KovrelTest::OpenDescriptors;
 using KovrelTest::Peer;
 using KovrelTest::ScopedStaticKey;
 using KovrelTest::Threw;
@@ -202,16 +202,6 @@ public:
 
 #ifndef KOVREL_HOST_SQLCIPHER
 
-// The process's descriptors.
-int OpenDescriptors() {
-    int count = 0;
-    if (DIR* dir = ::opendir("/proc/self/fd")) {
-        while (const dirent* entry = ::readdir(dir)) count += entry->d_name[0] != '.';
-        ::closedir(dir);
-    }
-    return count;
-}
-
 // ---- The host holds the database ----------------------------------------------------------------
 
 TEST_F(HostSQLite, AHostConnectionMeetsTheLibraryAsAnotherProcessWould) {
@@ -369,9 +359,13 @@ TEST_F(HostSQLite, AHostThatCommitsDuringAMigrationHasItsRowMigrated) {
     host.reset();
     EXPECT_EQ(HostRows(database),
               (std::set<std::string>{"migrated original", "migrated host 0", "host 1"}));
-    // What the library kept open for the host's sake is closed at its next call.
+    // What the library keeps open for the host's sake (closing it would drop the host's locks)
+    // is taken back by its next opens of the same files: more calls keep no more.
     VersionRead();
-    EXPECT_EQ(OpenDescriptors(), descriptors);
+    const int kept = OpenDescriptors();
+    EXPECT_LE(kept, descriptors + 4);
+    for (int i = 0; i < 20; ++i) VersionRead();
+    EXPECT_EQ(OpenDescriptors(), kept);
 }
 
 // A caller's check whose migration runs on the host's own SQLite, then lets during run.

@@ -4,6 +4,7 @@
 
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBParser.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,7 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +35,7 @@ using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
 using KovrelTest::FileHash;
 using KovrelTest::MakeDatabase;
+using KovrelTest::OpenDescriptors;
 using KovrelTest::Opens;
 using KovrelTest::Peer;
 using KovrelTest::ReadData;
@@ -139,6 +145,70 @@ std::vector<Change> Changes(const std::string& database, const std::string& name
          },
          "s3cret", exported},
     };
+}
+
+// Whether /proc/locks lists a process-associated read lock of this process on byte 100 of file.
+bool HoldsOwnLock(dev_t device, ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    const std::string pid = std::to_string(::getpid());
+    const std::string node = ":" + std::to_string(inode) + " ";
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find(" POSIX ") != std::string::npos && line.find(" READ ") != std::string::npos &&
+            line.find(" " + pid + " ") != std::string::npos &&
+            line.find(node) != std::string::npos && line.find(" 100 100") != std::string::npos) {
+            return true;
+        }
+    }
+    static_cast<void>(device);
+    return false;
+}
+
+// Every SQLite but the library's own locks a database with process-associated locks, which any
+// close of a descriptor of the file in the process drops, whoever opened it. So while the library
+// opens and closes a database again and again, a host thread that opens it and takes such a lock
+// (at generated moments, as a host's SQLite does) must find its lock still there until it closes
+// its own descriptor: a lock dropped under a host's SQLite lets another connection write, or
+// truncate the shared memory the host has mapped.
+TEST_F(ShortWait, AHostsLocksOnADatabaseSurviveTheLibrarysCalls) {
+    MakeDatabase(database, "", "ClientConfig", "1.0.0.0");
+    struct stat info {};
+    ASSERT_EQ(::stat(database.c_str(), &info), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
+    std::atomic<int> lost{0};
+    std::thread host([&] {
+        std::minstd_rand pauses(20261228);
+        while (!stop) {
+            const int fd = ::open(database.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct flock lock {};
+            lock.l_type = F_RDLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = 100;
+            lock.l_len = 1;
+            if (::fcntl(fd, F_SETLK, &lock) == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(pauses() % 500));
+                if (!HoldsOwnLock(info.st_dev, info.st_ino)) ++lost;
+                ++rounds;
+            }
+            ::close(fd);
+            std::this_thread::sleep_for(std::chrono::microseconds(pauses() % 200));
+        }
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int calls = 0;
+    while (std::chrono::steady_clock::now() < end || rounds < 100) {
+        Kovrel::CDBParser::GetDBName(database);
+        ++calls;
+    }
+    stop = true;
+    host.join();
+    EXPECT_EQ(lost, 0) << "of " << rounds << " rounds of the host, beside " << calls
+                       << " calls of the library";
+    // The descriptors kept for the host's sake are taken back by the next open, not piled up.
+    const int before = OpenDescriptors();
+    for (int i = 0; i < 200; ++i) Kovrel::CDBParser::GetDBName(database);
+    EXPECT_LE(OpenDescriptors(), before + 2);
 }
 
 TEST_F(ShortWait, APeerReadingInRollbackModeMakesEveryChangeWaitThenFail) {

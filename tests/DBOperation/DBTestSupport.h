@@ -3,6 +3,8 @@
 // Real database files for the tests: plain or SQLCipher-encrypted, with the Unit table that
 // client databases carry.
 
+#include <dirent.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,16 @@
 #include "Lumstore/SQLite3Conn.h"
 
 namespace KovrelTest {
+
+// How many descriptors the process has open.
+inline int OpenDescriptors() {
+    int count = 0;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        while (const dirent* entry = ::readdir(dir)) count += entry->d_name[0] != '.';
+        ::closedir(dir);
+    }
+    return count;
+}
 
 // Creates (or replaces) a database at path with a Unit table holding the given name and
 // version (no row for an empty text) and one data row in table Data. An empty key makes it plain.

@@ -39,9 +39,13 @@ struct Held {
 std::mutex g_mutex;
 // The open descriptors of regular files of the package and of its SQLCipher.
 std::map<int, Held> g_held;
-// Descriptors their owner closed while another holder had the file open: kept, without locks,
-// until it has let go.
-std::map<int, FileId> g_kept;
+// Descriptors their owner closed, kept without locks (see Close) until their file has no name left
+// and no other holder has it open; an open of the same file takes one back before it opens anew.
+struct Kept {
+    FileId file;
+    int access;
+};
+std::map<int, Kept> g_kept;
 thread_local unsigned long t_refusals = 0;
 // The file last refused, until it is opened: a caller that waits for it is logged once.
 FileId g_lastRefused{};
@@ -97,9 +101,13 @@ bool SQLiteHolds(const FileId& file) {
     return false;
 }
 
+// A file with no name left can be opened by nobody new, so one that no other holder has open now
+// never will be: its kept descriptors can close without dropping anyone's locks.
 void CloseKept(const std::set<FileId>& others) {
     for (auto kept = g_kept.begin(); kept != g_kept.end();) {
-        if (others.count(kept->second) != 0) {
+        struct stat info {};
+        if (::fstat(kept->first, &info) != 0 || info.st_nlink != 0 ||
+            others.count(kept->second.file) != 0) {
             ++kept;
             continue;
         }
@@ -111,7 +119,7 @@ void CloseKept(const std::set<FileId>& others) {
 // Keeps fd open for another holder's sake. Its flock and open-file-description locks belong to
 // its description, which stays open, so they are let go now, the latter unless another of
 // SQLite's descriptors shares the description (and so its locks).
-void Keep(int fd, const FileId& file) {
+void Keep(int fd, const FileId& file, int access) {
     ::flock(fd, LOCK_UN);
     if (!SQLiteHolds(file)) {
         struct flock all {};
@@ -119,7 +127,23 @@ void Keep(int fd, const FileId& file) {
         all.l_whence = SEEK_SET;
         ::fcntl(fd, F_OFD_SETLK, &all);
     }
-    g_kept[fd] = file;
+    g_kept[fd] = {file, access};
+}
+
+// A kept descriptor of the file opened for access, taken back as an open with flags would give
+// it: at the file's start, emptied for O_TRUNC, closed on exec for O_CLOEXEC. -1 when none is.
+int TakeKept(const FileId& file, int flags) {
+    for (auto kept = g_kept.begin(); kept != g_kept.end(); ++kept) {
+        if (kept->second.file != file || kept->second.access != (flags & O_ACCMODE)) continue;
+        const int fd = kept->first;
+        if (::lseek(fd, 0, SEEK_SET) < 0 || ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0) ||
+            ::fcntl(fd, F_SETFD, (flags & O_CLOEXEC) != 0 ? FD_CLOEXEC : 0) != 0) {
+            return -1;
+        }
+        g_kept.erase(kept);
+        return fd;
+    }
+    return -1;
 }
 
 int Open(const char* path, int flags, int mode, Owner owner) {
@@ -175,6 +199,13 @@ int Open(const char* path, int flags, int mode, Owner owner) {
                 }
             }
         }
+        if (!refused && !opened && existingFile && (flags & O_EXCL) == 0) {
+            fd = TakeKept({info.st_dev, info.st_ino}, flags);
+            if (fd >= 0) {
+                g_held[fd] = {{info.st_dev, info.st_ino}, owner, flags & O_ACCMODE};
+                opened = true;
+            }
+        }
         if (!refused && !opened) {
             fd = ::open(path, flags, mode);
             struct stat got {};
@@ -185,7 +216,7 @@ int Open(const char* path, int flags, int mode, Owner owner) {
                 if (!listed && (flags & O_EXCL) == 0) list(fd);
                 if (owner == Owner::Package && others.count(file) != 0) {
                     // The name came to another holder's file since it was looked at.
-                    Keep(fd, file);
+                    Keep(fd, file, flags & O_ACCMODE);
                     fd = -1;
                     refused = true;
                 } else {
@@ -205,20 +236,22 @@ int Open(const char* path, int flags, int mode, Owner owner) {
     return fd;
 }
 
+// Closing a descriptor drops every process-associated lock of the process on its file, whoever
+// took them: another SQLite's locks too. That SQLite may open the file, and lock it, at any moment
+// between a look at the process's descriptors and a close, so no look can make a close safe while
+// the file has a name. A descriptor of such a file is kept instead (without locks of its own), and
+// the next open of the file takes it back, so that no more are kept than were open at once; it
+// closes once the file has no name left and nobody else has it open.
 int Close(int fd) {
     const std::lock_guard<std::mutex> lock(g_mutex);
     const auto held = g_held.find(fd);
     if (held == g_held.end()) return ::close(fd);
     const std::set<FileId> others = OthersFiles();
-    const FileId file = held->second.file;
+    const Held closing = held->second;
     g_held.erase(held);
+    Keep(fd, closing.file, closing.access);
     CloseKept(others);
-    if (others.count(file) != 0) {
-        // Closing it would drop the other holder's POSIX locks on the file.
-        Keep(fd, file);
-        return 0;
-    }
-    return ::close(fd);
+    return 0;
 }
 
 // ---- SQLCipher's system calls -------------------------------------------------------------------

@@ -59,8 +59,10 @@ LUMSTORE_EXPORT const SQLCipherApi& SQLCipher();
 //    another process's do: each SQLite waits for the other's locks, and neither commits under the
 //    other. The descriptors it holds of one file share one description, so that its connections
 //    share their locks as SQLite expects of one process;
-//  - it never closes a descriptor of a file that another descriptor of the process refers to: the
-//    descriptor lets go of its locks and stays open until the other one is closed.
+//  - it never closes a descriptor of a file that still has a name, since the other SQLite may open
+//    and lock the file at any moment, however closely the process's descriptors were looked at
+//    just before: the descriptor lets go of its locks and stays open, the next open of the file
+//    takes it back, and it closes once the file has no name left and nobody else has it open.
 // It opens any file, also one the other SQLite has open: the package changes a database only
 // through SQLite, in place, so the other SQLite meets an ordinary commit.
 // The package's own descriptors (OpenFile, CloseFile) follow the same rules and are, besides,
