@@ -181,6 +181,9 @@ enum ItemDataRole : int {
     MediaFileSizeTextRole = Qt::UserRole + 1122,  // 1378, text: "%1KB" or "%1M"
     MediaDurationRole = Qt::UserRole + 1123,      // 1379, number of seconds
     MediaDurationTextRole = Qt::UserRole + 1124,  // 1380, text: "hh:mm:ss"
+
+    // 2255, int: a live list's row's place, held only while the list puts its rows in order.
+    LiveListPlaceRole = Qt::UserRole + 1999,
 };
 
 // What kind of row a tree row is, kept under NodeTypeRole.

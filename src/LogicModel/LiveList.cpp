@@ -1,6 +1,9 @@
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/LiveList.h>
 
 #include <QList>
+#include <QPersistentModelIndex>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVector>
 #include <algorithm>
@@ -84,8 +87,8 @@ std::vector<bool> rowsThatStay(const std::vector<std::size_t>& places,
     return stays;
 }
 
-// Takes out and removes rows from the last to the first, so that the rows still to go keep their
-// numbers; neighbouring removals go as one.
+// Removes rows from the last to the first, so that the rows still to go keep their numbers;
+// neighbouring removals go as one.
 class CRemovals {
 public:
     explicit CRemovals(CLiveList::IRows& rows) : m_rows(rows) {}
@@ -95,10 +98,6 @@ public:
         if (m_count > 0 && row + 1 != m_first) flush();
         m_first = row;
         ++m_count;
-    }
-    void* take(int row) {
-        flush();
-        return m_rows.TakeRow(row);
     }
 
 private:
@@ -150,6 +149,10 @@ CLiveList::IRows::~IRows() = default;
 void CLiveList::IRows::Reconciled(std::vector<Member>&, int) {}
 
 void CLiveList::IRows::NameMember(Member&) {}
+
+bool CLiveList::IRows::Reorder(const std::vector<bool>&, const std::vector<int>&) {
+    return false;
+}
 
 CLiveList::CLiveList(QObject& owner, IRows& rows) : m_owner(owner), m_rows(rows) {}
 
@@ -359,15 +362,32 @@ int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& note
         if (placeOfRow[row] != npos) stays[row] = staysKept[kept++];
     }
 
-    // Out first, from the last row up: what left the layer, and what moves.
-    std::vector<void*> taken(rows, nullptr);
+    // Out first, from the last row up: what left the layer.
     {
         CRemovals removals(m_rows);
         for (std::size_t row = rows; row-- > 0;) {
-            if (placeOfRow[row] == npos) {
-                removals.drop(static_cast<int>(row));
-            } else if (!stays[row]) {
-                taken[row] = removals.take(static_cast<int>(row));
+            if (placeOfRow[row] == npos) removals.drop(static_cast<int>(row));
+        }
+    }
+    // Then the rows that move, among the rows that stay (the kept ones, now one after the other):
+    // put in the layer's order where they stand when the rows can do so, else taken out, from the
+    // last up, to be put back below.
+    std::vector<void*> taken(rows, nullptr);
+    const std::size_t kept = keptRows.size();
+    std::vector<bool> moves(kept, false);
+    for (std::size_t i = 0; i < kept; ++i) moves[i] = !stays[keptRows[i]];
+    if (std::find(moves.begin(), moves.end(), true) != moves.end()) {
+        std::vector<std::size_t> byPlace(kept);
+        for (std::size_t i = 0; i < kept; ++i) byPlace[i] = i;
+        std::sort(byPlace.begin(), byPlace.end(),
+                  [&](std::size_t a, std::size_t b) { return keptPlaces[a] < keptPlaces[b]; });
+        std::vector<int> to(kept);
+        for (std::size_t rank = 0; rank < kept; ++rank) to[byPlace[rank]] = static_cast<int>(rank);
+        if (m_rows.Reorder(moves, to)) {
+            std::fill(stays.begin(), stays.end(), true);
+        } else {
+            for (std::size_t i = kept; i-- > 0;) {
+                if (moves[i]) taken[keptRows[i]] = m_rows.TakeRow(static_cast<int>(i));
             }
         }
     }
@@ -519,6 +539,68 @@ void CItemListRows::PutRows(int row, const std::vector<void*>& rows) {
     items.reserve(static_cast<int>(rows.size()));
     for (void* item : rows) items.append(static_cast<QStandardItem*>(item));
     m_model.invisibleRootItem()->insertRows(m_first + row, items);
+}
+
+namespace {
+
+// The model's persistent indexes: what views over it, and the models that show it, hold of it.
+struct CPersistentIndexes : QAbstractItemModel {
+    static QModelIndexList of(const QAbstractItemModel& model) {
+        return (model.*&CPersistentIndexes::persistentIndexList)();
+    }
+};
+
+}  // namespace
+
+bool CItemListRows::Reorder(const std::vector<bool>& moves, const std::vector<int>& to) {
+    // A view over a model that shows this one (a composite, a proxy) holds its indexes there, and
+    // that model holds indexes here only while a layout change of this model runs. So the rows
+    // are first announced as reordered; while the models above hold what they need here, the
+    // rows that move are checked against what is held, each index once.
+    const QList<QPersistentModelIndex> parents{QPersistentModelIndex()};
+    const auto hint = QAbstractItemModel::VerticalSortHint;
+    emit m_model.layoutAboutToBeChanged(parents, hint);
+    const int first = m_first;
+    bool held = false;
+    for (QModelIndex index : CPersistentIndexes::of(m_model)) {
+        while (index.parent().isValid()) index = index.parent();
+        const int row = index.row() - first;
+        if (row >= 0 && static_cast<std::size_t>(row) < moves.size() &&
+            moves[static_cast<std::size_t>(row)]) {
+            held = true;
+            break;
+        }
+    }
+    // Rows above the list keep their places by keys of their own; one without an item in the
+    // column sorted would go last.
+    QStandardItem* root = m_model.invisibleRootItem();
+    for (int row = 0; held && row < first; ++row) held = root->child(row) != nullptr;
+    if (!held) {
+        // Nothing held moves: taking the rows out and putting them back costs less.
+        emit m_model.layoutChanged(parents, hint);
+        return false;
+    }
+    // One sort by each row's place keeps every row and its children, and moves the persistent
+    // indexes along. The places are set and cleared with the model's signals blocked, so that no
+    // row's data is announced as changed, and the sort announces nothing of its own.
+    {
+        const QSignalBlocker blocker(m_model);
+        const auto place = [&](int row, const QVariant& value) {
+            root->child(row)->setData(value, LiveListPlaceRole);
+        };
+        for (int row = 0; row < first; ++row) place(row, row);
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            place(first + static_cast<int>(i), first + to[i]);
+        }
+        const int role = m_model.sortRole();
+        m_model.setSortRole(LiveListPlaceRole);
+        m_model.sort(0);
+        m_model.setSortRole(role);
+        // None left behind: the sort also orders every row's children by the role.
+        for (int row = 0; row < root->rowCount(); ++row) place(row, QVariant());
+    }
+    emit m_model.layoutChanged(parents, hint);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,13 +22,21 @@
 //   all that changed: then only named rows move, as few of them as the order needs. Where they
 //   do not (a listing that raced its events, an order changed behind them), the longest run
 //   already in the layer's order keeps its place, and among runs as long the one with the most
-//   rows that no event named. Each other row is taken out and put back where the layer has it:
-//   one removal and one insertion, the row with all it holds.
+//   rows that no event named. Each other row moves to where the layer has it, the row with all
+//   it holds.
 //
-// A view keeps the selection and expansion of every row that keeps its place. A row that moves
-// is announced as removed and inserted again, so a view drops what it kept for that row: the
-// item models have no move of their own (QStandardItemModel implements no moveRows), and the
-// composite moves a sub-model only by taking it out and putting it back in.
+// The rows that leave go first, as removals, and the rows that join come last, as insertions.
+// The rows that move are put in order in one step where the rows can keep what views hold of
+// them (Reorder); otherwise each is taken out and put back: one removal and one insertion.
+//
+// A view keeps the selection and expansion of every row that keeps its place, whichever way the
+// others move. Of a row that moves it keeps them in an item model's list (CItemListRows): when a
+// view, or a model that shows the list, holds a persistent index on a row that moves or on
+// anything under it, the rows are sorted into the layer's order in place, one layout change
+// that moves the persistent indexes along; when none does, taking out and putting back costs
+// less, and nothing is lost by it. The composite's sub-models (CSubModelRows) are moved only by
+// taking them out and putting them back in, so a view drops what it kept for a sub-model that
+// moves.
 //
 // A GUID that an event says joined or left may have come back since as a new object of the layer:
 // its row is rebuilt when the layer's object is not the one the row holds.
@@ -42,7 +50,10 @@
 //
 // Cost of a reconcile over a list of n rows whose layer lists m members: one read of the layer,
 // O((n + m) log m) for the lookups and the rows that stay (a lookup of each row's GUID among the
-// named ones only when the rows are out of the layer's order), and the row changes themselves. A
+// named ones only when the rows are out of the layer's order), and the row changes themselves:
+// where rows move, a look at each persistent index of the list, and only when one is held on a
+// row that moves, the sort, O(n log n) and a pass over the rows below the list's (Qt's sort
+// walks them). A
 // burst of k events costs k hints and one reconcile, never a read of the layer per event. Belongs
 // to the model's thread.
 
@@ -101,6 +112,12 @@ public:
         virtual void* BuildRow(const Member& member, std::size_t listed) = 0;
         // Puts taken or built rows in, as one block from row on.
         virtual void PutRows(int row, const std::vector<void*>& rows) = 0;
+        // Asked once the rows that left are removed, when some of the rows that stay move:
+        // moves[i] says whether the row now at i would be taken out and put back, to[i] is where
+        // it goes among them. True when the rows were put in that order in one step that keeps
+        // each row with all it holds and all that views hold of it; false (by default) leaves
+        // the moves to TakeRow and PutRows.
+        virtual bool Reorder(const std::vector<bool>& moves, const std::vector<int>& to);
         // After each reconcile: the member of every row as the rows now stand (each with its GUID
         // and, where known, its object's identity), and how many rows it built.
         virtual void Reconciled(std::vector<Member>& shown, int built);
@@ -189,6 +206,14 @@ private:
 // The rows of a list model whose member rows are the items of one column of a QStandardItemModel,
 // from a first row on (below a header row, when there is one).
 //
+// Reorder sorts the rows in place, each by its place under a role of its own (the rows above
+// the list by their own rows, so that they stay), when a persistent index is held on a row that
+// moves or under it. What views over a model that shows this one hold (the composites of the
+// trees) is held here only while a layout change of this model runs: so Reorder announces one
+// first and looks at the persistent indexes while it runs, and ends it at once when none is held
+// on a row that moves. A listener that holds rows through any layout change (Qt's model tester
+// holds the first hundred) has the rows sorted whenever they move.
+//
 // What each row shows is kept from one reconcile to the next, with the row's item: a list of
 // thousands is then not read again item by item, only its column's item pointers; a row that
 // other code inserted meanwhile (its item is not the one kept) is read anew, and every row once
@@ -200,6 +225,7 @@ public:
     void DropRows(int row, int count) final;
     void* BuildRow(const CLiveList::Member& member, std::size_t listed) final;
     void PutRows(int row, const std::vector<void*>& rows) final;
+    bool Reorder(const std::vector<bool>& moves, const std::vector<int>& to) final;
     std::vector<CLiveList::Member>& ShownMembers() final;
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override;
 

@@ -299,7 +299,11 @@ TEST_F(ElementListTest, AMoveInTimeMovesItsOwnRowAndAStaleOneNothing) {
     deliver();
     LogicNodeParam p;
     p.loadZones = true;
-    auto model = list(T::ZoneList, p);
+    // Not under the model tester: while a layout changes it holds the rows, and rows held that
+    // move are put in order in place rather than taken out and put back.
+    const auto model =
+        std::make_unique<CElementListModel>(T::ZoneList, p, m_layer.groupManager(), m_area, nullptr,
+                                            nullptr, StruResouceOfElementParam());
     QStringList seen;
     QObject::connect(model.get(), &QAbstractItemModel::rowsRemoved,
                      [&](const QModelIndex&, int first, int last) {

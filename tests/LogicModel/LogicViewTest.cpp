@@ -1,9 +1,11 @@
 // The logic tree under a view, through bursts of area and element changes that reach the GUI
-// thread together: every row that no event of a burst named (nor the area above it) keeps its
-// selection and its expansion, and the tree ends in the layer's order, told to its mirror change
-// by change, with Qt's model tester watching.
+// thread together: every row that no event of a burst named (nor the area above it), and every
+// element the burst only moved within its area, keeps its selection and its expansion, and the
+// tree ends in the layer's order, told to its mirror change by change, with Qt's model tester
+// watching. And an element list on its own under a view, its rows holding resource entries.
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include <Kovrel/LogicModel/LogicModel.h>
 #include <gtest/gtest.h>
 
@@ -92,8 +94,8 @@ public:
             std::string(), position);
     }
 
-    // The call, and what it names.
-    void apply(const Change& change, std::set<std::string>& named) {
+    // The call, and what it names; an element that it moves within its area, in `moved`.
+    void apply(const Change& change, std::set<std::string>& named, std::set<std::string>& moved) {
         switch (change.kind) {
             case Change::MoveArea:
                 manager().moveGroup(change.area, change.position);
@@ -121,7 +123,10 @@ public:
                 break;
             }
         }
-        named.insert(change.kind <= Change::RemoveArea ? change.area : change.element);
+        const std::string& guid = change.kind <= Change::RemoveArea ? change.area : change.element;
+        if (change.kind == Change::MoveElement && named.count(guid) == 0) moved.insert(guid);
+        if (change.kind != Change::MoveElement) moved.erase(guid);
+        named.insert(guid);
     }
 
     // The layer's areas, and the elements of one.
@@ -198,12 +203,17 @@ public:
             if (m_view.selectionModel()->isSelected(row)) selected.emplace_back(guid, area);
         }
         std::set<std::string> named;
-        for (const Change& change : changes) apply(change, named);
+        std::set<std::string> moved;
+        for (const Change& change : changes) apply(change, named, moved);
         deliver(m_layer);
 
+        // A row keeps its state unless an event named it other than by moving it within its
+        // list, or named the area above it. Areas are the sub-models of a composite, which
+        // moves them only by taking them out and putting them back in: a moved area is named.
         std::string lost;
         const auto unnamed = [&](const std::string& guid, const std::string& area) {
-            return named.count(guid) == 0 && (area.empty() || named.count(area) == 0);
+            return (named.count(guid) == 0 || moved.count(guid) != 0) &&
+                   (area.empty() || named.count(area) == 0);
         };
         for (const std::string& guid : before.expanded) {
             if (unnamed(guid, "") && !m_view.isExpanded(find(guid)))
@@ -249,7 +259,10 @@ TEST(LogicView, RowsNoEventNamedKeepTheirStateThroughABurst) {
         {"every element but one moved",
          {moveElement("C", "C5", 0), moveElement("C", "C4", 0), moveElement("C", "C1", 4),
           moveElement("C", "C2", 4)},
-         {{"C"}, {"C3"}}},
+         {{"C"}, {"C3", "C4", "C1"}}},
+        {"a selected element moved, and one past it",
+         {moveElement("C", "C4", 0), moveElement("C", "C2", 4)},
+         {{"C"}, {"C4", "C2", "C3"}}},
         {"areas and elements moved at once",
          {moveArea("C", 0), moveElement("A", "A2", 0), moveArea("B", 0)},
          {{"A", "B", "C"}, {"A1", "B2", "C4"}}},
@@ -333,6 +346,98 @@ TEST(LogicView, RandomBurstsKeepTheStateOfRowsNoEventNamed) {
         const std::string result = view.burst(changes, state);
         ASSERT_EQ(result, "") << "burst " << n;
     }
+}
+
+// An element list under a view of its own: a header row, and element rows each holding its
+// resource entries. Expanded, selected and current rows that a burst moves, or leaves where they
+// are, keep what the view holds of them and their entries; the header stays first.
+TEST(LogicView, AnElementListKeepsTheStateOfTheRowsABurstMoves) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, unsigned int>> moves;  // element, position
+        std::vector<std::string> added;                           // at the front
+        std::vector<std::string> removed;
+    };
+    // Held by the view: L2 and L5 expanded, L2, L4 and L5's second entry selected, L4 current.
+    const std::vector<Case> cases{
+        {"the held rows moved", {{"L2", 5}, {"L4", 0}, {"L5", 1}}, {}, {}},
+        {"every row but the held ones moved", {{"L6", 0}, {"L3", 0}, {"L1", 5}}, {}, {}},
+        {"moves among a join and a leave", {{"L5", 0}, {"L2", 4}}, {"N"}, {"L3"}},
+    };
+    // Qt's model tester holds the first rows of a model while its layout changes, so that the
+    // list then sees every row held: each case runs also without it, the view alone holding.
+    for (const bool watched : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (watched ? ", watched" : ""));
+            CFakeLogicalLayer layer;
+            CFakeGroupManager& manager = *layer.groupManager();
+            const auto area = manager.addGroup("A", "area A");
+            const auto add = [&](const std::string& guid, unsigned int position) {
+                manager.addElement(
+                    "A", manager.newElement<CFakeCamera>(elementSpec(guid, E::EncodingChannel)),
+                    std::string(), position);
+            };
+            for (const char* guid : {"L1", "L2", "L3", "L4", "L5", "L6"}) add(guid, kEnd);
+            deliver(layer);
+            LogicNodeParam param;
+            param.loadEncodingChannels = true;
+            param.showEncodingChannelHeader = true;
+            StruResouceOfElementParam resources;
+            resources.resources = {{"Main stream", 1}, {"Sub stream", QString("sub")}};
+            CElementListModel list(CAbstractLogicModelType::EncodingChannelList, param,
+                                   layer.groupManager(), area, nullptr, nullptr, resources);
+            std::unique_ptr<QAbstractItemModelTester> tester;
+            if (watched) {
+                tester = std::make_unique<QAbstractItemModelTester>(
+                    &list, QAbstractItemModelTester::FailureReportingMode::Warning);
+            }
+            KovrelTest::CModelMirror mirror(list, {ElementGUIDRole});
+            QTreeView view;
+            view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+            view.setModel(&list);
+            view.show();
+            const auto row = [&](const std::string& guid) {
+                for (int r = 0; r < list.rowCount(); ++r) {
+                    const QModelIndex index = list.index(r, 0);
+                    if (index.data(ElementGUIDRole).toString().toStdString() == guid) return index;
+                }
+                return QModelIndex();
+            };
+            QItemSelectionModel& selection = *view.selectionModel();
+            view.expand(row("L2"));
+            view.expand(row("L5"));
+            selection.select(list.index(0, 0), QItemSelectionModel::Select);  // the header
+            selection.select(row("L2"), QItemSelectionModel::Select);
+            selection.select(row("L4"), QItemSelectionModel::Select);
+            selection.select(list.index(1, 0, row("L5")), QItemSelectionModel::Select);
+            selection.setCurrentIndex(row("L4"), QItemSelectionModel::NoUpdate);
+
+            for (const auto& [guid, position] : c.moves) manager.moveElement("A", guid, position);
+            for (const std::string& guid : c.added) add(guid, 0);
+            for (const std::string& guid : c.removed) manager.removeElement("A", guid);
+            deliver(layer);
+
+            std::vector<std::string> shown;
+            for (int r = 1; r < list.rowCount(); ++r) {
+                shown.push_back(list.index(r, 0).data(ElementGUIDRole).toString().toStdString());
+            }
+            std::vector<std::string> layerOrder;
+            for (const auto& element : area->elements(E::EncodingChannel)) {
+                layerOrder.push_back(element->getGUID());
+            }
+            EXPECT_EQ(shown, layerOrder);
+            EXPECT_FALSE(list.index(0, 0).data(ElementGUIDRole).isValid()) << "the header moved";
+            EXPECT_TRUE(selection.isSelected(list.index(0, 0))) << "the header deselected";
+            EXPECT_TRUE(view.isExpanded(row("L2"))) << "L2 collapsed";
+            EXPECT_TRUE(view.isExpanded(row("L5"))) << "L5 collapsed";
+            EXPECT_TRUE(selection.isSelected(row("L2"))) << "L2 deselected";
+            EXPECT_TRUE(selection.isSelected(row("L4"))) << "L4 deselected";
+            EXPECT_TRUE(selection.isSelected(list.index(1, 0, row("L5"))))
+                << "L5's entry deselected";
+            EXPECT_EQ(selection.currentIndex(), row("L4")) << "L4 no longer current";
+            EXPECT_EQ(mirror.difference(), "");
+            EXPECT_EQ(mirror.resets(), 0);
+        }
 }
 
 }  // namespace

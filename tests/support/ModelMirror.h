@@ -4,6 +4,8 @@
 // picture, and compared with the model after every change it announces: rows inserted, removed
 // and moved, data changed, layouts changed and resets. A model that changes rows without saying
 // so, says so with the wrong rows, or says one thing and does another leaves the mirror unequal.
+// A layout change is followed without persistent indexes, so that the mirror holds none that the
+// model could see: rows are matched by what they show.
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -114,17 +116,43 @@ private:
                 }
                 changed("dataChanged");
             }));
-        const auto rebuild = [this](const char* what) {
+        add(QObject::connect(model, &QAbstractItemModel::layoutChanged, model, [this] {
+            if (!rearrange(QModelIndex(), m_root)) return failed("a layout change changed rows");
+            changed("layoutChanged");
+        }));
+        add(QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] {
+            ++m_resets;
             m_root = Node();
             copy(QModelIndex(), m_root);
-            changed(what);
-        };
-        add(QObject::connect(model, &QAbstractItemModel::layoutChanged, model,
-                             [rebuild] { rebuild("layoutChanged"); }));
-        add(QObject::connect(model, &QAbstractItemModel::modelReset, model, [this, rebuild] {
-            ++m_resets;
-            rebuild("modelReset");
+            changed("modelReset");
         }));
+    }
+
+    // A layout change only puts rows in another order, at any level, each row with all below it:
+    // the mirror's rows are matched to the model's by what they show, kept in the order the
+    // model now has them, and their children matched in turn. False when the model's rows are
+    // not the mirror's (rows came or went, or a row shows something else).
+    bool rearrange(const QModelIndex& index, Node& node) const {
+        const int rows = m_model.rowCount(index);
+        if (rows != static_cast<int>(node.children.size())) return false;
+        std::vector<std::unique_ptr<Node>> old = std::move(node.children);
+        node.children.clear();
+        for (int row = 0; row < rows; ++row) {
+            Node probe;
+            read(m_model.index(row, 0, index), probe);
+            auto match = old.begin() + row;  // most rows keep their place
+            if (!*match || (*match)->values != probe.values) {
+                match = std::find_if(old.begin(), old.end(), [&](const auto& child) {
+                    return child && child->values == probe.values;
+                });
+            }
+            if (match == old.end()) return false;
+            node.children.push_back(std::move(*match));
+        }
+        for (int row = 0; row < rows; ++row) {
+            if (!rearrange(m_model.index(row, 0, index), *node.children[row])) return false;
+        }
+        return true;
     }
 
     // The rows from the top down to the index.
