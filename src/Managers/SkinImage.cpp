@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -84,17 +85,64 @@ Kind Judge(QImageReader& reader, const QByteArray& bytes, const QString& path) {
     return vector ? Kind::Vector : Kind::Raster;
 }
 
+// What was judged of a registered skin's vector or refused picture, by the bytes the skin holds
+// under its path: rows ask for the same icon thousands of times, and judging a vector one reads
+// and parses its whole text. Bytes that differ (a skin registered anew) are judged afresh.
+class CVerdicts {
+public:
+    bool Find(const QString& path, Kind& kind) {
+        const uint stamp = Stamp(path);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_verdicts.constFind(path);
+        if (it == m_verdicts.constEnd() || it->stamp != stamp) return false;
+        kind = it->kind;
+        return true;
+    }
+    void Keep(const QString& path, Kind kind) {
+        const uint stamp = Stamp(path);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_verdicts.insert(path, {stamp, kind});
+    }
+
+private:
+    struct Verdict {
+        uint stamp;
+        Kind kind;
+    };
+    // The resource's stored bytes, as registered (compressed or not), read where they lie.
+    static uint Stamp(const QString& path) {
+        const QResource resource(path);
+        if (!resource.isValid() || resource.data() == nullptr) return 0;
+        return qHash(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                             static_cast<int>(resource.size())));
+    }
+
+    std::mutex m_mutex;
+    QHash<QString, Verdict> m_verdicts;
+};
+
+CVerdicts& Verdicts() {
+    static CVerdicts s_verdicts;
+    return s_verdicts;
+}
+
 // The picture at path as judged, and its pixels where it is a raster one within the bounds (also
 // kept in Qt's pixmap cache).
 Kind Load(const QString& path, QPixmap& pixmap) {
     if (QPixmapCache::find(CacheKey(path), &pixmap)) return Kind::Raster;
+    const bool resource = path.startsWith(QLatin1Char(':'));
+    Kind known = Kind::Unknown;
+    if (resource && Verdicts().Find(path, known)) return known;
     QByteArray bytes;
     const Kind stored = ReadPicture(path, bytes);
     if (stored != Kind::Raster) return stored;
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     const Kind kind = Judge(reader, bytes, path);
-    if (kind != Kind::Raster) return kind;
+    if (kind != Kind::Raster) {
+        if (resource && kind != Kind::Unknown) Verdicts().Keep(path, kind);
+        return kind;
+    }
     QImage image;
     if (!reader.read(&image)) return Kind::Unknown;
     pixmap = QPixmap::fromImage(std::move(image));

@@ -2,10 +2,14 @@
 #include <Kovrel/Managers/SkinImage.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QTemporaryDir>
+#include <utility>
 
+#include "Managers/ResourceTools.h"
 #include "support/SkinPictures.h"
 
 namespace Kovrel {
@@ -93,6 +97,37 @@ TEST(SkinImage, AVectorPictureIsTakenOnlyWithoutADtdSubsetOrCompression) {
         EXPECT_EQ(LoadSkinIcon(path).pixmap(16, 16).isNull(), !c.taken) << c.name;
         EXPECT_EQ(LoadSkinPixmap(path).isNull(), !c.taken) << c.name;
         EXPECT_EQ(log.Mentions(c.name), !c.taken) << c.name;
+    }
+}
+
+// What is judged of a skin's picture holds only for the bytes judged: the same path in the next
+// skin is judged again, both ways.
+TEST(SkinImage, ASkinSwitchJudgesItsPicturesAnew) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir skins;
+    QTemporaryDir work;
+    const QByteArray sound =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+        "<rect width=\"8\" height=\"8\"/></svg>";
+    const QByteArray entities = "<!DOCTYPE svg [<!ENTITY e \"A\">]>" + sound;
+    for (const auto& skin :
+         {std::make_pair("Sound", sound), std::make_pair("Entities", entities)}) {
+        ASSERT_TRUE(QDir(skins.path()).mkpath(skin.first));
+        ASSERT_TRUE(KovrelTest::MakeRcc(skins.filePath(skin.first) + "/a.rcc", "KovrelSkinTest",
+                                        "picture.svg", skin.second, work.path()));
+    }
+    const QString path = QStringLiteral(":/KovrelSkinTest/picture.svg");
+    for (const char* name : {"Sound", "Entities", "Sound", "Entities"}) {
+        // As a skin switch does: the old skin's file goes, the new one's comes.
+        const QString file = skins.filePath(QString::fromLatin1(name)) + "/a.rcc";
+        ASSERT_TRUE(QResource::registerResource(file)) << name;
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(LoadSkinIcon(path).pixmap(16, 16).isNull(), *name == 'E') << name;
+        }
+        ASSERT_TRUE(QResource::unregisterResource(file)) << name;
     }
 }
 
