@@ -147,8 +147,9 @@ std::vector<Change> Changes(const std::string& database, const std::string& name
     };
 }
 
-// Whether /proc/locks lists a process-associated read lock of this process on byte 100 of file.
-bool HoldsOwnLock(dev_t device, ino_t inode) {
+// Whether /proc/locks lists a process-associated read lock of this process on byte 100 of the
+// file with that inode.
+bool HoldsOwnLock(ino_t inode) {
     std::ifstream locks("/proc/locks");
     const std::string pid = std::to_string(::getpid());
     const std::string node = ":" + std::to_string(inode) + " ";
@@ -159,7 +160,6 @@ bool HoldsOwnLock(dev_t device, ino_t inode) {
             return true;
         }
     }
-    static_cast<void>(device);
     return false;
 }
 
@@ -188,7 +188,7 @@ TEST_F(ShortWait, AHostsLocksOnADatabaseSurviveTheLibrarysCalls) {
             lock.l_len = 1;
             if (::fcntl(fd, F_SETLK, &lock) == 0) {
                 std::this_thread::sleep_for(std::chrono::microseconds(pauses() % 500));
-                if (!HoldsOwnLock(info.st_dev, info.st_ino)) ++lost;
+                if (!HoldsOwnLock(info.st_ino)) ++lost;
                 ++rounds;
             }
             ::close(fd);
