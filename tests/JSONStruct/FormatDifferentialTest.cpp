@@ -19,7 +19,9 @@
 // KOVREL_FORMAT_PATTERNS and KOVREL_FORMAT_SEED set how many patterns and which; the default is
 // a fixed set that runs in seconds (50,000 patterns; 5,000 under the sanitizers). A second table,
 // made by templates rather than drawn, puts counted repetitions whose rounds may match empty
-// against every short value, inside and outside look-aheads.
+// against every short value, inside and outside look-aheads; a third draws counts of up to
+// hundreds of thousands inside look-aheads whose captures are read, and asks the engine about
+// every value, the ones ours gives up on included.
 
 #include <Kovrel/JSONStruct/EcmaScriptRegex.h>
 #include <gtest/gtest.h>
@@ -973,7 +975,8 @@ TEST_F(FormatDifferential, LargeCountsInsideLookAheadsAreDecided) {
         "(a)|b", "a|ab|", "(?:b|a?)", "\\b|a",  "(?=a)|b",   "(?:a|b){0,2}",
     };
     const std::vector<uint32_t> counts = {9, 40, 3000, 700000};
-    Rng rng(40);
+    const uint64_t seed = fromEnvironment("KOVREL_FORMAT_SEED", 40);
+    Rng rng(seed);
     std::vector<Case> cases;
     for (int round = 0; round < 500; ++round) {
         std::string q;
@@ -1004,6 +1007,6 @@ TEST_F(FormatDifferential, LargeCountsInsideLookAheadsAreDecided) {
         }
         cases.push_back(std::move(c));
     }
-    report("500 large counts inside look-aheads",
+    report("500 large counts inside look-aheads, seed " + std::to_string(seed),
            compareWithEngine(m_node, std::move(cases), /*askUndecided=*/true));
 }
