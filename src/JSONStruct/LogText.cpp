@@ -932,28 +932,33 @@ private:
     size_t onPercent(size_t i) {
         if (!isEncodedSchemeEnd(m_text, i)) return i + 1;
         std::string decoded = "://";
-        std::vector<size_t> from = {i, i + 3, i + 6};  // where each decoded character stands
         size_t k = i + 9;
         while (k < m_n && !endsEncodedValue(uat(k)) && !isEncodedSchemeEnd(m_text, k) &&
                !schemeEndAt(k)) {
             ++m_visits;
-            from.push_back(k);
-            const int high = k + 2 < m_n && at(k) == '%' ? hexDigit(at(k + 1)) : -1;
-            const int low = high >= 0 ? hexDigit(at(k + 2)) : -1;
-            if (low >= 0) {
-                decoded.push_back(static_cast<char>(high * 16 + low));
-                k += 3;
-            } else {
-                decoded.push_back(at(k));
-                ++k;
-            }
+            const int value = encodedAt(k);
+            decoded.push_back(static_cast<char>(value >= 0 ? value : at(k)));
+            k += value >= 0 ? 3 : 1;
         }
-        from.push_back(k);
         CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, k == m_n && m_cutOff);
         const Range password = inner.urlPassword(0);
         if (password.begin == password.end) return i + 1;
-        replace(from[password.begin], from[password.end], "***");
-        return from[password.end];
+        // Where the password's first character and the one after it stand in the text ("://"
+        // stands for the nine characters at i).
+        size_t begin = i + 9;
+        for (size_t d = 3; d < password.begin; ++d) begin += encodedAt(begin) >= 0 ? 3 : 1;
+        size_t end = begin;
+        for (size_t d = password.begin; d < password.end; ++d) end += encodedAt(end) >= 0 ? 3 : 1;
+        m_visits += end - i;
+        replace(begin, end, "***");
+        return end;
+    }
+    // The byte that "%XY" at text[k] stands for, or -1 where no such escape stands.
+    int encodedAt(size_t k) const {
+        if (at(k) != '%' || k + 2 >= m_n) return -1;
+        const int high = hexDigit(at(k + 1));
+        const int low = high >= 0 ? hexDigit(at(k + 2)) : -1;
+        return low >= 0 ? high * 16 + low : -1;
     }
 
     size_t onBareWord(size_t i) {
