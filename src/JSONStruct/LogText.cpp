@@ -865,6 +865,7 @@ private:
                            : endsAuthority(uat(digits)) && at(digits) != '?' && at(digits) != '#'))
             return {};
         bool query = false;       // after a port, a "?" since it
+        bool atSign = false;      // after a port, an "@" that no host follows
         size_t piece = password;  // where the piece that k is in starts
         size_t k = password;
         for (; k < m_n && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
@@ -872,6 +873,7 @@ private:
             const char c = at(k);
             if (c == '@') {
                 if (hostFollows(k + 1)) return {password, k};
+                atSign = true;
             } else if (endsPiece(uat(k))) {
                 if (port) return {};
                 piece = k + 1;
@@ -881,7 +883,9 @@ private:
                 return {};
             }
         }
-        if (port && !(k == m_n && m_cutOff && mayBeUser)) return {};
+        // A port that an "@" follows in its piece, at the end of the text, is a password whose
+        // host was cut off.
+        if (port && !(k == m_n && ((m_cutOff && mayBeUser) || atSign))) return {};
         // The next URL's scheme and the character before it stay.
         const size_t end = k < m_n && schemeEndAt(k) && piece > password ? piece - 1 : k;
         if (end == m_n) m_passwordOpenAtEnd = true;

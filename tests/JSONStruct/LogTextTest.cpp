@@ -382,6 +382,8 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
         {"rtsp://admin:", "Q#Z/X?J@K", "@10.0.0.1:554/ch1"},
         {"rtsp://admin:", "Qy7Secretva", "@10.0.0.1/ch1"},
         {"rtsp://admin:", "Q%23Z%40X", "@cam/ch1"},
+        {"rtsp://admin:", "9999", "@10.0.0.1:554/ch1"},
+        {"rtsp://admin:", "99#99", "@cam/ch1"},
         {"rtsp://admin:", "Q:Z", "@[::1]:554/ch1"},
         {"https://ann@corp.example:", "Q#Z", "@cam/"},
         {"rtsp://10.0.0.1:554/ch1", "", ""},
@@ -412,16 +414,23 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
             std::string failure;
             for (size_t cut = 0; cut <= text.size() && failure.empty(); ++cut) {
                 const std::string cutText = text.substr(0, cut);
-                // The capitals of the password that the cut text holds must not show; where
-                // the cut text reads as a complete URL, what follows its last "@" is its host.
+                // The capitals and nines of the password that the cut text holds must not show;
+                // where the cut text reads as a complete URL, what follows its last "@" is its
+                // host, and digits after its colon are a port (before a query or a fragment too).
                 size_t shown = std::min(cut, end);
                 if (!context.cutString && cut > begin && cut <= end) {
                     const size_t lastAt = cutText.rfind('@');
                     if (lastAt != std::string::npos && lastAt >= begin) shown = lastAt;
+                    const size_t digits = cutText.find_first_not_of("0123456789", begin);
+                    if (digits == std::string::npos ||
+                        (digits > begin && (text[digits] == '?' || text[digits] == '#') &&
+                         cutText.find('@', digits) == std::string::npos))
+                        shown = begin;
                 }
                 std::string hidden;
                 for (size_t k = begin; k < shown; ++k)
-                    if (std::isupper(static_cast<unsigned char>(text[k]))) hidden += text[k];
+                    if (std::isupper(static_cast<unsigned char>(text[k])) || text[k] == '9')
+                        hidden += text[k];
                 for (size_t from = 0; from <= cut && failure.empty(); ++from) {
                     // A tail that starts inside the hidden part starts with the mask, or with
                     // the string that its mask replaced.
@@ -448,7 +457,7 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
             // A line cut at its maximum length shows less, never more.
             std::string capitals;
             for (const char c : password)
-                if (std::isupper(static_cast<unsigned char>(c))) capitals += c;
+                if (std::isupper(static_cast<unsigned char>(c)) || c == '9') capitals += c;
             for (size_t length = 0; length <= logged.size() && !capitals.empty(); ++length) {
                 const std::string line = TailForLog(text, 0, length);
                 EXPECT_EQ(line.find_first_of(capitals), std::string::npos) << line;
