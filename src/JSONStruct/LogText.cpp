@@ -401,8 +401,9 @@ bool isBracketedHostChar(unsigned char c) {
     return isHostChar(c) || c == ':';
 }
 
-// What a sentence may put straight after a URL: "(see rtsp://u:p@cam)." A run of them is the
-// end of the URL where a blank, the end of the text or what ends an authority follows.
+// What a sentence may put straight after a URL: "(see rtsp://u:p@cam:554)." A run of them, and
+// of full stops, is the end of the URL where a blank, a quote, a tag or the end of the text
+// follows.
 bool isTrailingMark(unsigned char c) {
     return !isHostChar(c) && !isBlank(c) && !isControl(c) && !endsAuthority(c) && c != '@';
 }
@@ -922,7 +923,7 @@ private:
             }
         }
         const size_t marks = e;
-        while (e < m_n && (isTrailingMark(uat(e)) || (e > marks && at(e) == '.'))) {
+        while (e < m_n && (isTrailingMark(uat(e)) || at(e) == '.')) {
             ++m_visits;
             ++e;
         }

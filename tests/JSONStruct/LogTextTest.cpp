@@ -481,6 +481,7 @@ TEST(LogTextShapes, AUrlLosesItsPasswordAndNothingElse) {
          "open https://cam.example:443, then rtsp://u:***@cam/"},
         {"file://C:/Program Files/Kovrel/log.txt", "file://C:/Program Files/Kovrel/log.txt"},
         {"see (rtsp://admin:S3CRET@cam). Then", "see (rtsp://admin:***@cam). Then"},
+        {"open rtsp://admin:S3CRET@cam.example:554.", "open rtsp://admin:***@cam.example:554."},
         // A URL percent-encoded whole as a query's value.
         {"http://gw/play?src=rtsp%3A%2F%2Fadmin%3AS3%23CRET%40cam%3A554%2Fch1&x=1",
          "http://gw/play?src=rtsp%3A%2F%2Fadmin%3A***%40cam%3A554%2Fch1&x=1"},
@@ -528,6 +529,7 @@ TEST(LogTextShapes, AGridOfUrlsHidesEveryPasswordAndKeepsEveryReadablePart) {
         {"open ", " now", false, false},
         {"see (", ") for details.", false, false},
         {"open ", ", then close", false, false},
+        {"see ", ".", false, false},
         {"", "", false, false},
         {R"({"url": ")", R"(", "post": "clerk"})", true, false},
         {R"(<stream url=")", R"(" name="Door 1"/>)", false, false},
