@@ -17,10 +17,10 @@ namespace {
 // a round beyond the minimum that matches the empty string fails, a look-ahead keeps the
 // captures of its first way to match and is never entered again, and a reference to a group
 // that has not matched matches the empty string. Counted repetitions run with a counter, and a
-// large minimum is lowered to what the value's length allows wherever that cannot change the
-// answer, so a count's size mostly costs nothing. Backtracking keeps its state on the heap, so the
-// depth of the thread's stack never grows with the value, and it is bounded in steps and memory:
-// a pattern that would backtrack without end is given up on, and the caller says so.
+// large minimum is lowered to what the value's length allows without changing the answer, so a
+// count's size costs nothing. Backtracking keeps its state on the heap, so the depth of the
+// thread's stack never grows with the value, and it is bounded in steps and memory: a pattern
+// that would backtrack without end is given up on, and the caller says so.
 //
 // Two things differ from ECMAScript on purpose: "\s" counts the ASCII blanks only, since 0xA0 is a
 // trail byte of the local code page's two-byte characters, not a blank; and the grammar is the
@@ -107,12 +107,19 @@ private:
     // round can be dropped or repeated without changing what follows, so a minimum above the
     // value's length + 1 means the same as that, and costs no more than the value is long.
     //
-    // The lowered count has the same ways to match, but not in the same order: the rounds it
-    // makes optional are tried before the loop is left. Only a positive look-ahead tells the
-    // order, since it keeps the captures of its first way, and only to a back reference that
-    // reads one of them. So a count inside such a look-ahead (anywhere inside, as its way is
-    // the whole body's) keeps its minimum and runs in full, within the matcher's bounds: a count
-    // too large for them leaves the value undecided, never wrongly answered.
+    // The count lowered so has the same ways to match, but not in the same order. Only a positive
+    // look-ahead tells the order, since it keeps the captures of its first way, and only to a back
+    // reference that reads one of them; so inside such a look-ahead (anywhere inside, as its way
+    // is the whole body's) a count is lowered only as far as keeps the order too. That bound is
+    // twice the value's length + 1. A mandatory round's way on depends only on where it starts
+    // (what it captured is cleared by the next one), so what the first k rounds from a position
+    // lead to, A(p, k), follows from A(q, k - 1) at the places q where a round from p may end,
+    // taken in the round's order. Rounds never go back, and only an empty one ends where it
+    // starts: once A(q, .) no longer changes for every q after p, A(p, k) is either the first of
+    // those that succeeds, or A(p, k - 1) when that succeeds, or the next that does; so A(p, .)
+    // stops changing at most two rounds later. From the value's end (where A stands still from
+    // one round on) back to its start, every count above 2 * length + 1 leads where that does.
+    // The rounds beyond the minimum stay as many, so the maximum goes down by as much.
     void lowerMinimums(Code& code) const {
         if (m_loops == 0) return;
         // readOpens[pc]: how many groups that a back reference reads open before pc.
@@ -123,15 +130,20 @@ private:
                 readOpens[pc + 1] =
                     readOpens[pc] + (code[pc].op == Op::Open && m_referenced[code[pc].a] ? 1 : 0);
         }
+        const uint32_t anyOrder = m_countCap + 1;
+        const uint32_t sameOrder = 2 * m_countCap + 1;
         size_t keptUntil = 0;  // the end of the outermost look-ahead whose order shows
         for (size_t pc = 0; pc < code.size(); ++pc) {
             Inst& in = code[pc];
-            if (pc < keptUntil) continue;
-            if (in.op == Op::LookBegin && !in.flag && !readOpens.empty()) {
+            if (pc >= keptUntil && in.op == Op::LookBegin && !in.flag && !readOpens.empty()) {
                 const size_t end = pc + static_cast<size_t>(in.a);
                 if (readOpens[end] > readOpens[pc]) keptUntil = end;
             } else if (in.op == Op::LoopTest || in.op == Op::LoopNext) {
-                in.min = std::min(in.min, m_countCap + 1);
+                const uint32_t least = pc < keptUntil ? sameOrder : anyOrder;
+                if (in.min <= least) continue;
+                if (pc < keptUntil && in.op == Op::LoopTest && in.max != kUnbounded)
+                    in.max -= in.min - least;
+                in.min = least;
             }
         }
     }

@@ -1,4 +1,5 @@
 #include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/JSONStruct/LogTextWork.h>
 
 #include <algorithm>
 #include <cctype>
@@ -7,8 +8,6 @@
 #include <iterator>
 #include <string_view>
 #include <vector>
-
-#include <Kovrel/JSONStruct/LogTextWork.h>
 
 namespace protocol {
 namespace json {
@@ -387,15 +386,52 @@ bool endsAuthority(unsigned char c) {
            c == '>' || c == '{' || c == '}' || isBlank(c) || isControl(c);
 }
 
-// What ends a piece of the text that a URL's password may run through: a blank, a quote or a tag
-// after the URL, which a password rarely holds, and which an "@" of the password rarely precedes.
+// What ends a piece of the text: a blank, a quote or a tag. A port's digits and what follows them
+// in their piece hold a password only where an "@" that ends one follows in that piece.
 bool endsPiece(unsigned char c) {
     return isBlank(c) || isControl(c) || c == '"' || c == '<';
+}
+
+// Characters of a host's name or address ("cam.example", "10.0.0.1", "ca%6D", a UTF-8 name), and
+// of what stands between the brackets of an IPv6 one ("[fe80::1%eth0]").
+bool isHostChar(unsigned char c) {
+    return isAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%' || c >= 0x80;
+}
+bool isBracketedHostChar(unsigned char c) {
+    return isHostChar(c) || c == ':';
+}
+
+// What a sentence may put straight after a URL: "(see rtsp://u:p@cam:554)." A run of them, and
+// of full stops, is the end of the URL where a blank, a quote, a tag or the end of the text
+// follows.
+bool isTrailingMark(unsigned char c) {
+    return !isHostChar(c) && !isBlank(c) && !isControl(c) && !endsAuthority(c) && c != '@';
+}
+
+// "%3A%2F%2F": the "://" of a URL percent-encoded whole, as a query's value carries one.
+bool isEncodedSchemeEnd(const std::string& text, size_t k) {
+    static const char kMark[] = "%3a%2f%2f";
+    if (k + 9 > text.size()) return false;
+    for (size_t d = 0; d < 9; ++d) {
+        const unsigned char c = static_cast<unsigned char>(text[k + d]);
+        if ((isUpper(c) ? c - 'A' + 'a' : c) != kMark[d]) return false;
+    }
+    return true;
+}
+
+// What ends a percent-encoded value: what a query or the text around it puts after one. Anything
+// the URL it carries holds of these was encoded too.
+bool endsEncodedValue(unsigned char c) {
+    return isBlank(c) || isControl(c) || c == '&' || c == '#' || c == '"' || c == '<' || c == '>' ||
+           c == '\\' || c == '{' || c == '}';
 }
 
 // Strings within strings are rare and shallow (each level doubles the escapes); past this depth
 // a string that holds quotes goes whole rather than unread.
 constexpr int kMaxStringDepth = 8;
+
+// How many raw quotes a URL's password in a string may hold and still be masked whole.
+constexpr int kRawQuotesInAPassword = 2;
 
 // The work of the calling thread's last call, for LastLogTextWork.
 thread_local uint64_t tLastWork = 0;
@@ -524,6 +560,8 @@ private:
                 return onTagClose(i);
             case ':':
                 return onColon(i);
+            case '%':
+                return onPercent(i);
             default:
                 break;
         }
@@ -580,7 +618,46 @@ private:
     // XML or a URL of its own.
     size_t onString(size_t i) {
         bool closed = false;
-        const size_t end = stringEnd(i, '"', &closed);
+        size_t end = stringEnd(i, '"', &closed);
+        const size_t sep = separatorAt(end);
+        if (sep != std::string::npos) {
+            const char* body = m_text.data() + i + 1;
+            const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
+            m_visits += bodyLength;
+            const SensitiveKey* secret = std::memchr(body, '\\', bodyLength) != nullptr
+                                             ? keyOf(decodeString(std::string(body, bodyLength)))
+                                             : sensitiveKey(body, bodyLength);
+            if (secret != nullptr) return maskValue(sep, *secret);
+        }
+        // A quote that a URL's password holds raw ends the string early, where the password had
+        // no "@" yet and the text goes straight on to one that a host follows
+        // ('url="rtsp://u:p"q@cam/"'): the string runs on to the quote after that host then. Over
+        // a few quotes at most, and only over text without escapes, which holds no string of its
+        // own to read again; so the string is read twice at most.
+        std::string masked;
+        bool openAtEnd = false;
+        bool changed = maskedString(i, end, closed, masked, openAtEnd);
+        const int quotes = closed && openAtEnd && end < m_n && goesOnAfterAQuote(uat(end))
+                               ? quotesBeforeHost(end, kRawQuotesInAPassword - 1)
+                               : 0;
+        if (quotes > 0) {
+            size_t longer = end;
+            bool longerClosed = closed;
+            for (int quote = 0; quote < quotes; ++quote)
+                longer = stringEnd(longer - 1, '"', &longerClosed);
+            if (std::memchr(m_text.data() + i, '\\', longer - i) == nullptr) {
+                end = longer;
+                closed = longerClosed;
+                changed = maskedString(i, end, closed, masked, openAtEnd);
+            }
+        }
+        if (changed) replace(i, end, "\"" + encodeString(masked) + (closed ? "\"" : ""));
+        return end;
+    }
+    // Puts into masked the text of the string text[i, end) as it may be logged, and tells whether
+    // that differs from what the string stands for; openAtEnd, whether a URL's password in it ran
+    // to its end.
+    bool maskedString(size_t i, size_t end, bool closed, std::string& masked, bool& openAtEnd) {
         const char* body = m_text.data() + i + 1;
         const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
         // Escapes are rare, and most strings hold nothing to read: those are copied as they
@@ -592,32 +669,46 @@ private:
             escaped |= body[k] == '\\';
             readable |= holdsMarkup(body[k]);
         }
-        const size_t sep = separatorAt(end);
+        openAtEnd = false;
         std::string decoded;
-        if (escaped) decoded = decodeString(std::string(body, bodyLength));
-        if (sep != std::string::npos) {
-            const SensitiveKey* secret = escaped ? keyOf(decoded) : sensitiveKey(body, bodyLength);
-            if (secret != nullptr) return maskValue(sep, *secret);
-        }
         if (escaped) {
+            decoded = decodeString(std::string(body, bodyLength));
             readable = std::any_of(decoded.begin(), decoded.end(), holdsMarkup);
         } else if (readable) {
             decoded.assign(body, bodyLength);
         }
-        if (!readable) return end;
-        std::string masked;
+        if (!readable) return false;
         if (m_depth >= kMaxStringDepth && decoded.find('"') != std::string::npos) {
             masked = "***";
         } else {
             CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, !closed);
             masked = inner.run();
+            openAtEnd = inner.m_passwordOpenAtEnd;
         }
-        if (masked != decoded) replace(i, end, "\"" + encodeString(masked) + (closed ? "\"" : ""));
-        return end;
+        return masked != decoded;
+    }
+    // How many quotes a string that closed just before text[k] runs on over to reach an "@"
+    // that a host follows: the one it closed at, and at most most more, each followed by what
+    // goes on a token. None where an escape, a line break or the next URL comes first.
+    int quotesBeforeHost(size_t k, int most) {
+        int crossed = 0;
+        for (; k < m_n && at(k) != '\\' && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
+            ++m_visits;
+            if (at(k) == '@' && hostFollows(k + 1)) return crossed + 1;
+            if (at(k) == '"' &&
+                (++crossed > most || k + 1 >= m_n || !goesOnAfterAQuote(uat(k + 1))))
+                return 0;
+        }
+        return 0;
+    }
+    // What may follow a string's closing quote in the text around it: a blank, a separator, a
+    // bracket, the end of a tag. Anything else goes on a token the quote stood in.
+    static bool goesOnAfterAQuote(unsigned char c) {
+        return !(isBlank(c) || isControl(c) || std::strchr(",:;=}])>/<&?\"'", c) != nullptr);
     }
     // Characters without which a text holds nothing to mask: no key is followed by a colon or
-    // an equals sign, no element opens, no URL carries a password.
-    static bool holdsMarkup(char c) { return c == ':' || c == '=' || c == '<'; }
+    // an equals sign, no element opens, no URL carries a password, plain or percent-encoded.
+    static bool holdsMarkup(char c) { return c == ':' || c == '=' || c == '<' || c == '%'; }
 
     // A single-quoted key; any other quote is only a character, read on. A quote inside the
     // string the last one opened is an escaped one, whose string ends where that one does: it
@@ -720,66 +811,159 @@ private:
         return k < m_n ? k + length : m_n;
     }
 
-    // "scheme://user:password@host": the password goes, the user name stays. A password holds
-    // what its user typed, unescaped: an "@", "/", "?", "#" or blank too. So it runs from the
-    // first colon after the user name to the last "@" of the first piece of the text that holds
-    // one (pieces end at blanks, quotes and tags); never past the end of its line, the next URL,
-    // or a query's parameter after an "@" ("@cam/a?mail=ann@x"). Without an "@" there, the text
-    // was cut before it, and the password goes to that end; so does one in a string that the
-    // text cut off within the piece of its "@", where more of it may have followed. Digits after
-    // the colon are a port, and the URL holds no password.
+    // "scheme://user:password@host": the password goes, and only the password. It holds what its
+    // user typed, unescaped: an "@", "/", "?", "#" or blank too. So it runs from the first colon
+    // after the user name to the first "@" after that which a host follows, and after the host
+    // its end: a port, a path, a query, a fragment, a blank, the end of the text, or marks that a
+    // sentence puts after a URL ("rtsp://u:p@cam).") before one of those. A later "@" is the
+    // path's or the query's ("@cam:554/users/ann@x"). Without such an "@" before the end of the
+    // line or the next URL, the text was cut before it, and the password goes to that end; so
+    // does one in a string that the text cut off before the end of a host it found, where more of
+    // it may have followed.
     //
-    // The look ahead stops at the next "://", where the next one starts.
+    // Digits after the colon are a port, and the text after them stays, unless such an "@"
+    // follows in their piece (before a blank, a quote or a tag, and before a query's parameter:
+    // "cam:80?mail=ann@x"), or the digits run to the end of a string cut off, which may have
+    // cut a password of digits. A colon before a slash is a host's empty port, or a drive's
+    // ("file://C:/Program Files"): a path follows.
     size_t onColon(size_t i) {
-        if (!schemeEndAt(i)) return i + 1;
+        const Range password = urlPassword(i);
+        if (password.begin == password.end) return i + 1;
+        replace(password.begin, password.end, "***");
+        return password.end;
+    }
+
+    struct Range {
+        size_t begin = 0;
+        size_t end = 0;
+    };
+    // Where the password of the URL whose "://" stands at text[i] lies; empty when it has none.
+    // The look ahead stops at the next "://", where the next one starts.
+    Range urlPassword(size_t i) {
+        if (!schemeEndAt(i)) return {};
         size_t colon = i + 3;
         while (colon < m_n && at(colon) != ':' && at(colon) != '[' && !endsAuthority(uat(colon))) {
             ++m_visits;
             ++colon;
         }
         // A host alone ("[::1]", "cam/x"), or a user name without a password.
-        if (colon >= m_n || at(colon) != ':' || schemeEndAt(colon)) return i + 1;
+        if (colon >= m_n || at(colon) != ':' || schemeEndAt(colon)) return {};
         const size_t password = colon + 1;
+        if (password < m_n && (at(password) == '/' || at(password) == '\\')) return {};
         size_t digits = password;
         while (digits < m_n && isDigit(uat(digits))) {
             ++m_visits;
             ++digits;
         }
-        // Before a query or a fragment, digits are a port unless an "@" follows in their piece.
         const bool port = digits > password;
-        if (port && (digits == m_n ||
-                     (endsAuthority(uat(digits)) && at(digits) != '?' && at(digits) != '#')))
-            return i + 1;
-        const bool portBeforeQuery = port && (at(digits) == '?' || at(digits) == '#');
-        size_t atSign = std::string::npos;
-        bool query = false;       // a "?" since the last "@", or since a port
+        // After "user@host" they are the port, however the text was cut.
+        const bool mayBeUser =
+            std::find(m_text.begin() + static_cast<std::ptrdiff_t>(i + 3),
+                      m_text.begin() + static_cast<std::ptrdiff_t>(colon),
+                      '@') == m_text.begin() + static_cast<std::ptrdiff_t>(colon);
+        if (port &&
+            (digits == m_n ? !m_cutOff || !mayBeUser
+                           : endsAuthority(uat(digits)) && at(digits) != '?' && at(digits) != '#'))
+            return {};
+        bool query = false;       // after a port, a "?" since it
+        bool atSign = false;      // after a port, an "@" that no host follows
         size_t piece = password;  // where the piece that k is in starts
         size_t k = password;
         for (; k < m_n && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
             ++m_visits;
-            if (at(k) == '@') {
-                atSign = k;
-                query = false;
-            } else if (at(k) == '?') {
-                query = true;
-            } else if (at(k) == '=' && query && (atSign != std::string::npos || portBeforeQuery)) {
-                break;  // a query's parameter ("?mail=ann@x"): the "@" before it ended the host
+            const char c = at(k);
+            if (c == '@') {
+                if (hostFollows(k + 1)) return {password, k};
+                atSign = true;
             } else if (endsPiece(uat(k))) {
-                if (atSign != std::string::npos) break;
-                if (portBeforeQuery) return i + 1;
+                if (port) return {};
                 piece = k + 1;
+            } else if (port && c == '?') {
+                query = true;
+            } else if (port && c == '=' && query) {
+                return {};
             }
         }
-        const bool cutOff = k == m_n && m_cutOff;
-        if (atSign != std::string::npos && !cutOff) {
-            replace(password, atSign, "***");
-            return atSign;
-        }
-        if (portBeforeQuery && !cutOff) return i + 1;
+        // A port that an "@" follows in its piece, at the end of the text, is a password whose
+        // host was cut off.
+        if (port && !(k == m_n && ((m_cutOff && mayBeUser) || atSign))) return {};
         // The next URL's scheme and the character before it stay.
         const size_t end = k < m_n && schemeEndAt(k) && piece > password ? piece - 1 : k;
-        if (end > password) replace(password, end, "***");
+        if (end == m_n) m_passwordOpenAtEnd = true;
+        return {password, end};
+    }
+
+    // Whether text[h] starts a host that ends a URL's user information: a name or a bracketed
+    // address, an optional port, then what ends an authority or the end of the text, or marks
+    // before a blank, a quote, a tag or the end. In a string cut off, a host that runs to its end
+    // may be more of the password. What it reads holds no "@", so no stretch is read twice for one.
+    bool hostFollows(size_t h) {
+        size_t e = h;
+        if (e < m_n && at(e) == '[') {
+            ++e;
+            while (e < m_n && isBracketedHostChar(uat(e))) {
+                ++m_visits;
+                ++e;
+            }
+            if (e >= m_n || at(e) != ']') return false;
+            ++e;
+        } else {
+            // A name or an address starts with a letter or a digit.
+            if (e >= m_n || !(isAlnum(uat(e)) || uat(e) >= 0x80)) return false;
+            while (e < m_n && isHostChar(uat(e))) {
+                ++m_visits;
+                ++e;
+            }
+        }
+        if (e + 1 < m_n && at(e) == ':' && isDigit(uat(e + 1))) {
+            ++e;
+            while (e < m_n && isDigit(uat(e))) {
+                ++m_visits;
+                ++e;
+            }
+        }
+        const size_t marks = e;
+        while (e < m_n && (isTrailingMark(uat(e)) || at(e) == '.')) {
+            ++m_visits;
+            ++e;
+        }
+        if (e == m_n) return !m_cutOff;
+        return e == marks ? endsAuthority(uat(e)) : endsPiece(uat(e)) || at(e) == '\'';
+    }
+
+    // A URL percent-encoded whole ("?src=rtsp%3A%2F%2Fadmin%3Ap%40cam"): its password is found in
+    // the text it stands for, and goes as it stands in the text. The value is read up to its end,
+    // the next URL, or the next encoded one, where the next look ahead starts.
+    size_t onPercent(size_t i) {
+        if (!isEncodedSchemeEnd(m_text, i)) return i + 1;
+        std::string decoded = "://";
+        size_t k = i + 9;
+        while (k < m_n && !endsEncodedValue(uat(k)) && !isEncodedSchemeEnd(m_text, k) &&
+               !schemeEndAt(k)) {
+            ++m_visits;
+            const int value = encodedAt(k);
+            decoded.push_back(static_cast<char>(value >= 0 ? value : at(k)));
+            k += value >= 0 ? 3 : 1;
+        }
+        CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, k == m_n && m_cutOff);
+        const Range password = inner.urlPassword(0);
+        if (password.begin == password.end) return i + 1;
+        // Where the password's first character and the one after it stand in the text ("://"
+        // stands for the nine characters at i).
+        size_t begin = i + 9;
+        for (size_t d = 3; d < password.begin; ++d) begin += encodedAt(begin) >= 0 ? 3 : 1;
+        size_t end = begin;
+        for (size_t d = password.begin; d < password.end; ++d) end += encodedAt(end) >= 0 ? 3 : 1;
+        m_visits += end - i;
+        replace(begin, end, "***");
         return end;
+    }
+    // The byte that "%XY" at text[k] stands for, or -1 where no such escape stands.
+    int encodedAt(size_t k) const {
+        if (at(k) != '%' || k + 2 >= m_n) return -1;
+        const int high = hexDigit(at(k + 1));
+        const int low = high >= 0 ? hexDigit(at(k + 2)) : -1;
+        return low >= 0 ? high * 16 + low : -1;
     }
 
     size_t onBareWord(size_t i) {
@@ -805,6 +989,8 @@ private:
     size_t m_flushed = 0;
     bool m_started = false;
     bool m_stoppedEarly = false;
+    // A URL's password ran to the end of the text, cut before its "@".
+    bool m_passwordOpenAtEnd = false;
     // The element whose tag is open and whose name is a secret's.
     const SensitiveKey* m_element = nullptr;
     // The single-quoted string the last unescaped quote opened: [begin, end), its closing quote

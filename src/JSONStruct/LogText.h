@@ -13,7 +13,9 @@ namespace json {
 // that text may carry credentials. So keys count without quotes, in single quotes, before "="
 // and as XML element names too, an HTTP "Authorization" header loses its whole credential, a
 // URL the password of its user information whatever characters it holds (one the text cut off
-// before its "@" too), and a string value is read for the JSON, settings or XML it may carry.
+// before its "@" too, one percent-encoded whole as a value) and nothing else of it (its user
+// name, host, port, path and query, and the text after it, stay), and a string value is read
+// for the JSON, settings or XML it may carry.
 // The cost is linear in the text, whatever its bytes.
 std::string TextForLog(const std::string& text, size_t maxLength = 1024);
 

@@ -1,10 +1,10 @@
+#include <Kovrel/JSONStruct/FieldCheck.h>
+#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include <pthread.h>
 
 #include <functional>
 #include <regex>
 
-#include <Kovrel/JSONStruct/FieldCheck.h>
-#include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include "Fundra/Log.h"
 #include "JsonTestUtil.h"
 
@@ -361,9 +361,6 @@ TEST(FieldCheck, FormatLogsWhatItCannotDecide) {
         // Each round records a thousand captures: the matcher's memory runs out first.
         {"(?:" + thousandGroups + "x)*", std::string(4096, 'x'),
          "matching needs more backtracking than the matcher allows"},
-        // A count whose first way a look-ahead keeps runs in full, and this one is too long.
-        {"(?=((|a){100000000}))\\1", "a",
-         "matching needs more backtracking than the matcher allows"},
         {std::string(201, '(') + std::string(201, ')'), "a", "groups nest deeper than 200"},
         {".*", std::string(4097, 'a'), "the value is longer than 4096 bytes"},
     };
@@ -383,6 +380,10 @@ TEST(FieldCheck, FormatLogsWhatItCannotDecide) {
     EXPECT_FALSE(CheckFormat(error, "code", "aab", "(a|b)*c"));
     EXPECT_FALSE(CheckFormat(error, "code", "a", "(unclosed"));
     EXPECT_TRUE(CheckFormat(error, "code", std::string(4096, 'a'), "(a|b)*"));
+    // A count whose first way a look-ahead keeps, however large, as ECMAScript answers it.
+    EXPECT_FALSE(CheckFormat(error, "code", "a", "(?=((|a){100000000}))\\1"));
+    EXPECT_TRUE(CheckFormat(error, "code", "aa", "(?=((a|){100000000}))\\1"));
+    EXPECT_TRUE(CheckFormat(error, "code", "aa", "(?=((a|){100000000,100000001}?))\\1"));
     EXPECT_TRUE(capture.Messages().empty());
 }
 

@@ -19,8 +19,11 @@
 // KOVREL_FORMAT_PATTERNS and KOVREL_FORMAT_SEED set how many patterns and which; the default is
 // a fixed set that runs in seconds (50,000 patterns; 5,000 under the sanitizers). A second table,
 // made by templates rather than drawn, puts counted repetitions whose rounds may match empty
-// against every short value, inside and outside look-aheads.
+// against every short value, inside and outside look-aheads; a third draws counts of up to
+// hundreds of thousands inside look-aheads whose captures are read, and asks the engine about
+// every value, the ones ours gives up on included.
 
+#include <Kovrel/JSONStruct/EcmaScriptRegex.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -33,8 +36,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <Kovrel/JSONStruct/EcmaScriptRegex.h>
 
 using protocol::regex::Answer;
 using protocol::regex::MatchWhole;
@@ -733,9 +734,13 @@ struct Comparison {
 };
 
 // Matches every value of every case with ours, asks the engine the same in one run of node (which
-// takes the cases in batches), and compares. A value ours gives up on is not asked, nor any value
-// of a pattern ours refuses (only the engine's reading of the pattern is).
-Comparison compareWithEngine(const std::string& node, std::vector<Case> cases) {
+// takes the cases in batches), and compares. No value of a pattern ours refuses is asked (only the
+// engine's reading of the pattern is). With askUndecided, a value ours gives up on is asked too,
+// and one the engine finds valid is a fault: it was refused for want of work. Without, it is only
+// counted: where ours gives up on a pattern that backtracks without end, the engine mostly takes
+// seconds too, and each such pattern would cost the run a second or more.
+Comparison compareWithEngine(const std::string& node, std::vector<Case> cases,
+                             bool askUndecided = false) {
     Comparison result;
     std::map<std::string, uint64_t>& kinds = result.kinds;
     const std::string input = temporaryFile("kovrel-format-in-");
@@ -751,7 +756,7 @@ Comparison compareWithEngine(const std::string& node, std::vector<Case> cases) {
                     c.refused = true;
                     break;
                 }
-                if (answer == Answer::Undecided) {
+                if (answer == Answer::Undecided && !askUndecided) {
                     ++kinds["given up on (not asked)"];
                     continue;
                 }
@@ -811,6 +816,14 @@ Comparison compareWithEngine(const std::string& node, std::vector<Case> cases) {
             const char engineAscii = line[3 + 2 * v];
             if (engine == 'E' || engineAscii == 'E') {
                 ++kinds["the engine failed"];
+                continue;
+            }
+            if (c.ours[v] == Answer::Undecided) {
+                if (engineAscii == '1')
+                    fault("left undecided what the engine finds valid", c,
+                          "on \"" + printable(c.values[v]) + "\"");
+                else
+                    ++kinds["given up on, invalid for the engine"];
                 continue;
             }
             const bool ours = c.ours[v] == Answer::Match;
@@ -942,4 +955,58 @@ TEST_F(FormatDifferential, CountedRepetitionsAnswerAsAnEcmaScriptEngine) {
     const size_t patterns = cases.size();
     report(std::to_string(patterns) + " counted repetitions",
            compareWithEngine(m_node, std::move(cases)));
+}
+
+// Large counts inside look-aheads whose captures a reference reads, the one place where the order
+// of a count's ways shows: drawn bodies that may match empty or must consume, counts from a few
+// rounds past the value's length to millions, greedy and lazy, and values short and long. Each
+// is decided within the matcher's bounds as the engine decides it: none is left undecided that
+// the engine finds valid, and none answers otherwise.
+TEST_F(FormatDifferential, LargeCountsInsideLookAheadsAreDecided) {
+    const std::vector<std::string> templates = {
+        "(?=((X)Q))\\1",       "(?=(X)Q(.*))\\2",          "(?=((?:X)Q))\\1b?",
+        "a?(?=((X)Q))\\1b*",   "(?=((?:(X)Q)Q))\\1",       "(?=(?:(X)\\1)Q(.*))\\2",
+        "(?:(?=((X)Q))\\1)+",  "(?=(?=((X)Q))(.*))\\1\\3", "(?=((X)Q)b?)\\1a*b*",
+        "(?=((X)Q)(a|b)*)\\1", "(?=(X)Q(a*)(b*))\\3\\2",
+    };
+    const std::vector<std::string> bodies = {
+        "|a",    "a??",   "a*?",      "(?:)|a", "a?",        "a*",
+        "a|",    "|a|b",  "b|a|",     "a??b??", "(?:a|b)*?", "a|b",
+        "(a)|b", "a|ab|", "(?:b|a?)", "\\b|a",  "(?=a)|b",   "(?:a|b){0,2}",
+    };
+    const std::vector<uint32_t> counts = {9, 40, 3000, 700000};
+    const uint64_t seed = fromEnvironment("KOVREL_FORMAT_SEED", 40);
+    Rng rng(seed);
+    std::vector<Case> cases;
+    for (int round = 0; round < 500; ++round) {
+        std::string q;
+        const uint32_t n = rng.pick(counts);
+        switch (rng.below(3)) {
+            case 0:
+                q = "{" + std::to_string(n) + "}";
+                break;
+            case 1:
+                q = "{" + std::to_string(n) + ",}";
+                break;
+            default:
+                q = "{" + std::to_string(n) + "," + std::to_string(n + rng.below(4)) + "}";
+        }
+        if (rng.percent(40)) q += '?';
+        Case c;
+        c.shape = rng.pick(templates);
+        c.pattern = c.shape;
+        replaceAll(c.pattern, "Q", q);
+        replaceAll(c.pattern, "X", rng.pick(bodies));
+        // The engine spends some 40 ms on a value at the largest count: few values there.
+        const uint32_t values = n > 100000 ? 3 : 8;
+        for (uint32_t v = 0; v < values; ++v) {
+            std::string value;
+            const uint32_t length = rng.below(rng.percent(80) ? 6 : 24);
+            for (uint32_t k = 0; k < length; ++k) value += "ab"[rng.below(2)];
+            c.values.push_back(value);
+        }
+        cases.push_back(std::move(c));
+    }
+    report("500 large counts inside look-aheads, seed " + std::to_string(seed),
+           compareWithEngine(m_node, std::move(cases), /*askUndecided=*/true));
 }

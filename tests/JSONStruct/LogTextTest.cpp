@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -345,6 +346,21 @@ TEST(LogTextShapes, AUrlLosesThePasswordOfItsUserInformation) {
     });
 }
 
+// In a string cut off (its quote at text[quote]) right within the digits after "scheme://host:",
+// which may be a password of digits that the cut left: the line of TailForLog(text, from) that
+// hides them. Otherwise nothing.
+std::string cutPortMasked(const std::string& text, size_t from, size_t quote) {
+    const size_t colon = text.rfind(':');
+    const size_t scheme = text.find("://", quote);
+    if (colon == std::string::npos || scheme == std::string::npos || colon <= scheme ||
+        colon + 1 >= text.size() ||
+        text.find_first_not_of("0123456789", colon + 1) != std::string::npos ||
+        text.find('@', scheme) < colon)
+        return std::string();
+    const std::string masked = text.substr(0, colon + 1) + "***";
+    return masked.substr(std::min(from, quote));
+}
+
 // A password shows nothing of itself, whatever it holds, wherever the text is cut and wherever
 // its tail starts: the cases of a parse failure's tail. In a string that the text cuts off, a
 // password cut after an "@" of its own goes whole too; in other text such a cut reads as a
@@ -366,6 +382,8 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
         {"rtsp://admin:", "Q#Z/X?J@K", "@10.0.0.1:554/ch1"},
         {"rtsp://admin:", "Qy7Secretva", "@10.0.0.1/ch1"},
         {"rtsp://admin:", "Q%23Z%40X", "@cam/ch1"},
+        {"rtsp://admin:", "9999", "@10.0.0.1:554/ch1"},
+        {"rtsp://admin:", "99#99", "@cam/ch1"},
         {"rtsp://admin:", "Q:Z", "@[::1]:554/ch1"},
         {"https://ann@corp.example:", "Q#Z", "@cam/"},
         {"rtsp://10.0.0.1:554/ch1", "", ""},
@@ -396,16 +414,23 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
             std::string failure;
             for (size_t cut = 0; cut <= text.size() && failure.empty(); ++cut) {
                 const std::string cutText = text.substr(0, cut);
-                // The capitals of the password that the cut text holds must not show; where
-                // the cut text reads as a complete URL, what follows its last "@" is its host.
+                // The capitals and nines of the password that the cut text holds must not show;
+                // where the cut text reads as a complete URL, what follows its last "@" is its
+                // host, and digits after its colon are a port (before a query or a fragment too).
                 size_t shown = std::min(cut, end);
                 if (!context.cutString && cut > begin && cut <= end) {
                     const size_t lastAt = cutText.rfind('@');
                     if (lastAt != std::string::npos && lastAt >= begin) shown = lastAt;
+                    const size_t digits = cutText.find_first_not_of("0123456789", begin);
+                    if (digits == std::string::npos ||
+                        (digits > begin && (text[digits] == '?' || text[digits] == '#') &&
+                         cutText.find('@', digits) == std::string::npos))
+                        shown = begin;
                 }
                 std::string hidden;
                 for (size_t k = begin; k < shown; ++k)
-                    if (std::isupper(static_cast<unsigned char>(text[k]))) hidden += text[k];
+                    if (std::isupper(static_cast<unsigned char>(text[k])) || text[k] == '9')
+                        hidden += text[k];
                 for (size_t from = 0; from <= cut && failure.empty(); ++from) {
                     // A tail that starts inside the hidden part starts with the mask, or with
                     // the string that its mask replaced.
@@ -414,7 +439,8 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
                     const bool leaks =
                         line.find_first_of(hidden) != std::string::npos ||
                         (from >= begin && from < shown && line.rfind(masked, 0) != 0);
-                    const bool changed = password.empty() && line != cutText.substr(from);
+                    const bool changed = password.empty() && line != cutText.substr(from) &&
+                                         line != cutPortMasked(cutText, from, open.size() - 1);
                     if (leaks || changed)
                         failure = "TailForLog(\"" + cutText + "\", " + std::to_string(from) +
                                   ") = \"" + line + "\"";
@@ -431,7 +457,7 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
             // A line cut at its maximum length shows less, never more.
             std::string capitals;
             for (const char c : password)
-                if (std::isupper(static_cast<unsigned char>(c))) capitals += c;
+                if (std::isupper(static_cast<unsigned char>(c)) || c == '9') capitals += c;
             for (size_t length = 0; length <= logged.size() && !capitals.empty(); ++length) {
                 const std::string line = TailForLog(text, 0, length);
                 EXPECT_EQ(line.find_first_of(capitals), std::string::npos) << line;
@@ -440,10 +466,150 @@ TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
     }
 }
 
+// The parts of a URL that a support engineer reads: every one stays where the password goes.
+// Among them an "@" in a path, a port followed by the marks a sentence puts after a URL, and a
+// drive's colon.
+TEST(LogTextShapes, AUrlLosesItsPasswordAndNothingElse) {
+    expectLogged({
+        {"rtsp://admin:P@10.0.0.1:554/users/ann@x/feed",
+         "rtsp://admin:***@10.0.0.1:554/users/ann@x/feed"},
+        {"rtsp://admin:P@ss@10.0.0.1:554/users/ann@x/feed",
+         "rtsp://admin:***@10.0.0.1:554/users/ann@x/feed"},
+        {"see (http://10.0.0.1:8000) for details", "see (http://10.0.0.1:8000) for details"},
+        {"open https://cam.example:443.", "open https://cam.example:443."},
+        {"open https://cam.example:443, then rtsp://u:S3CRET@cam/",
+         "open https://cam.example:443, then rtsp://u:***@cam/"},
+        {"file://C:/Program Files/Kovrel/log.txt", "file://C:/Program Files/Kovrel/log.txt"},
+        {"see (rtsp://admin:S3CRET@cam). Then", "see (rtsp://admin:***@cam). Then"},
+        {"open rtsp://admin:S3CRET@cam.example:554.", "open rtsp://admin:***@cam.example:554."},
+        // A URL percent-encoded whole as a query's value.
+        {"http://gw/play?src=rtsp%3A%2F%2Fadmin%3AS3%23CRET%40cam%3A554%2Fch1&x=1",
+         "http://gw/play?src=rtsp%3A%2F%2Fadmin%3A***%40cam%3A554%2Fch1&x=1"},
+        {R"({"src": "rtsp%3a%2f%2fadmin%3aS3CRET%40cam"})",
+         R"({"src": "rtsp%3a%2f%2fadmin%3a***%40cam"})"},
+        {"src=http%3A%2F%2F10.0.0.1%3A8000%2Fx", "src=http%3A%2F%2F10.0.0.1%3A8000%2Fx"},
+        // A raw quote in a password that an attribute's or a member's quotes hold.
+        {R"(<stream url="rtsp://admin:S3"CRET@10.0.0.1/ch1" name="Door 1"/>)",
+         R"(<stream url="rtsp://admin:***@10.0.0.1/ch1" name="Door 1"/>)"},
+        {R"({"url": "rtsp://admin:S3"CR"ET@cam/", "post": "clerk"})",
+         R"({"url": "rtsp://admin:***@cam/", "post": "clerk"})"},
+        {R"({"url": "rtsp://admin:S3CRET", "post": "clerk"})",
+         R"({"url": "rtsp://admin:***", "post": "clerk"})"},
+        // A string cut within a password of digits, or within a port after a user's host.
+        {R"({"url": "rtsp://admin:123)", R"({"url": "rtsp://admin:***)"},
+        {R"({"url": "rtsp://ann@cam:55)", R"({"url": "rtsp://ann@cam:55)"},
+    });
+    // Each mark a sentence may put after "scheme://host:port" leaves the port and what follows.
+    for (const char mark : std::string("!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~")) {
+        const std::string text = std::string("see http://10.0.0.1:8000") + mark + " for details";
+        EXPECT_EQ(TextForLog(text, kWhole), text);
+    }
+}
+
+// Over a grid of URLs, with and without user information, in the shapes a line carries them
+// (plain in a sentence, in a JSON string, in an XML attribute or element, percent-encoded as a
+// query's value): the password's letters never show, and every other character of the line
+// reads as it came. Counted both ways, each must be none.
+TEST(LogTextShapes, AGridOfUrlsHidesEveryPasswordAndKeepsEveryReadablePart) {
+    // Passwords use capitals and a run of nines that stand nowhere else in the grid.
+    const char* passwords[] = {"",    "QyZ7va", "Q#Z",   "Q/Z",   "Q?Z=1", "Q Z", "Q@Z",
+                               "Q:Z", "999",    "99#99", "Q%40Z", "Q\"Z",  "Q'Z"};
+    const char* users[] = {"admin", "ann@corp.example"};
+    const char* hosts[] = {"10.0.0.1", "cam.example", "[fe80::1]"};
+    const char* ports[] = {"", ":554", ":8000"};
+    const char* paths[] = {"", "/", "/Streaming/Channels/101", "/users/ann@x/feed"};
+    const char* queries[] = {"", "?chan=1&by=ann@x", "#top"};
+    struct Shape {
+        const char* open;
+        const char* close;
+        bool json;     // the URL is escaped as a JSON string's text
+        bool encoded;  // the URL is percent-encoded whole
+    };
+    const Shape shapes[] = {
+        {"open ", " now", false, false},
+        {"see (", ") for details.", false, false},
+        {"open ", ", then close", false, false},
+        {"see ", ".", false, false},
+        {"", "", false, false},
+        {R"({"url": ")", R"(", "post": "clerk"})", true, false},
+        {R"(<stream url=")", R"(" name="Door 1"/>)", false, false},
+        {"<stream url='", "' name='Door 1'/>", false, false},
+        {"<url>", "</url>", false, false},
+        {"http://gw/play?src=", "&x=1 for details", false, true},
+        {R"({"play": "http://gw/play?src=)", R"("})", false, true},
+    };
+    auto encoded = [](const std::string& text) {
+        static const char kHex[] = "0123456789ABCDEF";
+        std::string out;
+        for (const char ch : text) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (std::isalnum(c) || std::strchr("-_.!~*'()", c) != nullptr) {
+                out.push_back(ch);
+            } else {
+                out += '%';
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            }
+        }
+        return out;
+    };
+    auto escaped = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            if (c == '"' || c == '\\') out.push_back('\\');
+            out.push_back(c);
+        }
+        return out;
+    };
+    uint64_t urls = 0;
+    uint64_t leaks = 0;
+    uint64_t lost = 0;
+    std::vector<std::string> faults;
+    for (const char* scheme : {"rtsp", "https"})
+        for (const char* password : passwords)
+            for (const char* user : users)
+                for (const char* host : hosts)
+                    for (const char* port : ports)
+                        for (const char* path : paths)
+                            for (const char* query : queries)
+                                for (const Shape& shape : shapes) {
+                                    const std::string pass = password;
+                                    const std::string head = std::string(scheme) + "://" + user +
+                                                             (pass.empty() ? "" : ":");
+                                    const std::string tail = (pass.empty() ? "" : "@") +
+                                                             std::string(host) + port + path +
+                                                             query;
+                                    auto form = [&](const std::string& text) {
+                                        if (shape.encoded) return encoded(text);
+                                        return shape.json ? escaped(text) : text;
+                                    };
+                                    const std::string text = shape.open + form(head) + form(pass) +
+                                                             form(tail) + shape.close;
+                                    const std::string expected = shape.open + form(head) +
+                                                                 (pass.empty() ? "" : "***") +
+                                                                 form(tail) + shape.close;
+                                    const std::string logged = TextForLog(text, kWhole);
+                                    ++urls;
+                                    if (logged == expected) continue;
+                                    const bool leak =
+                                        logged.find_first_of("QZ") != std::string::npos ||
+                                        logged.find("99") != std::string::npos;
+                                    ++(leak ? leaks : lost);
+                                    if (faults.size() < 20)
+                                        faults.push_back(text + "\n    logged   " + logged +
+                                                         "\n    expected " + expected);
+                                }
+    std::cout << urls << " URLs: " << leaks << " show their password, " << lost
+              << " lose a readable part\n";
+    EXPECT_GT(urls, 30000u);
+    EXPECT_EQ(leaks, 0u);
+    EXPECT_EQ(lost, 0u);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
 // Over generated passwords of the characters a user may type: the whole password goes, plain
-// and in a JSON string, unless it holds an "@" and after it a blank, a quote or a "<" (which
-// end the piece that an "@" closes) or a "?" and then a "=" (a query's parameter), starts with
-// digits that read as a port, or holds a line break or "://".
+// and in a JSON string, unless it holds an "@" before a letter or a bracket (which may start the
+// host that ends it), or "://".
 TEST(LogTextShapes, GeneratedUrlPasswordsNeverShow) {
     const std::string alphabet = "QZX#/?@ :%&=;,.!$*+'()[]{}~\"<>|^`-_\\";
     std::mt19937 random(33);
@@ -453,11 +619,11 @@ TEST(LogTextShapes, GeneratedUrlPasswordsNeverShow) {
         const size_t length = random() % 12;
         for (size_t k = 0; k < length; ++k) password += alphabet[random() % alphabet.size()];
         if (password.find("://") != std::string::npos) continue;
-        const size_t at = password.find('@');
-        const size_t query = password.find('?', at == std::string::npos ? password.size() : at);
-        if (at != std::string::npos && (password.find_first_of(" \"<", at) != std::string::npos ||
-                                        password.find('=', query) != std::string::npos))
-            continue;
+        bool host = false;
+        for (size_t at = password.find('@'); at != std::string::npos && !host;
+             at = password.find('@', at + 1))
+            host = at + 1 < password.size() && std::strchr("QZX[", password[at + 1]) != nullptr;
+        if (host) continue;
         ++checked;
         const std::string plain = "rtsp://admin:" + password + "@cam/ch1";
         EXPECT_EQ(TextForLog(plain, kWhole), "rtsp://admin:***@cam/ch1") << plain;
