@@ -171,7 +171,7 @@ int CloseKept(const FileId& file, int watched = -1) {
     if (fds.empty()) return 0;
     if (locking < 0) {
         const std::string link = "/proc/self/fd/" + std::to_string(fds.front());
-        locking = ::open(link.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        locking = ::open(link.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (locking < 0) {
             CloseIfNameless(file, fds);
             return 0;
