@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Fundra/Log.h"
 #include "Lumstore/SQLCipher.h"
@@ -28,10 +30,15 @@ using FileId = std::pair<dev_t, ino_t>;
 
 enum class Owner { SQLite, Package };
 
+// An open file description as the guard tells them apart: an open(2) makes one, and a dup of a
+// descriptor shares it, with its locks.
+using Description = unsigned long;
+
 struct Held {
     FileId file;
     Owner owner;
     int access;  // of the open file description: O_RDONLY, O_WRONLY or O_RDWR
+    Description description;
 };
 
 // Every guarded open and close runs under this lock, so that a descriptor is listed here from the
@@ -39,13 +46,15 @@ struct Held {
 std::mutex g_mutex;
 // The open descriptors of regular files of the package and of its SQLCipher.
 std::map<int, Held> g_held;
-// Descriptors their owner closed, kept without locks (see Close) until their file has no name left
-// and no other holder has it open; an open of the same file takes one back before it opens anew.
+// Descriptors their owner closed while another holder had a lock on their file (see Close): the
+// next open of the file takes one back, and every guarded open and close tries again to close them.
 struct Kept {
     FileId file;
     int access;
+    Description description;
 };
 std::map<int, Kept> g_kept;
+Description g_lastDescription = 0;
 thread_local unsigned long t_refusals = 0;
 // The file last refused, until it is opened: a caller that waits for it is logged once.
 FileId g_lastRefused{};
@@ -94,52 +103,144 @@ bool HeldByOthers(const std::string& path, const FileId& file, const std::set<Fi
     return false;
 }
 
-bool SQLiteHolds(const FileId& file) {
+// Whether a descriptor that its owner still holds shares the description.
+bool Live(Description description) {
     for (const auto& held : g_held) {
-        if (held.second.owner == Owner::SQLite && held.second.file == file) return true;
+        if (held.second.description == description) return true;
     }
     return false;
 }
 
-// A file with no name left can be opened by nobody new, so one that no other holder has open now
-// never will be: its kept descriptors can close without dropping anyone's locks.
-void CloseKept(const std::set<FileId>& others) {
-    for (auto kept = g_kept.begin(); kept != g_kept.end();) {
-        struct stat info {};
-        if (::fstat(kept->first, &info) != 0 || info.st_nlink != 0 ||
-            others.count(kept->second.file) != 0) {
-            ++kept;
-            continue;
-        }
-        ::close(kept->first);
-        kept = g_kept.erase(kept);
-    }
+// An open-file-description write lock over the whole file, past its end too, not waited for.
+bool LockWholeFile(int fd) {
+    struct flock all {};
+    all.l_type = F_WRLCK;
+    all.l_whence = SEEK_SET;
+    int result;
+    do {
+        result = ::fcntl(fd, F_OFD_SETLK, &all);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
-// Keeps fd open for another holder's sake. Its flock and open-file-description locks belong to
-// its description, which stays open, so they are let go now, the latter unless another of
-// SQLite's descriptors shares the description (and so its locks).
-void Keep(int fd, const FileId& file, int access) {
-    ::flock(fd, LOCK_UN);
-    if (!SQLiteHolds(file)) {
+// close(2), whose EINTR on Linux still closed the descriptor.
+int CloseNow(int fd) {
+    const int result = ::close(fd);
+    return result != 0 && errno == EINTR ? 0 : result;
+}
+
+// A file with no name left can be opened by nobody new, so one that no other holder has open now
+// never will be: its descriptors can close without dropping anyone's locks. For descriptors that no
+// lock can be taken through (read-only ones of a file this process may not open for writing).
+bool CloseIfNameless(const FileId& file, const std::vector<int>& fds) {
+    struct stat info {};
+    if (::fstat(fds.front(), &info) != 0 || info.st_nlink != 0 || OthersFiles().count(file) != 0) {
+        return false;
+    }
+    for (int fd : fds) {
+        CloseNow(fd);
+        g_kept.erase(fd);
+    }
+    return true;
+}
+
+// Closes every kept descriptor of file unless someone holds a lock on it. Closing any descriptor
+// of a file drops every process-associated lock of the process on it, a host SQLite's too, and
+// that SQLite may open and lock the file at any moment, so no look before the close can make it
+// safe. A write lock of the guard's own is proof without a window: taken non-blocking over the
+// whole file, it is granted only while nobody (a host's process-associated lock, another
+// description's lock, another process's) holds a lock there, and while it is held nobody can take
+// one: another thread's F_SETLK fails, its F_SETLKW waits. The kernel's close drops the process's
+// own locks of the file first and lets go of a description's locks only when the description's
+// last descriptor goes, so the descriptors close under it, the locking one last, and a waiter is
+// granted its lock only after that last close, which cannot drop it any more. The lock is taken
+// through a kept description nobody holds (SQLite's descriptors of one file share one, whose
+// locks it must keep), and for want of a writable one through a fresh open of the file, which is
+// kept with the others when the lock is refused. Answers the close's result for watched when it
+// is closed, otherwise 0.
+int CloseKept(const FileId& file, int watched = -1) {
+    std::vector<int> fds;
+    int locking = -1;
+    for (const auto& kept : g_kept) {
+        if (kept.second.file != file) continue;
+        fds.push_back(kept.first);
+        if (locking < 0 && kept.second.access != O_RDONLY && !Live(kept.second.description)) {
+            locking = kept.first;
+        }
+    }
+    if (fds.empty()) return 0;
+    if (locking < 0) {
+        const std::string link = "/proc/self/fd/" + std::to_string(fds.front());
+        locking = ::open(link.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (locking < 0) {
+            CloseIfNameless(file, fds);
+            return 0;
+        }
+        g_kept[locking] = {file, O_RDWR, ++g_lastDescription};
+        fds.push_back(locking);
+    }
+    if (!LockWholeFile(locking)) return 0;
+    int result = 0;
+    int error = 0;
+    fds.erase(std::find(fds.begin(), fds.end(), locking));
+    fds.push_back(locking);
+    for (int fd : fds) {
+        const int closed = CloseNow(fd);
+        if (fd == watched && closed != 0) result = closed, error = errno;
+        g_kept.erase(fd);
+    }
+    errno = error;
+    return result;
+}
+
+// Tries again every file with kept descriptors, not only the one at hand: a file renamed away or
+// deleted is not opened by its name again, and a lock a host let go of is seen at any call. The
+// kept ones are few (at most as many per file as were open at once while a lock was held), and
+// a file still locked costs one refused fcntl.
+int CloseEveryKept(int watched = -1) {
+    std::set<FileId> files;
+    for (const auto& kept : g_kept) files.insert(kept.second.file);
+    int result = 0;
+    int error = 0;
+    for (const FileId& file : files) {
+        if (CloseKept(file, watched) != 0) result = -1, error = errno;
+    }
+    errno = error;
+    return result;
+}
+
+// Keeps fd, which its owner let go of. Once no descriptor that is held shares its description,
+// the description's flock and open-file-description locks are let go: nobody uses them any more.
+void Keep(int fd, const FileId& file, int access, Description description) {
+    if (!Live(description)) {
+        ::flock(fd, LOCK_UN);
         struct flock all {};
         all.l_type = F_UNLCK;
         all.l_whence = SEEK_SET;
         ::fcntl(fd, F_OFD_SETLK, &all);
     }
-    g_kept[fd] = {file, access};
+    g_kept[fd] = {file, access, description};
 }
 
-// A kept descriptor of the file opened for access, taken back as an open with flags would give
-// it: at the file's start, emptied for O_TRUNC, closed on exec for O_CLOEXEC. -1 when none is.
-int TakeKept(const FileId& file, int flags) {
+// A kept descriptor of the file, taken back as an open with flags would give it: at the file's
+// start, emptied for O_TRUNC, closed on exec for O_CLOEXEC. Only one of the given description
+// (whose offset others share, and which is left where it is) when shared is set; otherwise one of
+// a description nobody holds, opened for the same access, whose description goes to taken. -1
+// when none is.
+int TakeKept(const FileId& file, int flags, const Description* shared,
+             Description* taken = nullptr) {
     for (auto kept = g_kept.begin(); kept != g_kept.end(); ++kept) {
-        if (kept->second.file != file || kept->second.access != (flags & O_ACCMODE)) continue;
+        if (kept->second.file != file) continue;
         const int fd = kept->first;
-        if (::lseek(fd, 0, SEEK_SET) < 0 || ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0) ||
-            ::fcntl(fd, F_SETFD, (flags & O_CLOEXEC) != 0 ? FD_CLOEXEC : 0) != 0) {
-            return -1;
+        if (shared != nullptr) {
+            if (kept->second.description != *shared) continue;
+        } else if (kept->second.access != (flags & O_ACCMODE) || Live(kept->second.description) ||
+                   ::lseek(fd, 0, SEEK_SET) < 0 ||
+                   ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0)) {
+            continue;
         }
+        if (::fcntl(fd, F_SETFD, (flags & O_CLOEXEC) != 0 ? FD_CLOEXEC : 0) != 0) continue;
+        if (taken != nullptr) *taken = kept->second.description;
         g_kept.erase(kept);
         return fd;
     }
@@ -154,19 +255,17 @@ int Open(const char* path, int flags, int mode, Owner owner) {
         const std::lock_guard<std::mutex> lock(g_mutex);
         struct stat info {};
         const int found = (flags & O_NOFOLLOW) != 0 ? ::lstat(path, &info) : ::stat(path, &info);
-        // Only a file can be another holder's: the descriptors are listed (which costs a look at
-        // each) for an existing file, or for a name that the open may find created meanwhile. A
-        // folder, or a file this open creates itself, cannot be held.
+        // Only a file can be another holder's: for the package's own opens the descriptors are
+        // listed (which costs a look at each) for an existing file, or for a name that the open
+        // may find created meanwhile. A folder, or a file this open creates itself, cannot be
+        // held.
         const bool existingFile = found == 0 && S_ISREG(info.st_mode);
         std::set<FileId> others;
-        bool listed = false;
-        const auto list = [&](int own) {
-            others = OthersFiles(own);
-            CloseKept(others);
+        bool listed = owner != Owner::Package;
+        if (!listed &&
+            (existingFile || (found != 0 && (flags & O_CREAT) != 0 && (flags & O_EXCL) == 0))) {
+            others = OthersFiles();
             listed = true;
-        };
-        if (existingFile || (found != 0 && (flags & O_CREAT) != 0 && (flags & O_EXCL) == 0)) {
-            list(-1);
         }
         bool opened = false;
         if (existingFile) {
@@ -191,18 +290,24 @@ int Open(const char* path, int flags, int mode, Owner owner) {
                         errno = EACCES;
                         return -1;
                     }
-                    fd = ::fcntl(held.first, (flags & O_CLOEXEC) != 0 ? F_DUPFD_CLOEXEC : F_DUPFD,
-                                 3);
-                    if (fd >= 0) g_held[fd] = held.second;
+                    const Held sharing = held.second;
+                    fd = TakeKept(file, flags, &sharing.description);
+                    if (fd < 0) {
+                        fd = ::fcntl(held.first,
+                                     (flags & O_CLOEXEC) != 0 ? F_DUPFD_CLOEXEC : F_DUPFD, 3);
+                    }
+                    if (fd >= 0) g_held[fd] = sharing;
                     opened = true;
                     break;
                 }
             }
         }
         if (!refused && !opened && existingFile && (flags & O_EXCL) == 0) {
-            fd = TakeKept({info.st_dev, info.st_ino}, flags);
+            const FileId file{info.st_dev, info.st_ino};
+            Description description = 0;
+            fd = TakeKept(file, flags, nullptr, &description);
             if (fd >= 0) {
-                g_held[fd] = {{info.st_dev, info.st_ino}, owner, flags & O_ACCMODE};
+                g_held[fd] = {file, owner, flags & O_ACCMODE, description};
                 opened = true;
             }
         }
@@ -213,17 +318,21 @@ int Open(const char* path, int flags, int mode, Owner owner) {
                 const FileId file{got.st_dev, got.st_ino};
                 // A name that was no file when it was looked at, and that this open did not
                 // create exclusively.
-                if (!listed && (flags & O_EXCL) == 0) list(fd);
+                if (!listed && (flags & O_EXCL) == 0) others = OthersFiles(fd);
+                const Description description = ++g_lastDescription;
                 if (owner == Owner::Package && others.count(file) != 0) {
                     // The name came to another holder's file since it was looked at.
-                    Keep(fd, file, flags & O_ACCMODE);
+                    Keep(fd, file, flags & O_ACCMODE, description);
                     fd = -1;
                     refused = true;
                 } else {
-                    g_held[fd] = {file, owner, flags & O_ACCMODE};
+                    g_held[fd] = {file, owner, flags & O_ACCMODE, description};
                 }
             }
         }
+        const int error = errno;
+        CloseEveryKept();
+        errno = error;
     }
     if (refused) {
         ++t_refusals;
@@ -236,22 +345,16 @@ int Open(const char* path, int flags, int mode, Owner owner) {
     return fd;
 }
 
-// Closing a descriptor drops every process-associated lock of the process on its file, whoever
-// took them: another SQLite's locks too. That SQLite may open the file, and lock it, at any moment
-// between a look at the process's descriptors and a close, so no look can make a close safe while
-// the file has a name. A descriptor of such a file is kept instead (without locks of its own), and
-// the next open of the file takes it back, so that no more are kept than were open at once; it
-// closes once the file has no name left and nobody else has it open.
+// A descriptor of a file another holder has a lock on is kept (CloseKept says why), and the next
+// open of the file takes it back, so that no more are kept than were open at once.
 int Close(int fd) {
     const std::lock_guard<std::mutex> lock(g_mutex);
     const auto held = g_held.find(fd);
     if (held == g_held.end()) return ::close(fd);
-    const std::set<FileId> others = OthersFiles();
     const Held closing = held->second;
     g_held.erase(held);
-    Keep(fd, closing.file, closing.access);
-    CloseKept(others);
-    return 0;
+    Keep(fd, closing.file, closing.access, closing.description);
+    return CloseEveryKept(fd);
 }
 
 // ---- SQLCipher's system calls -------------------------------------------------------------------

@@ -59,10 +59,13 @@ LUMSTORE_EXPORT const SQLCipherApi& SQLCipher();
 //    another process's do: each SQLite waits for the other's locks, and neither commits under the
 //    other. The descriptors it holds of one file share one description, so that its connections
 //    share their locks as SQLite expects of one process;
-//  - it never closes a descriptor of a file that still has a name, since the other SQLite may open
-//    and lock the file at any moment, however closely the process's descriptors were looked at
-//    just before: the descriptor lets go of its locks and stays open, the next open of the file
-//    takes it back, and it closes once the file has no name left and nobody else has it open.
+//  - it closes a descriptor only under a write lock of its own over the whole file, taken
+//    non-blocking just before the close: granted, it proves that nobody holds a lock there, and
+//    nobody can take one until the close is done, so the close drops no lock of the other
+//    SQLite's (which may open and lock the file at any moment, however closely the process's
+//    descriptors were looked at just before). Refused, the descriptor lets go of its own locks
+//    and is kept; the next open of the file takes it back, and every guarded open and close
+//    tries again to close it, so that after the other SQLite lets go it closes too.
 // It opens any file, also one the other SQLite has open: the package changes a database only
 // through SQLite, in place, so the other SQLite meets an ordinary commit.
 // The package's own descriptors (OpenFile, CloseFile) follow the same rules and are, besides,
@@ -75,7 +78,8 @@ LUMSTORE_EXPORT extern const char kInUseMessage[];
 // open(2) and close(2) for the descriptors of files that the package uses beside SQLite (byte
 // copies, flushes, advisory locks). OpenFile fails with EBUSY, counted as a refusal, on a file
 // (or one whose -wal, -journal or -shm is open) that a descriptor the package does not hold
-// refers to.
+// refers to. CloseFile answers close(2)'s error when it closed the descriptor at once, and 0
+// when the descriptor is kept as above.
 LUMSTORE_EXPORT int OpenFile(const char* path, int flags, unsigned mode = 0);
 LUMSTORE_EXPORT int CloseFile(int fd);
 
