@@ -192,7 +192,8 @@ bool LoadWithDependencies(CTranslator& translator, const QString& path, CDepende
             return false;
         }
         if (walk.chain.contains(found)) {
-            walk.refusal = path + QStringLiteral(" depends on %1, which depends on it").arg(name);
+            walk.refusal =
+                path + QStringLiteral(" depends on %1, which leads back to it").arg(name);
             return false;
         }
         if (walk.chain.size() > kMaxDependencyDepth || ++walk.loaded > kMaxDependencies) {
