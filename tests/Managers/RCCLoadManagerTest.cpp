@@ -15,6 +15,7 @@
 #include "Managers/ResourceTools.h"
 #include "support/BoundedChild.h"
 #include "support/FifoGuard.h"
+#include "support/SkinPictures.h"
 
 namespace Kovrel {
 
@@ -332,6 +333,41 @@ TEST_F(RCCLoadManagerTest, ASkinOfLoopingLinksIsLoggedAsEmpty) {
     Fundra::details::ScopedLogCapture log;
     mgr->setRccSkinType("Loops");
     EXPECT_TRUE(log.Mentions("Loops"));
+}
+
+// A refusal is logged once per path in each skin that refuses it; a picture the skin lacks gives
+// an empty icon that draws nothing and says nothing.
+TEST_F(RCCLoadManagerTest, ARefusedPictureIsLoggedInEverySkinAndAMissingOneSaysNothing) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    const QByteArray refused = KovrelTest::PngBytes(8192, 8192);
+    for (const char* skin : {"One", "Two"}) {
+        ASSERT_TRUE(KovrelTest::MakeRcc(skinDir(skin) + "/a.rcc", "KovrelRefusals", "refused.png",
+                                        refused, work.path()));
+    }
+    const QString path = QStringLiteral(":/KovrelRefusals/refused.png");
+    for (const char* skin : {"One", "Two", "One"}) {
+        ASSERT_TRUE(mgr->setRccSkinType(skin));
+        Fundra::details::ScopedLogCapture log;
+        for (int again = 0; again < 3; ++again) EXPECT_TRUE(LoadSkinIcon(path).isNull()) << skin;
+        int lines = 0;
+        for (const std::string& message : log.Messages()) {
+            lines += message.find("refused.png") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(lines, 1) << skin;
+    }
+    static int s_warnings;
+    s_warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) { ++s_warnings; });
+    Fundra::details::ScopedLogCapture log;
+    for (int row = 0; row < 100; ++row) {
+        const QIcon missing = LoadSkinIcon(QStringLiteral(":/KovrelRefusals/missing.png"));
+        EXPECT_TRUE(missing.isNull());
+        (void)missing.pixmap(16, 16);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(s_warnings, 0);
+    EXPECT_TRUE(log.Messages().empty());
 }
 
 }  // namespace Kovrel
