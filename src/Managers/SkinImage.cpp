@@ -223,7 +223,7 @@ Judged ReadPicture(const QString& path, QByteArray& bytes) {
     const OutsideFileStatus status = ReadOutsideFile(path, kMaxSkinPictureBytes, bytes);
     if (status == OutsideFileStatus::Read) return Judged{Kind::Raster, {}, {}, {}};
     if (status == OutsideFileStatus::Missing) return Judged{Kind::Missing, {}, {}, {}};
-    return Refuse(QString::fromLatin1(DescribeOutsideFileStatus(status)));
+    return Refuse(QStringLiteral("it ") + QString::fromLatin1(DescribeOutsideFileStatus(status)));
 }
 
 // The pictures an SVG draws: Qt's SVG reader decodes each <image> itself, from its inline data
