@@ -360,11 +360,13 @@ TEST_F(RCCLoadManagerTest, ARefusedPictureIsLoggedInEverySkinAndAMissingOneSaysN
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString&) { ++s_warnings; });
     Fundra::details::ScopedLogCapture log;
+    int shown = 0;
     for (int row = 0; row < 100; ++row) {
         const QIcon missing = LoadSkinIcon(QStringLiteral(":/KovrelRefusals/missing.png"));
-        EXPECT_TRUE(missing.isNull());
+        shown += missing.isNull() ? 0 : 1;
         (void)missing.pixmap(16, 16);
     }
+    EXPECT_EQ(shown, 0);
     qInstallMessageHandler(previous);
     EXPECT_EQ(s_warnings, 0);
     EXPECT_TRUE(log.Messages().empty());
