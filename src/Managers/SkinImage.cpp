@@ -414,8 +414,9 @@ public:
         const auto old = m_entries.constFind(path);
         if (old != m_entries.constEnd()) m_pixmapBytes -= Bytes(old->pixmap);
         m_pixmapBytes += Bytes(entry.pixmap);
+        const bool pixels = !entry.pixmap.isNull();  // kept on the GUI thread alone
         m_entries.insert(path, std::move(entry));
-        ShedPixmaps();
+        if (pixels) ShedPixmaps();
     }
 
     // One line per path and skin: rows may ask for a picture thousands of times, and off the GUI
