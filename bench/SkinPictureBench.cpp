@@ -5,26 +5,16 @@
 #include <Kovrel/Managers/SkinImage.h>
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
 
-namespace {
+#include "support/SkinPictures.h"
 
-QByteArray Png(int width, int height, QImage::Format format) {
-    QImage image(width, height, format);
-    image.fill(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+namespace {
 
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -34,7 +24,7 @@ bool Write(const QString& path, const QByteArray& bytes) {
 void BM_PictureAtTheBoundAgain(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("bound.png");
-    Write(path, Png(4096, 4096, QImage::Format_RGB32));
+    Write(path, KovrelTest::PngBytes(4096, 4096, QImage::Format_RGB32));
     Kovrel::LoadSkinPixmap(path);
     for (auto _ : state) benchmark::DoNotOptimize(Kovrel::LoadSkinPixmap(path));
 }
@@ -43,7 +33,7 @@ BENCHMARK(BM_PictureAtTheBoundAgain)->Unit(benchmark::kMicrosecond);
 void BM_RefusedLargeResourceAgain(benchmark::State& state) {
     QTemporaryDir dir;
     // Stored uncompressed: a picture whose header declares too many pixels, padded after its end.
-    const QByteArray picture = Png(8192, 8192, QImage::Format_Mono) + QByteArray(48 << 20, 'x');
+    const QByteArray picture = KovrelTest::PngBytes(8192, 8192) + QByteArray(48 << 20, 'x');
     Write(dir.filePath("refused.png"), picture);
     Write(dir.filePath("skin.qrc"),
           "<RCC><qresource prefix=\"/KovrelBench\"><file>refused.png</file></qresource></RCC>");
