@@ -478,18 +478,31 @@ void LogRefusal(const QString& path, const QString& why) {
                      why.toUtf8().constData());
 }
 
-// The picture at path as judged, and its pixels where it is a raster one within the bounds.
-// Pixels are kept only on the GUI thread, where alone Qt lets a pixmap be shared.
-Kind Load(const QString& path, QPixmap& pixmap) {
+// The picture at path as judged, and its pixels where it is a raster one within the bounds, or a
+// vector one that is to be drawn (at the size it declares, which the judgement bounded). Pixels
+// are kept only on the GUI thread, where alone Qt lets a pixmap be shared.
+Kind Load(const QString& path, QPixmap& pixmap, bool drawVector) {
     const bool gui = IsGuiThread();
+    const auto draw = [&](Kind kind) {
+        if (kind == Kind::Vector && drawVector) pixmap.load(path, "svg");
+    };
     CPictures::Entry entry;
     CPictures::Entry stamp;
     if (Pictures().Find(path, entry, stamp)) {
         if (entry.kind == Kind::Refused) LogRefusal(path, entry.why);
-        if (entry.kind != Kind::Raster) return entry.kind;
+        if (entry.kind == Kind::Missing || entry.kind == Kind::Refused) return entry.kind;
+        if (entry.kind == Kind::Vector && !drawVector) return entry.kind;
         if (gui && !entry.pixmap.isNull()) {
             pixmap = entry.pixmap;
-            return Kind::Raster;
+            return entry.kind;
+        }
+        if (entry.kind == Kind::Vector) {
+            draw(entry.kind);
+            if (gui) {
+                entry.pixmap = pixmap;
+                Pictures().Keep(path, std::move(entry));
+            }
+            return Kind::Vector;
         }
     }
     QByteArray bytes;
@@ -505,6 +518,7 @@ Kind Load(const QString& path, QPixmap& pixmap) {
             judged = Refuse(QStringLiteral("it cannot be decoded"));
         }
     }
+    draw(judged.kind);
     if (judged.kind == Kind::Refused) LogRefusal(path, judged.why);
     stamp.kind = judged.kind;
     stamp.why = judged.why;
@@ -521,23 +535,13 @@ void ForgetSkinPictures() {
 
 QPixmap LoadSkinPixmap(const QString& path) {
     QPixmap pixmap;
-    switch (Load(path, pixmap)) {
-        case Kind::Raster:
-            return pixmap;
-        case Kind::Vector:
-            // Drawn at the size it declares, which the judgement bounded.
-            pixmap.load(path, "svg");
-            return pixmap;
-        case Kind::Missing:
-        case Kind::Refused:
-            break;
-    }
-    return QPixmap();
+    const Kind kind = Load(path, pixmap, true);
+    return kind == Kind::Raster || kind == Kind::Vector ? pixmap : QPixmap();
 }
 
 QIcon LoadSkinIcon(const QString& path) {
     QPixmap pixmap;
-    switch (Load(path, pixmap)) {
+    switch (Load(path, pixmap, false)) {
         case Kind::Raster:
             return QIcon(pixmap);
         case Kind::Vector:
