@@ -22,7 +22,10 @@ KOVREL_EXPORT QString languageTypeName(corvane::TranslationLanguage::LanguageTyp
 // joined to the folder name unchanged, so it ends with a separator. A file that does not load
 // still gives an installed, empty translator. Each translator holds the bytes of its file, read
 // once (a regular file only, opened without blocking; one that is not is logged), so its
-// filePath() is empty and a file changed afterwards does not reach it.
+// filePath() is empty and a file changed afterwards does not reach it. The files a file depends on
+// are loaded the same way, and only inside the language's folder, without a cycle, at most 8
+// levels deep and 64 files in all; a file whose dependencies are refused gives an empty
+// translator and one line in the log.
 KOVREL_EXPORT QVector<QTranslator*> loadTranslations(
     corvane::TranslationLanguage::LanguageType language, const QString& zorePath);
 

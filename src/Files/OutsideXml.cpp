@@ -42,4 +42,88 @@ bool MayDeclareDtdSubset(const QString& text) {
     return declared >= 0 && text.indexOf(QLatin1Char('['), declared) >= 0;
 }
 
+namespace {
+
+// The index just past the first `end` at or after from; the text's size when there is none.
+int After(const QString& text, const char* end, int from) {
+    const QLatin1String token(end);
+    const int found = text.indexOf(token, from);
+    return found < 0 ? text.size() : found + token.size();
+}
+
+bool IsNameChar(QChar c) {
+    return !c.isSpace() && c != QLatin1Char('>') && c != QLatin1Char('/') && c != QLatin1Char('=');
+}
+
+}  // namespace
+
+bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bounds,
+                              QString* documentElement) {
+    if (documentElement != nullptr) documentElement->clear();
+    const int size = text.size();
+    int depth = 0;
+    int elements = 0;
+    int at = 0;
+    while ((at = text.indexOf(QLatin1Char('<'), at)) >= 0) {
+        const QStringRef rest = text.midRef(at);
+        if (rest.startsWith(QLatin1String("<!--"))) {
+            at = After(text, "-->", at + 4);
+        } else if (rest.startsWith(QLatin1String("<?"))) {
+            at = After(text, "?>", at + 2);
+        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
+            at = After(text, "]]>", at + 9);
+        } else if (rest.startsWith(QLatin1String("<!"))) {
+            // A declaration: its end is the first '>' outside quotes and brackets.
+            QChar quote;
+            int brackets = 0;
+            for (++at; at < size; ++at) {
+                const QChar c = text.at(at);
+                if (!quote.isNull()) {
+                    if (c == quote) quote = QChar();
+                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    quote = c;
+                } else if (c == QLatin1Char('[')) {
+                    ++brackets;
+                } else if (c == QLatin1Char(']')) {
+                    --brackets;
+                } else if (c == QLatin1Char('>') && brackets <= 0) {
+                    break;
+                }
+            }
+            ++at;
+        } else if (rest.startsWith(QLatin1String("</"))) {
+            --depth;
+            at = After(text, ">", at + 2);
+        } else {
+            if (++elements > bounds.maxElements) return false;
+            int end = ++at;
+            while (end < size && IsNameChar(text.at(end))) ++end;
+            if (documentElement != nullptr && elements == 1) {
+                *documentElement = text.mid(at, end - at);
+            }
+            // Every attribute has one '=' outside the quoted values.
+            int attributes = 0;
+            QChar quote;
+            QChar last;
+            for (at = end; at < size; ++at) {
+                const QChar c = text.at(at);
+                if (!quote.isNull()) {
+                    if (c == quote) quote = QChar();
+                    continue;
+                }
+                if (c == QLatin1Char('>')) break;
+                if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    quote = c;
+                } else if (c == QLatin1Char('=') && ++attributes > bounds.maxAttributes) {
+                    return false;
+                }
+                if (!c.isSpace()) last = c;
+            }
+            ++at;
+            if (last != QLatin1Char('/') && ++depth > bounds.maxDepth) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace Kovrel

@@ -23,4 +23,20 @@ bool DecodeOutsideXml(const QByteArray& document, QString& text);
 // after it does not.
 bool MayDeclareDtdSubset(const QString& text);
 
+// What a document's markup holds, counted in one pass over its text without parsing it. Qt's
+// reader checks each attribute against every earlier one of its element (a quadratic cost: 80,000
+// attributes of one element take half a minute), and what is built from a document keeps every
+// level of it, so both are bounded before a reader sees the text.
+struct OutsideXmlBounds {
+    int maxDepth;
+    int maxElements;
+    int maxAttributes;  // of one element
+};
+
+// False as soon as the markup passes a bound. The text need not be well formed: what is not is
+// left to the reader that parses it afterwards. documentElement, where given, receives the name of
+// the first element (empty when there is none).
+bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bounds,
+                              QString* documentElement = nullptr);
+
 }  // namespace Kovrel

@@ -1,5 +1,6 @@
 #include <Fundra/Log.h>
 #include <Kovrel/Files/OutsideFile.h>
+#include <Kovrel/Managers/SkinImage.h>
 #include <Kovrel/RCCLoadManager.h>
 
 #include <QDir>
@@ -29,18 +30,89 @@ const uchar* Bytes(const QByteArray& data) {
     return reinterpret_cast<const uchar*>(data.constData());
 }
 
-// Qt takes the header of resource data in memory on trust and reads through its offsets (it
-// checks them against the size only for files it opens itself, and lets negative ones pass): a
-// file too short for its header, or whose offsets point outside it, is refused here.
-bool HasSoundHeader(const QByteArray& data) {
-    // "qres", the version, the offsets of the tree, the data and the names, and from version 3
-    // the flags: big-endian 32-bit words.
-    if (data.size() < 20 || !data.startsWith("qres")) return false;
-    const auto word = [&data](int at) { return qFromBigEndian<quint32>(data.constData() + at); };
-    const quint32 version = word(4);
-    if (version < 1 || version > 3 || (version == 3 && data.size() < 24)) return false;
-    const auto size = static_cast<quint32>(data.size());
-    return word(8) < size && word(12) < size && word(16) < size;
+// Qt takes resource data in memory on trust and reads through its offsets (it checks them
+// against the size only for files it opens itself, and lets negative ones pass): its header, and
+// every node of its tree, name and data the tree reaches, is checked here against the file before
+// it is registered. A node that lies outside, or names or holds bytes outside, would be read by
+// Qt at the first use of a path beneath it.
+class CResourceTree {
+public:
+    explicit CResourceTree(const QByteArray& data) : m_data(data) {}
+
+    bool IsSound() {
+        // "qres", the version, the offsets of the tree, the data and the names, and from
+        // version 3 the flags: big-endian 32-bit words.
+        if (m_data.size() < 20 || !m_data.startsWith("qres")) return false;
+        const quint32 version = Word(4);
+        if (version < 1 || version > 3 || (version == 3 && m_data.size() < 24)) return false;
+        m_tree = Word(8);
+        m_bytes = Word(12);
+        m_names = Word(16);
+        m_nodeSize = version >= 2 ? 22 : 14;
+        if (m_tree >= Size() || m_bytes >= Size() || m_names >= Size()) return false;
+        // Every node is visited once: a child lies after its directory, as Qt's compiler writes
+        // them, so no tree can loop, and a tree of n nodes costs n checks.
+        const quint64 nodes = (Size() - m_tree) / m_nodeSize;
+        if (nodes == 0) return false;
+        std::vector<bool> seen(static_cast<size_t>(nodes), false);
+        std::vector<quint64> pending{0};
+        seen[0] = true;
+        while (!pending.empty()) {
+            const quint64 node = pending.back();
+            pending.pop_back();
+            const quint64 at = m_tree + node * m_nodeSize;
+            if (!IsSoundName(Word(at))) return false;
+            const quint16 flags = Half(at + 4);
+            if ((flags & kDirectory) != 0) {
+                const quint64 count = Word(at + 6);
+                const quint64 first = Word(at + 10);
+                if (count == 0) continue;
+                if (first <= node || first + count > nodes) return false;
+                for (quint64 child = first; child < first + count; ++child) {
+                    if (seen[static_cast<size_t>(child)]) return false;
+                    seen[static_cast<size_t>(child)] = true;
+                    pending.push_back(child);
+                }
+            } else if (node == 0 || !IsSoundData(Word(at + 10), flags)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr quint16 kCompressed = 1;
+    static constexpr quint16 kDirectory = 2;
+
+    quint64 Size() const { return static_cast<quint64>(m_data.size()); }
+    quint32 Word(quint64 at) const {
+        return qFromBigEndian<quint32>(m_data.constData() + static_cast<qptrdiff>(at));
+    }
+    quint16 Half(quint64 at) const {
+        return qFromBigEndian<quint16>(m_data.constData() + static_cast<qptrdiff>(at));
+    }
+    // A length in UTF-16 units, a hash, then the name.
+    bool IsSoundName(quint64 offset) const {
+        const quint64 at = m_names + offset;
+        return at + 6 <= Size() && at + 6 + 2 * quint64(Half(at)) <= Size();
+    }
+    // A length, then the bytes; a compressed one begins with its inflated length.
+    bool IsSoundData(quint64 offset, quint16 flags) const {
+        const quint64 at = m_bytes + offset;
+        if (at + 4 > Size()) return false;
+        const quint64 length = Word(at);
+        return at + 4 + length <= Size() && ((flags & kCompressed) == 0 || length >= 4);
+    }
+
+    const QByteArray& m_data;
+    quint64 m_tree = 0;
+    quint64 m_bytes = 0;
+    quint64 m_names = 0;
+    quint64 m_nodeSize = 0;
+};
+
+bool HasSoundTree(const QByteArray& data) {
+    return CResourceTree(data).IsSound();
 }
 
 }  // namespace
@@ -60,7 +132,11 @@ void CRCCLoadManager::setRccPath(const std::string& path) {
 // back what was registered of the new skin and leaves the old skin current and registered.
 bool CRCCLoadManager::setRccSkinType(const std::string& skin) {
     std::vector<RegisteredFile> registered;
-    if (!registerRccFiles(getRccFilesPath(skin), registered)) {
+    const std::vector<std::string> files = getRccFilesPath(skin);
+    if (files.empty()) {
+        FUNDRA_LOG_ERROR("The skin %s holds no skin file: it is switched in empty.", skin.c_str());
+    }
+    if (!registerRccFiles(files, registered)) {
         unresiterRccFiles(registered);
         return false;
     }
@@ -72,6 +148,8 @@ bool CRCCLoadManager::setRccSkinType(const std::string& skin) {
         std::lock_guard<std::mutex> lock(m_skinMutex);
         m_skinType = skin;
     }
+    // Pictures of the same paths now come from other bytes.
+    ForgetSkinPictures();
     return unregistered;
 }
 
@@ -106,7 +184,7 @@ bool CRCCLoadManager::registerRccFiles(const std::vector<std::string>& files,
                              DescribeOutsideFileStatus(status));
             return false;
         }
-        if (!HasSoundHeader(data) || !QResource::registerResource(Bytes(data), QString())) {
+        if (!HasSoundTree(data) || !QResource::registerResource(Bytes(data), QString())) {
             FUNDRA_LOG_ERROR("The skin file %s is no resource file.", file.c_str());
             return false;
         }

@@ -3,9 +3,12 @@
 #include <Kovrel/Translations.h>
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTranslator>
+#include <QtEndian>
 
 namespace Kovrel {
 
@@ -62,6 +65,43 @@ static_assert(sizeof(kLanguages) / sizeof(kLanguages[0]) == 37, "languages 0 to 
 // Translation files are small; one beyond this is none.
 constexpr qint64 kMaxTranslationFileSize = 64 * 1024 * 1024;
 
+// A translation file names the files it depends on, and Qt's translator loads each of them by
+// name, itself, with no bound: a file naming itself recursed until the stack ran out. So the
+// translator gets the file's bytes without that block, and the files it names are loaded here:
+// inside the language's folder, regular files only, without a cycle, at most kMaxDependencyDepth
+// levels deep and kMaxDependencies in all.
+constexpr int kMaxDependencyDepth = 8;
+constexpr int kMaxDependencies = 64;
+
+// The block tags of a translation file, after its 16-byte magic number.
+constexpr quint8 kDependenciesTag = 0x96;
+constexpr int kMagicSize = 16;
+
+// A translator that falls back on the files its file depends on, as Qt's own does.
+class CTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        for (int i = 0; text.isNull() && i < m_dependencies.size(); ++i) {
+            text = m_dependencies[i]->translate(context, sourceText, disambiguation, n);
+        }
+        return text;
+    }
+    bool isEmpty() const override {
+        if (!QTranslator::isEmpty()) return false;
+        for (const CTranslator* dependency : m_dependencies) {
+            if (!dependency->isEmpty()) return false;
+        }
+        return true;
+    }
+
+    // Children of this translator: they go with it.
+    QVector<CTranslator*> m_dependencies;
+};
+
 // The bytes a translator reads for its whole life. As its child, they go only after the
 // translator's own destructor has taken it out of the application.
 class CTranslationData : public QObject {
@@ -71,20 +111,126 @@ public:
     const QByteArray data;
 };
 
-// Reads the file whole (a regular file only, opened without blocking) and loads the translator
-// from those bytes: a file changed or cut short later cannot reach it, as a mapped file would.
-void LoadTranslator(QTranslator& translator, const QString& folder, const QString& file) {
-    const QString path = folder + QLatin1Char('/') + file;
+// Splits a translation file into its bytes without the dependencies block and the names that
+// block holds. False when a block runs past the end (Qt's translator refuses those too) or the
+// names cannot be read.
+bool SplitDependencies(const QByteArray& bytes, QByteArray& own, QStringList& dependencies) {
+    own.clear();
+    dependencies.clear();
+    if (bytes.size() < kMagicSize) {
+        own = bytes;  // not a translation file: Qt's translator refuses it
+        return true;
+    }
+    own.reserve(bytes.size());
+    own.append(bytes.constData(), kMagicSize);
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    qint64 at = kMagicSize;
+    const qint64 end = bytes.size();
+    while (at + 5 < end) {
+        const quint8 tag = data[at];
+        const quint32 length = qFromBigEndian<quint32>(data + at + 1);
+        if (tag == 0 || length == 0) break;  // where Qt's translator stops reading
+        if (static_cast<quint64>(end - at - 5) < length) return false;
+        if (tag == kDependenciesTag) {
+            QDataStream stream(
+                QByteArray::fromRawData(bytes.constData() + at + 5, static_cast<int>(length)));
+            while (!stream.atEnd()) {
+                QString name;
+                stream >> name;
+                if (stream.status() != QDataStream::Ok) return false;
+                if (dependencies.size() == kMaxDependencies) return false;
+                dependencies.append(name);
+            }
+        } else {
+            own.append(bytes.constData() + at, static_cast<int>(length) + 5);
+        }
+        at += 5 + static_cast<qint64>(length);
+    }
+    own.append(bytes.constData() + at, static_cast<int>(end - at));
+    return true;
+}
+
+// What a load of one top-level file has met so far.
+struct CDependencyWalk {
+    QString folder;     // canonical, ends with '/'
+    QStringList chain;  // canonical paths from the top-level file down
+    int loaded = 0;
+    QString refusal;  // why the file is not loaded, for the log
+};
+
+// The dependency named, as Qt's translator finds it: with the suffix first, relative to the
+// folder of the file that names it.
+QString FindDependency(const QString& directory, const QString& name) {
+    const QString base = QFileInfo(name).isRelative() ? directory + QLatin1Char('/') + name : name;
+    for (const QString& candidate : {base + QStringLiteral(".qm"), base}) {
+        const QFileInfo info(candidate);
+        if (info.exists() && !info.isDir()) return info.canonicalFilePath();
+    }
+    return QString();
+}
+
+bool LoadWithDependencies(CTranslator& translator, const QString& path, CDependencyWalk& walk) {
     QByteArray bytes;
     const OutsideFileStatus status = ReadOutsideFile(path, kMaxTranslationFileSize, bytes);
     if (status != OutsideFileStatus::Read) {
-        FUNDRA_LOG_ERROR("The translation file %s %s.", QFile::encodeName(path).constData(),
-                         DescribeOutsideFileStatus(status));
-        return;
+        walk.refusal =
+            path + QLatin1Char(' ') + QString::fromLatin1(DescribeOutsideFileStatus(status));
+        return false;
     }
-    const auto* data = new CTranslationData(std::move(bytes), &translator);
+    QByteArray own;
+    QStringList dependencies;
+    if (!SplitDependencies(bytes, own, dependencies)) {
+        walk.refusal = path + QStringLiteral(" has a damaged or oversized list of dependencies");
+        return false;
+    }
+    const QString directory = QFileInfo(path).absolutePath();
+    for (const QString& name : dependencies) {
+        const QString found = FindDependency(directory, name);
+        if (found.isEmpty() || !found.startsWith(walk.folder)) {
+            walk.refusal =
+                path + QStringLiteral(" depends on %1, which is not in its folder").arg(name);
+            return false;
+        }
+        if (walk.chain.contains(found)) {
+            walk.refusal =
+                path + QStringLiteral(" depends on %1, which leads back to it").arg(name);
+            return false;
+        }
+        if (walk.chain.size() > kMaxDependencyDepth || ++walk.loaded > kMaxDependencies) {
+            walk.refusal = path + QStringLiteral(" has dependencies past %1 levels or %2 files")
+                                      .arg(kMaxDependencyDepth)
+                                      .arg(kMaxDependencies);
+            return false;
+        }
+        auto* dependency = new CTranslator(&translator);
+        translator.m_dependencies.append(dependency);
+        walk.chain.append(found);
+        const bool loaded = LoadWithDependencies(*dependency, found, walk);
+        walk.chain.removeLast();
+        if (!loaded) return false;
+    }
+    const auto* data = new CTranslationData(std::move(own), &translator);
+    // Bytes that Qt's translator refuses leave it empty, as they always did, without a word.
     translator.load(reinterpret_cast<const uchar*>(data->data.constData()), data->data.size(),
-                    folder);
+                    directory);
+    return true;
+}
+
+// Reads the file whole (a regular file only, opened without blocking) and loads the translator
+// from those bytes: a file changed or cut short later cannot reach it, as a mapped file would.
+// A file whose dependencies are refused is not loaded at all, as Qt's translator does with one
+// whose dependencies fail, and gets one line in the log.
+void LoadTranslator(CTranslator& translator, const QString& folder, const QString& file) {
+    const QString path = folder + QLatin1Char('/') + file;
+    CDependencyWalk walk;
+    walk.folder = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    walk.chain.append(QFileInfo(path).canonicalFilePath());
+    if (LoadWithDependencies(translator, path, walk)) return;
+    // Only dependencies were loaded: the file's own bytes come last.
+    qDeleteAll(translator.children());
+    translator.m_dependencies.clear();
+    FUNDRA_LOG_ERROR("The translation file %s is not loaded: %s.",
+                     QFile::encodeName(path).constData(), walk.refusal.toUtf8().constData());
 }
 
 const LanguageRow* FindLanguage(corvane::TranslationLanguage::LanguageType language) {
@@ -115,7 +261,7 @@ QVector<QTranslator*> loadTranslations(corvane::TranslationLanguage::LanguageTyp
         QDir(folder + QLatin1Char('/')).entryList(QStringList{QStringLiteral("*.qm")});
     QVector<QTranslator*> translators;
     for (const QString& file : files) {
-        auto* translator = new QTranslator();
+        auto* translator = new CTranslator();
         LoadTranslator(*translator, folder, file);  // an empty translator is still installed
         QCoreApplication::installTranslator(translator);
         translators.append(translator);

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "QuorixGUIToolkit/ToolkitUtil.h"
+#include "support/BoundedChild.h"
 #include "support/FifoGuard.h"
+#include "support/HostileXml.h"
 #include "support/InflatingXml.h"
 
 namespace Kovrel {
@@ -78,6 +80,31 @@ TEST_F(CustomConfigMgrTest, AnInflatingFileIsRefusedWithALogLine) {
         const auto mgr = load(&file);
         EXPECT_TRUE(mgr->GetCustomValue(CCustomConfigMgr::appname).isNull()) << size;
         EXPECT_TRUE(log.Mentions("CustomizeTool.xml")) << size;
+    }
+}
+
+// Each hostile shape in a child bounded in time (10 s) and address space (512 MiB beyond what it
+// maps): no crash, no hang, every key unset, one line in the log, and a sound file read after it.
+TEST_F(CustomConfigMgrTest, AHostileShapeIsRefusedWithinTheBounds) {
+    const QByteArray entry = "<appname>" + zore64("Hostile") + "</appname>";
+    const QByteArray sound = "<r><appname>" + zore64("Sound") + "</appname></r>";
+    for (const KovrelTest::HostileXml& hostile : KovrelTest::HostileXmlDocuments(entry)) {
+        const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+            Fundra::details::ScopedLogCapture log;
+            if (!load(&hostile.content)->GetCustomValue(CCustomConfigMgr::appname).isNull()) {
+                return "the file was taken";
+            }
+            int lines = 0;
+            for (const std::string& message : log.Messages()) {
+                lines += message.find("CustomizeTool.xml") != std::string::npos ? 1 : 0;
+            }
+            if (lines != 1) return std::to_string(lines) + " log lines";
+            if (load(&sound)->GetCustomValue(CCustomConfigMgr::appname).toByteArray() != "Sound") {
+                return "a sound file is no longer read";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << hostile.what;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "QuorixGUIToolkit/ToolkitUtil.h"
+#include "support/BoundedChild.h"
+#include "support/HostileXml.h"
 #include "support/InflatingXml.h"
 
 namespace Kovrel {
@@ -53,6 +55,27 @@ TEST_F(DebuggingOptionMgrTest, AnInflatingFileIsRefusedWithALogLine) {
         const auto mgr = load(&file);
         EXPECT_FALSE(mgr->IsDisableVeska()) << size;
         EXPECT_TRUE(log.Mentions("DebuggingOption.xml")) << size;
+    }
+}
+
+// Each hostile shape in a child bounded in time (10 s) and address space (512 MiB beyond what it
+// maps): no crash, no hang, the defaults kept, one line in the log, and a sound file read after it.
+TEST_F(DebuggingOptionMgrTest, AHostileShapeIsRefusedWithinTheBounds) {
+    const QByteArray entry = "<DisableVESKA><Value>1</Value></DisableVESKA>";
+    const QByteArray sound = "<o>" + entry + "</o>";
+    for (const KovrelTest::HostileXml& hostile : KovrelTest::HostileXmlDocuments(entry)) {
+        const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+            Fundra::details::ScopedLogCapture log;
+            if (load(&hostile.content)->IsDisableVeska()) return "the file was taken";
+            int lines = 0;
+            for (const std::string& message : log.Messages()) {
+                lines += message.find("DebuggingOption.xml") != std::string::npos ? 1 : 0;
+            }
+            if (lines != 1) return std::to_string(lines) + " log lines";
+            if (!load(&sound)->IsDisableVeska()) return "a sound file is no longer read";
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << hostile.what;
     }
 }
 

@@ -1,17 +1,21 @@
 #include <Fundra/Log.h>
+#include <Kovrel/Managers/SkinImage.h>
 #include <Kovrel/RCCLoadManager.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <map>
 #include <memory>
 #include <random>
 #include <set>
 
 #include "Managers/ResourceTools.h"
+#include "support/BoundedChild.h"
 #include "support/FifoGuard.h"
+#include "support/SkinPictures.h"
 
 namespace Kovrel {
 
@@ -239,6 +243,133 @@ TEST_F(RCCLoadManagerTest, ASwitchLeavesExactlyTheNewSkinRegistered) {
             }
         }
     }
+}
+
+// Where a skin file's tree keeps its nodes, as Qt's resource compiler writes them: the header's
+// words, then nodes of a name offset, flags and either a child count and first child (a folder)
+// or a locale and a data offset (a file).
+struct ResourceTree {
+    explicit ResourceTree(const QByteArray& file) : bytes(file) {
+        tree = Word(8);
+        data = Word(12);
+        names = Word(16);
+        nodeSize = Word(4) >= 2 ? 22 : 14;
+    }
+    quint32 Word(quint32 at) const { return qFromBigEndian<quint32>(bytes.constData() + at); }
+    void SetWord(quint32 at, quint32 value) { qToBigEndian(value, bytes.data() + at); }
+    quint32 Node(quint32 index) const { return tree + index * nodeSize; }
+    bool IsFolder(quint32 index) const {
+        return (qFromBigEndian<quint16>(bytes.constData() + Node(index) + 4) & 2) != 0;
+    }
+    // The first file below the root, down the first child of each folder.
+    quint32 FirstFile() const {
+        quint32 index = 0;
+        while (IsFolder(index)) index = Word(Node(index) + 10);
+        return index;
+    }
+
+    QByteArray bytes;
+    quint32 tree, data, names, nodeSize;
+};
+
+// A tree whose nodes point outside the file, or back up it, is refused before it is registered:
+// Qt reads through it at the first use of a path (the first tree icon died in QResource). Each in
+// a child bounded in time (10 s) and address space (512 MiB beyond what it maps), with one line
+// in the log and the current skin kept and readable.
+TEST_F(RCCLoadManagerTest, ATreeThatLeavesTheFileIsRefused) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    ASSERT_TRUE(makeRcc("Light", "a.rcc", "light-a.txt"));
+    ASSERT_TRUE(makeRcc("Sound", "a.rcc", "bad.txt"));
+    QFile soundFile(skinDir("Sound") + "/a.rcc");
+    ASSERT_TRUE(soundFile.open(QIODevice::ReadOnly));
+    const ResourceTree sound(soundFile.readAll());
+    const quint32 file = sound.FirstFile();
+    const quint32 folder = sound.Word(sound.Node(0) + 10);  // the prefix's folder
+    const struct {
+        const char* what;
+        quint32 at;
+        quint32 value;
+    } cases[] = {
+        {"a data offset outside", sound.Node(file) + 10, 0x7ffffff0},
+        {"a name offset outside", sound.Node(file), 0x7ffffff0},
+        {"a data length past the end", sound.data + sound.Word(sound.Node(file) + 10), 0x7ffffff0},
+        {"children past the end", sound.Node(0) + 6, 100000},
+        {"a first child outside", sound.Node(folder) + 10, 0x7ffffff0},
+        {"a folder that holds the root", sound.Node(folder) + 10, 0},
+    };
+    ASSERT_TRUE(mgr->setRccSkinType("Light"));
+    for (const auto& c : cases) {
+        ResourceTree bad = sound;
+        bad.SetWord(c.at, c.value);
+        ASSERT_TRUE(KovrelTest::WriteFile(skinDir("Bad") + "/a.rcc", bad.bytes));
+        const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+            Fundra::details::ScopedLogCapture log;
+            if (mgr->setRccSkinType("Bad")) return "the skin was taken";
+            (void)LoadSkinIcon(":/KovrelTest/bad.txt");
+            (void)present("bad.txt");
+            int lines = 0;
+            for (const std::string& message : log.Messages()) {
+                lines += message.find("Bad/a.rcc") != std::string::npos ? 1 : 0;
+            }
+            if (lines != 1) return std::to_string(lines) + " log lines";
+            if (mgr->getRccSkinType() != "Light" || read("light-a.txt") != "light-a.txt") {
+                return "the current skin went";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.what;
+    }
+    // The file as compiled is sound.
+    ASSERT_TRUE(KovrelTest::WriteFile(skinDir("Bad") + "/a.rcc", sound.bytes));
+    EXPECT_TRUE(mgr->setRccSkinType("Bad"));
+    EXPECT_EQ(read("bad.txt"), "bad.txt");
+}
+
+// Links that lead only to each other give a skin of no file: it says so.
+TEST_F(RCCLoadManagerTest, ASkinOfLoopingLinksIsLoggedAsEmpty) {
+    const QString loops = skinDir("Loops");
+    ASSERT_TRUE(QFile::link(loops + "/b.rcc", loops + "/a.rcc"));
+    ASSERT_TRUE(QFile::link(loops + "/a.rcc", loops + "/b.rcc"));
+    Fundra::details::ScopedLogCapture log;
+    mgr->setRccSkinType("Loops");
+    EXPECT_TRUE(log.Mentions("Loops"));
+}
+
+// A refusal is logged once per path in each skin that refuses it; a picture the skin lacks gives
+// an empty icon that draws nothing and says nothing.
+TEST_F(RCCLoadManagerTest, ARefusedPictureIsLoggedInEverySkinAndAMissingOneSaysNothing) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    const QByteArray refused = KovrelTest::PngBytes(8192, 8192);
+    for (const char* skin : {"One", "Two"}) {
+        ASSERT_TRUE(KovrelTest::MakeRcc(skinDir(skin) + "/a.rcc", "KovrelRefusals", "refused.png",
+                                        refused, work.path()));
+    }
+    const QString path = QStringLiteral(":/KovrelRefusals/refused.png");
+    for (const char* skin : {"One", "Two", "One"}) {
+        ASSERT_TRUE(mgr->setRccSkinType(skin));
+        Fundra::details::ScopedLogCapture log;
+        for (int again = 0; again < 3; ++again) EXPECT_TRUE(LoadSkinIcon(path).isNull()) << skin;
+        int lines = 0;
+        for (const std::string& message : log.Messages()) {
+            lines += message.find("refused.png") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(lines, 1) << skin;
+    }
+    static int s_warnings;
+    s_warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) { ++s_warnings; });
+    Fundra::details::ScopedLogCapture log;
+    int shown = 0;
+    for (int row = 0; row < 100; ++row) {
+        const QIcon missing = LoadSkinIcon(QStringLiteral(":/KovrelRefusals/missing.png"));
+        shown += missing.isNull() ? 0 : 1;
+        (void)missing.pixmap(16, 16);
+    }
+    EXPECT_EQ(shown, 0);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(s_warnings, 0);
+    EXPECT_TRUE(log.Messages().empty());
 }
 
 }  // namespace Kovrel

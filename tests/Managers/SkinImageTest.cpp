@@ -1,6 +1,7 @@
 #include <Fundra/Log.h>
 #include <Kovrel/Managers/SkinImage.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "Managers/ResourceTools.h"
+#include "support/BoundedChild.h"
 #include "support/SkinPictures.h"
 
 namespace Kovrel {
@@ -146,6 +148,91 @@ TEST(SkinImage, ARefusedPictureIsLoggedOnceAndAMissingOneNotAtAll) {
     EXPECT_TRUE(LoadSkinIcon(huge).isNull());
     EXPECT_TRUE(LoadSkinPixmap(dir.filePath("missing.png")).isNull());
     EXPECT_TRUE(log.Messages().empty());
+}
+
+const char* const kSvgHead =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+    "width=\"16\" height=\"16\">";
+
+QByteArray SvgDrawing(const QByteArray& href) {
+    return kSvgHead + ("<image width=\"16\" height=\"16\" xlink:href=\"" + href + "\"/></svg>");
+}
+
+// Pictures small as stored whose every layer yields much: text chunks of a PNG, what an icon
+// file's entry holds, what an SVG draws or declares, the scans of a JPEG, a GIF's frames. Each in
+// a child bounded in time (10 s) and address space (512 MiB beyond what it maps): no crash, no
+// hang, the picture refused with one line in the log (or shown, where what yields much is left
+// out), and a sound picture shown after it.
+TEST(SkinImage, EveryLayerOfAPictureIsJudgedWithinTheBounds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray huge = KovrelTest::PngBytes(20000, 20000);
+    ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath("huge.png"), huge));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.png")).constData(), 0600), 0);
+    ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath("sound.png"), KovrelTest::PngBytes(16, 16)));
+    const QByteArray entities = "<!DOCTYPE svg [<!ENTITY e \"" + QByteArray(4000, 'A') + "\">]>" +
+                                kSvgHead + "<text>" + QByteArray("&e;").repeated(300000) +
+                                "</text></svg>";
+    QByteArray attributes = QByteArray(kSvgHead) + "<rect";
+    for (int i = 0; i < 80000; ++i) attributes += " a" + QByteArray::number(i) + "=\"\"";
+    attributes += "/></svg>";
+    const bool svg = QImageReader::supportedImageFormats().contains("svg");
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool shown;
+    } cases[] = {
+        {"ztxt.png", KovrelTest::PngWithText("zTXt", 990, 4 << 20), true},
+        {"text.png", KovrelTest::PngWithText("tEXt", 3, 100), true},
+        {"png-inside.ico", KovrelTest::IcoHolding(huge), false},
+        {"ztxt-inside.ico", KovrelTest::IcoHolding(KovrelTest::PngWithText("zTXt", 200, 4 << 20)),
+         false},
+        {"bitmap-inside.ico", KovrelTest::IcoHolding(KovrelTest::IcoBitmapHeader(20000, 20000)),
+         false},
+        {"frame.gif", KovrelTest::GifWithFrame(20000, 20000), false},
+        {"scans.jpg", KovrelTest::JpegWithScans(4096, 4096, 1000), false},
+        {"blanks.svg", QByteArray(8, ' ') + entities, false},
+        {"inline.svg", SvgDrawing("data:image/png;base64," + huge.toBase64()), false},
+        {"path.svg", SvgDrawing("huge.png"), false},
+        {"fifo.svg", SvgDrawing("pipe.png"), false},
+        {"elements.svg", kSvgHead + QByteArray("<rect/>").repeated(100000) + "</svg>", false},
+        {"attributes.svg", attributes, false},
+        {"drawing.svg", SvgDrawing("sound.png"), svg},
+        {"text-named.png", "no picture at all", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(KovrelTest::WriteFile(path, c.content)) << c.name;
+        const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+            Fundra::details::ScopedLogCapture log;
+            const bool pixmap = !LoadSkinPixmap(path).isNull();
+            const bool icon = !LoadSkinIcon(path).pixmap(16, 16).isNull();
+            if (pixmap != c.shown || icon != c.shown) return c.shown ? "not shown" : "shown";
+            int lines = 0;
+            for (const std::string& message : log.Messages()) {
+                lines += message.find(c.name) != std::string::npos ? 1 : 0;
+            }
+            if (lines != (c.shown ? 0 : 1)) return std::to_string(lines) + " log lines";
+            if (LoadSkinPixmap(dir.filePath("sound.png")).size() != QSize(16, 16)) {
+                return "a sound picture is no longer shown";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
+}
+
+// A picture at the bound takes 64 MiB decoded, more than Qt's pixmap cache keeps: it is decoded
+// once while it is in use, not at every request.
+TEST(SkinImage, APictureAtTheBoundIsDecodedOnceWhileInUse) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bound.png");
+    ASSERT_TRUE(
+        KovrelTest::WriteFile(path, KovrelTest::PngBytes(4096, 4096, QImage::Format_RGB32)));
+    const QPixmap first = LoadSkinPixmap(path);
+    ASSERT_EQ(first.size(), QSize(4096, 4096));
+    EXPECT_EQ(LoadSkinPixmap(path).cacheKey(), first.cacheKey());
+    EXPECT_EQ(LoadSkinIcon(path).pixmap(4096, 4096).cacheKey(), first.cacheKey());
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include "Managers/ResourceTools.h"
+#include "support/BoundedChild.h"
 #include "support/FifoGuard.h"
 
 using corvane::TranslationLanguage::LanguageType;
@@ -131,6 +133,76 @@ TEST_F(TranslationFilesTest, TranslatorsKeepWhatTheyReadAndSkipWhatIsNoFile) {
 
     ASSERT_TRUE(QFile::resize(italian + "/a.qm", 0));
     EXPECT_EQ(QCoreApplication::translate("Ctx", "Hello"), "Ciao");
+}
+
+// A translation file that only names the files it depends on: the magic number, then the
+// dependencies block.
+QByteArray DependingQm(const QStringList& dependencies) {
+    QByteArray names;
+    QDataStream stream(&names, QIODevice::WriteOnly);
+    for (const QString& name : dependencies) stream << name;
+    QByteArray block(1, char(0x96));
+    const quint32 length = static_cast<quint32>(names.size());
+    for (int shift = 24; shift >= 0; shift -= 8) block += char(length >> shift);
+    return QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd", 16) +
+           block + names;
+}
+
+// Dependencies that loop, leave the folder, go too deep or name a FIFO: each top file in a child
+// bounded in time (10 s) and address space (512 MiB beyond what it maps). No crash, no hang, one
+// line in the log naming the file, and the folder's other files, and a sound dependency, still
+// translate.
+TEST_F(TranslationFilesTest, DependenciesThatLoopLeaveOrGoTooDeepAreRefused) {
+    if (KovrelTest::LreleaseTool().isEmpty()) GTEST_SKIP() << "lrelease is not installed";
+    const QString italian = folder("Italian");
+    ASSERT_TRUE(QDir(italian).mkpath("deps"));
+    const QString deps = italian + "/deps/";
+    ASSERT_TRUE(KovrelTest::MakeQm(italian + "/z.qm", "Ctx", "Hello", "Ciao", work.path()));
+    ASSERT_TRUE(KovrelTest::MakeQm(deps + "sound.qm", "Ctx", "Bye", "Arrivederci", work.path()));
+    ASSERT_TRUE(KovrelTest::WriteFile(italian + "/y.qm", DependingQm({"deps/sound"})));
+    ASSERT_TRUE(KovrelTest::WriteFile(folder("outside") + "/x.qm", DependingQm({})));
+    ASSERT_EQ(::mkfifo((deps + "pipe.qm").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(KovrelTest::WriteFile(deps + "b.qm", DependingQm({"c"})));
+    ASSERT_TRUE(KovrelTest::WriteFile(deps + "c.qm", DependingQm({"../a"})));
+    for (int level = 0; level < 20; ++level) {
+        ASSERT_TRUE(KovrelTest::WriteFile(deps + QString("d%1.qm").arg(level),
+                                          DependingQm({QString("d%1").arg(level + 1)})));
+    }
+    ASSERT_TRUE(KovrelTest::WriteFile(deps + "d20.qm", DependingQm({})));
+    QByteArray pastTheEnd = DependingQm({"deps/sound"});
+    pastTheEnd[17] = char(0x7f);  // a block longer than the file
+
+    const struct {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        {"itself", DependingQm({"a"})},
+        {"a loop through two others", DependingQm({"deps/b"})},
+        {"a file outside the folder", DependingQm({"../outside/x"})},
+        {"21 levels", DependingQm({"deps/d0"})},
+        {"a FIFO", DependingQm({"deps/pipe"})},
+        {"a block past the end", pastTheEnd},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(KovrelTest::WriteFile(italian + "/a.qm", c.content));
+        const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+            Fundra::details::ScopedLogCapture log;
+            const QVector<QTranslator*> loaded = Kovrel::loadTranslations(Language(7), base());
+            if (loaded.size() != 3) return "not three translators";
+            if (!loaded[0]->isEmpty()) return "the file was taken";
+            int lines = 0;
+            for (const std::string& message : log.Messages()) {
+                lines += message.find("a.qm") != std::string::npos ? 1 : 0;
+            }
+            if (lines != 1) return std::to_string(lines) + " log lines";
+            if (QCoreApplication::translate("Ctx", "Hello") != "Ciao") return "no translation";
+            if (QCoreApplication::translate("Ctx", "Bye") != "Arrivederci") {
+                return "no translation through a sound dependency";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.what;
+    }
 }
 
 }  // namespace

@@ -10,17 +10,35 @@
 namespace QuorixGUIToolkit {
 
 struct CGenericDS::Element {
+    ~Element();
+
     QString name;
     QString text;
     std::vector<std::unique_ptr<Element>> children;
 };
+
+// Freed level by level rather than by each element freeing its children, so that no depth of a
+// tree reaches the stack.
+CGenericDS::Element::~Element() {
+    std::vector<std::unique_ptr<Element>> pending = std::move(children);
+    while (!pending.empty()) {
+        std::unique_ptr<Element> element = std::move(pending.back());
+        pending.pop_back();
+        for (std::unique_ptr<Element>& child : element->children)
+            pending.push_back(std::move(child));
+        element->children.clear();
+    }
+}
 
 namespace {
 
 // Builds the element tree iteratively, so a deeply nested document cannot exhaust the stack.
 std::shared_ptr<const CGenericDS::Element> Parse(const QByteArray& document) {
     QString text;
-    if (!Kovrel::DecodeOutsideXml(document, text) || Kovrel::MayDeclareDtdSubset(text)) {
+    const Kovrel::OutsideXmlBounds bounds{CGenericDS::kMaxDepth, CGenericDS::kMaxElements,
+                                          CGenericDS::kMaxAttributes};
+    if (!Kovrel::DecodeOutsideXml(document, text) || Kovrel::MayDeclareDtdSubset(text) ||
+        !Kovrel::IsWithinOutsideXmlBounds(text, bounds)) {
         return nullptr;
     }
     // Read from the decoded text, so that the reader sees exactly what was checked.
@@ -31,7 +49,11 @@ std::shared_ptr<const CGenericDS::Element> Parse(const QByteArray& document) {
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement: {
-                if (++elements > CGenericDS::kMaxElements) return nullptr;
+                // Bounded already; the counts hold whatever the reader makes of the text.
+                if (++elements > CGenericDS::kMaxElements ||
+                    static_cast<int>(open.size()) >= CGenericDS::kMaxDepth) {
+                    return nullptr;
+                }
                 auto element = std::make_unique<CGenericDS::Element>();
                 element->name = reader.name().toString();
                 CGenericDS::Element* raw = element.get();

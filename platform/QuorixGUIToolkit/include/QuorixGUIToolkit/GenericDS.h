@@ -23,7 +23,8 @@ public:
     // True when the file was read and parsed; the object then stands for its document element.
     // On failure the object stands for nothing. Only a regular file is read (opened without
     // blocking), up to kMaxDocumentSize; a document that declares an internal DTD subset (where
-    // entities would let a small file yield a huge one) is refused.
+    // entities would let a small file yield a huge one), or passes kMaxElements, kMaxDepth or
+    // kMaxAttributes, is refused.
     bool LoadXML(const QString& path);
     // The same from a document already in memory.
     bool LoadXMLData(const QByteArray& document);
@@ -43,6 +44,10 @@ public:
     // So are documents of more elements: each costs about a hundred bytes in memory, and a file
     // under the size bound could otherwise yield half a gigabyte of them.
     static constexpr int kMaxElements = 1 << 20;
+    // Configuration documents are a few levels deep and their elements carry a few attributes;
+    // the reader's check of each attribute against the others of its element is quadratic.
+    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxAttributes = 256;
 
     struct Element;
 
