@@ -394,9 +394,11 @@ TEST_F(DBCheckTest, KilledExportImportAndReKeyLeaveOldOrNew) {
             },
             [&] {
                 oldOrNew("old", "new", "previous");
-                if (Opens(database, "old")) {
-                    EXPECT_TRUE(Kovrel::ChangeDbPasswd("old", "new", database.c_str()));
-                }
+                // Run again from whichever key opens it: a run killed after its commit may leave
+                // the journal that it kept until it let go of the lock (its header zeroed, so
+                // that it is not hot), which the next re-key removes.
+                EXPECT_TRUE(Kovrel::ChangeDbPasswd(Opens(database, "old") ? "old" : "new", "new",
+                                                   database.c_str()));
                 EXPECT_EQ(ReadData(database, "new"), "previous");
                 EXPECT_EQ(Beside(database), QStringList{"client.db"});
             });
