@@ -12,6 +12,7 @@
 #include <linux/seccomp.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <ucontext.h>
@@ -209,6 +210,40 @@ inline void OnLetGoAfterCommit(const std::string& path, std::function<void()> ca
     detail::LetGoState().committed = false;
     detail::LetGoState().callback = std::move(callback);
     detail::TrapCalls({SYS_fcntl, SYS_unlink, SYS_unlinkat}, detail::OnLetGoCall);
+}
+
+namespace detail {
+
+inline long& DiskLeft() {
+    static long left = 0;
+    return left;
+}
+
+inline void OnWriteToFullDisk(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    struct stat file {};
+    const long size = static_cast<long>(r[REG_RDX]);
+    if (fstat(static_cast<int>(r[REG_RDI]), &file) == 0 && S_ISREG(file.st_mode)) {
+        if (DiskLeft() < size) {
+            r[REG_RAX] = -ENOSPC;
+            return;
+        }
+        DiskLeft() -= size;
+    }
+    const int saved = errno;
+    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
+                                r[REG_R8], kPassMark);
+    r[REG_RAX] = result == -1 ? -errno : result;
+    errno = saved;
+}
+
+}  // namespace detail
+
+// From now on the disk is full once bytes more have been written to regular files: a larger
+// write or pwrite fails with ENOSPC. For a forked child; x86-64 only.
+inline void FillDiskAfter(long bytes) {
+    detail::DiskLeft() = bytes;
+    detail::TrapCalls({SYS_write, SYS_pwrite64}, detail::OnWriteToFullDisk);
 }
 
 // How a forked child ended, the text it handed back and (RunKilled) the calls it made of each
