@@ -676,14 +676,21 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         bool exclusive = false;
         bool locked = false;  // this connection took the write lock (exclusive locking keeps it)
         bool done = false;
+        long long secureDelete = -1;
         ~Transaction() {
             if (open) ExecSql(db, "ROLLBACK;");
+            if (secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = ON;");
             // Only while this connection had the write lock can the journal be its own.
             if (exclusive) NormalLocking(db, target, locked && !done);
             DetachCopy(db);
         }
     } transaction{db, target, begun};
     transaction.locked = begun;
+    // SQLCipher zeroes every page it frees: the dropped tables' pages would each be written
+    // (and journalled) once for that and again for the content that takes them. They are
+    // overwritten by the content, and what stays free is vacuumed away where it is much.
+    transaction.secureDelete = IntValue(db, "PRAGMA main.secure_delete;");
+    if (transaction.secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = OFF;");
     Lumstore::SQLCipher().busy_timeout(db, WaitOf(steps));
     if (!begun) {
         if (!AttachCopy(db, source, sourceKey)) return fail();

@@ -853,8 +853,9 @@ void OverwritePage(const std::string& path, int pageSize, int page) {
     ASSERT_EQ(file.write(noise), pageSize);
 }
 
-// A target that a known key still opens but whose trees are damaged takes the content whole: the
-// new file takes its name, the old one is kept aside once.
+// A target that a known key still opens but whose trees are damaged ends with the content whole:
+// where its trees cannot be dropped whole, the new file takes its name and the old one is kept
+// aside once.
 TEST_F(ShortWait, ExportAndImportOntoADamagedDatabaseRestoreIt) {
     ScopedStaticKey staticKey("s3cret");
     const std::string source = InMaintain("source.db");
@@ -925,10 +926,37 @@ TEST_F(ShortWait, ExportAndImportOntoADamagedDatabaseRestoreIt) {
             EXPECT_EQ(operation.run().substr(0, 4), "true");
             ASSERT_TRUE(KovrelTest::ReadWhole(operation.target, operation.newKey, found));
             EXPECT_EQ(found, std::vector<std::string>{"exported"});
+            // Content that went in place whole keeps nothing aside; a rename keeps one copy.
             const QString file = QFileInfo(QString::fromStdString(operation.target)).fileName();
-            EXPECT_EQ(Beside(operation.target), (QStringList{file, file + ".damaged"}));
+            QStringList beside = Beside(operation.target);
+            beside.removeOne(file + ".damaged");
+            EXPECT_EQ(beside, QStringList{file});
         }
     }
+}
+
+// A database that takes a much smaller content in place is left no larger than that content
+// needs, as SQLite's backup would leave it.
+TEST_F(ShortWait, ADatabaseThatTakesASmallerContentShrinks) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    MakeDatabase(imported, "", "client", "1.0.0.0");
+    {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(imported, false, "");
+        conn.Execute(
+            "INSERT INTO Data SELECT hex(randomblob(1000)) FROM (WITH RECURSIVE n(i) AS (SELECT 1 "
+            "UNION ALL SELECT i + 1 FROM n WHERE i < 2000) SELECT i FROM n);");
+    }
+    Importer importer;
+    EXPECT_EQ(ImportText([&](QString& error) {
+                  return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                   QString::fromStdString(name));
+              }),
+              "true ");
+    EXPECT_EQ(ReadData(imported, ""), "exported");
+    EXPECT_LE(QFileInfo(QString::fromStdString(imported)).size(),
+              QFileInfo(QString::fromStdString(source)).size());
 }
 
 // ---- Sidecars carried in without a key ----------------------------------------------------
