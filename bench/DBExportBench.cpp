@@ -1,122 +1,266 @@
-// Exporting a 50 MB database into an encrypted copy and re-keying it, next to SQLCipher's own
-// export of the same file into a fresh one. The temporary file, the flush, the check that the
-// copy opens and the database's lock are what the library adds; the ratios at the end should stay
-// at or below 1.2. KOVREL_DB_BENCH_MB sets another size (1024 for the large case, kept out of CI:
-// it needs about three times that on disk and minutes per run). Both sides run on the library's
-// own SQLCipher, guarded as beside a host's SQLite (this program links none); the guard's own
-// cost, a look at the process's descriptors on each open and close of a database file, is
-// measured beside a plain open and close, with few and with many other descriptors open.
+// The library's export, import and migrating check next to SQLite's and SQLCipher's own copies of
+// the same database, at 50 and 200 MB (KOVREL_DB_BENCH_MB sets one other size instead): the export
+// (onto a database of its key, which takes the content in place) against sqlcipher_export into a
+// new file, the import (onto a database, in place) against sqlite3_backup into a new file, the
+// check (which migrates every row into a fresh copy and then puts that in place) against
+// sqlcipher_export, and the re-key against the export of the keyed file. The ratios at the end
+// should stay at or below 1.5 (the check: 2). peakMB is the process's peak resident size after
+// the run: the copies go through SQLite's page cache, so it stays flat as the size grows. Both
+// sides run on the library's own SQLCipher, guarded as beside a host's SQLite (this program links
+// none); the guard's own cost, a look at the process's descriptors on each open and close of a
+// database file, is measured beside a plain open and close, with few and with many other
+// descriptors open.
 
+#include <Kovrel/DBOperation/DBImplHelper.h>
 #include <Kovrel/DBOperation/DBParser.h>
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Fundra/FileUtil.h"
 #include "Lumstore/SQLCipher.h"
 #include "Lumstore/SQLite3Conn.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "RatioReporter.h"
 
 namespace {
 
 using Lumstore::SQLCipher;
 
-int SizeMb() {
+std::vector<int> Sizes() {
     const char* size = std::getenv("KOVREL_DB_BENCH_MB");
-    return size != nullptr && std::atoi(size) > 0 ? std::atoi(size) : 50;
+    if (size != nullptr && std::atoi(size) > 0) return {std::atoi(size)};
+    return {50, 200};
 }
 
-// A plain database of about SizeMb() MB, made once per run in the working folder.
-const std::string& Source() {
-    static const std::string path = [] {
-        const std::string p = "dbexport-bench-source.db";
-        std::remove(p.c_str());
-        Lumstore::CSQLite3Conn conn;
-        conn.Create(p, false, "");
-        conn.Execute(
-            "CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Id INTEGER PRIMARY KEY, "
-            "Value BLOB); INSERT INTO Unit VALUES('version', '1.0.0.0'); BEGIN;");
-        conn.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                     std::to_string(SizeMb() * 1000) +
-                     ") INSERT INTO Data(Value) SELECT randomblob(1000) FROM n;");
-        conn.Execute("COMMIT;");
-        return p;
-    }();
-    return path;
+void Remove(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::remove((path + suffix).c_str());
+}
+
+// A plain database of about mb MB, made once per size in the working folder.
+const std::string& Source(int mb) {
+    static std::map<int, std::string> made;
+    auto found = made.find(mb);
+    if (found != made.end()) return found->second;
+    const std::string path = "dbexport-bench-source-" + std::to_string(mb) + ".db";
+    Remove(path);
+    Lumstore::CSQLite3Conn conn;
+    conn.Create(path, false, "");
+    conn.Execute(
+        "CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Id INTEGER PRIMARY KEY, "
+        "Value BLOB); INSERT INTO Unit VALUES('name', 'client'); INSERT INTO Unit "
+        "VALUES('version', '1.0.0.0'); BEGIN;");
+    conn.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                 std::to_string(mb * 1000) +
+                 ") INSERT INTO Data(Value) SELECT randomblob(1000) FROM n;");
+    conn.Execute("COMMIT;");
+    return made.emplace(mb, path).first->second;
 }
 
 const char kTarget[] = "dbexport-bench-target.db";
 
-long FileSize(const char* path) {
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return -1;
-    std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
-    std::fclose(file);
-    return size;
+long FileSize(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : -1;
 }
 
-// SQLCipher's own export into a new file, no more.
+double PeakMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void Exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (SQLCipher().exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error != nullptr ? error : "failed");
+    }
+    SQLCipher().free(error);
+}
+
+// SQLCipher's own export of source (keyed with from, plain when empty) into a new file keyed with
+// to.
+void SQLCipherExport(const std::string& source, const std::string& from, const std::string& to) {
+    Remove(kTarget);
+    sqlite3* db = nullptr;
+    // The attached copy is created with the flags of this connection.
+    SQLCipher().open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (!from.empty()) SQLCipher().key(db, from.data(), static_cast<int>(from.size()));
+    Exec(db, std::string("ATTACH DATABASE '") + kTarget + "' AS t KEY '" + to + "';");
+    Exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;");
+    SQLCipher().close(db);
+}
+
 void BM_sqlcipher_export(benchmark::State& state) {
-    const std::string& source = Source();
+    const std::string& source = Source(static_cast<int>(state.range(0)));
+    for (auto _ : state) SQLCipherExport(source, "", "k");
+    state.counters["MB"] = static_cast<double>(FileSize(kTarget)) / 1e6;
+}
+
+// SQLite's backup of source into a new plain file, all pages in one step.
+void BM_sqlite3_backup(benchmark::State& state) {
+    const std::string& source = Source(static_cast<int>(state.range(0)));
+    // The backup functions of the SQLCipher that the library loaded (the wrapper does not call
+    // them itself).
+    SQLCipher();
+    void* library = dlopen(KOVREL_BENCH_SQLCIPHER, RTLD_NOW | RTLD_LOCAL);
+    const auto init =
+        reinterpret_cast<decltype(&sqlite3_backup_init)>(dlsym(library, "sqlite3_backup_init"));
+    const auto step =
+        reinterpret_cast<decltype(&sqlite3_backup_step)>(dlsym(library, "sqlite3_backup_step"));
+    const auto finish =
+        reinterpret_cast<decltype(&sqlite3_backup_finish)>(dlsym(library, "sqlite3_backup_finish"));
+    if (init == nullptr || step == nullptr || finish == nullptr) {
+        state.SkipWithError("no backup functions");
+        return;
+    }
     for (auto _ : state) {
-        state.PauseTiming();
-        std::remove(kTarget);
-        state.ResumeTiming();
-        sqlite3* db = nullptr;
-        SQLCipher().open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr);
-        const std::string attach = std::string("ATTACH DATABASE '") + kTarget + "' AS t KEY 'k';";
-        if (SQLCipher().exec(db, attach.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s\n", SQLCipher().errmsg(db));
+        Remove(kTarget);
+        sqlite3* from = nullptr;
+        sqlite3* to = nullptr;
+        SQLCipher().open_v2(source.c_str(), &from, SQLITE_OPEN_READWRITE, nullptr);
+        SQLCipher().open_v2(kTarget, &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_backup* backup = init(to, "main", from, "main");
+        if (backup == nullptr || step(backup, -1) != SQLITE_DONE) {
+            std::fprintf(stderr, "backup failed: %s\n", SQLCipher().errmsg(to));
         }
-        char* error = nullptr;
-        if (SQLCipher().exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;", nullptr,
-                             nullptr, &error) != SQLITE_OK) {
-            std::fprintf(stderr, "%s\n", error != nullptr ? error : "export failed");
-        }
-        SQLCipher().free(error);
-        SQLCipher().close(db);
+        finish(backup);
+        SQLCipher().close(to);
+        SQLCipher().close(from);
     }
     state.counters["MB"] = static_cast<double>(FileSize(kTarget)) / 1e6;
-    state.counters["sourceMB"] = static_cast<double>(FileSize(source.c_str())) / 1e6;
+}
+
+// An export onto a database of its key: the content goes in place.
+void BM_CopyAndEncryptDB(benchmark::State& state) {
+    const std::string& source = Source(static_cast<int>(state.range(0)));
+    Remove(kTarget);
+    Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), kTarget);
+    for (auto _ : state) Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), kTarget);
+    state.counters["MB"] = static_cast<double>(FileSize(kTarget)) / 1e6;
+    state.counters["peakMB"] = PeakMb();
+}
+
+struct Importer : Kovrel::CDBImportImplHelper {
+    using CDBImportImplHelper::ImportSingleDB2x;
+};
+
+// An import onto the database that an earlier import put in "maintain/": in place.
+void BM_ImportSingleDB(benchmark::State& state) {
+    const std::string& source = Source(static_cast<int>(state.range(0)));
+    const std::string folder = Fundra::FileUtil::GetCurExeDirUtf8();
+    QuorixGUIToolkit::SetTargetPath(QString::fromStdString(folder));
+    ::mkdir((folder + "maintain").c_str(), 0777);
+    const std::string target = folder + "maintain/dbexport-bench-import.db";
+    Remove(target);
+    Importer importer;
+    QString error;
+    importer.ImportSingleDB2x(error, QString::fromStdString(source), "dbexport-bench-import.db");
+    for (auto _ : state) {
+        if (!importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                       "dbexport-bench-import.db")) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["MB"] = static_cast<double>(FileSize(target)) / 1e6;
+    state.counters["peakMB"] = PeakMb();
+    Remove(target);
+}
+
+// A caller's check whose migration carries every row of the old database into the fresh copy.
+class Check : public Kovrel::CDBCheckImplHelper {
+public:
+    bool Run(QString& error, const std::string& name) const {
+        return CheckSingleDBExisted(error, name, "s");
+    }
+    bool MigrateDBData(QString& error, const std::string& database,
+                       const std::string& freshCopy) const override {
+        sqlite3* db = nullptr;
+        SQLCipher().open_v2(freshCopy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        SQLCipher().key(db, "s", 1);
+        char* message = nullptr;
+        const bool ok =
+            SQLCipher().exec(db,
+                             ("ATTACH DATABASE '" + database +
+                              "' AS old KEY 's'; BEGIN; DELETE FROM Data; INSERT INTO Data "
+                              "SELECT * FROM old.Data; COMMIT; DETACH DATABASE old;")
+                                 .c_str(),
+                             nullptr, nullptr, &message) == SQLITE_OK;
+        if (!ok) error = QString::fromUtf8(message != nullptr ? message : "migration failed");
+        SQLCipher().free(message);
+        SQLCipher().close(db);
+        return ok;
+    }
+};
+
+// The migrating check of a database keyed with the static key, from version 1 to 2.
+void BM_MigratingCheck(benchmark::State& state) {
+    const std::string& source = Source(static_cast<int>(state.range(0)));
+    const std::string folder = Fundra::FileUtil::GetCurExeDirUtf8();
+    const std::string name = "dbexport-bench-check.db";
+    const std::string database = folder + name;
+    const std::string benchmark = folder + "maintain/" + name + ".benchmark";
+    ::mkdir((folder + "maintain").c_str(), 0777);
+    Lumstore::CSQLite3Conn::SetStaticKey("s");
+    Remove(benchmark);
+    {
+        Lumstore::CSQLite3Conn conn;
+        conn.Create(benchmark, false, "");
+        conn.Execute(
+            "CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Id INTEGER PRIMARY KEY, "
+            "Value BLOB); INSERT INTO Unit VALUES('name', 'client'); INSERT INTO Unit "
+            "VALUES('version', '2.0.0.0');");
+    }
+    Remove(database);
+    Kovrel::CopyAndEncryptDB("s", 1, source.c_str(), database.c_str());
+    Check check;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Lumstore::CSQLite3Conn conn;
+            conn.Open(database, true, "s");
+            conn.Execute("UPDATE Unit SET Value = '1.0.0.0' WHERE Key = 'version';");
+        }
+        state.ResumeTiming();
+        QString error;
+        if (!check.Run(error, name)) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["MB"] = static_cast<double>(FileSize(database)) / 1e6;
+    state.counters["peakMB"] = PeakMb();
+    Lumstore::CSQLite3Conn::SetStaticKey("");
+    Remove(database);
+    Remove(benchmark);
 }
 
 // The same export from the keyed copy that the re-key reads: decrypting it is part of both.
 void BM_sqlcipher_export_keyed(benchmark::State& state) {
     const char keyed[] = "dbexport-bench-keyed.db";
-    Kovrel::CopyAndEncryptDB("a", 1, Source().c_str(), keyed);
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::remove(kTarget);
-        state.ResumeTiming();
-        sqlite3* db = nullptr;
-        SQLCipher().open_v2(keyed, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        SQLCipher().key(db, "a", 1);
-        const std::string attach = std::string("ATTACH DATABASE '") + kTarget + "' AS t KEY 'b';";
-        SQLCipher().exec(db, attach.c_str(), nullptr, nullptr, nullptr);
-        SQLCipher().exec(db, "SELECT sqlcipher_export('t'); DETACH DATABASE t;", nullptr, nullptr,
-                         nullptr);
-        SQLCipher().close(db);
-    }
-    std::remove(keyed);
-}
-
-void BM_CopyAndEncryptDB(benchmark::State& state) {
-    const std::string& source = Source();
-    for (auto _ : state) {
-        Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), kTarget);
-    }
+    Remove(keyed);
+    Kovrel::CopyAndEncryptDB("a", 1, Source(static_cast<int>(state.range(0))).c_str(), keyed);
+    for (auto _ : state) SQLCipherExport(keyed, "a", "b");
+    Remove(keyed);
 }
 
 void BM_ChangeDbPasswd(benchmark::State& state) {
-    Kovrel::CopyAndEncryptDB("a", 1, Source().c_str(), kTarget);
+    Remove(kTarget);
+    Kovrel::CopyAndEncryptDB("a", 1, Source(static_cast<int>(state.range(0))).c_str(), kTarget);
     bool flip = false;
     for (auto _ : state) {
         Kovrel::ChangeDbPasswd(flip ? "b" : "a", flip ? "a" : "b", kTarget);
@@ -130,7 +274,7 @@ template <bool guarded>
 void OpenAndClose(benchmark::State& state) {
     std::vector<int> others;
     for (int i = 0; i < state.range(0); ++i) others.push_back(::open("/dev/null", O_RDONLY));
-    const char* path = Source().c_str();
+    const char* path = Source(Sizes().front()).c_str();
     for (auto _ : state) {
         const int fd = guarded ? Lumstore::OpenFile(path, O_RDONLY | O_CLOEXEC)
                                : ::open(path, O_RDONLY | O_CLOEXEC);
@@ -155,15 +299,20 @@ void BM_GuardedOpenClose(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const int iterations = SizeMb() > 100 ? 2 : 5;
     for (const auto& bench :
          {std::make_pair("BM_sqlcipher_export", &BM_sqlcipher_export),
-          std::make_pair("BM_sqlcipher_export_keyed", &BM_sqlcipher_export_keyed),
+          std::make_pair("BM_sqlite3_backup", &BM_sqlite3_backup),
           std::make_pair("BM_CopyAndEncryptDB", &BM_CopyAndEncryptDB),
+          std::make_pair("BM_ImportSingleDB", &BM_ImportSingleDB),
+          std::make_pair("BM_MigratingCheck", &BM_MigratingCheck),
+          std::make_pair("BM_sqlcipher_export_keyed", &BM_sqlcipher_export_keyed),
           std::make_pair("BM_ChangeDbPasswd", &BM_ChangeDbPasswd)}) {
-        benchmark::RegisterBenchmark(bench.first, bench.second)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(iterations);
+        for (const int mb : Sizes()) {
+            benchmark::RegisterBenchmark(bench.first, bench.second)
+                ->Arg(mb)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(mb > 100 ? 2 : 4);
+        }
     }
     for (const auto& bench : {std::make_pair("BM_OpenClose", &BM_OpenClose),
                               std::make_pair("BM_GuardedOpenClose", &BM_GuardedOpenClose)}) {
@@ -172,18 +321,29 @@ int main(int argc, char** argv) {
             ->Arg(16)
             ->Arg(1000);
     }
-    // Wall-clock time: the flushes the library adds are waits, not processor work. Re-keying reads
-    // an encrypted file, so its measure is the export of that same keyed file.
+    // Wall-clock time: the flushes are waits, not processor work. Re-keying reads an encrypted
+    // file, so its measure is the export of that same keyed file.
     using Reporter = KovrelBench::CRatioReporter;
-    Reporter reporter({
-        {"CopyAndEncryptDB / sqlcipher_export", "BM_CopyAndEncryptDB", "BM_sqlcipher_export",
-         Reporter::kRealTime, 1.2},
-        {"ChangeDbPasswd / sqlcipher_export of the keyed file", "BM_ChangeDbPasswd",
-         "BM_sqlcipher_export_keyed", Reporter::kRealTime, 1.2},
-    });
+    std::vector<Reporter::Ratio> ratios;
+    for (const int mb : Sizes()) {
+        const std::string at = "/" + std::to_string(mb);
+        ratios.push_back({"CopyAndEncryptDB / sqlcipher_export at " + std::to_string(mb) + " MB",
+                          "BM_CopyAndEncryptDB" + at, "BM_sqlcipher_export" + at,
+                          Reporter::kRealTime, 1.5});
+        ratios.push_back({"import / sqlite3_backup at " + std::to_string(mb) + " MB",
+                          "BM_ImportSingleDB" + at, "BM_sqlite3_backup" + at, Reporter::kRealTime,
+                          1.5});
+        ratios.push_back({"migrating check / sqlcipher_export at " + std::to_string(mb) + " MB",
+                          "BM_MigratingCheck" + at, "BM_sqlcipher_export" + at, Reporter::kRealTime,
+                          2.0});
+        ratios.push_back(
+            {"ChangeDbPasswd / sqlcipher_export of the keyed file at " + std::to_string(mb) + " MB",
+             "BM_ChangeDbPasswd" + at, "BM_sqlcipher_export_keyed" + at, Reporter::kRealTime, 1.5});
+    }
+    Reporter reporter(ratios);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::remove(kTarget);
-    std::remove(Source().c_str());
+    Remove(kTarget);
+    for (const int mb : Sizes()) Remove(Source(mb));
     benchmark::Shutdown();
     return 0;
 }

@@ -191,17 +191,24 @@ int CreateTemporary(const std::string& target, std::string& temp) {
     return -1;
 }
 
-// Moves the finished file ready to a temporary name beside target; its descriptor, or -1 (also
-// when the two lie on different file systems).
-int StageReady(const std::string& ready, const std::string& target, std::string& temp) {
+// Moves the finished file ready to a temporary name beside target, or copies it there when the
+// two lie on different file systems (copied then says so); its descriptor, or -1.
+int StageReady(const std::string& ready, const std::string& target, std::string& temp,
+               bool& copied) {
     const int marker = CreateTemporary(target, temp);
     if (marker < 0) return -1;
-    Lumstore::CloseFile(marker);
-    if (::rename(ready.c_str(), temp.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return -1;
+    copied = false;
+    if (::rename(ready.c_str(), temp.c_str()) == 0) {
+        Lumstore::CloseFile(marker);
+        return OpenRetrying(temp.c_str(), O_RDONLY);
     }
-    return OpenRetrying(temp.c_str(), O_RDONLY);
+    if (errno == EXDEV && CopyContents(ready, temp)) {
+        copied = true;
+        return marker;
+    }
+    Lumstore::CloseFile(marker);
+    ::unlink(temp.c_str());
+    return -1;
 }
 
 // The replacement takes over who owns the old file and who may read it. Where this process may
@@ -393,152 +400,333 @@ struct TargetConnection {
 
 // Runs one CREATE statement that a copy's schema holds. The copy may come from anywhere (an
 // imported file): SQLite reads only the first statement of each schema entry, and so does this,
-// refusing an entry with anything after it rather than running it.
+// never running what follows it. Where the statement puts the object is checked by the caller.
 bool CreateFromSchema(sqlite3* db, const std::string& sql) {
     const char* start = sql.c_str();
     while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r') ++start;
     if (strncasecmp(start, "CREATE", 6) != 0) return false;
     sqlite3_stmt* statement = nullptr;
-    const char* tail = nullptr;
-    if (Lumstore::SQLCipher().prepare_v2(db, start, -1, &statement, &tail) != SQLITE_OK) {
+    if (Lumstore::SQLCipher().prepare_v2(db, start, -1, &statement, nullptr) != SQLITE_OK) {
         return false;
     }
-    while (tail != nullptr &&
-           (*tail == ' ' || *tail == '\t' || *tail == '\n' || *tail == '\r' || *tail == ';')) {
-        ++tail;
-    }
-    const bool done = statement != nullptr && (tail == nullptr || *tail == '\0') &&
-                      Lumstore::SQLCipher().step(statement) == SQLITE_DONE;
+    const bool done = statement != nullptr && Lumstore::SQLCipher().step(statement) == SQLITE_DONE;
     Lumstore::SQLCipher().finalize(statement);
     return done;
 }
 
-// Copies every row of table (quoted) from source into the same table of db's main database.
-bool CopyRows(sqlite3* source, sqlite3* db, const std::string& table) {
-    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
-    sqlite3_stmt* select = nullptr;
-    sqlite3_stmt* insert = nullptr;
-    bool ok = api.prepare_v2(source, ("SELECT * FROM main." + table + ";").c_str(), -1, &select,
-                             nullptr) == SQLITE_OK;
-    const int columns = ok ? api.column_count(select) : 0;
-    if (ok) {
-        std::string sql = "INSERT INTO main." + table + " VALUES (";
-        for (int column = 0; column < columns; ++column) sql += column == 0 ? "?" : ", ?";
-        ok = api.prepare_v2(db, (sql + ");").c_str(), -1, &insert, nullptr) == SQLITE_OK;
-    }
-    int step = SQLITE_DONE;
-    while (ok && (step = api.step(select)) == SQLITE_ROW) {
-        for (int column = 0; ok && column < columns; ++column) {
-            ok = api.bind_value(insert, column + 1, api.column_value(select, column)) == SQLITE_OK;
-        }
-        ok = ok && api.step(insert) == SQLITE_DONE;
-        api.reset(insert);
-    }
-    ok = ok && step == SQLITE_DONE;
-    api.finalize(insert);
-    api.finalize(select);
-    return ok;
+// The schema under which a finished copy is attached to the target's connection.
+const char kCopySchema[] = "kovrel_copy";
+
+thread_local int t_failureCode = SQLITE_OK;
+thread_local std::string t_failureMessage;
+
+void NoteFailure(int code, const std::string& message) {
+    t_failureCode = code;
+    t_failureMessage = message;
 }
 
-// Replaces everything db's main database holds by what source's holds, inside the write
-// transaction that db has open: SQLite's own lock, journal and commit, so that every other
-// connection sees an ordinary commit and a kill is SQLite's rollback. Object by object through a
-// second connection, not by SQLite's backup nor by attaching the copy: the backup cannot write
-// into a connection with an open transaction (a change that must be decided under the lock it is
-// made under, or made under a lock taken before the migration, cannot use it) and refuses a
-// target in WAL mode, or an encrypted one, whose page size differs from the copy's; an attached
-// copy cannot join a transaction that is already open.
-bool CopyContent(sqlite3* source, sqlite3* db) {
+void NoteFailure(sqlite3* db) {
+    NoteFailure(Lumstore::SQLCipher().errcode(db), Lumstore::SQLCipher().errmsg(db));
+}
+
+long long IntValue(sqlite3* db, const std::string& sql) {
     std::vector<std::vector<std::string>> rows;
+    return Rows(db, sql.c_str(), rows) && !rows.empty() && !rows[0].empty()
+               ? std::atoll(rows[0][0].c_str())
+               : -1;
+}
+
+// Attaches the database at path (keyed with key, plain when empty) as kCopySchema. The path and
+// the key are bound, not written into the statement.
+bool AttachCopy(sqlite3* db, const std::string& path, const std::string& key) {
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    sqlite3_stmt* attach = nullptr;
+    if (api.prepare_v2(db,
+                       (std::string("ATTACH DATABASE ?1 AS ") + kCopySchema + " KEY ?2;").c_str(),
+                       -1, &attach, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    api.bind_text(attach, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+    api.bind_text(attach, 2, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const bool attached = api.step(attach) == SQLITE_DONE;
+    api.finalize(attach);
+    return attached;
+}
+
+void DetachCopy(sqlite3* db) {
+    ExecSql(db, std::string("DETACH DATABASE ") + kCopySchema + ";");
+}
+
+// Whether a failure of db's last statement, which dropped or emptied a tree of its main database
+// under its own write lock, says that tree is damaged: SQLite finds it corrupt, or SQLCipher
+// cannot decrypt one of its pages (which SQLite then reports as an error of the statement).
+bool IsDamage(sqlite3* db) {
+    const int code = Lumstore::SQLCipher().errcode(db) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+// After every tree of db's main database but the emptied internal tables has been dropped, every
+// page but the first, those roots and the lock-byte page must be free. A page that belonged to
+// two trees is freed twice without an error, and the content written next would be damaged too.
+bool NothingButFreePages(sqlite3* db) {
+    // Pointer-map pages of an auto-vacuum database are neither free nor roots.
+    if (IntValue(db, "PRAGMA main.auto_vacuum;") != 0) return true;
+    const long long pages = IntValue(db, "PRAGMA main.page_count;");
+    const long long pageSize = IntValue(db, "PRAGMA main.page_size;");
+    const long long free = IntValue(db, "PRAGMA main.freelist_count;");
+    const long long roots =
+        IntValue(db, "SELECT count(*) FROM main.sqlite_master WHERE rootpage > 0;");
+    if (pages < 1 || pageSize < 512 || free < 0 || roots < 0) return false;
+    const long long lockBytePage = 0x40000000LL / pageSize + 1;
+    return free == pages - 1 - roots - (pages >= lockBytePage ? 1 : 0);
+}
+
+enum class Copied { Done, Damaged, Failed };
+
+// Replaces everything db's main database holds by what the attached copy holds, inside the write
+// transaction that db has open: SQLite's own lock, journal and commit, so that every other
+// connection sees an ordinary commit and a kill is SQLite's rollback. Table by table inside
+// SQLite (INSERT ... SELECT, which copies whole records where the two tables match), with the
+// indexes built after the rows. Damaged: the target's own trees cannot be dropped whole.
+Copied CopyContent(sqlite3* db) {
+    const std::string copy = kCopySchema;
+    std::vector<std::vector<std::string>> rows;
+    const auto failed = [db] { return IsDamage(db) ? Copied::Damaged : Copied::Failed; };
     // Views first: a view may name a table. Indexes and triggers go with their tables.
     if (!Rows(db,
               "SELECT type, name FROM main.sqlite_master WHERE type IN ('view', 'table') AND "
               "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type = 'table';",
               rows)) {
-        return false;
+        return failed();
     }
     for (const auto& row : rows) {
         if (!ExecSql(db, "DROP " + std::string(row[0] == "view" ? "VIEW" : "TABLE") + " main." +
                              Quoted(row[1]) + ";")) {
-            return false;
+            return failed();
         }
     }
-    if (!Rows(source,
-              "SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
-              "'sqlite\\_%' ESCAPE '\\' AND sql IS NOT NULL ORDER BY rowid;",
+    // SQLite's own tables cannot be dropped: they are emptied (the counters are copied below).
+    if (!Rows(db,
+              "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name LIKE "
+              "'sqlite\\_%' ESCAPE '\\';",
               rows)) {
-        return false;
+        return failed();
     }
     for (const auto& row : rows) {
-        if (!CreateFromSchema(db, row[1]) || !CopyRows(source, db, Quoted(row[0]))) return false;
+        if (!ExecSql(db, "DELETE FROM main." + Quoted(row[0]) + ";")) return failed();
+    }
+    if (!NothingButFreePages(db)) return Copied::Damaged;
+    // A schema entry that names another database (SQLite itself refuses to read one) would
+    // change the copy or this connection's temporary objects: nothing but main may change.
+    const auto others = [db, &copy] {
+        return std::to_string(IntValue(db, "PRAGMA " + copy + ".schema_version;")) + "/" +
+               std::to_string(IntValue(db, "PRAGMA temp.schema_version;"));
+    };
+    const std::string othersBefore = others();
+    if (!Rows(db,
+              ("SELECT name, sql FROM " + copy +
+               ".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+               "AND sql IS NOT NULL ORDER BY rowid;")
+                  .c_str(),
+              rows)) {
+        return Copied::Failed;
+    }
+    for (const auto& row : rows) {
+        const std::string table = Quoted(row[0]);
+        if (!CreateFromSchema(db, row[1]) ||
+            !ExecSql(db,
+                     "INSERT INTO main." + table + " SELECT * FROM " + copy + "." + table + ";")) {
+            return Copied::Failed;
+        }
     }
     // AUTOINCREMENT counters as the copy has them, not as the inserts above left them.
-    if (!Rows(source, "SELECT name FROM main.sqlite_master WHERE name = 'sqlite_sequence';",
-              rows)) {
-        return false;
+    if (!Rows(
+            db,
+            ("SELECT name FROM " + copy + ".sqlite_master WHERE name = 'sqlite_sequence';").c_str(),
+            rows)) {
+        return Copied::Failed;
     }
     if (!rows.empty() && (!ExecSql(db, "DELETE FROM main.sqlite_sequence;") ||
-                          !CopyRows(source, db, "sqlite_sequence"))) {
-        return false;
+                          !ExecSql(db, "INSERT INTO main.sqlite_sequence SELECT * FROM " + copy +
+                                           ".sqlite_sequence;"))) {
+        return Copied::Failed;
     }
-    if (!Rows(source,
-              "SELECT sql FROM main.sqlite_master WHERE type IN ('index', 'trigger', 'view') AND "
-              "sql IS NOT NULL ORDER BY rowid;",
+    if (!Rows(db,
+              ("SELECT sql FROM " + copy +
+               ".sqlite_master WHERE type IN ('index', 'trigger', 'view') AND sql IS NOT NULL "
+               "ORDER BY rowid;")
+                  .c_str(),
               rows)) {
-        return false;
+        return Copied::Failed;
     }
     for (const auto& row : rows) {
-        if (!CreateFromSchema(db, row[0])) return false;
+        if (!CreateFromSchema(db, row[0])) return Copied::Failed;
     }
-    return Rows(source, "PRAGMA main.user_version;", rows) && !rows.empty() &&
-           ExecSql(db, "PRAGMA main.user_version = " + rows[0][0] + ";");
+    if (others() != othersBefore) return Copied::Failed;
+    const long long userVersion = IntValue(db, "PRAGMA " + copy + ".user_version;");
+    return userVersion >= 0 &&
+                   ExecSql(db, "PRAGMA main.user_version = " + std::to_string(userVersion) + ";")
+               ? Copied::Done
+               : Copied::Failed;
 }
 
-// The finished database at path, keyed with key, read by a connection of its own.
-struct SourceConnection {
-    sqlite3* db = nullptr;
-    ~SourceConnection() {
-        if (db != nullptr) Lumstore::SQLCipher().close(db);
-    }
-    bool Open(const std::string& path, const std::string& key) {
-        // Read and write: a read-only connection cannot read a WAL database without its -shm.
-        if (Lumstore::SQLCipher().open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK)
-            return false;
-        // A writer of another connection may hold the file for a moment: its lock is waited
-        // for, so that a read taken as proof of a key never fails for being busy.
-        Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
-        return (key.empty() || Lumstore::SQLCipher().key(
-                                   db, key.data(), static_cast<int>(key.size())) == SQLITE_OK) &&
-               ExecSql(db, "BEGIN; SELECT count(*) FROM sqlite_master;");
-    }
-};
+// Gives the connection the normal locking back, which lets go of the lock exclusive locking kept.
+// In exclusive locking mode SQLite keeps the journal of a transaction that was rolled back (its
+// header zeroed, so that it is not hot) even after that: while the lock is still held nobody
+// else can have a journal there, and it is removed first.
+void NormalLocking(sqlite3* db, const std::string& path, bool rolledBack) {
+    if (rolledBack) ::unlink((path + "-journal").c_str());
+    ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
+    ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
+}
 
-// Puts the finished database at source (keyed with key) in place of db's main database in one
-// write transaction: begun here (BEGIN IMMEDIATE, within the bounded wait), or already begun by
-// the caller (begun). unchanged is asked under the write lock before anything is changed.
-Result CopyInto(sqlite3* db, const std::string& source, const std::string& key,
-                const std::function<bool(sqlite3*)>& unchanged, bool begun) {
+// Re-keys db's main database to key inside the write transaction it has open and commits both at
+// once: SQLCipher's re-key writes every page again and commits what the transaction holds, or
+// rolls all of it back, and says neither. So the file is read back through db, keyed anew with
+// its cache dropped: in rollback mode the caller keeps the lock after the commit (exclusive
+// locking), so that no other connection can come between; in WAL mode no writer keeps the read
+// out, and where it still cannot run, the commit, which went through, decides.
+Result CommitReKeyed(sqlite3* db, const std::string& key, const std::string& oldKey) {
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    errno = 0;
+    api.rekey(db, key.data(), static_cast<int>(key.size()));
+    // The re-key reports no error; what it met is the last one the system gave.
+    const int why = errno;
+    // Where the re-key's own commit failed, its transaction is still open: this tries it again
+    // and says why not.
+    if (!ExecSql(db, "COMMIT;")) {
+        NoteFailure(db);
+        const bool busy = IsBusyCode(api.errcode(db));
+        ExecSql(db, "ROLLBACK;");
+        // The re-key left db with the new key for reading: the old one reads what stays.
+        api.key(db, oldKey.data(), static_cast<int>(oldKey.size()));
+        return busy ? Result::InUse : Result::Failed;
+    }
+    api.key(db, key.data(), static_cast<int>(key.size()));
+    if (ExecSql(db, "PRAGMA shrink_memory; SELECT count(*) FROM main.sqlite_master;")) {
+        return Result::Done;
+    }
+    if (IsBusyCode(api.errcode(db))) return Result::Done;
+    // The re-key rolled back everything of the transaction.
+    api.key(db, oldKey.data(), static_cast<int>(oldKey.size()));
+    const int code = why == ENOSPC || why == EDQUOT ? SQLITE_FULL : SQLITE_IOERR;
+    NoteFailure(code, api.errstr(code));
+    return Result::Failed;
+}
+
+// Vacuums db's main database when it holds many more free pages than used ones after taking a
+// smaller content, as a copy by SQLite's backup would be no larger than the content. Only where
+// nobody else reads it at the moment; it is done anyway when it fails.
+void ShrinkWhenMostlyFree(sqlite3* db, const std::string& target) {
+    const long long pages = IntValue(db, "PRAGMA main.page_count;");
+    const long long free = IntValue(db, "PRAGMA main.freelist_count;");
+    if (pages <= 0 || free * 4 <= pages) return;
+    Lumstore::SQLCipher().busy_timeout(db, 0);
+    if (!ExecSql(db, "VACUUM main;")) {
+        FUNDRA_LOG_WARN("%s: the new content is in place; %lld of %lld pages stay free (%s)",
+                        protocol::json::TextForLog(target).c_str(), free, pages,
+                        Lumstore::SQLCipher().errmsg(db));
+    }
+    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+}
+
+int MsSince(std::chrono::steady_clock::time_point start) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count());
+}
+
+int WaitOf(const Steps& steps) {
+    return steps.waitMs >= 0 ? steps.waitMs : InUseWaitMs();
+}
+
+// Begins a write transaction on db's main database alone, waiting for its lock as BEGIN IMMEDIATE
+// does: BEGIN IMMEDIATE would take the write lock of every attached database too, which a
+// read-only copy refuses, and a commit that writes more than one file needs a super-journal
+// that a kill leaves behind. The table it creates and drops goes with the transaction.
+bool BeginOnMain(sqlite3* db) {
+    if (ExecSql(db,
+                "BEGIN; CREATE TABLE main.\"kovrel-holding\"(x); DROP TABLE "
+                "main.\"kovrel-holding\";")) {
+        return true;
+    }
+    const int code = Lumstore::SQLCipher().errcode(db);
+    const std::string message = Lumstore::SQLCipher().errmsg(db);
+    ExecSql(db, "ROLLBACK;");
+    NoteFailure(code, message);
+    return false;
+}
+
+// Puts the content of the database at source (keyed with sourceKey), attached where it lies, in
+// place of db's main database in one write transaction: begun here (within the steps' wait), or
+// already begun by BeginHoldingWriters (begun). unchanged is asked under the write lock before
+// anything is changed. With newKey the target takes that key in the same transaction. damaged:
+// the target could not take it for the damage of its own trees (nothing was changed).
+Result CopyInto(sqlite3* db, const std::string& target, const std::string& source,
+                const std::string& sourceKey, const std::string* newKey, const std::string& oldKey,
+                const Steps& steps, bool begun, bool& damaged) {
     const auto fail = [db] {
+        NoteFailure(db);
         return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
     };
     struct Transaction {
         sqlite3* db;
+        const std::string& target;
         bool open;
+        bool exclusive = false;
+        bool locked = false;  // this connection took the write lock (exclusive locking keeps it)
+        bool done = false;
+        long long secureDelete = -1;
         ~Transaction() {
             if (open) ExecSql(db, "ROLLBACK;");
+            if (secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = ON;");
+            // Only while this connection had the write lock can the journal be its own.
+            if (exclusive) NormalLocking(db, target, locked && !done);
+            DetachCopy(db);
         }
-    } transaction{db, begun};
-    SourceConnection copy;
-    if (!copy.Open(source, key)) return Result::Failed;
+    } transaction{db, target, begun};
+    transaction.locked = begun;
+    // SQLCipher zeroes every page it frees: the dropped tables' pages would each be written
+    // (and journalled) once for that and again for the content that takes them. They are
+    // overwritten by the content, and what stays free is vacuumed away where it is much.
+    transaction.secureDelete = IntValue(db, "PRAGMA main.secure_delete;");
+    if (transaction.secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = OFF;");
+    Lumstore::SQLCipher().busy_timeout(db, WaitOf(steps));
     if (!begun) {
-        if (!ExecSql(db, "BEGIN IMMEDIATE;")) return fail();
+        if (!AttachCopy(db, source, sourceKey)) return fail();
+        // In rollback mode a re-key keeps the lock after its commit, until it has read back
+        // what the file holds.
+        if (newKey != nullptr && !IsWal(db)) {
+            transaction.exclusive = ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
+        }
+        const auto started = std::chrono::steady_clock::now();
+        const bool begunHere = BeginOnMain(db);
+        if (steps.waited != nullptr) *steps.waited = MsSince(started);
+        if (!begunHere) return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
         transaction.open = true;
+        transaction.locked = true;
+    } else if (newKey != nullptr && !IsWal(db)) {
+        transaction.exclusive = ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
     }
     // Reading takes the newest state of the file: what unchanged compares.
     if (!ExecSql(db, "SELECT count(*) FROM main.sqlite_master;")) return fail();
-    if (unchanged && !unchanged(db)) return Result::Changed;
-    if (!CopyContent(copy.db, db)) return fail();
+    if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
+    switch (CopyContent(db)) {
+        case Copied::Done:
+            break;
+        case Copied::Damaged:
+            damaged = true;
+            NoteFailure(db);
+            return Result::Failed;
+        case Copied::Failed:
+            return fail();
+    }
+    if (newKey != nullptr) {
+        transaction.open = false;
+        const Result rekeyed = CommitReKeyed(db, *newKey, oldKey);
+        transaction.done = rekeyed == Result::Done;
+        return rekeyed;
+    }
     // In rollback mode the commit waits (busy timeout) for readers to finish; one that outlasts
     // the wait leaves the transaction open, and it is rolled back.
     if (!ExecSql(db, "COMMIT;")) return fail();
@@ -561,7 +749,35 @@ struct WalBack {
 
 }  // namespace
 
+int FailureCode() {
+    return t_failureCode;
+}
+
+std::string FailureMessage() {
+    return t_failureMessage;
+}
+
+Result BeginHoldingWriters(sqlite3* db, const std::string& copy, const std::string& key,
+                           int waitMs) {
+    if (!AttachCopy(db, copy, key)) {
+        NoteFailure(db);
+        return Result::Failed;
+    }
+    Lumstore::SQLCipher().busy_timeout(db, waitMs >= 0 ? waitMs : InUseWaitMs());
+    // Only the main database's write lock: the copy stays open to other writers.
+    if (BeginOnMain(db)) return Result::Done;
+    const bool busy = IsBusyCode(FailureCode());
+    DetachCopy(db);
+    return busy ? Result::InUse : Result::Failed;
+}
+
+void EndHolding(sqlite3* db) {
+    ExecSql(db, "ROLLBACK;");
+    DetachCopy(db);
+}
+
 Result Replace(const std::string& requested, const Steps& steps) {
+    NoteFailure(SQLITE_OK, std::string());
     const std::string target = Resolved(requested);
     RemoveStaleTemporaries(target);
 
@@ -576,14 +792,47 @@ Result Replace(const std::string& requested, const Steps& steps) {
     }
     // SQLCipher re-keys in place between keys, but cannot encrypt a plain database or decrypt
     // an encrypted one: that change, and a file kept aside whole, still rename.
-    const bool inPlace = db != nullptr && steps.database && steps.keepOldAs.empty() &&
-                         (steps.keepTargetKey || dbKey.empty() == steps.key.empty());
+    bool inPlace = db != nullptr && steps.database && steps.keepOldAs.empty() &&
+                   (steps.keepTargetKey || dbKey.empty() == steps.key.empty());
+    std::string keepOldAs = steps.keepOldAs;
+    const std::string* newKey = !steps.keepTargetKey && dbKey != steps.key ? &steps.key : nullptr;
+
+    // A database that holds the content already is read where it lies: nothing is copied first.
+    const std::string& standing = !steps.source.empty() ? steps.source : steps.ready;
+    if (inPlace && (!standing.empty() || steps.inTransaction)) {
+        if (!steps.ready.empty() && steps.verify && !steps.verify(steps.ready)) {
+            return Result::Failed;
+        }
+        bool damaged = false;
+        const Result copied =
+            CopyInto(db, target, standing, steps.source.empty() ? steps.key : steps.sourceKey,
+                     newKey, dbKey, steps, steps.inTransaction, damaged);
+        if (copied == Result::Done) {
+            if (!steps.ready.empty()) RemoveDatabase(steps.ready);
+            ShrinkWhenMostlyFree(db, target);
+            // A database that a killed replace left out of WAL mode gets it back with its
+            // content.
+            if (!HonourWalMark(target, [db] { return EnterWal(db); })) {
+                FUNDRA_LOG_WARN("%s: the new content is in place, the WAL mode is not yet",
+                                protocol::json::TextForLog(target).c_str());
+            }
+            return Result::Done;
+        }
+        // A target too damaged to take the content is treated as one that no known key opens.
+        if (!damaged || steps.inTransaction) return copied;
+        FUNDRA_LOG_WARN("%s is damaged (%s): the new content is renamed over it",
+                        protocol::json::TextForLog(target).c_str(), FailureMessage().c_str());
+        inPlace = false;
+        keepOldAs = AsideName(target, "damaged");
+    }
 
     // A finished file is moved beside the target first, so that a rename below stays in the
-    // target's folder; on failure it goes back where it was.
+    // target's folder (copied there from another file system); on failure it goes back where it
+    // was.
     std::string temp;
-    const int fd =
-        steps.ready.empty() ? CreateTemporary(target, temp) : StageReady(steps.ready, target, temp);
+    bool readyCopied = false;
+    const int fd = steps.ready.empty() ? CreateTemporary(target, temp)
+                                       : StageReady(steps.ready, target, temp, readyCopied);
     if (fd < 0) return Result::Failed;
     // The lock tells a later writer that this temporary file is in use, not left by a killed one.
     ::flock(fd, LOCK_EX);
@@ -598,42 +847,39 @@ Result Replace(const std::string& requested, const Steps& steps) {
     struct Cleanup {
         const std::string& path;
         const std::string& ready;
+        bool readyCopied;
         bool armed = true;
         bool usedUp = false;
         ~Cleanup() {
-            if (!armed) return;
-            if (ready.empty() || usedUp) {
+            if (!armed) {
+                if (readyCopied) RemoveDatabase(ready);
+                return;
+            }
+            if (ready.empty() || usedUp || readyCopied) {
                 RemoveDatabase(path);
+                if (usedUp && readyCopied) RemoveDatabase(ready);
             } else {
                 ::rename(path.c_str(), ready.c_str());
             }
         }
-    } cleanup{temp, steps.ready};
+    } cleanup{temp, steps.ready, readyCopied};
 
-    if (steps.write && !steps.write(temp)) return Result::Failed;
+    if (steps.write && steps.ready.empty() && !steps.write(temp)) return Result::Failed;
     if (!Sync(temp)) return Result::Failed;
     if (steps.verify && !steps.verify(temp)) return Result::Failed;
 
     // A transaction of the caller's can only take the content in place.
     if (steps.inTransaction && !inPlace) return Result::Failed;
     if (inPlace) {
-        const Result copied = CopyInto(db, temp, steps.key, steps.unchanged, steps.inTransaction);
+        bool damaged = false;
+        const Result copied =
+            CopyInto(db, target, temp, steps.key, newKey, dbKey, steps, false, damaged);
         if (copied != Result::Done) return copied;
         cleanup.usedUp = true;
-        // A database that a killed replace left out of WAL mode gets it back with its content.
+        ShrinkWhenMostlyFree(db, target);
         if (!HonourWalMark(target, [db] { return EnterWal(db); })) {
             FUNDRA_LOG_WARN("%s: the new content is in place, the WAL mode is not yet",
                             protocol::json::TextForLog(target).c_str());
-        }
-        if (!steps.keepTargetKey && dbKey != steps.key) {
-            // Its own transaction: a kill before it leaves the new content under the old key,
-            // which still opens it, and the next run re-keys it.
-            const Result rekeyed = ReKey(db, target, steps.key);
-            if (rekeyed != Result::Done) {
-                FUNDRA_LOG_ERROR("%s: the new content is in place, the new key is not",
-                                 protocol::json::TextForLog(target).c_str());
-                return rekeyed;
-            }
         }
         return Result::Done;
     }
@@ -694,12 +940,12 @@ Result Replace(const std::string& requested, const Steps& steps) {
                       : !SettleSidecars(target, lock->IsHeld() ? lock->File() : nullptr)) {
         return Result::Failed;
     }
-    if (!steps.keepOldAs.empty() && KindOf(target) != Kind::Missing) {
+    if (!keepOldAs.empty() && KindOf(target) != Kind::Missing) {
         // A second link under a temporary name, then renamed over what an earlier replace kept:
         // the target never goes missing, and one old copy is kept, not one per run.
         const std::string aside = temp + ".aside";
         if (::link(target.c_str(), aside.c_str()) != 0) return Result::Failed;
-        const bool kept = ::rename(aside.c_str(), steps.keepOldAs.c_str()) == 0;
+        const bool kept = ::rename(aside.c_str(), keepOldAs.c_str()) == 0;
         // Gone after the rename, unless keepOldAs already named the same file (a rename between
         // two links of one file changes nothing).
         ::unlink(aside.c_str());
@@ -713,17 +959,21 @@ Result Replace(const std::string& requested, const Steps& steps) {
     return Result::Done;
 }
 
-Result ReKey(sqlite3* db, const std::string& path, const std::string& key) {
+Result ReKey(sqlite3* db, const std::string& path, const std::string& key,
+             const std::string& oldKey) {
+    NoteFailure(SQLITE_OK, std::string());
     Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+    // In rollback mode the lock stays with db from the re-key until its read-back.
+    const bool exclusive = !IsWal(db) && ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
     if (!ExecSql(db, "BEGIN EXCLUSIVE;")) {
-        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+        NoteFailure(db);
+        const bool busy = IsBusyCode(Lumstore::SQLCipher().errcode(db));
+        if (exclusive) NormalLocking(db, path, false);
+        return busy ? Result::InUse : Result::Failed;
     }
-    // Within a transaction already begun, the re-key commits its own writes (or rolls them
-    // back); this ends the transaction begun here.
-    Lumstore::SQLCipher().rekey(db, key.data(), static_cast<int>(key.size()));
-    ExecSql(db, "COMMIT;");
-    SourceConnection check;
-    return check.Open(path, key) ? Result::Done : Result::Failed;
+    const Result rekeyed = CommitReKeyed(db, key, oldKey);
+    if (exclusive) NormalLocking(db, path, rekeyed != Result::Done);
+    return rekeyed;
 }
 
 std::string AsideName(const std::string& path, const std::string& reason) {

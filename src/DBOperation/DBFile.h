@@ -29,19 +29,23 @@ enum class Result { Done, Failed, InUse, Changed };
 
 // The steps of Replace. write fills the temporary file (it exists and is empty when write starts;
 // write may throw); verify, when given, must accept the flushed file. key: the key (plain when
-// empty) of a database that write writes. ready: a finished file that takes the temporary file's
-// place (write is then not needed); it must lie on the target's file system; it is used up by a
-// replace that is done, and stays where it was when the replace fails.
+// empty) of a database that write writes. ready: a finished file, keyed with key, that stands in
+// for the temporary file (write is then not needed); it may lie on any file system; it is used up
+// by a replace that is done, and stays where it was when the replace fails.
 struct Steps {
     std::function<bool(const std::string& temp)> write;
     std::string ready;
     std::function<bool(const std::string& temp)> verify;
     // The new content is a database keyed with key. Where one of targetKeys opens the target,
-    // the content is copied into it in place (one write transaction) and the target is then
-    // re-keyed to key; only a change between plain and encrypted, which SQLCipher cannot make
-    // in place, still renames.
+    // the content is copied into it in place and the target takes key, both in one write
+    // transaction; only a change between plain and encrypted, which SQLCipher cannot make in
+    // place, still renames.
     bool database = false;
     std::string key;
+    // A sound database (keyed with sourceKey) that already holds the new content: a target that
+    // takes it in place reads it where it lies, and write then runs only for a rename.
+    std::string source;
+    std::string sourceKey;
     // A target that opens in place keeps its own key (an import: any of the known keys serves).
     bool keepTargetKey = false;
     // Keys (empty: plain) that may open the target.
@@ -50,30 +54,55 @@ struct Steps {
     // opening one, so that unchanged can compare what that connection saw before.
     sqlite3* connection = nullptr;
     std::string connectionKey;
-    // That connection has a write transaction open on the target (BEGIN IMMEDIATE): the content
-    // goes in place within it, and the replace commits it (or rolls it back).
+    // That connection holds the writers out (BeginHoldingWriters, with ready attached): the
+    // content goes in place within its transaction, and the replace commits it (or rolls it
+    // back).
     bool inTransaction = false;
     // Asked with the target's write lock held, before anything of it is changed: false leaves it
     // as it is (Result::Changed). Needs a connection on the target.
     std::function<bool(sqlite3* target)> unchanged;
     // A target that is renamed over (the content goes in no other way) is first kept under this
-    // name, replacing what an earlier replace kept there: at most one old copy per name.
+    // name, replacing what an earlier replace kept there: at most one old copy per name. A
+    // target too damaged to take the content in place is kept as AsideName(target, "damaged").
     std::string keepOldAs;
+    // How long the target's lock is waited for (-1: InUseWaitMs()); when waited is given, it is
+    // told how long that took.
+    int waitMs = -1;
+    int* waited = nullptr;
 };
 
 // Writes target (symbolic links are followed: the link stays, what it names is changed). In place
 // the file keeps everything of its own; a file renamed over it takes the owner, group and mode of
 // the file it replaces, and a new file gets the mode that the umask gives. A database renamed over
 // one that a known key opens in WAL mode (or that WalMarkOf marks) is in WAL mode before it takes
-// the name. The temporary file is removed on every way out.
+// the name. The temporary file is removed on every way out. A target left with many more free
+// pages than the content needs is vacuumed after the commit (a failure of that is only logged).
 Result Replace(const std::string& target, const Steps& steps);
 
-// Re-keys the database that db has open (its main file at path) to key, in place: SQLCipher's
-// re-key, every page written again in one write transaction, the write lock taken first within
-// the bounded wait (InUse otherwise). The re-key reports no failure of its own, so the new key is
-// read back through a connection of its own (Failed when it does not open the file). Afterwards
-// db serves only to be closed: a failed re-key may leave it with both keys.
-Result ReKey(sqlite3* db, const std::string& path, const std::string& key);
+// Re-keys the database that db has open (its main file at path, keyed with oldKey) to key, in
+// place: SQLCipher's re-key, every
+// page written again in one write transaction, the write lock taken first within the bounded wait
+// (InUse otherwise). The re-key reports no failure of its own, so what the file holds is read back
+// through db, keyed anew, before any other connection can take the lock (in WAL mode, where a
+// writer keeps no reader out, a read that still cannot run leaves the commit to decide): Done
+// when the file has the new key, Failed (nothing changed) when it has not. Afterwards db serves
+// only to be closed.
+Result ReKey(sqlite3* db, const std::string& path, const std::string& key,
+             const std::string& oldKey);
+
+// Why the last Replace or ReKey of this thread answered Failed: SQLite's result code and text
+// (SQLITE_FULL on a full disk), or SQLITE_OK when nothing more is known.
+int FailureCode();
+std::string FailureMessage();
+
+// Attaches the finished database copy (keyed with key) to db and begins a transaction that holds
+// every other writer of db's main database out, not of the copy, which another connection may
+// still write (a migration): a Replace with inTransaction then takes the copy from there. InUse
+// when the write lock does not come within waitMs (-1: InUseWaitMs()). EndHolding rolls back what
+// is still open and detaches the copy.
+Result BeginHoldingWriters(sqlite3* db, const std::string& copy, const std::string& key,
+                           int waitMs = -1);
+void EndHolding(sqlite3* db);
 
 // What path names once symbolic links are followed (the path itself when it is no link).
 std::string Resolved(const std::string& path);
@@ -132,9 +161,9 @@ bool GiveWalBack(const std::string& path, const std::string& key);
 
 // A regular file opened for reading beside SQLite, through the guard of the library's SQLite:
 // never opened while another SQLite of the process has it open (Lumstore::CInUseWatch sees the
-// refusal), nor closed while it has a name, since closing would drop that SQLite's locks. The open does not
-// wait and the kind is taken from the open descriptor: a FIFO or a device in a file's place is
-// refused at once, where a blocking open (or read) would hang until some writer came.
+// refusal), nor closed while it has a name, since closing would drop that SQLite's locks. The open
+// does not wait and the kind is taken from the open descriptor: a FIFO or a device in a file's
+// place is refused at once, where a blocking open (or read) would hang until some writer came.
 class CReadOnlyFile {
 public:
     explicit CReadOnlyFile(const std::string& path);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -126,6 +128,8 @@ DBFile::Result CopyBenchmark(const std::string& benchmark, const std::string& ta
     steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
     steps.database = true;
     steps.key = staticKey;
+    // In place the zore copy itself is read: nothing is written beside the target first.
+    steps.source = benchmark;
     steps.keepOldAs = keepOldAs;
     steps.targetKeys = OwnKeys(staticKey);
     try {
@@ -144,17 +148,7 @@ DBFile::Result PutInPlace(const std::string& finished, const std::string& databa
     DBFile::Steps steps;
     steps.ready = finished;
     steps.verify = [&staticKey](const std::string& temp) { return OpensWith(temp, staticKey); };
-    DBFile::Result result = DBFile::Replace(database, steps);
-    if (result != DBFile::Result::Failed || DBFile::KindOf(finished) == DBFile::Kind::Missing) {
-        return result;
-    }
-    steps.ready.clear();
-    steps.write = [&finished](const std::string& temp) {
-        return DBFile::CopyContents(finished, temp);
-    };
-    result = DBFile::Replace(database, steps);
-    if (result == DBFile::Result::Done) DBFile::RemoveDatabase(finished);
-    return result;
+    return DBFile::Replace(database, steps);
 }
 
 // Why a database gave no version, and so what may be done with it.
@@ -390,10 +384,21 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     const bool encrypted = restored ? !key.empty() : !plain;
     const std::string heldKey = restored ? key : plain ? std::string() : staticKey;
     long long seen = -1;
+    // Every wait for another connection's lock, together, is the bounded wait: what the copies
+    // take of their own comes on top, but no try waits anew.
+    int waitLeft = DBFile::InUseWaitMs();
+    const auto waited = [&waitLeft](std::chrono::steady_clock::time_point since) {
+        waitLeft -= static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - since)
+                                         .count());
+        if (waitLeft < 0) waitLeft = 0;
+    };
     try {
         holder.Open(database, encrypted, openKey);
-        Lumstore::SQLCipher().busy_timeout(holder.Handle(), DBFile::InUseWaitMs());
+        Lumstore::SQLCipher().busy_timeout(holder.Handle(), waitLeft);
+        const auto since = std::chrono::steady_clock::now();
         seen = DataVersion(holder.Handle());
+        waited(since);
     } catch (const Lumstore::CSQlite3Error& failure) {
         error = (failure.GetErrorCode() & 0xff) == SQLITE_BUSY
                     ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
@@ -407,32 +412,37 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
 
     // Where the copy goes in place, a database that changed under every optimistic migration is
     // migrated once more with other writers kept out from before it is read (a write transaction
-    // of this connection, which readers share) until the copy is committed in that transaction.
+    // of this connection on the database alone, which readers share) until the copy, attached
+    // before, is committed in that transaction.
     const bool inPlace = heldKey.empty() == staticKey.empty();
     const int kOptimistic = 2;
     for (int attempt = 1;; ++attempt) {
         const bool holdWriters = inPlace && attempt > kOptimistic;
-        if (holdWriters) {
-            try {
-                holder.Execute("BEGIN IMMEDIATE;");
-            } catch (const Lumstore::CSQlite3Error&) {
-                error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
-                return false;
-            }
-        }
-        // Whatever ends this attempt early ends the transaction too.
-        struct EndTransaction {
-            Lumstore::CSQLite3Conn& holder;
-            bool open;
-            ~EndTransaction() {
-                if (open)
-                    Lumstore::SQLCipher().exec(holder.Handle(), "ROLLBACK;", nullptr, nullptr,
-                                               nullptr);
-            }
-        } transaction{holder, holdWriters};
         if (CopyBenchmark(benchmark, workCopy, staticKey) != DBFile::Result::Done) {
             error = QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
             return false;
+        }
+        // Whatever ends this attempt early ends the transaction too.
+        struct EndTransaction {
+            sqlite3* db;
+            bool open;
+            ~EndTransaction() {
+                if (open) DBFile::EndHolding(db);
+            }
+        } transaction{holder.Handle(), false};
+        if (holdWriters) {
+            const auto since = std::chrono::steady_clock::now();
+            const DBFile::Result holding =
+                DBFile::BeginHoldingWriters(holder.Handle(), workCopy, staticKey, waitLeft);
+            waited(since);
+            if (holding != DBFile::Result::Done) {
+                DBFile::RemoveDatabase(workCopy);
+                error = holding == DBFile::Result::InUse
+                            ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
+                            : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
+                return false;
+            }
+            transaction.open = true;
         }
         // The migration reads the database as any reader does: a wrapper error that escapes
         // it fails the check, and the database stays as it was.
@@ -459,14 +469,22 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         if (!holdWriters) {
             steps.unchanged = [seen](sqlite3* db) { return DataVersion(db) == seen; };
         }
+        steps.waitMs = waitLeft;
+        int lockWait = 0;
+        steps.waited = &lockWait;
         const DBFile::Result put = DBFile::Replace(database, steps);
+        transaction.open = false;
+        waitLeft = std::max(0, waitLeft - lockWait);
         if (put == DBFile::Result::Done) break;
         // The work copy was put back where it was: it goes, and is made again if need be.
         DBFile::RemoveDatabase(workCopy);
         if (put == DBFile::Result::Changed && attempt <= kOptimistic) {
             FUNDRA_LOG_WARN("%s was committed to during its migration: migrating it again",
                             protocol::json::TextForLog(database).c_str());
+            Lumstore::SQLCipher().busy_timeout(holder.Handle(), waitLeft);
+            const auto since = std::chrono::steady_clock::now();
             seen = DataVersion(holder.Handle());
+            waited(since);
             continue;
         }
         error = put == DBFile::Result::Failed
@@ -508,6 +526,9 @@ Imported CopySoundDatabase(const std::string& source, const std::string& key,
     // keeps it and takes the content in place.
     steps.database = true;
     steps.key = key;
+    // In place the source itself is read, where it lies.
+    steps.source = source;
+    steps.sourceKey = key;
     steps.keepTargetKey = true;
     steps.targetKeys = OwnKeys(StaticKey());
     try {

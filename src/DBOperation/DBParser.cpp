@@ -273,6 +273,16 @@ void RequireOpensWithKey(const std::string& path, const char* key, int keyLength
     check.IntValue("SELECT count(*) FROM sqlite_master;");
 }
 
+// Throws why the last replace or re-key of this thread failed, as SQLite said it.
+[[noreturn]] void ThrowFailure() {
+    const int code = DBFile::FailureCode();
+    if (code == SQLITE_OK)
+        throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
+    const std::string message = DBFile::FailureMessage();
+    throw Lumstore::CSQlite3Error(code,
+                                  message.empty() ? SQLCipher().errstr(code) : message.c_str());
+}
+
 }  // namespace
 
 bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const char* path) {
@@ -294,14 +304,12 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
     // write transaction, with SQLite's journal (or -wal) and locks, so that every other
     // connection meets an ordinary commit, a kill is rolled back, and every name of the file
     // (hard links included) has the new key.
-    const DBFile::Result rekeyed = DBFile::ReKey(conn.db, database, newKey);
+    const DBFile::Result rekeyed = DBFile::ReKey(conn.db, database, newKey, oldKey);
     SQLCipher().close(conn.db);
     conn.db = nullptr;
     if (rekeyed == DBFile::Result::InUse) ThrowInUse();
-    // What is left to fail once the write lock is held is the writing.
-    if (rekeyed != DBFile::Result::Done) {
-        throw Lumstore::CSQlite3Error(SQLITE_IOERR, SQLCipher().errstr(SQLITE_IOERR));
-    }
+    // Failed: the file has the old key still, for the reason the re-key met.
+    if (rekeyed != DBFile::Result::Done) ThrowFailure();
     // A replace (of this version or an older one) that a kill stopped while it had the database
     // out of WAL mode left the mark: the database gets its mode back. The re-key is done either
     // way; a mark that stays is honoured by the next operation.
@@ -314,16 +322,18 @@ bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourc
     if (key == nullptr || keyLength == 0) return false;
     RequireExistingFile(sourcePath);
     if (targetPath == nullptr) throw Lumstore::CSQlite3Error(SQLITE_MISUSE, "no target path given");
-    Connection conn;
-    // SQLite looks for a -wal beside the name it is given: a link is followed first.
-    conn.Open(DBFile::Resolved(sourcePath).c_str());
+    const std::string source = DBFile::Resolved(sourcePath);
     const int length = static_cast<int>(std::strlen(key));
     const std::string keyText(key, static_cast<size_t>(length));
-    // The copy is written and checked beside the target first; a target that the key, the
-    // static key or no key opens then takes its content in place (and the key), any other is
-    // replaced by it.
+    // A target that the key, the static key or no key opens takes the source's content in place,
+    // read where it lies, and the key, in one transaction; any other is replaced by a copy
+    // written and checked beside it.
     DBFile::Steps steps;
-    steps.write = [&conn, key, length](const std::string& temp) {
+    steps.source = source;
+    steps.write = [&source, key, length](const std::string& temp) {
+        Connection conn;
+        // SQLite looks for a -wal beside the name it is given: a link is followed first.
+        conn.Open(source.c_str());
         conn.AttachTarget(temp, key, length);
         conn.ExportToTarget();
         return true;
@@ -348,7 +358,7 @@ bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourc
         case DBFile::Result::Changed:
             break;
     }
-    throw Lumstore::CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file");
+    ThrowFailure();
 }
 
 void CopyDatabase(const std::string& sourcePath, const std::string& key,

@@ -75,20 +75,23 @@ private:
 
 // Re-keys the database at path from oldKey to newKey, in place: SQLCipher's re-key, one write
 // transaction under SQLite's locks and journal, so that the file keeps its journal mode, owner,
-// mode and every name (links, hard links), and a kill leaves the old key. False when either key
-// is empty; throws Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not
-// open it, another connection keeps its lock for the whole bounded wait (SQLITE_BUSY, "database
-// is in use by another connection"), or the re-key cannot be written (SQLITE_IOERR).
+// mode and every name (links, hard links), and a kill leaves the old key. True once the file has
+// the new key, whatever another connection does after it; false when either key is empty; throws
+// Lumstore::CSQlite3Error when the database cannot be opened, oldKey does not open it, another
+// connection keeps its lock for the whole bounded wait (SQLITE_BUSY, "database is in use by
+// another connection"), or the re-key cannot be written (SQLite's cause: SQLITE_FULL on a full
+// disk), and the file then has the old key still.
 KOVREL_EXPORT bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey,
                                   const char* path);
 
 // Writes an encrypted copy of the plain database sourcePath to targetPath, keyed with the
 // zero-terminated key. False for a null key or a keyLength of 0; throws Lumstore::CSQlite3Error
 // when the source is missing, another connection keeps targetPath's lock for the whole bounded
-// wait (SQLITE_BUSY, "database is in use by another connection"), or the copy fails. The copy is
-// written and checked beside targetPath first; a database there that key, the static key or no
-// key opens then takes its content in one write transaction (and key), any other file is
-// replaced by it. On failure targetPath stays as it was.
+// wait (SQLITE_BUSY, "database is in use by another connection"), or the copy fails (with
+// SQLite's cause). A database there that key, the static key or no key opens takes the source's
+// content, read where it lies, and the key in one write transaction; any other file (or one too
+// damaged to take it) is replaced by a copy written and checked beside it. On failure targetPath
+// stays as it was.
 KOVREL_EXPORT bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
                                     const char* targetPath);
 

@@ -279,6 +279,39 @@ TEST_F(DBCheckTest, FullDiskLeavesEveryTargetAsItWas) {
     QuorixGUIToolkit::SetTargetPath(QString());
 }
 
+// A disk that fills while a database is changed in place: the file stays as it was and the answer
+// says the disk is full, not only that something failed.
+TEST_F(DBCheckTest, AFullDiskIsAnsweredAsOne) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::string source = exeDir + "maintain/" + sub + "/source.db";
+    MakeDatabase(source, "", "client", "2.0.0.0", kLarge);
+    const struct Case {
+        const char* what;
+        const char* key;
+        std::function<std::string()> operation;
+    } cases[] = {
+        {"re-key", "old",
+         [&] {
+             return Call([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+         }},
+        {"export onto a database of the static key", "s3cret",
+         [&] {
+             return Call([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(database, c.key, "client", "1.0.0.0", kLarge);
+        const QByteArray before = FileHash(database);
+        const ChildEnd end = RunInChild([] { KovrelTest::FillDiskAfter(64 * 1024); }, c.operation);
+        EXPECT_EQ(end.text, "threw database or disk is full");
+        EXPECT_EQ(FileHash(database), before);
+        EXPECT_EQ(Beside(database), QStringList{"client.db"});
+    }
+}
+
 // ---- Killed at every write ----------------------------------------------------------------------
 
 // Kills a child running operation at its 1st, 2nd, ... write until one run completes. After each
@@ -394,9 +427,11 @@ TEST_F(DBCheckTest, KilledExportImportAndReKeyLeaveOldOrNew) {
             },
             [&] {
                 oldOrNew("old", "new", "previous");
-                if (Opens(database, "old")) {
-                    EXPECT_TRUE(Kovrel::ChangeDbPasswd("old", "new", database.c_str()));
-                }
+                // Run again from whichever key opens it: a run killed after its commit may leave
+                // the journal that it kept until it let go of the lock (its header zeroed, so
+                // that it is not hot), which the next re-key removes.
+                EXPECT_TRUE(Kovrel::ChangeDbPasswd(Opens(database, "old") ? "old" : "new", "new",
+                                                   database.c_str()));
                 EXPECT_EQ(ReadData(database, "new"), "previous");
                 EXPECT_EQ(Beside(database), QStringList{"client.db"});
             });

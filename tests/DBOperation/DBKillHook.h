@@ -6,11 +6,13 @@
 // Flushes are counted but skipped: a killed process loses nothing that it handed to the kernel,
 // and the runs stay quick. x86-64 only.
 
+#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <ucontext.h>
@@ -84,6 +86,33 @@ inline long* Counts() {
     return counts;
 }
 
+// Makes every call of numbers trap to handler (SIGSYS), but for one that the handler repeats with
+// the pass mark as its sixth argument.
+inline void TrapCalls(const std::vector<long>& numbers, void (*handler)(int, siginfo_t*, void*)) {
+    struct sigaction action {};
+    action.sa_sigaction = handler;
+    action.sa_flags = SA_SIGINFO;
+    sigaction(SIGSYS, &action, nullptr);
+    std::vector<sock_filter> filter;
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    const size_t count = numbers.size();
+    for (size_t i = 0; i < count; ++i) {
+        // On a match jump to the mark test that follows the list; else try the next number.
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(numbers[i]),
+                                  static_cast<unsigned char>(count - i), 0));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[5])));
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(kPassMark), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        _exit(3);
+    }
+}
+
 inline void OnTrappedCall(int, siginfo_t* info, void* context) {
     unsigned kind = 0;
     for (const Trapped& t : kTrapped) {
@@ -112,30 +141,9 @@ inline void OnTrappedCall(int, siginfo_t* info, void* context) {
 inline void KillAtCall(unsigned mask, long n) {
     detail::KillMask() = n > 0 ? mask : 0;
     detail::CallsLeft() = n;
-    struct sigaction action {};
-    action.sa_sigaction = detail::OnTrappedCall;
-    action.sa_flags = SA_SIGINFO;
-    sigaction(SIGSYS, &action, nullptr);
-    std::vector<sock_filter> filter;
-    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
-    const unsigned trapped = sizeof(detail::kTrapped) / sizeof(detail::kTrapped[0]);
-    for (unsigned i = 0; i < trapped; ++i) {
-        // On a match jump to the mark test that follows the list; else try the next number.
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K,
-                                  static_cast<unsigned>(detail::kTrapped[i].number),
-                                  static_cast<unsigned char>(trapped - i), 0));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[5])));
-    filter.push_back(
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(detail::kPassMark), 0, 1));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
-    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-        _exit(3);
-    }
+    std::vector<long> numbers;
+    for (const detail::Trapped& t : detail::kTrapped) numbers.push_back(t.number);
+    detail::TrapCalls(numbers, detail::OnTrappedCall);
 }
 
 // The calls of one kind made since KillAtCall.
@@ -144,6 +152,98 @@ inline long CallsMade(unsigned kind) {
         if (kind == (1u << i)) return detail::Counts()[i];
     }
     return 0;
+}
+
+namespace detail {
+
+struct LetGo {
+    std::string journal;  // the database's journal, whose removal is a commit in rollback mode
+    bool committed = false;
+    std::function<void()> callback;
+};
+inline LetGo& LetGoState() {
+    static LetGo state;
+    return state;
+}
+
+// path with every run of slashes made one, as the kernel reads it.
+inline std::string OneSlash(const char* path) {
+    std::string out;
+    for (; *path != '\0'; ++path) {
+        if (*path != '/' || out.empty() || out.back() != '/') out += *path;
+    }
+    return out;
+}
+
+inline void OnLetGoCall(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const int saved = errno;
+    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
+                                r[REG_R8], kPassMark);
+    r[REG_RAX] = result == -1 ? -errno : result;
+    LetGo& state = LetGoState();
+    if (info->si_syscall == SYS_unlink || info->si_syscall == SYS_unlinkat) {
+        const auto* path =
+            reinterpret_cast<const char*>(info->si_syscall == SYS_unlink ? r[REG_RDI] : r[REG_RSI]);
+        if (result == 0 && state.journal == OneSlash(path)) state.committed = true;
+    } else if (result == 0 && state.committed && state.callback &&
+               (r[REG_RSI] == F_SETLK || r[REG_RSI] == F_OFD_SETLK)) {
+        // SQLite lets go of a database with one unlock of the whole file.
+        const auto* lock = reinterpret_cast<const struct flock*>(r[REG_RDX]);
+        if (lock->l_type == F_UNLCK && lock->l_start == 0 && lock->l_len == 0) {
+            const std::function<void()> callback = std::move(state.callback);
+            state.callback = nullptr;
+            callback();
+        }
+    }
+    errno = saved;
+}
+
+}  // namespace detail
+
+// From now on, right after the first unlock of a whole file that follows the removal of the
+// journal of the database at path (the first commit in rollback mode, and the lock let go after
+// it), runs callback once, before anything else of the process runs. For a forked child; x86-64
+// only.
+inline void OnLetGoAfterCommit(const std::string& path, std::function<void()> callback) {
+    detail::LetGoState().journal = detail::OneSlash((path + "-journal").c_str());
+    detail::LetGoState().committed = false;
+    detail::LetGoState().callback = std::move(callback);
+    detail::TrapCalls({SYS_fcntl, SYS_unlink, SYS_unlinkat}, detail::OnLetGoCall);
+}
+
+namespace detail {
+
+inline long& DiskLeft() {
+    static long left = 0;
+    return left;
+}
+
+inline void OnWriteToFullDisk(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    struct stat file {};
+    const long size = static_cast<long>(r[REG_RDX]);
+    if (fstat(static_cast<int>(r[REG_RDI]), &file) == 0 && S_ISREG(file.st_mode)) {
+        if (DiskLeft() < size) {
+            r[REG_RAX] = -ENOSPC;
+            return;
+        }
+        DiskLeft() -= size;
+    }
+    const int saved = errno;
+    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
+                                r[REG_R8], kPassMark);
+    r[REG_RAX] = result == -1 ? -errno : result;
+    errno = saved;
+}
+
+}  // namespace detail
+
+// From now on the disk is full once bytes more have been written to regular files: a larger
+// write or pwrite fails with ENOSPC. For a forked child; x86-64 only.
+inline void FillDiskAfter(long bytes) {
+    detail::DiskLeft() = bytes;
+    detail::TrapCalls({SYS_write, SYS_pwrite64}, detail::OnWriteToFullDisk);
 }
 
 // How a forked child ended, the text it handed back and (RunKilled) the calls it made of each

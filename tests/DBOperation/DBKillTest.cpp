@@ -86,6 +86,8 @@ struct Scenario {
     Mode mode;
     // The target is plain and gets a key (export, check): a new file is renamed over it.
     bool plainTarget = false;
+    // "maintain/" lies on another file system (a tmpfs) than the database (check).
+    bool maintainElsewhere = false;
 };
 
 std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
@@ -94,7 +96,8 @@ std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
         if (c == '-') c = '_';
     }
     const char* modes[] = {"Rollback", "Wal", "WalWithPeer", "WalAfterDeath"};
-    return op + (info.param.plainTarget ? "_over_plain_" : "_") +
+    return op + (info.param.plainTarget ? "_over_plain" : "") +
+           (info.param.maintainElsewhere ? "_maintain_on_tmpfs_" : "_") +
            modes[static_cast<int>(info.param.mode)];
 }
 
@@ -107,6 +110,13 @@ class KillTable : public DBCheckTest, public ::testing::WithParamInterface<Scena
 public:
     void SetUp() override {
         DBCheckTest::SetUp();
+        if (GetParam().maintainElsewhere) {
+            // The test's folder under "maintain/" becomes a link to a folder on a tmpfs.
+            const QString inMaintain = QString::fromStdString(exeDir + "maintain/" + sub);
+            ASSERT_TRUE(elsewhere.isValid());
+            ASSERT_TRUE(QDir(inMaintain).removeRecursively());
+            ASSERT_TRUE(QFile::link(elsewhere.path(), inMaintain));
+        }
         Kovrel::DBFile::SetInUseWaitMs(2000);
         QuorixGUIToolkit::SetTargetPath(QString::fromStdString(exeDir));
         const std::string op = GetParam().op;
@@ -133,8 +143,13 @@ public:
     void TearDown() override {
         Kovrel::DBFile::SetInUseWaitMs(5000);
         QuorixGUIToolkit::SetTargetPath(QString());
+        if (GetParam().maintainElsewhere) {
+            QFile::remove(QString::fromStdString(exeDir + "maintain/" + sub));
+        }
         DBCheckTest::TearDown();
     }
+
+    QTemporaryDir elsewhere{"/dev/shm/kovrel-maintain-XXXXXX"};
 
     bool Wal() const { return GetParam().mode != Mode::Rollback; }
 
@@ -446,6 +461,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"export", Mode::WalWithPeer, true}, Scenario{"export", Mode::WalAfterDeath, true},
         Scenario{"check", Mode::Rollback, true}, Scenario{"check", Mode::Wal, true},
         Scenario{"check", Mode::WalWithPeer, true}, Scenario{"check", Mode::WalAfterDeath, true},
+        Scenario{"check", Mode::Rollback, false, true}, Scenario{"check", Mode::Wal, false, true},
+        Scenario{"check", Mode::Rollback, true, true}, Scenario{"check", Mode::Wal, true, true},
         Scenario{"folder-import", Mode::Rollback}, Scenario{"folder-import", Mode::Wal},
         Scenario{"folder-import", Mode::WalWithPeer},
         Scenario{"folder-import", Mode::WalAfterDeath}),

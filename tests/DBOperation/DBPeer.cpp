@@ -7,6 +7,10 @@
 //   db_peer PATH KEY crash-journal N rollback mode, killed halfway through a transaction of N
 //                                     large rows that spilled into the main file (a hot journal)
 //   db_peer PATH KEY hold-read       a read transaction, kept until stdin closes
+//   db_peer PATH - lock-on-go MS     prints "ready"; at the line "go" on stdin takes SQLite's
+//                                     exclusive lock of the file (a writer about to commit),
+//                                     trying every 0.2 ms for up to 10 s, prints "locked" (or
+//                                     "not locked"), keeps it MS milliseconds and lets it go
 //   db_peer PATH KEY commit MODE MS  for MS milliseconds opens the database (MODE: wal or
 //                                     delete), inserts one row and closes it, again and again;
 //                                     prints the number of each row whose commit succeeded and
@@ -118,6 +122,42 @@ int Commit(const char* path, const char* keys, const char* mode, int ms) {
     return 0;
 }
 
+// SQLite's exclusive lock taken through its own file layer the moment it is free, as a writer
+// does that waits to commit; nothing of the file is read, so no key is needed.
+int LockOnGo(const char* path, int ms) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::string buffer(static_cast<size_t>(vfs->szOsFile), '\0');
+    auto* file = reinterpret_cast<sqlite3_file*>(&buffer[0]);
+    int flags = 0;
+    if (vfs->xOpen(vfs, path, file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE, &flags) !=
+        SQLITE_OK) {
+        return 1;
+    }
+    Ready();
+    char line[64];
+    if (std::fgets(line, sizeof(line), stdin) == nullptr) return 1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int level = SQLITE_LOCK_NONE;
+    while (level != SQLITE_LOCK_EXCLUSIVE && std::chrono::steady_clock::now() < end) {
+        const int next = level == SQLITE_LOCK_NONE     ? SQLITE_LOCK_SHARED
+                         : level == SQLITE_LOCK_SHARED ? SQLITE_LOCK_RESERVED
+                                                       : SQLITE_LOCK_EXCLUSIVE;
+        if (file->pMethods->xLock(file, next) == SQLITE_OK) {
+            level = next;
+        } else {
+            ::usleep(200);
+        }
+    }
+    std::printf(level == SQLITE_LOCK_EXCLUSIVE ? "locked\n" : "not locked\n");
+    std::fflush(stdout);
+    ::usleep(static_cast<useconds_t>(ms) * 1000);
+    file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+    file->pMethods->xClose(file);
+    std::printf("released\n");
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +168,7 @@ int main(int argc, char** argv) {
     sqlite3_close(defaults);
 
     const std::string command = argv[3];
+    if (command == "lock-on-go" && argc == 5) return LockOnGo(argv[1], std::atoi(argv[4]));
     if (command == "commit" && argc == 6) {
         return Commit(argv[1], argv[2], argv[4], std::atoi(argv[5]));
     }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "DBOperation/DBCheckSupport.h"
+#include "DBOperation/DBKillHook.h"
 #include "DBOperation/DBPeerSupport.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "support/FifoGuard.h"
@@ -763,6 +764,199 @@ TEST_F(ShortWait, AReKeyBesideAWriterOfAnotherProcessAnswersWhatItDid) {
         if (answer == "true") current = 1 - current;
         EXPECT_TRUE(Opens(database, keys[current])) << answer;
     }
+}
+
+// ---- A writer that takes the lock the moment an operation lets it go ---------------------------
+
+// Another process takes the database's lock right after the operation's commit lets it go (forced:
+// the operation runs in a child that hands the peer its turn at that very unlock) and keeps it
+// past the bounded wait: whatever the answer, the file holds what it says.
+TEST_F(ShortWait, AWriterThatTakesTheLockAsSoonAsItIsLetGoMeetsAnAnswerThatSaysWhatWasDone) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::string source = InMaintain("source.db");
+    Importer importer;
+    struct Case {
+        const char* what;
+        std::string target, oldKey, newKey, newData;
+        std::function<std::string()> run;
+    } cases[] = {
+        {"re-key", database, "old", "new", "original",
+         [&] {
+             return Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+         }},
+        {"export onto a database of the static key", database, "s3cret", "k", "exported",
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
+         }},
+        {"import", imported, "", "", "exported",
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                  QString::fromStdString(name));
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(c.target, c.oldKey, "client", "1.0.0.0");
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        Peer peer({c.target, "-", "lock-on-go", "1500"});
+        ASSERT_EQ(peer.Line(), "ready");
+        static std::string peerSaid;
+        const KovrelTest::ChildEnd end = KovrelTest::RunInChild(
+            [&] {
+                KovrelTest::OnLetGoAfterCommit(c.target, [&peer] {
+                    peer.Send("go");
+                    peerSaid = peer.Line();
+                });
+            },
+            [&] { return c.run() + "|" + peerSaid; });
+        peer.Finish();
+        const size_t bar = end.text.rfind('|');
+        ASSERT_NE(bar, std::string::npos) << end.text;
+        EXPECT_EQ(end.text.substr(bar + 1), "locked") << "the peer never came between";
+        const std::string answer = end.text.substr(0, bar);
+        if (answer.compare(0, 4, "true") == 0) {
+            EXPECT_TRUE(Opens(c.target, c.newKey)) << answer;
+            if (Opens(c.target, c.newKey)) {
+                EXPECT_EQ(ReadData(c.target, c.newKey), c.newData);
+            }
+        } else {
+            EXPECT_TRUE(Opens(c.target, c.oldKey)) << answer;
+            if (Opens(c.target, c.oldKey)) {
+                EXPECT_EQ(ReadData(c.target, c.oldKey), "original");
+            }
+        }
+    }
+}
+
+// ---- Damaged targets -------------------------------------------------------------------------
+
+// The page size and the root page of table Data of the database at path.
+std::pair<int, int> PageSizeAndDataRoot(const std::string& path, const std::string& key) {
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    Lumstore::CSQLite3Recordset size, root;
+    conn.Execute("PRAGMA page_size;", size);
+    conn.Execute("SELECT rootpage FROM sqlite_master WHERE name = 'Data';", root);
+    return {std::stoi(size.GetString(0)), std::stoi(root.GetString(0))};
+}
+
+void OverwritePage(const std::string& path, int pageSize, int page) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(static_cast<qint64>(page - 1) * pageSize));
+    QByteArray noise(pageSize, '\0');
+    for (int i = 0; i < pageSize; ++i) noise[i] = static_cast<char>((i * 131) ^ 0x5a);
+    ASSERT_EQ(file.write(noise), pageSize);
+}
+
+// A target that a known key still opens but whose trees are damaged ends with the content whole:
+// where its trees cannot be dropped whole, the new file takes its name and the old one is kept
+// aside once.
+TEST_F(ShortWait, ExportAndImportOntoADamagedDatabaseRestoreIt) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::string source = InMaintain("source.db");
+    const std::string rows =
+        "INSERT INTO Data SELECT hex(randomblob(300)) FROM (WITH RECURSIVE "
+        "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+        "SELECT i FROM n);";
+    const struct Damage {
+        const char* what;
+        std::function<void(const std::string&, const std::string&)> apply;
+    } damages[] = {
+        {"a leaf page overwritten",
+         [](const std::string& path, const std::string& key) {
+             const auto where = PageSizeAndDataRoot(path, key);
+             OverwritePage(path, where.first, where.second + 1);
+         }},
+        {"the root page overwritten",
+         [](const std::string& path, const std::string& key) {
+             const auto where = PageSizeAndDataRoot(path, key);
+             OverwritePage(path, where.first, where.second);
+         }},
+        {"one page in two trees",
+         [](const std::string& path, const std::string& key) {
+             const int root = PageSizeAndDataRoot(path, key).second;
+             Lumstore::CSQLite3Conn conn;
+             conn.Open(path, !key.empty(), key);
+             conn.Execute("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = " +
+                          std::to_string(root + 1) + " WHERE name = 'Unit';");
+         }},
+    };
+    Importer importer;
+    const struct Operation {
+        const char* what;
+        std::string target, oldKey, newKey;
+        std::function<std::string()> run;
+    } operations[] = {
+        {"export", database, "s3cret", "k",
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
+         }},
+        {"import", imported, "", "",
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                  QString::fromStdString(name));
+             });
+         }},
+    };
+    for (const Operation& operation : operations) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(std::string(operation.what) + ", " + damage.what);
+            for (const QString& left : Beside(operation.target)) {
+                QFile::remove(
+                    QFileInfo(QString::fromStdString(operation.target)).dir().filePath(left));
+            }
+            MakeDatabase(operation.target, operation.oldKey, "client", "1.0.0.0");
+            {
+                Lumstore::CSQLite3Conn conn;
+                conn.Open(operation.target, !operation.oldKey.empty(), operation.oldKey);
+                conn.Execute(rows);
+            }
+            damage.apply(operation.target, operation.oldKey);
+            std::vector<std::string> found;
+            ASSERT_FALSE(KovrelTest::ReadWhole(operation.target, operation.oldKey, found));
+            MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+            EXPECT_EQ(operation.run().substr(0, 4), "true");
+            ASSERT_TRUE(KovrelTest::ReadWhole(operation.target, operation.newKey, found));
+            EXPECT_EQ(found, std::vector<std::string>{"exported"});
+            // Content that went in place whole keeps nothing aside; a rename keeps one copy.
+            const QString file = QFileInfo(QString::fromStdString(operation.target)).fileName();
+            QStringList beside = Beside(operation.target);
+            beside.removeOne(file + ".damaged");
+            EXPECT_EQ(beside, QStringList{file});
+        }
+    }
+}
+
+// A database that takes a much smaller content in place is left no larger than that content
+// needs, as SQLite's backup would leave it.
+TEST_F(ShortWait, ADatabaseThatTakesASmallerContentShrinks) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    MakeDatabase(imported, "", "client", "1.0.0.0");
+    {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(imported, false, "");
+        conn.Execute(
+            "INSERT INTO Data SELECT hex(randomblob(1000)) FROM (WITH RECURSIVE n(i) AS (SELECT 1 "
+            "UNION ALL SELECT i + 1 FROM n WHERE i < 2000) SELECT i FROM n);");
+    }
+    Importer importer;
+    EXPECT_EQ(ImportText([&](QString& error) {
+                  return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                   QString::fromStdString(name));
+              }),
+              "true ");
+    EXPECT_EQ(ReadData(imported, ""), "exported");
+    EXPECT_LE(QFileInfo(QString::fromStdString(imported)).size(),
+              QFileInfo(QString::fromStdString(source)).size());
 }
 
 // ---- Sidecars carried in without a key ----------------------------------------------------
