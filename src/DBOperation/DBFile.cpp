@@ -44,7 +44,8 @@ std::string FolderOf(const std::string& path) {
 }
 
 // Through the guard of the package's SQLite: no descriptor is opened on a database file that
-// another SQLite of the process holds, nor closed (Lumstore::CloseFile) while the file has a name.
+// another SQLite of the process holds, nor closed (Lumstore::CloseFile) while another holder has a
+// lock on the file.
 int OpenRetrying(const char* path, int flags) {
     int fd;
     do {
