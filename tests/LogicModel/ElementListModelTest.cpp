@@ -299,8 +299,6 @@ TEST_F(ElementListTest, AMoveInTimeMovesItsOwnRowAndAStaleOneNothing) {
     deliver();
     LogicNodeParam p;
     p.loadZones = true;
-    // Not under the model tester: while a layout changes it holds the rows, and rows held that
-    // move are put in order in place rather than taken out and put back.
     const auto model =
         std::make_unique<CElementListModel>(T::ZoneList, p, m_layer.groupManager(), m_area, nullptr,
                                             nullptr, StruResouceOfElementParam());
@@ -313,10 +311,15 @@ TEST_F(ElementListTest, AMoveInTimeMovesItsOwnRowAndAStaleOneNothing) {
                      [&](const QModelIndex&, int first, int last) {
                          seen << QString("inserted(%1,%2)").arg(first).arg(last);
                      });
+    QObject::connect(model.get(), &QAbstractItemModel::rowsMoved,
+                     [&](const QModelIndex&, int first, int last, const QModelIndex&, int row) {
+                         seen << QString("moved(%1,%2,%3)").arg(first).arg(last).arg(row);
+                     });
+    QObject::connect(model.get(), &QAbstractItemModel::layoutChanged, [&] { seen << "layout"; });
     m_layer.groupManager()->moveElement("area", "a", 1);
     deliver();
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "a", "c"}));
-    EXPECT_EQ(seen.join(' ').toStdString(), "removed(0,0) inserted(1,1)");
+    EXPECT_EQ(seen.join(' ').toStdString(), "moved(0,0,2)");
 
     // Raised by the layer as if the list had been filled after the move: "c" is last already.
     seen.clear();
