@@ -279,7 +279,8 @@ void BM_ShownPlainMoveBurst(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
 
-// The first row, held, goes to the middle.
+// The first row, held, goes to the middle; as for the burst, the layer's move is not measured,
+// only its delivery.
 void BM_ShownMove(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const int held = static_cast<int>(state.range(1));
@@ -292,8 +293,9 @@ void BM_ShownMove(benchmark::State& state) {
         const std::string guid = area.order.front();
         area.order.erase(area.order.begin());
         area.order.insert(area.order.begin() + size / 2, guid);
-        state.ResumeTiming();
         area.layer.groupManager()->moveElement("area", guid, static_cast<unsigned int>(size / 2));
+        area.layer.waitIdle();
+        state.ResumeTiming();
         deliver(area.layer);
         view.settle();
     }

@@ -417,12 +417,18 @@ void CLiveList::moveInPlace(const std::vector<bool>& moves,
     // order: the rows that stay are in that order already, so every row ends next to its
     // predecessor and the whole list in order, in one move per row that moves. The rows' current
     // places are kept alongside (a find and a shift per move, as the model's own rows are).
+    // The places are distinct, each below the layer's count: the rows in the layer's order
+    // without a sort.
     const std::size_t count = moves.size();
-    std::vector<std::size_t> byPlace(count);
-    for (std::size_t i = 0; i < count; ++i) byPlace[i] = i;
-    std::sort(byPlace.begin(), byPlace.end(),
-              [&](std::size_t a, std::size_t b) { return places[a] < places[b]; });
-    std::vector<std::size_t> current(byPlace.size());
+    std::vector<std::size_t> rowAt(
+        places.empty() ? 0 : *std::max_element(places.begin(), places.end()) + 1, npos);
+    for (std::size_t i = 0; i < count; ++i) rowAt[places[i]] = i;
+    std::vector<std::size_t> byPlace;
+    byPlace.reserve(count);
+    for (const std::size_t row : rowAt) {
+        if (row != npos) byPlace.push_back(row);
+    }
+    std::vector<std::size_t> current(count);
     for (std::size_t i = 0; i < count; ++i) current[i] = i;
     const auto at = [&](std::size_t row) {
         return static_cast<int>(std::find(current.begin(), current.end(), row) - current.begin());
