@@ -605,18 +605,18 @@ void CItemListRows::MoveRow(int from, int destination) {
     // layer's threads under way, see CLiveList::Emission), which would drop every persistent
     // index on the row or under it. So while it moves, each one is parked under a row that stays
     // (past that row's children, where no row is and no removal or insertion at the top looks),
-    // and set back as it was; the move's end then shifts them as Qt does for any move. Nothing
+    // and set back as it was; the move's end then shifts them as Qt does for any move.
     const int row = m_first + from;
     const int to = m_first + destination;
     if (!CModelAccess::BeginMove(m_model, row, to)) return;
     QStandardItem* root = m_model.invisibleRootItem();
     const QModelIndexList held = CModelAccess::Held(m_model);
     QModelIndexList parked;
-    if (!held.isEmpty()) {
-        QStandardItem* stays = nullptr;
-        for (int other = 0; !stays && other < root->rowCount(); ++other) {
-            if (other != row) stays = root->child(other);
-        }
+    QStandardItem* stays = nullptr;
+    for (int other = 0; !held.isEmpty() && !stays && other < root->rowCount(); ++other) {
+        if (other != row) stays = root->child(other);
+    }
+    if (stays) {
         parked.reserve(held.size());
         for (int i = 0; i < held.size(); ++i) {
             parked.append(CModelAccess::Make(m_model, stays->rowCount() + i, stays));
@@ -628,7 +628,7 @@ void CItemListRows::MoveRow(int from, int destination) {
         const QSignalBlocker blocker(m_model);
         root->insertRow(to > row ? to - 1 : to, root->takeRow(row));
     }
-    if (!held.isEmpty()) CModelAccess::Change(m_model, parked, held);
+    if (stays) CModelAccess::Change(m_model, parked, held);
     CModelAccess::EndMove(m_model);
 }
 
