@@ -415,11 +415,17 @@ void CLiveList::moveInPlace(const std::vector<bool>& moves,
                             const std::vector<std::size_t>& places) {
     // Each row that moves goes right after the row the layer has before it, taken in the layer's
     // order: the rows that stay are in that order already, so every row ends next to its
-    // predecessor and the whole list in order, in one move per row that moves. The rows' current
-    // places are kept alongside (a find and a shift per move, as the model's own rows are).
+    // predecessor and the whole list in order, in one move per row that moves.
+    //
+    // Where each row stands meanwhile, without a walk of the rows per move: every row that has
+    // not moved is a slot of its own, at its first row (slot 0, before them, stands for the top).
+    // A row that moves joins the slot of its predecessor, as the next of a run that follows that
+    // slot's row, and leaves its own slot empty; its predecessor is always the last of its run.
+    // A row then stands after every row of the slots before its own and after those before it
+    // in its slot: running sums of the slots' sizes give it in O(log n).
+    const std::size_t count = moves.size();
     // The places are distinct, each below the layer's count: the rows in the layer's order
     // without a sort.
-    const std::size_t count = moves.size();
     std::vector<std::size_t> rowAt(
         places.empty() ? 0 : *std::max_element(places.begin(), places.end()) + 1, npos);
     for (std::size_t i = 0; i < count; ++i) rowAt[places[i]] = i;
@@ -428,20 +434,37 @@ void CLiveList::moveInPlace(const std::vector<bool>& moves,
     for (const std::size_t row : rowAt) {
         if (row != npos) byPlace.push_back(row);
     }
-    std::vector<std::size_t> current(count);
-    for (std::size_t i = 0; i < count; ++i) current[i] = i;
-    const auto at = [&](std::size_t row) {
-        return static_cast<int>(std::find(current.begin(), current.end(), row) - current.begin());
+    std::vector<int> sums(count + 2, 0);  // running sums over the slots' sizes
+    const auto grow = [&](std::size_t slot, int delta) {
+        for (std::size_t i = slot + 1; i < sums.size(); i += i & (~i + 1)) sums[i] += delta;
     };
+    const auto before = [&](std::size_t slot) {
+        int sum = 0;
+        for (std::size_t i = slot; i > 0; i -= i & (~i + 1)) sum += sums[i];
+        return sum;
+    };
+    for (std::size_t slot = 0; slot <= count; ++slot) grow(slot, 1);  // the top counts as one
+    std::vector<std::size_t> slotOf(count);
+    std::vector<int> inSlot(count, 0);  // 0: the slot's own row
+    for (std::size_t row = 0; row < count; ++row) slotOf[row] = row + 1;
+    const auto at = [&](std::size_t slot, int in) { return before(slot) + in - 1; };
+    std::size_t predecessorSlot = 0;
+    int predecessorIn = 0;
     for (std::size_t rank = 0; rank < count; ++rank) {
         const std::size_t row = byPlace[rank];
-        if (!moves[row]) continue;
-        const int from = at(row);
-        const int destination = rank == 0 ? 0 : at(byPlace[rank - 1]) + 1;
-        if (destination == from) continue;
-        m_rows.MoveRow(from, destination);
-        current.erase(current.begin() + from);
-        current.insert(current.begin() + (destination > from ? destination - 1 : destination), row);
+        if (moves[row]) {
+            const int from = at(slotOf[row], inSlot[row]);
+            const int destination = at(predecessorSlot, predecessorIn) + 1;
+            if (destination != from) {
+                m_rows.MoveRow(from, destination);
+                grow(slotOf[row], -1);
+                grow(predecessorSlot, 1);
+                slotOf[row] = predecessorSlot;
+                inSlot[row] = predecessorIn + 1;
+            }
+        }
+        predecessorSlot = slotOf[row];
+        predecessorIn = inSlot[row];
     }
 }
 

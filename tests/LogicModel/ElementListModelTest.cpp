@@ -355,6 +355,7 @@ TEST_F(ElementListTest, AnEventRaisedWhileTheListMovesAHeldRowIsNotLost) {
     m_layer.groupManager()->moveElement("area", "a", 3);
     deliver();
     ASSERT_TRUE(model.Fired());
+    deliver();  // what the layer's thread emitted once the list let its signals go
     std::vector<std::string> layer;
     for (const auto& element : m_area->elements(E::Zone)) layer.push_back(element->getGUID());
     EXPECT_EQ(layer, (std::vector<std::string>{"d", "b", "c", "a", "e"}));
