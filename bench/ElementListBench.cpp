@@ -14,12 +14,23 @@
 // over the rows, which a burst shares among its events. BM_ElementAdd is an element joining the
 // area in its middle and leaving it again (each iteration one add and one removal event). Each
 // reads the area's order once per event.
+//
+// BM_ShownMoveBurst and BM_ShownMove are the burst and the single move with the list shown in a
+// view (an offscreen QTreeView) that holds 1 or 100 selected rows, the moved row among them for
+// the single move: the delivery plus the view's own work (its pending layout and a paint), against
+// a QStandardItemModel of the same rows under the same kind of view holding as many rows, moved
+// by takeRow and insertRow (BM_ShownPlainMoveBurst, BM_ShownPlainMove). A list keeps what the
+// view holds of the rows it moves; the plain model loses it, so the held rows are selected again
+// before each measured step, on both sides, outside the timing.
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QItemSelectionModel>
 #include <QStandardItemModel>
+#include <QTreeView>
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -115,10 +126,11 @@ BENCHMARK(BM_MoveBurst)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions);
 
-// The plain model's rows for an area of that size.
+// The plain model's rows for an area of that size, each with the picture of a list's row.
 void fillPlain(QStandardItemModel& model, int size) {
+    const QIcon icon(QStringLiteral(":/Kovrel/Images/Public/Tree/Camera.svg"));
     for (int n = 0; n < size; ++n) {
-        auto* row = new QStandardItem(QString::fromStdString("cam " + std::to_string(n)));
+        auto* row = new QStandardItem(icon, QString::fromStdString("cam " + std::to_string(n)));
         row->setData(QString::number(n), Kovrel::ElementGUIDRole);
         model.appendRow(row);
     }
@@ -192,6 +204,136 @@ void BM_ElementAdd(benchmark::State& state) {
 }
 BENCHMARK(BM_ElementAdd)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// A shown view, whose pending layout and paint can be run on demand.
+class CShownView : public QTreeView {
+public:
+    explicit CShownView(QAbstractItemModel& model) {
+        setSelectionMode(QAbstractItemView::ExtendedSelection);
+        setModel(&model);
+        resize(300, 600);
+        show();
+        settle();
+    }
+    // The view's own work after a change: the layout it put off, and a paint.
+    void settle() {
+        executeDelayedItemsLayout();
+        viewport()->repaint();
+    }
+    // Selects `count` rows: `first` and others at random.
+    void hold(int count, int first, std::mt19937& random) {
+        QAbstractItemModel& rows = *model();
+        QItemSelectionModel& selection = *selectionModel();
+        selection.clear();
+        std::uniform_int_distribution<int> place(0, rows.rowCount() - 1);
+        for (int n = 0; n < count; ++n) {
+            const int row = n == 0 ? first : place(random);
+            selection.select(rows.index(row, 0), QItemSelectionModel::Select);
+        }
+        settle();
+    }
+};
+
+void BM_ShownMoveBurst(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const int held = static_cast<int>(state.range(1));
+    Area area(size);
+    CShownView view(*area.list);
+    CFakeGroupManager& manager = *area.layer.groupManager();
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.hold(held, 0, random);
+        for (const auto& [from, to] : moves(size, random)) {
+            const std::string guid = area.order[static_cast<std::size_t>(from)];
+            area.order.erase(area.order.begin() + from);
+            area.order.insert(area.order.begin() + to, guid);
+            manager.moveElement("area", guid, static_cast<unsigned int>(to));
+        }
+        area.layer.waitIdle();
+        state.ResumeTiming();
+        deliver(area.layer);
+        view.settle();
+    }
+    if (area.list->index(size - 1, 0).data(Kovrel::ElementGUIDRole).toString().toStdString() !=
+        area.order.back()) {
+        state.SkipWithError("the list does not show the area's order");
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+
+void BM_ShownPlainMoveBurst(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const int held = static_cast<int>(state.range(1));
+    QStandardItemModel model;
+    fillPlain(model, size);
+    CShownView view(model);
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.hold(held, 0, random);
+        const auto burst = moves(size, random);
+        state.ResumeTiming();
+        for (const auto& [from, to] : burst) model.insertRow(to, model.takeRow(from));
+        view.settle();
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+
+// The first row, held, goes to the middle; as for the burst, the layer's move is not measured,
+// only its delivery.
+void BM_ShownMove(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const int held = static_cast<int>(state.range(1));
+    Area area(size);
+    CShownView view(*area.list);
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.hold(held, 0, random);
+        const std::string guid = area.order.front();
+        area.order.erase(area.order.begin());
+        area.order.insert(area.order.begin() + size / 2, guid);
+        area.layer.groupManager()->moveElement("area", guid, static_cast<unsigned int>(size / 2));
+        area.layer.waitIdle();
+        state.ResumeTiming();
+        deliver(area.layer);
+        view.settle();
+    }
+    if (area.list->index(size / 2, 0).data(Kovrel::ElementGUIDRole).toString().toStdString() !=
+        area.order[static_cast<std::size_t>(size / 2)]) {
+        state.SkipWithError("the list does not show the area's order");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ShownPlainMove(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const int held = static_cast<int>(state.range(1));
+    QStandardItemModel model;
+    fillPlain(model, size);
+    CShownView view(model);
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.hold(held, 0, random);
+        state.ResumeTiming();
+        model.insertRow(size / 2, model.takeRow(0));
+        view.settle();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void ShownSizes(benchmark::internal::Benchmark* benchmark) {
+    for (const int size : {200, 2000, 10000}) {
+        for (const int held : {1, 100}) benchmark->Args({size, held});
+    }
+    benchmark->Repetitions(kRepetitions);
+}
+BENCHMARK(BM_ShownMoveBurst)->Apply(ShownSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShownPlainMoveBurst)->Apply(ShownSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShownMove)->Apply(ShownSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShownPlainMove)->Apply(ShownSizes)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,6 +350,17 @@ int main(int argc, char** argv) {
     };
     std::vector<Reporter::Ratio> ratios{burst("200"), burst("2000"), burst("10000"),
                                         alone("200"), alone("2000"), alone("10000")};
+    // With a view: the delivery and the view's work, at most 5 times the plain model's.
+    for (const std::string size : {"200", "2000", "10000"}) {
+        for (const std::string held : {"1", "100"}) {
+            const std::string args = size + "/" + held;
+            const std::string of = ", " + size + " elements, " + held + " held";
+            ratios.push_back({"shown burst / plain" + of, "BM_ShownMoveBurst/" + args,
+                              "BM_ShownPlainMoveBurst/" + args, "", 5.0});
+            ratios.push_back({"shown move alone / plain" + of, "BM_ShownMove/" + args,
+                              "BM_ShownPlainMove/" + args, "", 5.0});
+        }
+    }
     // The cost per move grows no faster with the area than the plain model's: the ratio at
     // 10,000 elements is at most the ratio at a smaller area.
     std::vector<Reporter::Growth> growths{

@@ -40,7 +40,7 @@ CIAlarmInputModel::~CIAlarmInputModel() {
 }
 
 void CIAlarmInputModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

@@ -42,7 +42,7 @@ CIAlarmOutputModel::~CIAlarmOutputModel() {
 
 void CIAlarmOutputModel::updateAbstractDeviceState(
     const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

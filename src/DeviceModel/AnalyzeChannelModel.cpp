@@ -141,7 +141,7 @@ void CIDeviceAnalyzeChannelModel::RemoveAnalyzeChannel(const std::string& guid) 
 
 void CIDeviceAnalyzeChannelModel::updateTaskState(const IAbstractTaskObserver::Param& struParam) {
     if (m_link.IsOpen()) {
-        m_order->Raised();
+        const auto raised = m_order->Raise();
         emit SignalTaskEvent(struParam);
     }
 }

@@ -40,7 +40,7 @@ CIAudioInputModel::~CIAudioInputModel() {
 }
 
 void CIAudioInputModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

@@ -39,7 +39,7 @@ CIBroadcastModel::~CIBroadcastModel() {
 }
 
 void CIBroadcastModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

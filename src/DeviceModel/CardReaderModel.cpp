@@ -85,7 +85,7 @@ void CICardReaderModel::removeCardReader(const std::string& guid) {
 }
 
 void CICardReaderModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

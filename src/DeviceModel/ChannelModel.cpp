@@ -40,7 +40,7 @@ CIDeviceChannelModel::~CIDeviceChannelModel() {
 
 void CIDeviceChannelModel::updateAbstractDeviceState(
     const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

@@ -258,7 +258,9 @@ void CDeviceNickNameItem<Device>::showNoticePopup() {
 }
 
 // The row model's signals are held back while a batch of roles changes; afterwards one
-// dataChanged names the row, so a view repaints it once and nothing else moves.
+// dataChanged names the row, so a view repaints it once and nothing else moves. The row model is
+// a composite's own root model, through which no layer event is carried: the row and the node
+// emit theirs on objects of their own, so holding its signals loses none.
 template <class Device>
 void CDeviceNickNameItem<Device>::beginBatch() {
     m_bBatchBlocked = m_pRowModel && !m_pRowModel->signalsBlocked();

@@ -147,7 +147,7 @@ void CIDoorModel::removeDoor(const std::string& guid) {
 }
 
 void CIDoorModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

@@ -43,7 +43,7 @@ CILaneControllerModel::~CILaneControllerModel() {
 
 void CILaneControllerModel::updateAbstractDeviceState(
     const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

@@ -37,7 +37,7 @@ CIRadarModel::~CIRadarModel() {
 }
 
 void CIRadarModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

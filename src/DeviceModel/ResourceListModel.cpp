@@ -134,8 +134,8 @@ CDeviceListOrder::CDeviceListOrder(QuorixGUIToolkit::CCombination_Model& list, I
 
 CDeviceListOrder::~CDeviceListOrder() = default;
 
-void CDeviceListOrder::Raised() {
-    d->order->Raised();
+std::unique_lock<std::recursive_mutex> CDeviceListOrder::Raise() {
+    return d->order->Raise();
 }
 
 void CDeviceListOrder::Added(const std::string& guid) {

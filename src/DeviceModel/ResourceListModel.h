@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -148,8 +149,9 @@ public:
     CDeviceListOrder(const CDeviceListOrder&) = delete;
     CDeviceListOrder& operator=(const CDeviceListOrder&) = delete;
 
-    // On the layer's thread, just before the model emits a device event.
-    void Raised();
+    // On the layer's thread, as the model emits a device event: counts it, and the emission is
+    // made while the lock returned is held (see CLiveList::Emission).
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> Raise();
     // In the slot: what the event says of an object of the kind, then Arrived once per event.
     void Added(const std::string& guid);
     void Removed(const std::string& guid);
@@ -286,14 +288,14 @@ protected:
 
     bool listening() const { return m_deviceLink.IsOpen(); }
 
-    // The observer operation's gate, on the layer's thread: whether the model still listens, and
-    // if so the event it is about to emit is counted as in flight.
-    bool raising() {
+    // The observer operation's gate, on the layer's thread: whether the model still listens (the
+    // lock returned is held), and if so the event it is about to emit is counted as in flight;
+    // the emission is made while the lock is held.
+    std::unique_lock<std::recursive_mutex> raising() {
         if (!listening()) {
-            return false;
+            return {};
         }
-        m_order->Raised();
-        return true;
+        return m_order->Raise();
     }
 
     // The slot's part of a device event of the kind: what it says of an object becomes a hint to

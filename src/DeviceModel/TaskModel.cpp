@@ -145,7 +145,7 @@ void CIDeviceTaskModel::RemoveTask(const std::string& guid) {
 }
 
 void CIDeviceTaskModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (raising()) {
+    if (const auto raised = raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

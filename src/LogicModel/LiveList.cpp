@@ -1,8 +1,6 @@
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/LiveList.h>
 
 #include <QList>
-#include <QPersistentModelIndex>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVector>
@@ -150,9 +148,11 @@ void CLiveList::IRows::Reconciled(std::vector<Member>&, int) {}
 
 void CLiveList::IRows::NameMember(Member&) {}
 
-bool CLiveList::IRows::Reorder(const std::vector<bool>&, const std::vector<int>&) {
+bool CLiveList::IRows::MovesRows() const {
     return false;
 }
+
+void CLiveList::IRows::MoveRow(int, int) {}
 
 CLiveList::CLiveList(QObject& owner, IRows& rows) : m_owner(owner), m_rows(rows) {}
 
@@ -377,13 +377,8 @@ int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& note
     std::vector<bool> moves(kept, false);
     for (std::size_t i = 0; i < kept; ++i) moves[i] = !stays[keptRows[i]];
     if (std::find(moves.begin(), moves.end(), true) != moves.end()) {
-        std::vector<std::size_t> byPlace(kept);
-        for (std::size_t i = 0; i < kept; ++i) byPlace[i] = i;
-        std::sort(byPlace.begin(), byPlace.end(),
-                  [&](std::size_t a, std::size_t b) { return keptPlaces[a] < keptPlaces[b]; });
-        std::vector<int> to(kept);
-        for (std::size_t rank = 0; rank < kept; ++rank) to[byPlace[rank]] = static_cast<int>(rank);
-        if (m_rows.Reorder(moves, to)) {
+        if (m_rows.MovesRows()) {
+            moveInPlace(moves, keptPlaces);
             std::fill(stays.begin(), stays.end(), true);
         } else {
             for (std::size_t i = kept; i-- > 0;) {
@@ -414,6 +409,63 @@ int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& note
         after.push_back(std::move(shown[row]));
     }
     return built;
+}
+
+void CLiveList::moveInPlace(const std::vector<bool>& moves,
+                            const std::vector<std::size_t>& places) {
+    // Each row that moves goes right after the row the layer has before it, taken in the layer's
+    // order: the rows that stay are in that order already, so every row ends next to its
+    // predecessor and the whole list in order, in one move per row that moves.
+    //
+    // Where each row stands meanwhile, without a walk of the rows per move: every row that has
+    // not moved is a slot of its own, at its first row (slot 0, before them, stands for the top).
+    // A row that moves joins the slot of its predecessor, as the next of a run that follows that
+    // slot's row, and leaves its own slot empty; its predecessor is always the last of its run.
+    // A row then stands after every row of the slots before its own and after those before it
+    // in its slot: running sums of the slots' sizes give it in O(log n).
+    const std::size_t count = moves.size();
+    // The places are distinct, each below the layer's count: the rows in the layer's order
+    // without a sort.
+    std::vector<std::size_t> rowAt(
+        places.empty() ? 0 : *std::max_element(places.begin(), places.end()) + 1, npos);
+    for (std::size_t i = 0; i < count; ++i) rowAt[places[i]] = i;
+    std::vector<std::size_t> byPlace;
+    byPlace.reserve(count);
+    for (const std::size_t row : rowAt) {
+        if (row != npos) byPlace.push_back(row);
+    }
+    std::vector<int> sums(count + 2, 0);  // running sums over the slots' sizes
+    const auto grow = [&](std::size_t slot, int delta) {
+        for (std::size_t i = slot + 1; i < sums.size(); i += i & (~i + 1)) sums[i] += delta;
+    };
+    const auto before = [&](std::size_t slot) {
+        int sum = 0;
+        for (std::size_t i = slot; i > 0; i -= i & (~i + 1)) sum += sums[i];
+        return sum;
+    };
+    for (std::size_t slot = 0; slot <= count; ++slot) grow(slot, 1);  // the top counts as one
+    std::vector<std::size_t> slotOf(count);
+    std::vector<int> inSlot(count, 0);  // 0: the slot's own row
+    for (std::size_t row = 0; row < count; ++row) slotOf[row] = row + 1;
+    const auto at = [&](std::size_t slot, int in) { return before(slot) + in - 1; };
+    std::size_t predecessorSlot = 0;
+    int predecessorIn = 0;
+    for (std::size_t rank = 0; rank < count; ++rank) {
+        const std::size_t row = byPlace[rank];
+        if (moves[row]) {
+            const int from = at(slotOf[row], inSlot[row]);
+            const int destination = at(predecessorSlot, predecessorIn) + 1;
+            if (destination != from) {
+                m_rows.MoveRow(from, destination);
+                grow(slotOf[row], -1);
+                grow(predecessorSlot, 1);
+                slotOf[row] = predecessorSlot;
+                inSlot[row] = predecessorIn + 1;
+            }
+        }
+        predecessorSlot = slotOf[row];
+        predecessorIn = inSlot[row];
+    }
 }
 
 bool CLiveList::replay(const std::vector<Note>& notes, std::vector<Member>& members) {
@@ -543,64 +595,64 @@ void CItemListRows::PutRows(int row, const std::vector<void*>& rows) {
 
 namespace {
 
-// The model's persistent indexes: what views over it, and the models that show it, hold of it.
-struct CPersistentIndexes : QAbstractItemModel {
-    static QModelIndexList of(const QAbstractItemModel& model) {
-        return (model.*&CPersistentIndexes::persistentIndexList)();
+// What a move of an item model's row needs of the model's own bookkeeping.
+struct CModelAccess : QAbstractItemModel {
+    static QModelIndexList Held(const QAbstractItemModel& model) {
+        return (model.*&CModelAccess::persistentIndexList)();
+    }
+    static bool BeginMove(QAbstractItemModel& model, int from, int destination) {
+        return (model.*&CModelAccess::beginMoveRows)(QModelIndex(), from, from, QModelIndex(),
+                                                     destination);
+    }
+    static void EndMove(QAbstractItemModel& model) { (model.*&CModelAccess::endMoveRows)(); }
+    static void Change(QAbstractItemModel& model, const QModelIndexList& from,
+                       const QModelIndexList& to) {
+        (model.*&CModelAccess::changePersistentIndexList)(from, to);
+    }
+    static QModelIndex Make(const QAbstractItemModel& model, int row, void* under) {
+        using Create = QModelIndex (QAbstractItemModel::*)(int, int, void*) const;
+        return (model.*static_cast<Create>(&CModelAccess::createIndex))(row, 0, under);
     }
 };
 
 }  // namespace
 
-bool CItemListRows::Reorder(const std::vector<bool>& moves, const std::vector<int>& to) {
-    // A view over a model that shows this one (a composite, a proxy) holds its indexes there, and
-    // that model holds indexes here only while a layout change of this model runs. So the rows
-    // are first announced as reordered; while the models above hold what they need here, the
-    // rows that move are checked against what is held, each index once.
-    const QList<QPersistentModelIndex> parents{QPersistentModelIndex()};
-    const auto hint = QAbstractItemModel::VerticalSortHint;
-    emit m_model.layoutAboutToBeChanged(parents, hint);
-    const int first = m_first;
-    bool held = false;
-    for (QModelIndex index : CPersistentIndexes::of(m_model)) {
-        while (index.parent().isValid()) index = index.parent();
-        const int row = index.row() - first;
-        if (row >= 0 && static_cast<std::size_t>(row) < moves.size() &&
-            moves[static_cast<std::size_t>(row)]) {
-            held = true;
-            break;
-        }
-    }
-    // Rows above the list keep their places by keys of their own; one without an item in the
-    // column sorted would go last.
-    QStandardItem* root = m_model.invisibleRootItem();
-    for (int row = 0; held && row < first; ++row) held = root->child(row) != nullptr;
-    if (!held) {
-        // Nothing held moves: taking the rows out and putting them back costs less.
-        emit m_model.layoutChanged(parents, hint);
-        return false;
-    }
-    // One sort by each row's place keeps every row and its children, and moves the persistent
-    // indexes along. The places are set and cleared with the model's signals blocked, so that no
-    // row's data is announced as changed, and the sort announces nothing of its own.
-    {
-        const QSignalBlocker blocker(m_model);
-        const auto place = [&](int row, const QVariant& value) {
-            root->child(row)->setData(value, LiveListPlaceRole);
-        };
-        for (int row = 0; row < first; ++row) place(row, row);
-        for (std::size_t i = 0; i < to.size(); ++i) {
-            place(first + static_cast<int>(i), first + to[i]);
-        }
-        const int role = m_model.sortRole();
-        m_model.setSortRole(LiveListPlaceRole);
-        m_model.sort(0);
-        m_model.setSortRole(role);
-        // None left behind: the sort also orders every row's children by the role.
-        for (int row = 0; row < root->rowCount(); ++row) place(row, QVariant());
-    }
-    emit m_model.layoutChanged(parents, hint);
+bool CItemListRows::MovesRows() const {
     return true;
+}
+
+void CItemListRows::MoveRow(int from, int destination) {
+    // Announced as the move it is, so that views and the models that show this one keep what
+    // they hold of the row and of everything under it. The model has no move of its own: the
+    // row is taken out and put back with its signals held (and so with no emission of the
+    // layer's threads under way, see CLiveList::Emission), which would drop every persistent
+    // index on the row or under it. So while it moves, each one is parked under a row that stays
+    // (past that row's children, where no row is and no removal or insertion at the top looks),
+    // and set back as it was; the move's end then shifts them as Qt does for any move.
+    const int row = m_first + from;
+    const int to = m_first + destination;
+    if (!CModelAccess::BeginMove(m_model, row, to)) return;
+    QStandardItem* root = m_model.invisibleRootItem();
+    const QModelIndexList held = CModelAccess::Held(m_model);
+    QModelIndexList parked;
+    QStandardItem* stays = nullptr;
+    for (int other = 0; !held.isEmpty() && !stays && other < root->rowCount(); ++other) {
+        if (other != row) stays = root->child(other);
+    }
+    if (stays) {
+        parked.reserve(held.size());
+        for (int i = 0; i < held.size(); ++i) {
+            parked.append(CModelAccess::Make(m_model, stays->rowCount() + i, stays));
+        }
+        CModelAccess::Change(m_model, held, parked);
+    }
+    {
+        const CLiveList::Emission quiet = order.Emitting();
+        const QSignalBlocker blocker(m_model);
+        root->insertRow(to > row ? to - 1 : to, root->takeRow(row));
+    }
+    if (stays) CModelAccess::Change(m_model, parked, held);
+    CModelAccess::EndMove(m_model);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -643,6 +695,17 @@ void CSubModelRows::DropRows(int row, int count) {
         m_shown.erase(m_shown.begin() + i);
         m_model.DeleteModel(model);
     }
+}
+
+bool CSubModelRows::MovesRows() const {
+    return true;
+}
+
+void CSubModelRows::MoveRow(int from, int destination) {
+    QAbstractItemModel* model = m_shown[static_cast<std::size_t>(from)];
+    m_model.MoveModel(model, m_first + destination);
+    m_shown.erase(m_shown.begin() + from);
+    m_shown.insert(m_shown.begin() + (destination > from ? destination - 1 : destination), model);
 }
 
 void CSubModelRows::PutRows(int row, const std::vector<void*>& rows) {

@@ -61,6 +61,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -112,12 +113,12 @@ public:
         virtual void* BuildRow(const Member& member, std::size_t listed) = 0;
         // Puts taken or built rows in, as one block from row on.
         virtual void PutRows(int row, const std::vector<void*>& rows) = 0;
-        // Asked once the rows that left are removed, when some of the rows that stay move:
-        // moves[i] says whether the row now at i would be taken out and put back, to[i] is where
-        // it goes among them. True when the rows were put in that order in one step that keeps
-        // each row with all it holds and all that views hold of it; false (by default) leaves
-        // the moves to TakeRow and PutRows.
-        virtual bool Reorder(const std::vector<bool>& moves, const std::vector<int>& to);
+        // True when the rows can move in place (MoveRow), each keeping all it holds and all
+        // that views hold of it; false (by default) leaves the moves to TakeRow and PutRows.
+        virtual bool MovesRows() const;
+        // Once the rows that left are removed: moves the row at from to stand before the row
+        // now at destination (one past the last for the end), announced as a move.
+        virtual void MoveRow(int from, int destination);
         // After each reconcile: the member of every row as the rows now stand (each with its GUID
         // and, where known, its object's identity), and how many rows it built.
         virtual void Reconciled(std::vector<Member>& shown, int built);
@@ -161,6 +162,17 @@ public:
 
     // On the layer's thread, just before the observer emits an event for the list's slot.
     void Raised() { m_inFlight.fetch_add(1, std::memory_order_relaxed); }
+    // What the layer's threads emit to a list model that moves its own rows with its signals held
+    // (CItemListRows) is emitted while an Emission is held: the model's thread holds its signals
+    // only under one too, so that no emission reaches the model while they are held, where it
+    // would be lost for good. Raise also counts the event, as Raised does.
+    using Emission = std::unique_lock<std::recursive_mutex>;
+    [[nodiscard]] Emission Raise() {
+        Emission emission(m_emitting);
+        Raised();
+        return emission;
+    }
+    [[nodiscard]] Emission Emitting() { return Emission(m_emitting); }
     // What an event says happened to the member of that GUID.
     void Added(const std::string& key);
     void Removed(const std::string& key);
@@ -193,11 +205,15 @@ private:
                std::vector<Member>& after, bool listed);
     // The members the hints leave when replayed onto the rows; false when they change nothing.
     bool replay(const std::vector<Note>& notes, std::vector<Member>& members);
+    // Moves the kept rows that move (moves) to their places among the kept ones (places, rising
+    // in the layer's order), one MoveRow each.
+    void moveInPlace(const std::vector<bool>& moves, const std::vector<std::size_t>& places);
 
     QObject& m_owner;
     IRows& m_rows;
     std::vector<Note> m_hints;
-    std::atomic<int> m_inFlight{0};  // events raised and not yet arrived
+    std::atomic<int> m_inFlight{0};   // events raised and not yet arrived
+    std::recursive_mutex m_emitting;  // see Emission
     bool m_scheduled = false;
     bool m_reconciling = false;
     bool m_held = false;
@@ -206,13 +222,8 @@ private:
 // The rows of a list model whose member rows are the items of one column of a QStandardItemModel,
 // from a first row on (below a header row, when there is one).
 //
-// Reorder sorts the rows in place, each by its place under a role of its own (the rows above
-// the list by their own rows, so that they stay), when a persistent index is held on a row that
-// moves or under it. What views over a model that shows this one hold (the composites of the
-// trees) is held here only while a layout change of this model runs: so Reorder announces one
-// first and looks at the persistent indexes while it runs, and ends it at once when none is held
-// on a row that moves. A listener that holds rows through any layout change (Qt's model tester
-// holds the first hundred) has the rows sorted whenever they move.
+// A row moves with its item, its children and every persistent index on it or under it (see
+// MoveRow), announced as a move of one row.
 //
 // What each row shows is kept from one reconcile to the next, with the row's item: a list of
 // thousands is then not read again item by item, only its column's item pointers; a row that
@@ -225,7 +236,8 @@ public:
     void DropRows(int row, int count) final;
     void* BuildRow(const CLiveList::Member& member, std::size_t listed) final;
     void PutRows(int row, const std::vector<void*>& rows) final;
-    bool Reorder(const std::vector<bool>& moves, const std::vector<int>& to) final;
+    bool MovesRows() const final;
+    void MoveRow(int from, int destination) final;
     std::vector<CLiveList::Member>& ShownMembers() final;
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override;
 
@@ -273,6 +285,8 @@ public:
     void DropRows(int row, int count) override;
     void* BuildRow(const CLiveList::Member& member, std::size_t listed) final;
     void PutRows(int row, const std::vector<void*>& rows) final;
+    bool MovesRows() const final;
+    void MoveRow(int from, int destination) final;
     std::vector<CLiveList::Member>& ShownMembers() final;
 
     CLiveList order;  // the model's list

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
 #include "LogicTestUtil.h"
+#include "support/HeldSignalsHook.h"
 
 namespace {
 
@@ -299,8 +301,6 @@ TEST_F(ElementListTest, AMoveInTimeMovesItsOwnRowAndAStaleOneNothing) {
     deliver();
     LogicNodeParam p;
     p.loadZones = true;
-    // Not under the model tester: while a layout changes it holds the rows, and rows held that
-    // move are put in order in place rather than taken out and put back.
     const auto model =
         std::make_unique<CElementListModel>(T::ZoneList, p, m_layer.groupManager(), m_area, nullptr,
                                             nullptr, StruResouceOfElementParam());
@@ -313,10 +313,15 @@ TEST_F(ElementListTest, AMoveInTimeMovesItsOwnRowAndAStaleOneNothing) {
                      [&](const QModelIndex&, int first, int last) {
                          seen << QString("inserted(%1,%2)").arg(first).arg(last);
                      });
+    QObject::connect(model.get(), &QAbstractItemModel::rowsMoved,
+                     [&](const QModelIndex&, int first, int last, const QModelIndex&, int row) {
+                         seen << QString("moved(%1,%2,%3)").arg(first).arg(last).arg(row);
+                     });
+    QObject::connect(model.get(), &QAbstractItemModel::layoutChanged, [&] { seen << "layout"; });
     m_layer.groupManager()->moveElement("area", "a", 1);
     deliver();
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "a", "c"}));
-    EXPECT_EQ(seen.join(' ').toStdString(), "removed(0,0) inserted(1,1)");
+    EXPECT_EQ(seen.join(' ').toStdString(), "moved(0,0,2)");
 
     // Raised by the layer as if the list had been filled after the move: "c" is last already.
     seen.clear();
@@ -330,6 +335,32 @@ TEST_F(ElementListTest, AMoveInTimeMovesItsOwnRowAndAStaleOneNothing) {
     deliver();
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_TRUE(seen.isEmpty()) << seen.join(' ').toStdString();
+}
+
+// The layer moves an element just as the list moves a row that is held, with its signals held:
+// that event still reaches the list, which ends in the layer's order.
+TEST_F(ElementListTest, AnEventRaisedWhileTheListMovesAHeldRowIsNotLost) {
+    for (const char* guid : {"a", "b", "c", "d", "e"}) add(guid, E::Zone);
+    deliver();
+    LogicNodeParam p;
+    p.loadZones = true;
+    KovrelTest::CHeldSignalsHook<CElementListModel> model(T::ZoneList, p, m_layer.groupManager(),
+                                                          m_area, nullptr, nullptr,
+                                                          StruResouceOfElementParam());
+    const QPersistentModelIndex held = model.index(0, 0);  // "a"
+    model.WhileHeld([&] {
+        KovrelTest::ChangeAndWaitForTheLayer(
+            m_layer.thread(), [&] { m_layer.groupManager()->moveElement("area", "d", 0); });
+    });
+    m_layer.groupManager()->moveElement("area", "a", 3);
+    deliver();
+    ASSERT_TRUE(model.Fired());
+    deliver();  // what the layer's thread emitted once the list let its signals go
+    std::vector<std::string> layer;
+    for (const auto& element : m_area->elements(E::Zone)) layer.push_back(element->getGUID());
+    EXPECT_EQ(layer, (std::vector<std::string>{"d", "b", "c", "a", "e"}));
+    EXPECT_EQ(rows(model), layer);
+    EXPECT_EQ(held.data(ElementGUIDRole).toString(), "a");
 }
 
 TEST_F(ElementListTest, ResourceEntriesHangUnderEveryElementRow) {

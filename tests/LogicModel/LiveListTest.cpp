@@ -36,12 +36,15 @@ public:
     // The layer's list; when `listable` is false the rule must look members up one by one.
     std::vector<std::shared_ptr<Object>> layer;
     bool listable = true;
+    // Rows that move in place, each by one MoveRow, rather than taken out and put back.
+    bool movable = false;
     std::vector<Row> rows;
     std::vector<std::string> takenKeys;
     int taken = 0;
     int dropped = 0;
     int built = 0;
     int puts = 0;
+    int moved = 0;
 
     bool ListMembers(std::vector<Member>& members) override {
         if (!listable) return false;
@@ -74,6 +77,14 @@ public:
         ++built;
         return new Row{member.key, static_cast<const Object*>(member.identity), member.object};
     }
+    bool MovesRows() const override { return movable; }
+    void MoveRow(int from, int destination) override {
+        ++moved;
+        takenKeys.push_back(rows[static_cast<std::size_t>(from)].key);
+        const Row row = rows[static_cast<std::size_t>(from)];
+        rows.erase(rows.begin() + from);
+        rows.insert(rows.begin() + (destination > from ? destination - 1 : destination), row);
+    }
     void PutRows(int row, const std::vector<void*>& put) override {
         ++puts;
         for (void* entry : put) {
@@ -93,7 +104,7 @@ public:
         return out;
     }
     void counted() {
-        taken = dropped = built = puts = 0;
+        taken = dropped = built = puts = moved = 0;
         takenKeys.clear();
     }
 
@@ -139,12 +150,13 @@ std::size_t longestRun(const std::vector<std::size_t>& places) {
 }
 
 // Over shuffles, removals and additions, the rows end as the layer's list, every row that stays
-// in the longest run in order is left alone, each other kept row moves once, and no row is built
-// or removed that need not be.
+// in the longest run in order is left alone, each other kept row moves once (taken out and put
+// back, or moved in place where the rows can), and no row is built or removed that need not be.
 TEST(LiveList, BringsTheRowsToTheListWithTheFewestRowChanges) {
     std::mt19937 random(11);
-    for (int trial = 0; trial < 500; ++trial) {
+    for (int trial = 0; trial < 1000; ++trial) {
         Fixture f;
+        f.rows.movable = trial % 2 == 1;
         const std::vector<std::string> keys = f.filled(1 + static_cast<int>(random() % 40));
         ASSERT_EQ(f.rows.keys(), keys);
 
@@ -178,7 +190,9 @@ TEST(LiveList, BringsTheRowsToTheListWithTheFewestRowChanges) {
         EXPECT_EQ(f.rows.keys(), f.rows.layerKeys());
         EXPECT_EQ(f.rows.dropped, gone);
         EXPECT_EQ(f.rows.built, joined);
-        EXPECT_EQ(static_cast<std::size_t>(f.rows.taken), places.size() - longestRun(places));
+        EXPECT_EQ(static_cast<std::size_t>(f.rows.taken + f.rows.moved),
+                  places.size() - longestRun(places));
+        EXPECT_EQ(f.rows.movable ? f.rows.taken : f.rows.moved, 0);
     }
 }
 

@@ -209,11 +209,16 @@ TEST_F(LogicModelTest, AnAreaMoveInTimeMovesItsOwnAreaAndStaleEventsNothing) {
                          if (!parent.isValid())
                              seen << QString("inserted(%1,%2)").arg(first).arg(last);
                      });
+    QObject::connect(
+        model.get(), &QAbstractItemModel::rowsMoved,
+        [&](const QModelIndex& parent, int first, int last, const QModelIndex&, int row) {
+            if (!parent.isValid()) seen << QString("moved(%1,%2,%3)").arg(first).arg(last).arg(row);
+        });
     QObject::connect(model.get(), &QAbstractItemModel::modelReset, [&] { seen << "reset"; });
     manager().moveGroup("a1", 1);
     deliver();
     EXPECT_EQ(areas(*model), (std::vector<std::string>{"a2", "a1", "a3"}));
-    EXPECT_EQ(seen.join(' ').toStdString(), "removed(0,0) inserted(1,1)");
+    EXPECT_EQ(seen.join(' ').toStdString(), "moved(0,0,2)");
 
     seen.clear();
     corvane::IGroupManagerObserver::Param stale;

@@ -1,8 +1,9 @@
-// The logic tree under a view, through bursts of area and element changes that reach the GUI
-// thread together: every row that no event of a burst named (nor the area above it), and every
-// element the burst only moved within its area, keeps its selection and its expansion, and the
-// tree ends in the layer's order, told to its mirror change by change, with Qt's model tester
-// watching. And an element list on its own under a view, its rows holding resource entries.
+// The logic tree under a view, through bursts of area, task and element changes that reach the
+// GUI thread together: every row that no event of a burst named (nor the area above it), every
+// area the burst only moved and every element it only moved within its area, and all under them,
+// keep their selection, expansion and current index, and the tree ends in the layer's order,
+// told to its mirror change by change, with Qt's model tester watching. And an element list on
+// its own under a view, its rows holding resource entries.
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementListModel.h>
@@ -13,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -77,7 +79,7 @@ public:
         m_model = std::make_unique<CLogicModel>(param, m_layer.groupManager(), nullptr,
                                                 StruResouceOfElementParam());
         m_tester = std::make_unique<QAbstractItemModelTester>(
-            m_model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
+            m_model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         m_mirror = std::make_unique<KovrelTest::CModelMirror>(
             *m_model, std::vector<int>{GroupGUIDRole, ElementGUIDRole});
         m_view.setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -94,7 +96,8 @@ public:
             std::string(), position);
     }
 
-    // The call, and what it names; an element that it moves within its area, in `moved`.
+    // The call, and what it names; an area that it moves, or an element that it moves within its
+    // area, in `moved`.
     void apply(const Change& change, std::set<std::string>& named, std::set<std::string>& moved) {
         switch (change.kind) {
             case Change::MoveArea:
@@ -124,8 +127,9 @@ public:
             }
         }
         const std::string& guid = change.kind <= Change::RemoveArea ? change.area : change.element;
-        if (change.kind == Change::MoveElement && named.count(guid) == 0) moved.insert(guid);
-        if (change.kind != Change::MoveElement) moved.erase(guid);
+        const bool move = change.kind == Change::MoveElement || change.kind == Change::MoveArea;
+        if (move && named.count(guid) == 0) moved.insert(guid);
+        if (!move) moved.erase(guid);
         named.insert(guid);
     }
 
@@ -208,12 +212,11 @@ public:
         deliver(m_layer);
 
         // A row keeps its state unless an event named it other than by moving it within its
-        // list, or named the area above it. Areas are the sub-models of a composite, which
-        // moves them only by taking them out and putting them back in: a moved area is named.
+        // list, or named the area above it other than by moving it.
         std::string lost;
         const auto unnamed = [&](const std::string& guid, const std::string& area) {
             return (named.count(guid) == 0 || moved.count(guid) != 0) &&
-                   (area.empty() || named.count(area) == 0);
+                   (area.empty() || named.count(area) == 0 || moved.count(area) != 0);
         };
         for (const std::string& guid : before.expanded) {
             if (unnamed(guid, "") && !m_view.isExpanded(find(guid)))
@@ -348,6 +351,152 @@ TEST(LogicView, RandomBurstsKeepTheStateOfRowsNoEventNamed) {
     }
 }
 
+// Generated bursts of area, task and camera moves over a view of the logic tree that holds
+// expansions, selections and a current index at every depth, inside the areas and tasks that move
+// too, with Qt's model tester in fatal mode: everything held survives every burst, and the tree
+// follows the layer.
+TEST(LogicView, MovedAreasTasksAndCamerasKeepEverythingTheViewHolds) {
+    CFakeLogicalLayer layer;
+    CFakeGroupManager& manager = *layer.groupManager();
+    std::vector<std::string> areaKeys;
+    for (const char* area : {"A", "B", "C", "D", "E"}) {
+        manager.addGroup(area, std::string("area ") + area);
+        areaKeys.emplace_back(area);
+        for (int i = 1; i <= 4; ++i) {
+            const std::string guid = std::string(area) + "c" + std::to_string(i);
+            manager.addElement(area,
+                               manager.newElement<CFakeCamera>(elementSpec(guid, E::EncodingChannel)),
+                               std::string(), kEnd);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            const std::string guid = std::string(area) + "t" + std::to_string(i);
+            ElementSpec spec = elementSpec(guid, E::Task, "task " + guid);
+            spec.taskInfo.iTaskType = 42;
+            auto task = manager.newElement<CFakeTask>(spec);
+            for (const char* rule : {"r1", "r2"}) {
+                task->addRule(manager.newRule(ruleSpec(guid + rule, "Motion", guid)));
+            }
+            manager.addElement(area, task, std::string(), kEnd);
+        }
+    }
+    deliver(layer);
+    LogicNodeParam param;
+    param.showAreaRow = true;
+    param.loadEncodingChannels = true;
+    param.loadTasks = true;
+    param.loadRules = true;
+    CLogicModel model(param, layer.groupManager(), nullptr, StruResouceOfElementParam());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QTreeView view;
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.setModel(&model);
+    view.resize(300, 800);
+    view.show();
+    QItemSelectionModel& selection = *view.selectionModel();
+
+    // A row by the keys of its rows from the top: GUIDs where the row has one, else its text.
+    const auto key = [](const QModelIndex& index) {
+        for (const int role : {int(ElementGUIDRole), int(GroupGUIDRole)}) {
+            const QVariant guid = index.data(role);
+            if (guid.isValid() && !guid.toString().isEmpty()) return guid.toString().toStdString();
+        }
+        return index.data().toString().toStdString();
+    };
+    const auto rows = [&] {
+        std::map<std::string, QModelIndex> out;
+        std::vector<std::pair<QModelIndex, std::string>> stack{{QModelIndex(), std::string()}};
+        while (!stack.empty()) {
+            const auto [parent, path] = stack.back();
+            stack.pop_back();
+            for (int row = 0; row < model.rowCount(parent); ++row) {
+                const QModelIndex index = model.index(row, 0, parent);
+                const std::string at = path + "/" + key(index);
+                out[at] = index;
+                stack.emplace_back(index, at);
+            }
+        }
+        return out;
+    };
+    const auto layerOrder = [&](const std::string& area, int type) {
+        std::vector<std::string> out;
+        for (const auto& element : manager.group(area)->elements(type)) {
+            out.push_back(element->getGUID());
+        }
+        return out;
+    };
+
+    std::mt19937 random(39);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    for (int n = 1; n <= 150; ++n) {
+        view.collapseAll();
+        selection.clear();
+        std::map<std::string, QModelIndex> before = rows();
+        std::set<std::string> expanded;
+        std::set<std::string> selected;
+        std::vector<std::string> all;
+        for (const auto& [path, index] : before) {
+            all.push_back(path);
+            if (model.hasChildren(index) && pick(2) == 0) {
+                view.expand(index);
+                expanded.insert(path);
+            }
+            if (pick(5) == 0) {
+                selection.select(index, QItemSelectionModel::Select);
+                selected.insert(path);
+            }
+        }
+        const std::string current = all[pick(all.size())];
+        selection.setCurrentIndex(before[current], QItemSelectionModel::NoUpdate);
+
+        for (std::size_t i = 1 + pick(3); i-- > 0;) {
+            manager.moveGroup(areaKeys[pick(areaKeys.size())], static_cast<unsigned int>(pick(6)));
+        }
+        for (std::size_t i = 3 + pick(10); i-- > 0;) {
+            const std::string area = areaKeys[pick(areaKeys.size())];
+            const bool task = pick(3) == 0;
+            const std::string guid =
+                area + (task ? "t" : "c") + std::to_string(1 + pick(task ? 3 : 4));
+            manager.moveElement(area, guid, static_cast<unsigned int>(pick(8)));
+        }
+        deliver(layer);
+
+        SCOPED_TRACE("burst " + std::to_string(n));
+        const std::map<std::string, QModelIndex> after = rows();
+        std::string lost;
+        const auto at = [&](const std::string& path) {
+            const auto found = after.find(path);
+            return found == after.end() ? QModelIndex() : found->second;
+        };
+        for (const std::string& path : expanded) {
+            if (!view.isExpanded(at(path))) lost += " " + path + " collapsed;";
+        }
+        for (const std::string& path : selected) {
+            if (!selection.isSelected(at(path))) lost += " " + path + " deselected;";
+        }
+        if (selection.currentIndex() != at(current)) lost += " " + current + " not current;";
+        ASSERT_EQ(lost, "");
+        std::vector<std::string> shownAreas;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex area = model.index(row, 0);
+            shownAreas.push_back(key(area));
+            std::vector<std::string> cameras;
+            std::vector<std::string> tasks;
+            for (int child = 0; child < model.rowCount(area); ++child) {
+                const std::string guid = key(model.index(child, 0, area));
+                if (guid.size() > 1 && guid[1] == 'c') cameras.push_back(guid);
+                if (guid.size() > 1 && guid[1] == 't') tasks.push_back(guid);
+            }
+            ASSERT_EQ(cameras, layerOrder(key(area), E::EncodingChannel)) << key(area);
+            ASSERT_EQ(tasks, layerOrder(key(area), E::Task)) << key(area);
+        }
+        std::vector<std::string> layerAreas;
+        for (const auto& group : manager.groups()) layerAreas.push_back(group->getGUID());
+        ASSERT_EQ(shownAreas, layerAreas);
+    }
+}
+
 // An element list under a view of its own: a header row, and element rows each holding its
 // resource entries. Expanded, selected and current rows that a burst moves, or leaves where they
 // are, keep what the view holds of them and their entries; the header stays first.
@@ -364,8 +513,7 @@ TEST(LogicView, AnElementListKeepsTheStateOfTheRowsABurstMoves) {
         {"every row but the held ones moved", {{"L6", 0}, {"L3", 0}, {"L1", 5}}, {}, {}},
         {"moves among a join and a leave", {{"L5", 0}, {"L2", 4}}, {"N"}, {"L3"}},
     };
-    // Qt's model tester holds the first rows of a model while its layout changes, so that the
-    // list then sees every row held: each case runs also without it, the view alone holding.
+    // Each case runs with Qt's model tester watching, and without it, the view alone holding.
     for (const bool watched : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (watched ? ", watched" : ""));
@@ -389,7 +537,7 @@ TEST(LogicView, AnElementListKeepsTheStateOfTheRowsABurstMoves) {
             std::unique_ptr<QAbstractItemModelTester> tester;
             if (watched) {
                 tester = std::make_unique<QAbstractItemModelTester>(
-                    &list, QAbstractItemModelTester::FailureReportingMode::Warning);
+                    &list, QAbstractItemModelTester::FailureReportingMode::Fatal);
             }
             KovrelTest::CModelMirror mirror(list, {ElementGUIDRole});
             QTreeView view;

@@ -1,12 +1,14 @@
 // The person rows and the person list with its background fetch, under the model tester and
 // driven by the in-memory layer from its own thread.
 
+#include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <future>
 #include <map>
 #include <set>
 
 #include "OrganizationModel/OrganizationFixture.h"
+#include "support/HeldSignalsHook.h"
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 #include "vastrel/ConfigMgr.h"
 
@@ -470,6 +472,24 @@ TEST_F(PersonnelModdelTest, OrganizationEventsChangeTheList) {
     sales->fire(event(8));
     ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }));
     EXPECT_EQ(texts(*list), (QStringList{"Ann", "Cy", "Di", "Ed"}));
+}
+
+// A person joins just as the list moves a person that is held, with its signals held: the list
+// replays the layer's events, so an event lost then would leave the person out for good.
+TEST_F(PersonnelModdelTest, AnEventRaisedWhileTheListMovesAHeldPersonIsNotLost) {
+    KovrelTest::CHeldSignalsHook<PersonnelModdel> list(true, orgs, "o-1", nullptr);
+    fetch(list);
+    ASSERT_EQ(texts(list), (QStringList{"Ann", "Bo", "Cy"}));
+    const QPersistentModelIndex held = list.index(0, 0);  // Ann
+    list.WhileHeld([&] {
+        KovrelTest::ChangeAndWaitForTheLayer(layer.thread(), [&] { addPerson("p-4", "Di", "o-1"); });
+    });
+    sales->fire(event(4, "p-1"));  // Ann again: her row goes last
+    ASSERT_TRUE(waitUntil([&] { return list.Fired() && texts(list).size() == 4; },
+                          std::chrono::seconds(1)))
+        << texts(list).join(' ').toStdString();
+    EXPECT_EQ(texts(list), (QStringList{"Bo", "Cy", "Ann", "Di"}));
+    EXPECT_EQ(held.data().toString(), "Ann");
 }
 
 TEST_F(PersonnelModdelTest, AnImportInOneOrganizationHoldsBackEveryList) {

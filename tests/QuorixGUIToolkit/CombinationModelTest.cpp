@@ -230,6 +230,66 @@ TEST(CombinationModel, InsertRemoveAndDeleteModelsAnnounceTheirRows) {
     EXPECT_TRUE(b.isNull());
 }
 
+// A sub-model that moves is one announced move of its block of rows, at the top and below a
+// root row, inside a composite that another holds: every persistent index in it, and in the
+// sub-models it passes, stays on its row; one with no rows moves unannounced.
+TEST(CombinationModel, AMovedModelIsOneMoveOfItsRowsAndKeepsTheirIndexes) {
+    for (const bool underRootRow : {false, true}) {
+        SCOPED_TRACE(underRootRow ? "below a root row" : "at the top");
+        CCombination_Model outer;
+        auto* composite = new CCombination_Model;
+        Tester outerTester(&outer, Tester::FailureReportingMode::Fatal);
+        Tester tester(composite, Tester::FailureReportingMode::Fatal);
+        if (underRootRow) AppendRootRow(*composite, "root");
+        CStandardItemModel* a = List({"a0", "a1"});
+        a->item(1)->appendRow(new CStandardItem("a1.0"));
+        CStandardItemModel* b = List({"b0"});
+        CStandardItemModel* empty = List({});
+        CStandardItemModel* c = List({"c0", "c1", "c2"});
+        for (auto* model : {a, b, empty, c}) composite->AddModel(model);
+        outer.AddModel(composite);
+        const QModelIndex level =
+            underRootRow ? outer.index(0, 0, outer.index(0, 0)) : outer.index(0, 0);
+        const QModelIndex top = level.parent();
+        const QPersistentModelIndex inA = outer.index(0, 0, outer.index(1, 0, top));  // a1.0
+        const QPersistentModelIndex a0 = outer.index(0, 0, top);
+        const QPersistentModelIndex c2 = outer.index(5, 0, top);
+        const QPersistentModelIndex own = composite->index(  // a1.0, in the inner composite
+            0, 0, composite->index(1, 0, underRootRow ? composite->index(0, 0) : QModelIndex()));
+        QSignalSpy moved(&outer, &QAbstractItemModel::rowsMoved);
+        QSignalSpy removed(&outer, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&outer, &QAbstractItemModel::modelReset);
+
+        EXPECT_TRUE(composite->MoveModel(a, 4));  // past c, to the end
+        ASSERT_EQ(moved.count(), 1);
+        EXPECT_EQ(moved[0][1].toInt(), 0);
+        EXPECT_EQ(moved[0][2].toInt(), 1);
+        EXPECT_EQ(moved[0][4].toInt(), 6);
+        EXPECT_EQ(ExpectedComposite(composite), Dump(composite));
+        EXPECT_EQ(inA.data().toString(), "a1.0");
+        EXPECT_EQ(a0.data().toString(), "a0");
+        EXPECT_EQ(a0.row(), 4);
+        EXPECT_EQ(c2.data().toString(), "c2");
+        EXPECT_EQ(c2.row(), 3);
+        EXPECT_EQ(own.data().toString(), "a1.0");
+
+        EXPECT_TRUE(composite->MoveModel(empty, 0));
+        EXPECT_TRUE(composite->MoveModel(b, 2));  // already before the one at 2: no change
+        EXPECT_EQ(moved.count(), 1);
+        EXPECT_TRUE(composite->MoveModel(a, 0));  // back to the front
+        EXPECT_EQ(moved.count(), 2);
+        QVector<QAbstractItemModel*> all;
+        composite->GetAllModels(all);
+        EXPECT_EQ(all, (QVector<QAbstractItemModel*>{a, empty, b, c}));
+        EXPECT_EQ(ExpectedComposite(composite), Dump(composite));
+        EXPECT_EQ(inA.data().toString(), "a1.0");
+        EXPECT_EQ(c2.row(), 5);
+        EXPECT_FALSE(composite->MoveModel(composite->GetRootModel(), 0));
+        EXPECT_EQ(removed.count(), 0);
+        EXPECT_EQ(reset.count(), 0);
+    }
+}
+
 TEST(CombinationModel, ForwardsRowChangesInsideSubModelsWithOffsets) {
     CCombination_Model composite;
     Tester tester(&composite, Tester::FailureReportingMode::Warning);

@@ -228,6 +228,35 @@ bool CCombination_Model::RemoveModel(QAbstractItemModel* model) {
     return detach(model);
 }
 
+bool CCombination_Model::MoveModel(QAbstractItemModel* model, int position) {
+    Entry* entry = m_entries.value(model, nullptr);
+    if (!entry || entry->isRoot) return false;
+    const int from = entry->position;
+    position = std::clamp(position, 0, static_cast<int>(m_subs.size()));
+    if (position == from || position == from + 1) return true;
+    // The block of its rows goes before the rows of the sub-model now at position; a sub-model
+    // without rows moves unannounced. Within a reset nothing is announced either.
+    const int rows = entry->rows;
+    bool announced = false;
+    bool reset = false;
+    if (rows > 0 && m_resetDepth == 0) {
+        const int first = firstRowOf(entry);
+        const int destination = stackBase() + m_sizes->prefix(position);
+        announced =
+            beginMoveRows(stackParent(), first, first + rows - 1, stackParent(), destination);
+        // Refused only for a place within the block itself, which is ruled out above.
+        reset = !announced;
+        if (reset) beginOwnReset();
+    }
+    std::unique_ptr<Entry> owned = std::move(m_subs[static_cast<size_t>(from)]);
+    m_subs.erase(m_subs.begin() + from);
+    m_subs.insert(m_subs.begin() + (position > from ? position - 1 : position), std::move(owned));
+    renumber();
+    if (announced) endMoveRows();
+    if (reset) endOwnReset();
+    return true;
+}
+
 bool CCombination_Model::DeleteModel(QAbstractItemModel* model) {
     if (!detach(model)) return false;
     delete model;

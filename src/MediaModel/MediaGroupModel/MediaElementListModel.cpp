@@ -179,7 +179,8 @@ CMediaElementListModel::~CMediaElementListModel() {
 
 void CMediaElementListModel::UpdateMediaGroupState(const IMediaGroupObserver::Param& param) {
     if (!m_link.IsOpen()) return;
-    if (m_elements) m_elements->order.Raised();
+    const CLiveList::Emission raised =
+        m_elements ? m_elements->order.Raise() : CLiveList::Emission();
     emit signalMediaGroupEvent(param);
 }
 

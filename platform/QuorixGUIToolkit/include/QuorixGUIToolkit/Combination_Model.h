@@ -55,6 +55,10 @@ public:
     bool InsertModel(int position, QAbstractItemModel* model);
     // Takes a sub-model out and leaves it alive; it may be added again.
     bool RemoveModel(QAbstractItemModel* model);
+    // Moves a held sub-model to stand before the one now at position (clamped; the count for the
+    // end), its rows announced as one move, so that what views hold in it stays. False for one
+    // not held.
+    bool MoveModel(QAbstractItemModel* model, int position);
     // Takes a sub-model out and deletes it.
     bool DeleteModel(QAbstractItemModel* model);
     // Takes every sub-model out (one announced removal) and deletes them.
