@@ -73,6 +73,17 @@ const Trapped kTrapped[] = {
 };
 constexpr long kPassMark = 0x4b6f7672;
 
+// Makes the trapped call itself, marked so that the filter lets it through, and answers it as the
+// kernel would have; errno is left as the trapped code had it. The call's result, or -1.
+inline long PassOn(const siginfo_t* info, greg_t* r) {
+    const int saved = errno;
+    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
+                                r[REG_R8], kPassMark);
+    r[REG_RAX] = result == -1 ? -errno : result;
+    errno = saved;
+    return result;
+}
+
 inline unsigned& KillMask() {
     static unsigned mask = 0;
     return mask;
@@ -127,11 +138,7 @@ inline void OnTrappedCall(int, siginfo_t* info, void* context) {
         r[REG_RAX] = 0;
         return;
     }
-    const int saved = errno;
-    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
-                                r[REG_R8], kPassMark);
-    r[REG_RAX] = result == -1 ? -errno : result;
-    errno = saved;
+    PassOn(info, r);
 }
 
 }  // namespace detail
@@ -178,9 +185,7 @@ inline std::string OneSlash(const char* path) {
 inline void OnLetGoCall(int, siginfo_t* info, void* context) {
     greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
     const int saved = errno;
-    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
-                                r[REG_R8], kPassMark);
-    r[REG_RAX] = result == -1 ? -errno : result;
+    const long result = PassOn(info, r);
     LetGo& state = LetGoState();
     if (info->si_syscall == SYS_unlink || info->si_syscall == SYS_unlinkat) {
         const auto* path =
@@ -230,11 +235,7 @@ inline void OnWriteToFullDisk(int, siginfo_t* info, void* context) {
         }
         DiskLeft() -= size;
     }
-    const int saved = errno;
-    const long result = syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
-                                r[REG_R8], kPassMark);
-    r[REG_RAX] = result == -1 ? -errno : result;
-    errno = saved;
+    PassOn(info, r);
 }
 
 }  // namespace detail
