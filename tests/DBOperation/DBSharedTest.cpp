@@ -326,7 +326,9 @@ TEST_F(ShortWait, RowsCommittedByAPeerDuringAReplaceAreKept) {
             }
             // Large enough that copying it takes a while.
             MakeDatabase(database, "s3cret", "client", "1.0.0.0", std::string(4 << 20, 'x'));
-            Peer peer({database, "s3cret", "commit", mode, "1000"});
+            // Committing until it is told to stop, not for a time of its own: a slow machine must
+            // neither end its rows before the replace nor before the first few below.
+            Peer peer({database, "s3cret", "commit", mode, "0"});
             // Some rows first, so that the replace meets a peer in full swing. A check that
             // finds the database locked while reading its version fails at once: it is tried
             // again.
