@@ -110,38 +110,108 @@ void BM_sqlcipher_export(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(FileSize(kTarget)) / 1e6;
 }
 
-// SQLite's backup of source into a new plain file, all pages in one step.
+// SQLite's backup functions, from the SQLCipher that the library loaded (the wrapper does not call
+// them itself).
+struct Backup {
+    decltype(&sqlite3_backup_init) init = nullptr;
+    decltype(&sqlite3_backup_step) step = nullptr;
+    decltype(&sqlite3_backup_finish) finish = nullptr;
+};
+
+const Backup& BackupFunctions() {
+    static const Backup functions = [] {
+        SQLCipher();
+        void* library = dlopen(KOVREL_BENCH_SQLCIPHER, RTLD_NOW | RTLD_LOCAL);
+        Backup loaded;
+        loaded.init =
+            reinterpret_cast<decltype(&sqlite3_backup_init)>(dlsym(library, "sqlite3_backup_init"));
+        loaded.step =
+            reinterpret_cast<decltype(&sqlite3_backup_step)>(dlsym(library, "sqlite3_backup_step"));
+        loaded.finish = reinterpret_cast<decltype(&sqlite3_backup_finish)>(
+            dlsym(library, "sqlite3_backup_finish"));
+        return loaded;
+    }();
+    return functions;
+}
+
+sqlite3* OpenKeyed(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    SQLCipher().open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (!key.empty()) SQLCipher().key(db, key.data(), static_cast<int>(key.size()));
+    return db;
+}
+
+// SQLite's backup of source onto target, all pages in one step; both keyed with key (plain when
+// empty), as SQLCipher backs up only between databases of one key. Onto an existing target it
+// changes that file in place, in one write transaction of its own, as the library does.
+bool BackUp(const std::string& source, const std::string& target, const std::string& key) {
+    const Backup& functions = BackupFunctions();
+    sqlite3* from = OpenKeyed(source, key);
+    sqlite3* to = OpenKeyed(target, key);
+    sqlite3_backup* backup = functions.init(to, "main", from, "main");
+    const bool done = backup != nullptr && functions.step(backup, -1) == SQLITE_DONE;
+    if (!done) std::fprintf(stderr, "backup failed: %s\n", SQLCipher().errmsg(to));
+    functions.finish(backup);
+    SQLCipher().close(to);
+    SQLCipher().close(from);
+    return done;
+}
+
+// SQLite's backup of source into a new plain file.
 void BM_sqlite3_backup(benchmark::State& state) {
     const std::string& source = Source(static_cast<int>(state.range(0)));
-    // The backup functions of the SQLCipher that the library loaded (the wrapper does not call
-    // them itself).
-    SQLCipher();
-    void* library = dlopen(KOVREL_BENCH_SQLCIPHER, RTLD_NOW | RTLD_LOCAL);
-    const auto init =
-        reinterpret_cast<decltype(&sqlite3_backup_init)>(dlsym(library, "sqlite3_backup_init"));
-    const auto step =
-        reinterpret_cast<decltype(&sqlite3_backup_step)>(dlsym(library, "sqlite3_backup_step"));
-    const auto finish =
-        reinterpret_cast<decltype(&sqlite3_backup_finish)>(dlsym(library, "sqlite3_backup_finish"));
-    if (init == nullptr || step == nullptr || finish == nullptr) {
+    if (BackupFunctions().init == nullptr) {
         state.SkipWithError("no backup functions");
         return;
     }
     for (auto _ : state) {
         Remove(kTarget);
-        sqlite3* from = nullptr;
-        sqlite3* to = nullptr;
-        SQLCipher().open_v2(source.c_str(), &from, SQLITE_OPEN_READWRITE, nullptr);
-        SQLCipher().open_v2(kTarget, &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        sqlite3_backup* backup = init(to, "main", from, "main");
-        if (backup == nullptr || step(backup, -1) != SQLITE_DONE) {
-            std::fprintf(stderr, "backup failed: %s\n", SQLCipher().errmsg(to));
-        }
-        finish(backup);
-        SQLCipher().close(to);
-        SQLCipher().close(from);
+        BackUp(source, kTarget, "");
     }
     state.counters["MB"] = static_cast<double>(FileSize(kTarget)) / 1e6;
+}
+
+// A second database of about mb MB (other rows than Source's), keyed with key, at path.
+void MakeOther(const std::string& path, int mb, const std::string& key) {
+    Remove(path);
+    Remove(kTarget);
+    SQLCipherExport(Source(mb), "", key.empty() ? "" : key);
+    Remove(path);
+    std::rename(kTarget, path.c_str());
+    sqlite3* db = OpenKeyed(path, key);
+    Exec(db, "UPDATE Data SET Value = randomblob(1000);");
+    SQLCipher().close(db);
+}
+
+// SQLite's backup onto an existing database of the same size, in place: what SQLite itself pays
+// to change a file that others may hold open, its old pages journalled before they are
+// overwritten. Plain (the import's measure) and keyed (the export's: SQLCipher backs up only
+// between databases of one key, so its source is keyed too).
+template <bool keyed>
+void BackupInPlace(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    const std::string key = keyed ? "k" : "";
+    const std::string source = "dbexport-bench-backup-source.db";
+    const std::string target = "dbexport-bench-backup-target.db";
+    MakeOther(source, mb, key);
+    MakeOther(target, mb, key);
+    for (auto _ : state) {
+        if (!BackUp(source, target, key)) {
+            state.SkipWithError("backup failed");
+            break;
+        }
+    }
+    state.counters["MB"] = static_cast<double>(FileSize(target)) / 1e6;
+    Remove(source);
+    Remove(target);
+}
+
+void BM_sqlite3_backup_in_place(benchmark::State& state) {
+    BackupInPlace<false>(state);
+}
+
+void BM_sqlite3_backup_keyed_in_place(benchmark::State& state) {
+    BackupInPlace<true>(state);
 }
 
 // An export onto a database of its key: the content goes in place.
@@ -249,6 +319,23 @@ void BM_MigratingCheck(benchmark::State& state) {
     Remove(benchmark);
 }
 
+// The check's two steps done by SQLCipher's and SQLite's own tools: every row of the database
+// (keyed with the static key) carried into a fresh copy by sqlcipher_export, then that copy put in
+// place of the database by SQLite's backup.
+void BM_tools_check(benchmark::State& state) {
+    const std::string database = "dbexport-bench-tools-check.db";
+    MakeOther(database, static_cast<int>(state.range(0)), "s");
+    for (auto _ : state) {
+        SQLCipherExport(database, "s", "s");
+        if (!BackUp(kTarget, database, "s")) {
+            state.SkipWithError("backup failed");
+            break;
+        }
+    }
+    state.counters["MB"] = static_cast<double>(FileSize(database)) / 1e6;
+    Remove(database);
+}
+
 // The same export from the keyed copy that the re-key reads: decrypting it is part of both.
 void BM_sqlcipher_export_keyed(benchmark::State& state) {
     const char keyed[] = "dbexport-bench-keyed.db";
@@ -256,6 +343,20 @@ void BM_sqlcipher_export_keyed(benchmark::State& state) {
     Kovrel::CopyAndEncryptDB("a", 1, Source(static_cast<int>(state.range(0))).c_str(), keyed);
     for (auto _ : state) SQLCipherExport(keyed, "a", "b");
     Remove(keyed);
+}
+
+// SQLCipher's own re-key of the file, which the library's re-key runs inside its transaction.
+void BM_sqlcipher_rekey(benchmark::State& state) {
+    Remove(kTarget);
+    Kovrel::CopyAndEncryptDB("a", 1, Source(static_cast<int>(state.range(0))).c_str(), kTarget);
+    bool flip = false;
+    for (auto _ : state) {
+        sqlite3* db = OpenKeyed(kTarget, flip ? "b" : "a");
+        const std::string key = flip ? "a" : "b";
+        SQLCipher().rekey(db, key.data(), static_cast<int>(key.size()));
+        SQLCipher().close(db);
+        flip = !flip;
+    }
 }
 
 void BM_ChangeDbPasswd(benchmark::State& state) {
@@ -302,10 +403,14 @@ int main(int argc, char** argv) {
     for (const auto& bench :
          {std::make_pair("BM_sqlcipher_export", &BM_sqlcipher_export),
           std::make_pair("BM_sqlite3_backup", &BM_sqlite3_backup),
+          std::make_pair("BM_sqlite3_backup_in_place", &BM_sqlite3_backup_in_place),
+          std::make_pair("BM_sqlite3_backup_keyed_in_place", &BM_sqlite3_backup_keyed_in_place),
+          std::make_pair("BM_tools_check", &BM_tools_check),
           std::make_pair("BM_CopyAndEncryptDB", &BM_CopyAndEncryptDB),
           std::make_pair("BM_ImportSingleDB", &BM_ImportSingleDB),
           std::make_pair("BM_MigratingCheck", &BM_MigratingCheck),
           std::make_pair("BM_sqlcipher_export_keyed", &BM_sqlcipher_export_keyed),
+          std::make_pair("BM_sqlcipher_rekey", &BM_sqlcipher_rekey),
           std::make_pair("BM_ChangeDbPasswd", &BM_ChangeDbPasswd)}) {
         for (const int mb : Sizes()) {
             benchmark::RegisterBenchmark(bench.first, bench.second)
@@ -322,23 +427,38 @@ int main(int argc, char** argv) {
             ->Arg(1000);
     }
     // Wall-clock time: the flushes are waits, not processor work. Re-keying reads an encrypted
-    // file, so its measure is the export of that same keyed file.
+    // file, so its measure is the export of that same keyed file. The goals hold against SQLite's
+    // own tools doing the same change in place; against a copy into a new file they are printed
+    // with the goals too, which no change in place under a rollback journal can meet: it
+    // reads, decrypts and journals every old page before it overwrites it.
     using Reporter = KovrelBench::CRatioReporter;
     std::vector<Reporter::Ratio> ratios;
     for (const int mb : Sizes()) {
         const std::string at = "/" + std::to_string(mb);
-        ratios.push_back({"CopyAndEncryptDB / sqlcipher_export at " + std::to_string(mb) + " MB",
+        const std::string size = " at " + std::to_string(mb) + " MB";
+        ratios.push_back({"export / keyed sqlite3_backup in place" + size,
+                          "BM_CopyAndEncryptDB" + at, "BM_sqlite3_backup_keyed_in_place" + at,
+                          Reporter::kRealTime, 1.5});
+        ratios.push_back({"import / sqlite3_backup in place" + size, "BM_ImportSingleDB" + at,
+                          "BM_sqlite3_backup_in_place" + at, Reporter::kRealTime, 1.5});
+        ratios.push_back({"migrating check / the tools' export and backup in place" + size,
+                          "BM_MigratingCheck" + at, "BM_tools_check" + at, Reporter::kRealTime,
+                          1.5});
+        ratios.push_back({"export / sqlcipher_export into a new file" + size,
                           "BM_CopyAndEncryptDB" + at, "BM_sqlcipher_export" + at,
                           Reporter::kRealTime, 1.5});
-        ratios.push_back({"import / sqlite3_backup at " + std::to_string(mb) + " MB",
+        ratios.push_back({"import / sqlite3_backup into a new file" + size,
                           "BM_ImportSingleDB" + at, "BM_sqlite3_backup" + at, Reporter::kRealTime,
                           1.5});
-        ratios.push_back({"migrating check / sqlcipher_export at " + std::to_string(mb) + " MB",
+        ratios.push_back({"migrating check / sqlcipher_export into a new file" + size,
                           "BM_MigratingCheck" + at, "BM_sqlcipher_export" + at, Reporter::kRealTime,
                           2.0});
-        ratios.push_back(
-            {"ChangeDbPasswd / sqlcipher_export of the keyed file at " + std::to_string(mb) + " MB",
-             "BM_ChangeDbPasswd" + at, "BM_sqlcipher_export_keyed" + at, Reporter::kRealTime, 1.5});
+        ratios.push_back({"ChangeDbPasswd / SQLCipher's re-key of the file" + size,
+                          "BM_ChangeDbPasswd" + at, "BM_sqlcipher_rekey" + at, Reporter::kRealTime,
+                          1.5});
+        ratios.push_back({"ChangeDbPasswd / sqlcipher_export of the keyed file" + size,
+                          "BM_ChangeDbPasswd" + at, "BM_sqlcipher_export_keyed" + at,
+                          Reporter::kRealTime, 1.5});
     }
     Reporter reporter(ratios);
     benchmark::RunSpecifiedBenchmarks(&reporter);

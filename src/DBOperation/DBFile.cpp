@@ -674,25 +674,28 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         sqlite3* db;
         const std::string& target;
         bool open;
+        int waitMs;  // the connection's wait for locks, given back at the end
         bool exclusive = false;
         bool locked = false;  // this connection took the write lock (exclusive locking keeps it)
         bool done = false;
         long long secureDelete = -1;
         ~Transaction() {
+            Lumstore::SQLCipher().busy_timeout(db, waitMs);
             if (open) ExecSql(db, "ROLLBACK;");
             if (secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = ON;");
             // Only while this connection had the write lock can the journal be its own.
             if (exclusive) NormalLocking(db, target, locked && !done);
             DetachCopy(db);
         }
-    } transaction{db, target, begun};
+    } transaction{db, target, begun, WaitOf(steps)};
     transaction.locked = begun;
+    int waitedMs = 0;
     // SQLCipher zeroes every page it frees: the dropped tables' pages would each be written
     // (and journalled) once for that and again for the content that takes them. They are
     // overwritten by the content, and what stays free is vacuumed away where it is much.
     transaction.secureDelete = IntValue(db, "PRAGMA main.secure_delete;");
     if (transaction.secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = OFF;");
-    Lumstore::SQLCipher().busy_timeout(db, WaitOf(steps));
+    Lumstore::SQLCipher().busy_timeout(db, transaction.waitMs);
     if (!begun) {
         if (!AttachCopy(db, source, sourceKey)) return fail();
         // In rollback mode a re-key keeps the lock after its commit, until it has read back
@@ -702,7 +705,8 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         }
         const auto started = std::chrono::steady_clock::now();
         const bool begunHere = BeginOnMain(db);
-        if (steps.waited != nullptr) *steps.waited = MsSince(started);
+        waitedMs = MsSince(started);
+        if (steps.waited != nullptr) *steps.waited = waitedMs;
         if (!begunHere) return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
         transaction.open = true;
         transaction.locked = true;
@@ -722,14 +726,16 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         case Copied::Failed:
             return fail();
     }
+    // In rollback mode the commit waits for readers to finish: only for what is left of the wait
+    // that the write lock began, so that "in use" comes within one wait plus the copy's time.
+    Lumstore::SQLCipher().busy_timeout(db, std::max(0, WaitOf(steps) - waitedMs));
     if (newKey != nullptr) {
         transaction.open = false;
         const Result rekeyed = CommitReKeyed(db, *newKey, oldKey);
         transaction.done = rekeyed == Result::Done;
         return rekeyed;
     }
-    // In rollback mode the commit waits (busy timeout) for readers to finish; one that outlasts
-    // the wait leaves the transaction open, and it is rolled back.
+    // A reader that outlasts the wait leaves the transaction open, and it is rolled back.
     if (!ExecSql(db, "COMMIT;")) return fail();
     transaction.open = false;
     return Result::Done;
@@ -786,8 +792,13 @@ Result Replace(const std::string& requested, const Steps& steps) {
     TargetConnection opened;
     sqlite3* db = steps.connection;
     std::string dbKey = steps.connectionKey;
+    // What the open waited for is taken from the wait of every later step: "in use" comes within
+    // one wait, whatever it met first.
+    Steps within = steps;
     if (db == nullptr && !steps.targetKeys.empty()) {
+        const auto started = std::chrono::steady_clock::now();
         if (opened.Open(target, steps.targetKeys) == Result::InUse) return Result::InUse;
+        within.waitMs = std::max(0, WaitOf(steps) - MsSince(started));
         db = opened.db;
         dbKey = opened.key;
     }
@@ -807,7 +818,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
         bool damaged = false;
         const Result copied =
             CopyInto(db, target, standing, steps.source.empty() ? steps.key : steps.sourceKey,
-                     newKey, dbKey, steps, steps.inTransaction, damaged);
+                     newKey, dbKey, within, steps.inTransaction, damaged);
         if (copied == Result::Done) {
             if (!steps.ready.empty()) RemoveDatabase(steps.ready);
             ShrinkWhenMostlyFree(db, target);
@@ -874,7 +885,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
     if (inPlace) {
         bool damaged = false;
         const Result copied =
-            CopyInto(db, target, temp, steps.key, newKey, dbKey, steps, false, damaged);
+            CopyInto(db, target, temp, steps.key, newKey, dbKey, within, false, damaged);
         if (copied != Result::Done) return copied;
         cleanup.usedUp = true;
         ShrinkWhenMostlyFree(db, target);
@@ -907,7 +918,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
     WalBack walBack;
     if (db != nullptr) {
         normalLocking.db = db;
-        const Result holding = HoldExclusively(db);
+        const Result holding = HoldExclusively(db, WaitOf(within));
         if (holding != Result::Done)
             return holding == Result::InUse ? Result::InUse : Result::Failed;
         if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
@@ -1120,8 +1131,8 @@ CDatabaseLock::~CDatabaseLock() {
     std::free(file);
 }
 
-Result HoldExclusively(sqlite3* db) {
-    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+Result HoldExclusively(sqlite3* db, int waitMs) {
+    Lumstore::SQLCipher().busy_timeout(db, waitMs >= 0 ? waitMs : InUseWaitMs());
     if (!ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
     // In exclusive locking mode the lock a transaction takes is kept after it ends.
     if (!ExecSql(db, "BEGIN EXCLUSIVE;"))

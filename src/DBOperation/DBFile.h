@@ -137,8 +137,8 @@ private:
 
 // The same lock through an open, keyed connection that reads the database: exclusive locking
 // mode, the exclusive lock taken at once and kept until db is closed. In WAL mode it is granted
-// only while no other connection has the database open. Waits up to InUseWaitMs.
-Result HoldExclusively(sqlite3* db);
+// only while no other connection has the database open. Waits up to waitMs (-1: InUseWaitMs).
+Result HoldExclusively(sqlite3* db, int waitMs = -1);
 
 // On a connection that holds its database exclusively: leaves WAL mode, so that every committed
 // frame is in the main file and no -wal is left. wasWal says whether it was in WAL mode.

@@ -7,6 +7,9 @@
 //   db_peer PATH KEY crash-journal N rollback mode, killed halfway through a transaction of N
 //                                     large rows that spilled into the main file (a hot journal)
 //   db_peer PATH KEY hold-read       a read transaction, kept until stdin closes
+//   db_peer PATH KEY hold-write MS   a write transaction (SQLite's reserved lock) for MS
+//                                     milliseconds from "ready", then rolled back; stays until
+//                                     stdin closes
 //   db_peer PATH - lock-on-go MS     prints "ready"; at the line "go" on stdin takes SQLite's
 //                                     exclusive lock of the file (a writer about to commit),
 //                                     trying every 0.2 ms for up to 10 s, prints "locked" (or
@@ -203,6 +206,14 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         sqlite3_close(db);
+        return 0;
+    }
+    if (command == "hold-write" && argc == 5) {
+        if (!Exec(db, "BEGIN IMMEDIATE;")) return Fail(db, "write");
+        Ready();
+        ::usleep(static_cast<useconds_t>(std::atoi(argv[4])) * 1000);
+        Exec(db, "ROLLBACK;");
+        WaitForStdinToClose();
         return 0;
     }
     if (command == "hold-read") {

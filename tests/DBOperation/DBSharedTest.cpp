@@ -237,6 +237,65 @@ TEST_F(ShortWait, APeerReadingInRollbackModeMakesEveryChangeWaitThenFail) {
     EXPECT_EQ(Beside(database), QStringList{"client.db"});
 }
 
+// A writer that keeps the change waiting for most of the wait, beside a reader that outlasts it:
+// the commit waits only for what is left of the wait, so "in use" comes within one wait plus the
+// change's own time, not two.
+TEST_F(ShortWait, AChangeThatWaitedForAWriterWaitsForReadersOnlyWhatIsLeftOfTheWait) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::string source = InMaintain("source.db");
+    Importer importer;
+    const struct {
+        const char* what;
+        std::string target, key;
+        std::function<std::string()> run;
+    } cases[] = {
+        {"export that re-keys", database, "s3cret",
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
+         }},
+        {"import", imported, "",
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                                  QString::fromStdString(name));
+             });
+         }},
+    };
+    const auto timed = [](const std::function<std::string()>& run, std::string& answer) {
+        const auto start = std::chrono::steady_clock::now();
+        answer = run();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        // The change's own time, with nobody in its way (it is done, and then undone).
+        MakeDatabase(c.target, c.key, "client", "1.0.0.0");
+        std::string answer;
+        const long long alone = timed(c.run, answer);
+        ASSERT_EQ(answer.compare(0, 4, "true"), 0) << answer;
+        MakeDatabase(c.target, c.key, "client", "1.0.0.0");
+        const std::vector<QByteArray> before = Hashes(c.target);
+        Peer reader({c.target, c.key.empty() ? "-" : c.key, "hold-read"});
+        ASSERT_EQ(reader.Line(), "ready");
+        Peer writer({c.target, c.key.empty() ? "-" : c.key, "hold-write", "250"});
+        ASSERT_EQ(writer.Line(), "ready");
+        const long long took = timed(c.run, answer);
+        EXPECT_TRUE(answer.find("in use") != std::string::npos ||
+                    answer.find("InUse") != std::string::npos)
+            << answer;
+        EXPECT_LT(took - alone, 300 + 120)
+            << "a wait of 300 ms, after " << alone << " ms of the change's own";
+        writer.Finish();
+        reader.Finish();
+        EXPECT_EQ(Hashes(c.target), before);
+    }
+}
+
 TEST_F(ShortWait, APeerHoldingAWalDatabaseMeetsEveryChangeAsACommit) {
     // In WAL mode a connection that is open but not writing keeps no one out: each change is one
     // more commit, which carries the rows that only the peer's -wal held.
