@@ -9,6 +9,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -278,6 +280,78 @@ TEST_F(Descriptors, FiveThousandDatabasesUnderASoftLimitOf1024AllOpen) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// ---- A read-only file system
+// ---------------------------------------------------------------------
+
+// Makes this (single-threaded, forked) process a mount namespace of its own, as root or through a
+// user namespace. False where neither is allowed.
+bool OwnMountNamespace() {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = ::getuid();
+        const gid_t gid = ::getgid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        const auto write = [](const char* path, const std::string& text) {
+            std::ofstream file(path);
+            file << text;
+            return static_cast<bool>(file.flush());
+        };
+        if (!write("/proc/self/setgroups", "deny") ||
+            !write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+            return false;
+        }
+    }
+    // Nothing mounted here reaches the rest of the machine.
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// A database on a read-only file system (a backup on a stick mounted so) is read, and the file
+// system can then be unmounted: no descriptor of it is kept, as no lock there keeps out a writer.
+TEST_F(Descriptors, AReadOnlyFileSystemCanBeUnmountedOnceADatabaseOnItWasRead) {
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    const std::string stick = exeDir + "maintain/" + sub + "/stick";
+    ASSERT_EQ(::mkdir(stick.c_str(), 0755), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string copy = stick + "/client.db";
+        if (!OwnMountNamespace() ||
+            ::mount("kovrel-stick", stick.c_str(), "tmpfs", 0, "size=16m") != 0) {
+            ::_exit(77);
+        }
+        {
+            std::ifstream from(database, std::ios::binary);
+            std::ofstream to(copy, std::ios::binary);
+            to << from.rdbuf();
+        }
+        if (::mount(nullptr, stick.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            ::_exit(77);
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (VersionOf(copy) != "1.0.0.0 0") {
+                std::fprintf(stderr, "read %s\n", VersionOf(copy).c_str());
+                ::_exit(1);
+            }
+        }
+        if (DescriptorsOf(copy) != 0) {
+            std::fprintf(stderr, "%d descriptors of the database kept\n", DescriptorsOf(copy));
+            ::_exit(2);
+        }
+        if (::umount2(stick.c_str(), 0) != 0) {
+            std::perror("unmount");
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::rmdir(stick.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "this machine lets no test mount a file system";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

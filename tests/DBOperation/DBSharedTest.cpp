@@ -171,6 +171,10 @@ bool HoldsOwnLock(ino_t inode) {
 // its own descriptor: a lock dropped under a host's SQLite lets another connection write, or
 // truncate the shared memory the host has mapped.
 TEST_F(ShortWait, AHostsLocksOnADatabaseSurviveTheLibrarysCalls) {
+#ifdef KOVREL_HOST_SQLCIPHER
+    GTEST_SKIP() << "the process's one SQLite closes its descriptors itself, dropping the "
+                    "program's process-associated locks as any close does";
+#endif
     MakeDatabase(database, "", "ClientConfig", "1.0.0.0");
     struct stat info {};
     ASSERT_EQ(::stat(database.c_str(), &info), 0);
@@ -1201,6 +1205,8 @@ TEST_F(ShortWait, TheCheckWaitsForADatabaseHeldBriefly) {
 
 // ---- A host without SQLCipher -------------------------------------------------------------
 
+// Only where the library loads its SQLCipher itself: a host that links one has it loaded.
+#ifdef KOVREL_FAKE_SQLCIPHER_DIR
 TEST(WithoutSQLCipher, EveryCallGivesFalseWithItsTextAndChangesNothing) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -1233,5 +1239,6 @@ TEST(WithoutSQLCipher, EveryCallGivesFalseWithItsTextAndChangesNothing) {
     EXPECT_EQ(FileHash(path + "/imports/source.db"), before);
     EXPECT_FALSE(QFile::exists(folder.path() + "/maintain/client.db"));
 }
+#endif
 
 }  // namespace

@@ -129,12 +129,15 @@ int CloseNow(int fd) {
     return result != 0 && errno == EINTR ? 0 : result;
 }
 
-// A file with no name left can be opened by nobody new, so one that no other holder has open now
-// never will be: its descriptors can close without dropping anyone's locks. For descriptors that no
-// lock can be taken through (read-only ones of a file this process may not open for writing).
-bool CloseIfNameless(const FileId& file, const std::vector<int>& fds) {
+// For descriptors that no lock can be taken through (read-only ones of a file this process may not
+// open for writing), two cases where a close cannot harm a holder's lock. On a read-only file
+// system (readOnly) nobody can write the file, so a lock there keeps no writer out: the lock guards
+// nothing, and the file system can be unmounted once its descriptors are closed. A file with no
+// name left can be opened by nobody new, so one that no other holder has open now never will be.
+bool CloseIfHarmless(const FileId& file, const std::vector<int>& fds, bool readOnly) {
     struct stat info {};
-    if (::fstat(fds.front(), &info) != 0 || info.st_nlink != 0 || OthersFiles().count(file) != 0) {
+    if (!readOnly && (::fstat(fds.front(), &info) != 0 || info.st_nlink != 0 ||
+                      OthersFiles().count(file) != 0)) {
         return false;
     }
     for (int fd : fds) {
@@ -173,7 +176,7 @@ int CloseKept(const FileId& file, int watched = -1) {
         const std::string link = "/proc/self/fd/" + std::to_string(fds.front());
         locking = ::open(link.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (locking < 0) {
-            CloseIfNameless(file, fds);
+            CloseIfHarmless(file, fds, errno == EROFS);
             return 0;
         }
         g_kept[locking] = {file, O_RDWR, ++g_lastDescription};
