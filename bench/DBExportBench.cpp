@@ -435,33 +435,36 @@ int main(int argc, char** argv) {
     // the goals are those a copy by rename was held to; a change in place does not meet them (see
     // the top of this file).
     using Reporter = KovrelBench::CRatioReporter;
+    const struct {
+        const char* label;
+        const char* numerator;
+        const char* denominator;
+        double goal;
+    } kRatios[] = {
+        {"export / keyed sqlite3_backup in place", "BM_CopyAndEncryptDB",
+         "BM_sqlite3_backup_keyed_in_place", 1.5},
+        {"import / sqlite3_backup in place", "BM_ImportSingleDB", "BM_sqlite3_backup_in_place",
+         1.5},
+        {"migrating check / the tools' export and backup in place", "BM_MigratingCheck",
+         "BM_tools_check", 1.5},
+        {"export / sqlcipher_export into a new file", "BM_CopyAndEncryptDB", "BM_sqlcipher_export",
+         1.5},
+        {"import / sqlite3_backup into a new file", "BM_ImportSingleDB", "BM_sqlite3_backup", 1.5},
+        {"migrating check / sqlcipher_export into a new file", "BM_MigratingCheck",
+         "BM_sqlcipher_export", 2.0},
+        {"ChangeDbPasswd / SQLCipher's re-key of the file", "BM_ChangeDbPasswd",
+         "BM_sqlcipher_rekey", 1.5},
+        {"ChangeDbPasswd / sqlcipher_export of the keyed file", "BM_ChangeDbPasswd",
+         "BM_sqlcipher_export_keyed", 1.5},
+    };
     std::vector<Reporter::Ratio> ratios;
     for (const int mb : Sizes()) {
         const std::string at = "/" + std::to_string(mb);
         const std::string size = " at " + std::to_string(mb) + " MB";
-        ratios.push_back({"export / keyed sqlite3_backup in place" + size,
-                          "BM_CopyAndEncryptDB" + at, "BM_sqlite3_backup_keyed_in_place" + at,
-                          Reporter::kRealTime, 1.5});
-        ratios.push_back({"import / sqlite3_backup in place" + size, "BM_ImportSingleDB" + at,
-                          "BM_sqlite3_backup_in_place" + at, Reporter::kRealTime, 1.5});
-        ratios.push_back({"migrating check / the tools' export and backup in place" + size,
-                          "BM_MigratingCheck" + at, "BM_tools_check" + at, Reporter::kRealTime,
-                          1.5});
-        ratios.push_back({"export / sqlcipher_export into a new file" + size,
-                          "BM_CopyAndEncryptDB" + at, "BM_sqlcipher_export" + at,
-                          Reporter::kRealTime, 1.5});
-        ratios.push_back({"import / sqlite3_backup into a new file" + size,
-                          "BM_ImportSingleDB" + at, "BM_sqlite3_backup" + at, Reporter::kRealTime,
-                          1.5});
-        ratios.push_back({"migrating check / sqlcipher_export into a new file" + size,
-                          "BM_MigratingCheck" + at, "BM_sqlcipher_export" + at, Reporter::kRealTime,
-                          2.0});
-        ratios.push_back({"ChangeDbPasswd / SQLCipher's re-key of the file" + size,
-                          "BM_ChangeDbPasswd" + at, "BM_sqlcipher_rekey" + at, Reporter::kRealTime,
-                          1.5});
-        ratios.push_back({"ChangeDbPasswd / sqlcipher_export of the keyed file" + size,
-                          "BM_ChangeDbPasswd" + at, "BM_sqlcipher_export_keyed" + at,
-                          Reporter::kRealTime, 1.5});
+        for (const auto& ratio : kRatios) {
+            ratios.push_back({ratio.label + size, ratio.numerator + at, ratio.denominator + at,
+                              Reporter::kRealTime, ratio.goal});
+        }
     }
     Reporter reporter(ratios);
     benchmark::RunSpecifiedBenchmarks(&reporter);

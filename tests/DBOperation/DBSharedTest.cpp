@@ -87,6 +87,20 @@ std::string ImportText(const std::function<bool(QString&)>& import) {
     return (ok ? "true " : "false ") + error.toStdString();
 }
 
+// The export of source onto target with the key "k", and the import of source as the database
+// name: what each answers.
+std::string ExportOnto(const std::string& source, const std::string& target) {
+    return Threw([&] { return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str()); });
+}
+
+std::string ImportAs(const std::string& source, const std::string& name) {
+    Importer importer;
+    return ImportText([&](QString& error) {
+        return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                         QString::fromStdString(name));
+    });
+}
+
 // ---- A peer that holds the database open in WAL mode --------------------------------------------
 
 std::string QuickCheck(const std::string& path, const std::string& key) {
@@ -129,13 +143,7 @@ std::vector<Change> Changes(const std::string& database, const std::string& name
              return CheckText(impl);
          },
          "s3cret", migrated},
-        {"export onto it",
-         [=] {
-             return Threw([&] {
-                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
-             });
-         },
-         "k", exported},
+        {"export onto it", [=] { return ExportOnto(source, database); }, "k", exported},
         {"import onto it",
          [=] {
              Importer importer;
@@ -247,25 +255,13 @@ TEST_F(ShortWait, APeerReadingInRollbackModeMakesEveryChangeWaitThenFail) {
 TEST_F(ShortWait, AChangeThatWaitedForAWriterWaitsForReadersOnlyWhatIsLeftOfTheWait) {
     ScopedStaticKey staticKey("s3cret");
     const std::string source = InMaintain("source.db");
-    Importer importer;
     const struct {
         const char* what;
         std::string target, key;
         std::function<std::string()> run;
     } cases[] = {
-        {"export that re-keys", database, "s3cret",
-         [&] {
-             return Threw([&] {
-                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
-             });
-         }},
-        {"import", imported, "",
-         [&] {
-             return ImportText([&](QString& error) {
-                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
-                                                  QString::fromStdString(name));
-             });
-         }},
+        {"export that re-keys", database, "s3cret", [&] { return ExportOnto(source, database); }},
+        {"import", imported, "", [&] { return ImportAs(source, name); }},
     };
     const auto timed = [](const std::function<std::string()>& run, std::string& answer) {
         const auto start = std::chrono::steady_clock::now();
@@ -839,7 +835,6 @@ TEST_F(ShortWait, AReKeyBesideAWriterOfAnotherProcessAnswersWhatItDid) {
 TEST_F(ShortWait, AWriterThatTakesTheLockAsSoonAsItIsLetGoMeetsAnAnswerThatSaysWhatWasDone) {
     ScopedStaticKey staticKey("s3cret");
     const std::string source = InMaintain("source.db");
-    Importer importer;
     struct Case {
         const char* what;
         std::string target, oldKey, newKey, newData;
@@ -850,18 +845,8 @@ TEST_F(ShortWait, AWriterThatTakesTheLockAsSoonAsItIsLetGoMeetsAnAnswerThatSaysW
              return Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
          }},
         {"export onto a database of the static key", database, "s3cret", "k", "exported",
-         [&] {
-             return Threw([&] {
-                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
-             });
-         }},
-        {"import", imported, "", "", "exported",
-         [&] {
-             return ImportText([&](QString& error) {
-                 return importer.ImportSingleDB2x(error, QString::fromStdString(source),
-                                                  QString::fromStdString(name));
-             });
-         }},
+         [&] { return ExportOnto(source, database); }},
+        {"import", imported, "", "", "exported", [&] { return ImportAs(source, name); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
