@@ -32,6 +32,7 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -81,6 +82,14 @@ struct Area {
             group, nullptr, nullptr, Kovrel::StruResouceOfElementParam());
     }
 
+    // The layer moves the element at from to to (not delivered yet), and order follows.
+    void move(int from, int to) {
+        const std::string guid = order[static_cast<std::size_t>(from)];
+        order.erase(order.begin() + from);
+        order.insert(order.begin() + to, guid);
+        layer.groupManager()->moveElement("area", guid, static_cast<unsigned int>(to));
+    }
+
     CFakeLogicalLayer layer;
     std::shared_ptr<KovrelTest::CFakeGroup> group;
     std::unique_ptr<Kovrel::CElementListModel> list;
@@ -98,16 +107,10 @@ std::vector<std::pair<int, int>> moves(int size, std::mt19937& random) {
 void BM_MoveBurst(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     Area area(size);
-    CFakeGroupManager& manager = *area.layer.groupManager();
     std::mt19937 random(7);
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& [from, to] : moves(size, random)) {
-            const std::string guid = area.order[static_cast<std::size_t>(from)];
-            area.order.erase(area.order.begin() + from);
-            area.order.insert(area.order.begin() + to, guid);
-            manager.moveElement("area", guid, static_cast<unsigned int>(to));
-        }
+        for (const auto& [from, to] : moves(size, random)) area.move(from, to);
         area.layer.waitIdle();
         state.ResumeTiming();
         deliver(area.layer);
@@ -238,17 +241,11 @@ void BM_ShownMoveBurst(benchmark::State& state) {
     const int held = static_cast<int>(state.range(1));
     Area area(size);
     CShownView view(*area.list);
-    CFakeGroupManager& manager = *area.layer.groupManager();
     std::mt19937 random(7);
     for (auto _ : state) {
         state.PauseTiming();
         view.hold(held, 0, random);
-        for (const auto& [from, to] : moves(size, random)) {
-            const std::string guid = area.order[static_cast<std::size_t>(from)];
-            area.order.erase(area.order.begin() + from);
-            area.order.insert(area.order.begin() + to, guid);
-            manager.moveElement("area", guid, static_cast<unsigned int>(to));
-        }
+        for (const auto& [from, to] : moves(size, random)) area.move(from, to);
         area.layer.waitIdle();
         state.ResumeTiming();
         deliver(area.layer);
@@ -261,21 +258,27 @@ void BM_ShownMoveBurst(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
 
-void BM_ShownPlainMoveBurst(benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    const int held = static_cast<int>(state.range(1));
+// The plain model under a shown view holding state.range(1) rows, moved by takeRow and insertRow
+// as the moves of each iteration say.
+void ShownPlain(benchmark::State& state,
+                const std::function<std::vector<std::pair<int, int>>(std::mt19937&)>& movesOf) {
     QStandardItemModel model;
-    fillPlain(model, size);
+    fillPlain(model, static_cast<int>(state.range(0)));
     CShownView view(model);
     std::mt19937 random(7);
     for (auto _ : state) {
         state.PauseTiming();
-        view.hold(held, 0, random);
-        const auto burst = moves(size, random);
+        view.hold(static_cast<int>(state.range(1)), 0, random);
+        const auto burst = movesOf(random);
         state.ResumeTiming();
         for (const auto& [from, to] : burst) model.insertRow(to, model.takeRow(from));
         view.settle();
     }
+}
+
+void BM_ShownPlainMoveBurst(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    ShownPlain(state, [size](std::mt19937& random) { return moves(size, random); });
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
 
@@ -290,10 +293,7 @@ void BM_ShownMove(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         view.hold(held, 0, random);
-        const std::string guid = area.order.front();
-        area.order.erase(area.order.begin());
-        area.order.insert(area.order.begin() + size / 2, guid);
-        area.layer.groupManager()->moveElement("area", guid, static_cast<unsigned int>(size / 2));
+        area.move(0, size / 2);
         area.layer.waitIdle();
         state.ResumeTiming();
         deliver(area.layer);
@@ -307,19 +307,10 @@ void BM_ShownMove(benchmark::State& state) {
 }
 
 void BM_ShownPlainMove(benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    const int held = static_cast<int>(state.range(1));
-    QStandardItemModel model;
-    fillPlain(model, size);
-    CShownView view(model);
-    std::mt19937 random(7);
-    for (auto _ : state) {
-        state.PauseTiming();
-        view.hold(held, 0, random);
-        state.ResumeTiming();
-        model.insertRow(size / 2, model.takeRow(0));
-        view.settle();
-    }
+    const int middle = static_cast<int>(state.range(0)) / 2;
+    ShownPlain(state, [middle](std::mt19937&) {
+        return std::vector<std::pair<int, int>>{{0, middle}};
+    });
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -80,13 +80,12 @@ struct Steps {
 Result Replace(const std::string& target, const Steps& steps);
 
 // Re-keys the database that db has open (its main file at path, keyed with oldKey) to key, in
-// place: SQLCipher's re-key, every
-// page written again in one write transaction, the write lock taken first within the bounded wait
-// (InUse otherwise). The re-key reports no failure of its own, so what the file holds is read back
-// through db, keyed anew, before any other connection can take the lock (in WAL mode, where a
-// writer keeps no reader out, a read that still cannot run leaves the commit to decide): Done
-// when the file has the new key, Failed (nothing changed) when it has not. Afterwards db serves
-// only to be closed.
+// place: SQLCipher's re-key, every page written again in one write transaction, the write lock
+// taken first within the bounded wait (InUse otherwise). The re-key reports no failure of its own,
+// so what the file holds is read back through db, keyed anew, before any other connection can take
+// the lock (in WAL mode, where a writer keeps no reader out, a read that still cannot run leaves
+// the commit to decide): Done when the file has the new key, Failed (nothing changed) when it has
+// not. Afterwards db serves only to be closed.
 Result ReKey(sqlite3* db, const std::string& path, const std::string& key,
              const std::string& oldKey);
 
@@ -161,8 +160,8 @@ bool GiveWalBack(const std::string& path, const std::string& key);
 
 // A regular file opened for reading beside SQLite, through the guard of the library's SQLite:
 // never opened while another SQLite of the process has it open (Lumstore::CInUseWatch sees the
-// refusal), nor closed while it has a name, since closing would drop that SQLite's locks. The open
-// does not wait and the kind is taken from the open descriptor: a FIFO or a device in a file's
+// refusal), and closed only where no lock on the file can be dropped by it (the guard's rule). The
+// open does not wait and the kind is taken from the open descriptor: a FIFO or a device in a file's
 // place is refused at once, where a blocking open (or read) would hang until some writer came.
 class CReadOnlyFile {
 public:
