@@ -236,25 +236,34 @@ public:
     }
 };
 
-void BM_ShownMoveBurst(benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    const int held = static_cast<int>(state.range(1));
-    Area area(size);
+// The list under a shown view holding state.range(1) rows: the layer makes the moves of each
+// iteration (not measured), and their delivery and the view's work are measured. Afterwards the
+// row at place must show the area's order there.
+void ShownList(benchmark::State& state,
+               const std::function<std::vector<std::pair<int, int>>(std::mt19937&)>& movesOf,
+               int place) {
+    Area area(static_cast<int>(state.range(0)));
     CShownView view(*area.list);
     std::mt19937 random(7);
     for (auto _ : state) {
         state.PauseTiming();
-        view.hold(held, 0, random);
-        for (const auto& [from, to] : moves(size, random)) area.move(from, to);
+        view.hold(static_cast<int>(state.range(1)), 0, random);
+        for (const auto& [from, to] : movesOf(random)) area.move(from, to);
         area.layer.waitIdle();
         state.ResumeTiming();
         deliver(area.layer);
         view.settle();
     }
-    if (area.list->index(size - 1, 0).data(Kovrel::ElementGUIDRole).toString().toStdString() !=
-        area.order.back()) {
+    if (area.list->index(place, 0).data(Kovrel::ElementGUIDRole).toString().toStdString() !=
+        area.order[static_cast<std::size_t>(place)]) {
         state.SkipWithError("the list does not show the area's order");
     }
+}
+
+void BM_ShownMoveBurst(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    ShownList(
+        state, [size](std::mt19937& random) { return moves(size, random); }, size - 1);
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
 
@@ -285,24 +294,13 @@ void BM_ShownPlainMoveBurst(benchmark::State& state) {
 // The first row, held, goes to the middle; as for the burst, the layer's move is not measured,
 // only its delivery.
 void BM_ShownMove(benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
-    const int held = static_cast<int>(state.range(1));
-    Area area(size);
-    CShownView view(*area.list);
-    std::mt19937 random(7);
-    for (auto _ : state) {
-        state.PauseTiming();
-        view.hold(held, 0, random);
-        area.move(0, size / 2);
-        area.layer.waitIdle();
-        state.ResumeTiming();
-        deliver(area.layer);
-        view.settle();
-    }
-    if (area.list->index(size / 2, 0).data(Kovrel::ElementGUIDRole).toString().toStdString() !=
-        area.order[static_cast<std::size_t>(size / 2)]) {
-        state.SkipWithError("the list does not show the area's order");
-    }
+    const int middle = static_cast<int>(state.range(0)) / 2;
+    ShownList(
+        state,
+        [middle](std::mt19937&) {
+            return std::vector<std::pair<int, int>>{{0, middle}};
+        },
+        middle);
     state.SetItemsProcessed(state.iterations());
 }
 
