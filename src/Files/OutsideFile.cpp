@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QResource>
 #include <algorithm>
 #include <cerrno>
 
@@ -68,6 +70,28 @@ OutsideFileStatus ReadOutsideFile(const QString& path, qint64 maxSize, QByteArra
         got += read;
     }
     bytes.resize(static_cast<int>(got));
+    content.swap(bytes);
+    return OutsideFileStatus::Read;
+}
+
+OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArray& content) {
+    content.clear();
+    if (!path.startsWith(QLatin1Char(':'))) return ReadOutsideFile(path, maxSize, content);
+    const QResource resource(path);
+    if (!resource.isValid()) return OutsideFileStatus::Missing;
+    if (QFileInfo(path).isDir()) return OutsideFileStatus::NotRegular;
+    const qint64 size = resource.uncompressedSize();
+    if (size > maxSize) return OutsideFileStatus::TooLarge;
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        content = QByteArray(reinterpret_cast<const char*>(resource.data()),
+                             static_cast<int>(size));
+        return OutsideFileStatus::Read;
+    }
+    // Qt inflates a compressed resource whole when it is opened.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return OutsideFileStatus::Unreadable;
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() != size) return OutsideFileStatus::Unreadable;
     content.swap(bytes);
     return OutsideFileStatus::Read;
 }

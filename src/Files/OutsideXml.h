@@ -27,10 +27,17 @@ bool MayDeclareDtdSubset(const QString& text);
 // reader checks each attribute against every earlier one of its element (a quadratic cost: 80,000
 // attributes of one element take half a minute), and what is built from a document keeps every
 // level of it, so both are bounded before a reader sees the text.
+//
+// Namespace declarations ("xmlns" and "xmlns:p" attributes) are bounded too: Qt's reader looks
+// up the namespace of every element and of every prefixed attribute by a walk over all the
+// declarations in scope, so 255 declarations on each of 254 levels made 30,000 small elements
+// under them cost minutes. The bounds are set far above what any document of the client declares.
 struct OutsideXmlBounds {
     int maxDepth;
     int maxElements;
     int maxAttributes;  // of one element
+    int maxNamespacesInScope = 32;
+    int maxNamespaceDeclarations = 4096;  // in the whole document
 };
 
 // False as soon as the markup passes a bound. The text need not be well formed: what is not is
