@@ -135,6 +135,14 @@ TEST_F(TranslationFilesTest, TranslatorsKeepWhatTheyReadAndSkipWhatIsNoFile) {
     EXPECT_EQ(QCoreApplication::translate("Ctx", "Hello"), "Ciao");
 }
 
+int LinesNaming(const Fundra::details::ScopedLogCapture& log, const char* name) {
+    int lines = 0;
+    for (const std::string& message : log.Messages()) {
+        lines += message.find(name) != std::string::npos ? 1 : 0;
+    }
+    return lines;
+}
+
 // A translation file that only names the files it depends on: the magic number, then the
 // dependencies block.
 QByteArray DependingQm(const QStringList& dependencies) {
@@ -190,10 +198,7 @@ TEST_F(TranslationFilesTest, DependenciesThatLoopLeaveOrGoTooDeepAreRefused) {
             const QVector<QTranslator*> loaded = Kovrel::loadTranslations(Language(7), base());
             if (loaded.size() != 3) return "not three translators";
             if (!loaded[0]->isEmpty()) return "the file was taken";
-            int lines = 0;
-            for (const std::string& message : log.Messages()) {
-                lines += message.find("a.qm") != std::string::npos ? 1 : 0;
-            }
+            const int lines = LinesNaming(log, "a.qm");
             if (lines != 1) return std::to_string(lines) + " log lines";
             if (QCoreApplication::translate("Ctx", "Hello") != "Ciao") return "no translation";
             if (QCoreApplication::translate("Ctx", "Bye") != "Arrivederci") {
@@ -256,10 +261,7 @@ TEST_F(TranslationFilesTest, ATranslationIsBoundedInTotalAndHoldsEachFileOnce) {
             Fundra::details::ScopedLogCapture log;
             const QVector<QTranslator*> loaded = Kovrel::loadTranslations(Language(7), base());
             if (loaded.size() != 1) return "not one translator";
-            int lines = 0;
-            for (const std::string& message : log.Messages()) {
-                lines += message.find("a.qm") != std::string::npos ? 1 : 0;
-            }
+            const int lines = LinesNaming(log, "a.qm");
             if (c.taken) {
                 if (lines != 0) return std::to_string(lines) + " log lines";
                 if (QCoreApplication::translate("Ctx", "Bye") != "Arrivederci") {
