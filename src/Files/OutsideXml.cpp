@@ -73,8 +73,13 @@ bool DeclaresNamespace(const QString& text, int equals) {
 }  // namespace
 
 bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bounds,
-                              QString* documentElement) {
+                              QString* documentElement, QString* passed) {
     if (documentElement != nullptr) documentElement->clear();
+    if (passed != nullptr) passed->clear();
+    const auto past = [passed](int bound, const char* what) {
+        if (passed != nullptr) *passed = QStringLiteral("more than %1 %2").arg(bound).arg(what);
+        return false;
+    };
     const int size = text.size();
     int depth = 0;
     int elements = 0;
@@ -118,7 +123,7 @@ bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bound
             }
             at = After(text, ">", at + 2);
         } else {
-            if (++elements > bounds.maxElements) return false;
+            if (++elements > bounds.maxElements) return past(bounds.maxElements, "elements");
             int end = ++at;
             while (end < size && IsNameChar(text.at(end))) ++end;
             if (documentElement != nullptr && elements == 1) {
@@ -139,12 +144,17 @@ bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bound
                 if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
                     quote = c;
                 } else if (c == QLatin1Char('=')) {
-                    if (++attributes > bounds.maxAttributes) return false;
+                    if (++attributes > bounds.maxAttributes) {
+                        return past(bounds.maxAttributes, "attributes in one element");
+                    }
                     if (DeclaresNamespace(text, at)) {
                         ++namespaces;
-                        if (inScope + namespaces > bounds.maxNamespacesInScope ||
-                            ++declared > bounds.maxNamespaceDeclarations) {
-                            return false;
+                        if (inScope + namespaces > bounds.maxNamespacesInScope) {
+                            return past(bounds.maxNamespacesInScope, "namespaces in scope");
+                        }
+                        if (++declared > bounds.maxNamespaceDeclarations) {
+                            return past(bounds.maxNamespaceDeclarations,
+                                        "namespace declarations");
                         }
                     }
                 }
@@ -153,7 +163,7 @@ bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bound
             ++at;
             // An empty element's declarations end with it.
             if (last != QLatin1Char('/')) {
-                if (++depth > bounds.maxDepth) return false;
+                if (++depth > bounds.maxDepth) return past(bounds.maxDepth, "levels");
                 declaredAt.push_back(namespaces);
                 inScope += namespaces;
             }

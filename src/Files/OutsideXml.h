@@ -42,8 +42,9 @@ struct OutsideXmlBounds {
 
 // False as soon as the markup passes a bound. The text need not be well formed: what is not is
 // left to the reader that parses it afterwards. documentElement, where given, receives the name of
-// the first element (empty when there is none).
+// the first element (empty when there is none); passed, the bound passed, for a log line ("more
+// than 32 namespaces in scope").
 bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bounds,
-                              QString* documentElement = nullptr);
+                              QString* documentElement = nullptr, QString* passed = nullptr);
 
 }  // namespace Kovrel

@@ -15,16 +15,9 @@ QString JudgeDocument(const QByteArray& bytes) {
     // What an internal subset declares (entities, attribute defaults) is the only means for a
     // small document to yield a large one.
     if (MayDeclareDtdSubset(text)) return QStringLiteral("it declares a DTD subset");
-    const OutsideXmlBounds& bounds = kOutsideDocumentBounds;
-    if (!IsWithinOutsideXmlBounds(text, bounds)) {
-        return QStringLiteral(
-                   "it holds more than %1 elements, %2 levels, %3 attributes in one element, "
-                   "%4 namespaces in scope or %5 namespace declarations")
-            .arg(bounds.maxElements)
-            .arg(bounds.maxDepth)
-            .arg(bounds.maxAttributes)
-            .arg(bounds.maxNamespacesInScope)
-            .arg(bounds.maxNamespaceDeclarations);
+    QString passed;
+    if (!IsWithinOutsideXmlBounds(text, kOutsideDocumentBounds, nullptr, &passed)) {
+        return QStringLiteral("it holds ") + passed;
     }
     return QString();
 }

@@ -120,6 +120,19 @@ TEST_F(CustomConfigMgrTest, TheLibraryJudgesTheDocumentBeforeTheReader) {
     const QByteArray parameterBomb =
         "<!DOCTYPE r [<!ENTITY % p \"" + comment + "\">" + QByteArray("%p;").repeated(2000) + "]>";
     const int children = kOutsideDocumentBounds.maxElements - 2;  // with the root and the entry
+    const auto declaring = [](int from, int count) {
+        QByteArray declarations;
+        for (int p = from; p < from + count; ++p) {
+            declarations += " xmlns:p" + QByteArray::number(p) + "=\"u\"";
+        }
+        return declarations;
+    };
+    const auto attributes = [](int count) {
+        QByteArray attributes;
+        for (int a = 0; a < count; ++a) attributes += " a" + QByteArray::number(a) + "=\"\"";
+        return attributes;
+    };
+    const QByteArray siblings = QByteArray("<s xmlns=\"u\"/>").repeated(4097);
     const struct {
         QByteArray content;
         const char* why;
@@ -136,7 +149,12 @@ TEST_F(CustomConfigMgrTest, TheLibraryJudgesTheDocumentBeforeTheReader) {
         {"<!-- <!DOCTYPE \" --><!DOCTYPE r [<!ENTITY e \"x\">]><r>" + entry + "</r>",
          "declares a DTD subset"},
         {"<r>" + entry + "<a>\xff</a></r>", "not well encoded"},
-        {"<r>" + entry + QByteArray("<a/>").repeated(children + 1) + "</r>", "more than 1048576"},
+        {"<r>" + entry + QByteArray("<a/>").repeated(children + 1) + "</r>",
+         "holds more than 1048576 elements"},
+        {"<r" + declaring(0, 16) + ">" + entry + "<s" + declaring(16, 17) + "/></r>",
+         "holds more than 32 namespaces in scope"},
+        {"<r>" + entry + siblings + "</r>", "holds more than 4096 namespace declarations"},
+        {"<r>" + entry + "<a" + attributes(65) + "/></r>", "holds more than 64 attributes"},
         {"<r>" + entry + QByteArray(kMaxOutsideDocumentSize, ' ') + "</r>", "larger than"},
         {"<r>" + entry + "</r", "not a well-formed document"},
     };
@@ -157,8 +175,10 @@ TEST_F(CustomConfigMgrTest, TheLibraryJudgesTheDocumentBeforeTheReader) {
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>" + entry + "<a>\xe9</a></r>",
         "\xef\xbb\xbf<r>" + entry + "</r>",
         utf16,
-        // Namespaces up to the bounds.
-        "<r xmlns=\"u\" xmlns:p=\"v\">" + entry + "<p:a p:b=\"\"/></r>",
+        // Up to the bounds on namespaces and attributes.
+        "<r" + declaring(0, 16) + ">" + entry + "<p0:s" + declaring(16, 16) + attributes(32) +
+            "><p31:a/></p0:s></r>",
+        "<r>" + entry + siblings.left(siblings.size() / 4097 * 4096) + "</r>",
     };
     for (const QByteArray& content : accepted) {
         Fundra::details::ScopedLogCapture log;
