@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -81,13 +82,29 @@ OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArra
     if (!resource.isValid()) return OutsideFileStatus::Missing;
     if (QFileInfo(path).isDir()) return OutsideFileStatus::NotRegular;
     const qint64 size = resource.uncompressedSize();
+    if (size < 0) return OutsideFileStatus::Unreadable;  // a compressed stream of no stated size
     if (size > maxSize) return OutsideFileStatus::TooLarge;
+    const auto* stored = reinterpret_cast<const char*>(resource.data());
     if (resource.compressionAlgorithm() == QResource::NoCompression) {
-        content = QByteArray(reinterpret_cast<const char*>(resource.data()),
-                             static_cast<int>(size));
+        content = QByteArray(stored, static_cast<int>(size));
         return OutsideFileStatus::Read;
     }
-    // Qt inflates a compressed resource whole when it is opened.
+    if (resource.compressionAlgorithm() == QResource::ZlibCompression) {
+        // The stream states its inflated size in its first four bytes, and Qt's inflation grows
+        // its buffer past a size that lies: inflated here into the size stated, no further.
+        if (resource.size() < 4) return OutsideFileStatus::Unreadable;
+        QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+        uLongf length = static_cast<uLongf>(size);
+        if (::uncompress(reinterpret_cast<Bytef*>(bytes.data()), &length,
+                         reinterpret_cast<const Bytef*>(stored + 4),
+                         static_cast<uLong>(resource.size() - 4)) != Z_OK ||
+            length != static_cast<uLongf>(size)) {
+            return OutsideFileStatus::Unreadable;
+        }
+        content.swap(bytes);
+        return OutsideFileStatus::Read;
+    }
+    // Qt inflates any other stream whole when it is opened, into the size the stream states.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return OutsideFileStatus::Unreadable;
     QByteArray bytes = file.read(size + 1);

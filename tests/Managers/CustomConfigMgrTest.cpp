@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <memory>
 
 #include "QuorixGUIToolkit/ToolkitUtil.h"
@@ -213,11 +214,36 @@ TEST_F(CustomConfigMgrTest, ADocumentAmongTheResourcesIsReadAndBounded) {
         EXPECT_FALSE(loadXml(*mgr, ":/missing/c.xml"));
         EXPECT_TRUE(log.Messages().empty());
     }
-    Fundra::details::ScopedLogCapture log;
-    EXPECT_FALSE(loadXml(*mgr, ":/stored"));
-    EXPECT_TRUE(log.Mentions("is not a regular file"));
+    {
+        Fundra::details::ScopedLogCapture log;
+        EXPECT_FALSE(loadXml(*mgr, ":/stored"));
+        EXPECT_TRUE(log.Mentions("is not a regular file"));
+    }
     EXPECT_TRUE(QResource::unregisterResource(stored));
     EXPECT_TRUE(QResource::unregisterResource(compressed));
+
+    // A compressed stream states its inflated size in its first four bytes, which follow the
+    // length of the one file's data. Told less or more than the stream holds, the read stops at
+    // the size stated and refuses the document.
+    QFile file(compressed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray rcc = file.readAll();
+    file.close();
+    const auto word = [&](int at) { return qFromBigEndian<quint32>(rcc.constData() + at); };
+    const int sizeWord = static_cast<int>(word(12)) + 4;  // the data section's offset, + length
+    ASSERT_EQ(word(sizeWord), static_cast<quint32>(large.size()));
+    for (const quint32 stated : {1000u, static_cast<quint32>(large.size()) * 2}) {
+        QByteArray lying = rcc;
+        qToBigEndian(stated, lying.data() + sizeWord);
+        const QString path = dir.filePath("lying.rcc");
+        ASSERT_TRUE(KovrelTest::WriteFile(path, lying));
+        ASSERT_TRUE(QResource::registerResource(path));
+        Fundra::details::ScopedLogCapture log;
+        EXPECT_FALSE(loadXml(*mgr, ":/compressed/c.xml")) << stated;
+        EXPECT_EQ(log.Messages().size(), 1u) << stated;
+        EXPECT_TRUE(log.Mentions("cannot be read")) << stated;
+        EXPECT_TRUE(QResource::unregisterResource(path));
+    }
 }
 
 TEST_F(CustomConfigMgrTest, MalformedFileLeavesEveryKeyUnset) {
