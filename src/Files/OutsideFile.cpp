@@ -90,8 +90,9 @@ OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArra
         return OutsideFileStatus::Read;
     }
     if (resource.compressionAlgorithm() == QResource::ZlibCompression) {
-        // The stream states its inflated size in its first four bytes, and Qt's inflation grows
-        // its buffer past a size that lies: inflated here into the size stated, no further.
+        // The stream states its inflated size in its first four bytes. Qt inflates into that size
+        // and hands out the whole buffer even where the stream filled less of it: inflated here,
+        // and taken only when the stream fills exactly the size stated.
         if (resource.size() < 4) return OutsideFileStatus::Unreadable;
         QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
         uLongf length = static_cast<uLongf>(size);
@@ -104,7 +105,8 @@ OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArra
         content.swap(bytes);
         return OutsideFileStatus::Read;
     }
-    // Qt inflates any other stream whole when it is opened, into the size the stream states.
+    // Qt inflates any other stream whole when it is opened, into the size the stream states
+    // (within the bound, judged above).
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return OutsideFileStatus::Unreadable;
     QByteArray bytes = file.read(size + 1);

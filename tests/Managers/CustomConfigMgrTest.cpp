@@ -223,8 +223,8 @@ TEST_F(CustomConfigMgrTest, ADocumentAmongTheResourcesIsReadAndBounded) {
     EXPECT_TRUE(QResource::unregisterResource(compressed));
 
     // A compressed stream states its inflated size in its first four bytes, which follow the
-    // length of the one file's data. Told less or more than the stream holds, the read stops at
-    // the size stated and refuses the document.
+    // length of the one file's data. A stream that holds more than it states, or less (Qt hands
+    // out the size stated, its end never written), is a document that cannot be read.
     QFile file(compressed);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray rcc = file.readAll();
