@@ -16,8 +16,8 @@ namespace {
 QByteArray Declarations(int count) {
     QByteArray declarations;
     for (int p = 0; p < count; ++p) {
-        declarations += " xmlns:p" + QByteArray::number(p) + "=\"urn:p" + QByteArray::number(p) +
-                        "\"";
+        declarations +=
+            " xmlns:p" + QByteArray::number(p) + "=\"urn:p" + QByteArray::number(p) + "\"";
     }
     return declarations;
 }

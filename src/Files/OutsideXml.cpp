@@ -153,8 +153,7 @@ bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bound
                             return past(bounds.maxNamespacesInScope, "namespaces in scope");
                         }
                         if (++declared > bounds.maxNamespaceDeclarations) {
-                            return past(bounds.maxNamespaceDeclarations,
-                                        "namespace declarations");
+                            return past(bounds.maxNamespaceDeclarations, "namespace declarations");
                         }
                     }
                 }

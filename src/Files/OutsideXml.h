@@ -31,7 +31,8 @@ bool MayDeclareDtdSubset(const QString& text);
 // Namespace declarations ("xmlns" and "xmlns:p" attributes) are bounded too: Qt's reader looks
 // up the namespace of every element and of every prefixed attribute by a walk over all the
 // declarations in scope, so 255 declarations on each of 254 levels made 30,000 small elements
-// under them cost minutes. The bounds are set far above what any document of the client declares.
+// under them cost 4.6 s, and a larger file past 20 s. The defaults are far above what a document
+// of the client or a skin's vector picture declares.
 struct OutsideXmlBounds {
     int maxDepth;
     int maxElements;

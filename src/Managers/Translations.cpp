@@ -123,7 +123,8 @@ public:
 // block runs past the end (Qt's translator refuses those too) or the names cannot be read.
 bool TakeDependencies(QByteArray& bytes, QStringList& dependencies) {
     dependencies.clear();
-    if (bytes.size() < kMagicSize) return true;  // not a translation file: Qt's translator refuses it
+    // Not a translation file: Qt's translator refuses it.
+    if (bytes.size() < kMagicSize) return true;
     char* data = bytes.data();
     const auto* unsignedData = reinterpret_cast<const uchar*>(data);
     qint64 at = kMagicSize;
@@ -157,10 +158,10 @@ bool TakeDependencies(QByteArray& bytes, QStringList& dependencies) {
 
 // What a load of one top-level file has met so far.
 struct CDependencyWalk {
-    QString folder;     // canonical, ends with '/'
-    QStringList chain;  // canonical paths from the top-level file down
-    int named = 0;      // dependencies named, by every file of the translation
-    qint64 bytes = 0;   // held by the translation's files
+    QString folder;                       // canonical, ends with '/'
+    QStringList chain;                    // canonical paths from the top-level file down
+    int named = 0;                        // dependencies named, by every file of the translation
+    qint64 bytes = 0;                     // held by the translation's files
     QHash<QString, CTranslator*> loaded;  // by canonical path
     QString refusal;                      // why the file is not loaded, for the log
 };
@@ -181,9 +182,8 @@ bool LoadWithDependencies(CTranslator& translator, const QString& path, CDepende
     const qint64 bound = std::min(kMaxTranslationFileSize, kMaxTranslationBytes - walk.bytes);
     const OutsideFileStatus status = ReadOutsideFile(path, bound, bytes);
     if (status == OutsideFileStatus::TooLarge && bound < kMaxTranslationFileSize) {
-        walk.refusal = path + QStringLiteral(" takes the translation with its dependencies past "
-                                             "%1 bytes")
-                                  .arg(kMaxTranslationBytes);
+        walk.refusal =
+            path + QStringLiteral(" takes its translation past %1 bytes").arg(kMaxTranslationBytes);
         return false;
     }
     if (status != OutsideFileStatus::Read) {

@@ -10,8 +10,8 @@
 #include <QtEndian>
 #include <memory>
 
-#include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "Managers/ResourceTools.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "support/BoundedChild.h"
 #include "support/FifoGuard.h"
 #include "support/HostileXml.h"

@@ -228,8 +228,8 @@ TEST_F(TranslationFilesTest, ATranslationIsBoundedInTotalAndHoldsEachFileOnce) {
     const QString italian = folder("Italian");
     ASSERT_TRUE(QDir(italian).mkpath("deps"));
     const QString deps = italian + "/deps/";
-    ASSERT_TRUE(KovrelTest::MakeQm(work.filePath("bye.qm"), "Ctx", "Bye", "Arrivederci",
-                                   work.path()));
+    ASSERT_TRUE(
+        KovrelTest::MakeQm(work.filePath("bye.qm"), "Ctx", "Bye", "Arrivederci", work.path()));
     QFile made(work.filePath("bye.qm"));
     ASSERT_TRUE(made.open(QIODevice::ReadOnly));
     const QByteArray bye = made.readAll();
@@ -238,8 +238,8 @@ TEST_F(TranslationFilesTest, ATranslationIsBoundedInTotalAndHoldsEachFileOnce) {
     QStringList large;
     for (int i = 0; i < 64; ++i) fanOut << "deps/big";
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(KovrelTest::WriteFile(deps + QString("large%1.qm").arg(i),
-                                          PaddedQm(bye, 48 << 20)));
+        ASSERT_TRUE(
+            KovrelTest::WriteFile(deps + QString("large%1.qm").arg(i), PaddedQm(bye, 48 << 20)));
         large << QString("deps/large%1").arg(i);
     }
     ASSERT_TRUE(KovrelTest::WriteFile(deps + "fan.qm", DependingQm({"big", "big", "big"})));
