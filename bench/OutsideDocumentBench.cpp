@@ -30,10 +30,9 @@ QByteArray NamespaceStack() {
     return document + QByteArray("</s>").repeated(254) + "</r>";
 }
 
-// A root declaring as many prefixes as may be in scope, then 10^6 elements in the first one
-// declared.
-QByteArray PrefixedElements() {
-    const int declared = Kovrel::kOutsideDocumentBounds.maxNamespacesInScope;
+// A root declaring prefixes, then 10^6 elements in the first one declared: at the bound of
+// declarations in scope, and past it as the reader once took it (2.4 s).
+QByteArray PrefixedElements(int declared) {
     return "<r" + Declarations(declared) + ">" + QByteArray("<p0:a/>").repeated(1000000) + "</r>";
 }
 
@@ -78,8 +77,13 @@ void BM_NamespaceStackRefused(benchmark::State& state) {
 }
 BENCHMARK(BM_NamespaceStackRefused)->Unit(benchmark::kMillisecond);
 
+void BM_PrefixedElementsUnder255NamespacesRefused(benchmark::State& state) {
+    Load(state, PrefixedElements(255), false);
+}
+BENCHMARK(BM_PrefixedElementsUnder255NamespacesRefused)->Unit(benchmark::kMillisecond);
+
 void BM_PrefixedElementsAtTheBound(benchmark::State& state) {
-    Load(state, PrefixedElements(), true);
+    Load(state, PrefixedElements(Kovrel::kOutsideDocumentBounds.maxNamespacesInScope), true);
 }
 BENCHMARK(BM_PrefixedElementsAtTheBound)->Unit(benchmark::kMillisecond);
 
