@@ -9,7 +9,7 @@ packages=(
   libcjson-dev rapidjson-dev
   libboost-thread-dev libboost-system-dev
   libsqlcipher-dev liblog4cxx-dev
-  libsqlite3-dev python3
+  libsqlite3-dev zlib1g-dev python3
   nodejs
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev

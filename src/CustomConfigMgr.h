@@ -67,8 +67,9 @@ private:
     CCustomConfigMgr();
 
     CustomKey GetCustomKey(const QString& name) const;
-    // False only when the document cannot be loaded; a file that is there but refused (see
-    // CGenericDS::LoadXML) is logged, a missing one is not.
+    // False only when the document cannot be loaded; a file that is there but refused (the
+    // library judges its bytes before the toolkit reads them: its size, encoding, DTD subset,
+    // elements, attributes and namespaces) is logged, a missing one is not.
     bool LoadCustomXml(const QString& path);
 
     QMap<QString, CustomKey> m_keys;

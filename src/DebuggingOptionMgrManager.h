@@ -39,8 +39,9 @@ protected:
     OptionKey GetOptionKey(const QString& name) const;
     // The stored text of key, or an invalid QVariant.
     QVariant GetOptionValue(OptionKey key) const;
-    // False only when the document cannot be loaded; a file that is there but refused (see
-    // CGenericDS::LoadXML) is logged, a missing one is not.
+    // False only when the document cannot be loaded; a file that is there but refused (the
+    // library judges its bytes before the toolkit reads them: its size, encoding, DTD subset,
+    // elements, attributes and namespaces) is logged, a missing one is not.
     bool LoadOptionXml(const QString& path);
 
 private:

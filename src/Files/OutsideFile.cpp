@@ -2,8 +2,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QResource>
 #include <algorithm>
 #include <cerrno>
 
@@ -68,6 +71,46 @@ OutsideFileStatus ReadOutsideFile(const QString& path, qint64 maxSize, QByteArra
         got += read;
     }
     bytes.resize(static_cast<int>(got));
+    content.swap(bytes);
+    return OutsideFileStatus::Read;
+}
+
+OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArray& content) {
+    content.clear();
+    if (!path.startsWith(QLatin1Char(':'))) return ReadOutsideFile(path, maxSize, content);
+    const QResource resource(path);
+    if (!resource.isValid()) return OutsideFileStatus::Missing;
+    if (QFileInfo(path).isDir()) return OutsideFileStatus::NotRegular;
+    const qint64 size = resource.uncompressedSize();
+    if (size < 0) return OutsideFileStatus::Unreadable;  // a compressed stream of no stated size
+    if (size > maxSize) return OutsideFileStatus::TooLarge;
+    const auto* stored = reinterpret_cast<const char*>(resource.data());
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        content = QByteArray(stored, static_cast<int>(size));
+        return OutsideFileStatus::Read;
+    }
+    if (resource.compressionAlgorithm() == QResource::ZlibCompression) {
+        // The stream states its inflated size in its first four bytes. Qt inflates into that size
+        // and hands out the whole buffer even where the stream filled less of it: inflated here,
+        // and taken only when the stream fills exactly the size stated.
+        if (resource.size() < 4) return OutsideFileStatus::Unreadable;
+        QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+        uLongf length = static_cast<uLongf>(size);
+        if (::uncompress(reinterpret_cast<Bytef*>(bytes.data()), &length,
+                         reinterpret_cast<const Bytef*>(stored + 4),
+                         static_cast<uLong>(resource.size() - 4)) != Z_OK ||
+            length != static_cast<uLongf>(size)) {
+            return OutsideFileStatus::Unreadable;
+        }
+        content.swap(bytes);
+        return OutsideFileStatus::Read;
+    }
+    // Qt inflates any other stream whole when it is opened, into the size the stream states
+    // (within the bound, judged above).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return OutsideFileStatus::Unreadable;
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() != size) return OutsideFileStatus::Unreadable;
     content.swap(bytes);
     return OutsideFileStatus::Read;
 }

@@ -2,6 +2,7 @@
 
 #include <QTextCodec>
 #include <QXmlStreamReader>
+#include <vector>
 
 namespace Kovrel {
 
@@ -55,14 +56,37 @@ bool IsNameChar(QChar c) {
     return !c.isSpace() && c != QLatin1Char('>') && c != QLatin1Char('/') && c != QLatin1Char('=');
 }
 
+// Whether the attribute whose '=' is at equals is named "xmlns" or "xmlns:...": its name is the
+// run of name characters before the '=' and the blanks that may precede it.
+bool DeclaresNamespace(const QString& text, int equals) {
+    int end = equals;
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    int start = end;
+    while (start > 0 && IsNameChar(text.at(start - 1)) && text.at(start - 1) != QLatin1Char('"') &&
+           text.at(start - 1) != QLatin1Char('\'')) {
+        --start;
+    }
+    const QStringRef name = text.midRef(start, end - start);
+    return name == QLatin1String("xmlns") || name.startsWith(QLatin1String("xmlns:"));
+}
+
 }  // namespace
 
 bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bounds,
-                              QString* documentElement) {
+                              QString* documentElement, QString* passed) {
     if (documentElement != nullptr) documentElement->clear();
+    if (passed != nullptr) passed->clear();
+    const auto past = [passed](int bound, const char* what) {
+        if (passed != nullptr) *passed = QStringLiteral("more than %1 %2").arg(bound).arg(what);
+        return false;
+    };
     const int size = text.size();
     int depth = 0;
     int elements = 0;
+    // The declarations of each open element, innermost last, and their sums.
+    std::vector<int> declaredAt;
+    int inScope = 0;
+    int declared = 0;
     int at = 0;
     while ((at = text.indexOf(QLatin1Char('<'), at)) >= 0) {
         const QStringRef rest = text.midRef(at);
@@ -93,9 +117,13 @@ bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bound
             ++at;
         } else if (rest.startsWith(QLatin1String("</"))) {
             --depth;
+            if (!declaredAt.empty()) {
+                inScope -= declaredAt.back();
+                declaredAt.pop_back();
+            }
             at = After(text, ">", at + 2);
         } else {
-            if (++elements > bounds.maxElements) return false;
+            if (++elements > bounds.maxElements) return past(bounds.maxElements, "elements");
             int end = ++at;
             while (end < size && IsNameChar(text.at(end))) ++end;
             if (documentElement != nullptr && elements == 1) {
@@ -103,6 +131,7 @@ bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bound
             }
             // Every attribute has one '=' outside the quoted values.
             int attributes = 0;
+            int namespaces = 0;
             QChar quote;
             QChar last;
             for (at = end; at < size; ++at) {
@@ -114,13 +143,29 @@ bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bound
                 if (c == QLatin1Char('>')) break;
                 if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
                     quote = c;
-                } else if (c == QLatin1Char('=') && ++attributes > bounds.maxAttributes) {
-                    return false;
+                } else if (c == QLatin1Char('=')) {
+                    if (++attributes > bounds.maxAttributes) {
+                        return past(bounds.maxAttributes, "attributes in one element");
+                    }
+                    if (DeclaresNamespace(text, at)) {
+                        ++namespaces;
+                        if (inScope + namespaces > bounds.maxNamespacesInScope) {
+                            return past(bounds.maxNamespacesInScope, "namespaces in scope");
+                        }
+                        if (++declared > bounds.maxNamespaceDeclarations) {
+                            return past(bounds.maxNamespaceDeclarations, "namespace declarations");
+                        }
+                    }
                 }
                 if (!c.isSpace()) last = c;
             }
             ++at;
-            if (last != QLatin1Char('/') && ++depth > bounds.maxDepth) return false;
+            // An empty element's declarations end with it.
+            if (last != QLatin1Char('/')) {
+                if (++depth > bounds.maxDepth) return past(bounds.maxDepth, "levels");
+                declaredAt.push_back(namespaces);
+                inScope += namespaces;
+            }
         }
     }
     return true;

@@ -27,16 +27,25 @@ bool MayDeclareDtdSubset(const QString& text);
 // reader checks each attribute against every earlier one of its element (a quadratic cost: 80,000
 // attributes of one element take half a minute), and what is built from a document keeps every
 // level of it, so both are bounded before a reader sees the text.
+//
+// Namespace declarations ("xmlns" and "xmlns:p" attributes) are bounded too: Qt's reader looks
+// up the namespace of every element and of every prefixed attribute by a walk over all the
+// declarations in scope, so 255 declarations on each of 254 levels made 30,000 small elements
+// under them cost 4.6 s, and a larger file past 20 s. The defaults are far above what a document
+// of the client or a skin's vector picture declares.
 struct OutsideXmlBounds {
     int maxDepth;
     int maxElements;
     int maxAttributes;  // of one element
+    int maxNamespacesInScope = 32;
+    int maxNamespaceDeclarations = 4096;  // in the whole document
 };
 
 // False as soon as the markup passes a bound. The text need not be well formed: what is not is
 // left to the reader that parses it afterwards. documentElement, where given, receives the name of
-// the first element (empty when there is none).
+// the first element (empty when there is none); passed, the bound passed, for a log line ("more
+// than 32 namespaces in scope").
 bool IsWithinOutsideXmlBounds(const QString& text, const OutsideXmlBounds& bounds,
-                              QString* documentElement = nullptr);
+                              QString* documentElement = nullptr, QString* passed = nullptr);
 
 }  // namespace Kovrel

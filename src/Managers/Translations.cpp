@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTranslator>
 #include <QtEndian>
+#include <algorithm>
+#include <cstring>
 
 namespace Kovrel {
 
@@ -69,9 +72,12 @@ constexpr qint64 kMaxTranslationFileSize = 64 * 1024 * 1024;
 // name, itself, with no bound: a file naming itself recursed until the stack ran out. So the
 // translator gets the file's bytes without that block, and the files it names are loaded here:
 // inside the language's folder, regular files only, without a cycle, at most kMaxDependencyDepth
-// levels deep and kMaxDependencies in all.
+// levels deep and kMaxDependencies names in all. Each file is loaded once however often the
+// translation names it, and the bytes of a translation with all its dependencies are bounded in
+// total: one file naming a large one 64 times held 64 copies of it, and died at 4 GiB.
 constexpr int kMaxDependencyDepth = 8;
 constexpr int kMaxDependencies = 64;
+constexpr qint64 kMaxTranslationBytes = 128 * 1024 * 1024;
 
 // The block tags of a translation file, after its 16-byte magic number.
 constexpr quint8 kDependenciesTag = 0x96;
@@ -98,7 +104,8 @@ public:
         return true;
     }
 
-    // Children of this translator: they go with it.
+    // Each a child of this translator or of another one of the same translation, for a file
+    // named more than once: they all go with the translation's top-level translator.
     QVector<CTranslator*> m_dependencies;
 };
 
@@ -111,29 +118,26 @@ public:
     const QByteArray data;
 };
 
-// Splits a translation file into its bytes without the dependencies block and the names that
-// block holds. False when a block runs past the end (Qt's translator refuses those too) or the
-// names cannot be read.
-bool SplitDependencies(const QByteArray& bytes, QByteArray& own, QStringList& dependencies) {
-    own.clear();
+// Takes the dependencies block out of a translation file, in place (the file is as large as the
+// translation may be, so it is not copied), and gives the names that block holds. False when a
+// block runs past the end (Qt's translator refuses those too) or the names cannot be read.
+bool TakeDependencies(QByteArray& bytes, QStringList& dependencies) {
     dependencies.clear();
-    if (bytes.size() < kMagicSize) {
-        own = bytes;  // not a translation file: Qt's translator refuses it
-        return true;
-    }
-    own.reserve(bytes.size());
-    own.append(bytes.constData(), kMagicSize);
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    // Not a translation file: Qt's translator refuses it.
+    if (bytes.size() < kMagicSize) return true;
+    char* data = bytes.data();
+    const auto* unsignedData = reinterpret_cast<const uchar*>(data);
     qint64 at = kMagicSize;
+    qint64 kept = kMagicSize;  // blocks kept are moved down over the ones taken out
     const qint64 end = bytes.size();
     while (at + 5 < end) {
-        const quint8 tag = data[at];
-        const quint32 length = qFromBigEndian<quint32>(data + at + 1);
+        const quint8 tag = unsignedData[at];
+        const quint32 length = qFromBigEndian<quint32>(unsignedData + at + 1);
         if (tag == 0 || length == 0) break;  // where Qt's translator stops reading
         if (static_cast<quint64>(end - at - 5) < length) return false;
+        const qint64 block = 5 + static_cast<qint64>(length);
         if (tag == kDependenciesTag) {
-            QDataStream stream(
-                QByteArray::fromRawData(bytes.constData() + at + 5, static_cast<int>(length)));
+            QDataStream stream(QByteArray::fromRawData(data + at + 5, static_cast<int>(length)));
             while (!stream.atEnd()) {
                 QString name;
                 stream >> name;
@@ -142,20 +146,24 @@ bool SplitDependencies(const QByteArray& bytes, QByteArray& own, QStringList& de
                 dependencies.append(name);
             }
         } else {
-            own.append(bytes.constData() + at, static_cast<int>(length) + 5);
+            if (kept != at) std::memmove(data + kept, data + at, static_cast<size_t>(block));
+            kept += block;
         }
-        at += 5 + static_cast<qint64>(length);
+        at += block;
     }
-    own.append(bytes.constData() + at, static_cast<int>(end - at));
+    if (kept != at) std::memmove(data + kept, data + at, static_cast<size_t>(end - at));
+    bytes.truncate(static_cast<int>(kept + end - at));
     return true;
 }
 
 // What a load of one top-level file has met so far.
 struct CDependencyWalk {
-    QString folder;     // canonical, ends with '/'
-    QStringList chain;  // canonical paths from the top-level file down
-    int loaded = 0;
-    QString refusal;  // why the file is not loaded, for the log
+    QString folder;                       // canonical, ends with '/'
+    QStringList chain;                    // canonical paths from the top-level file down
+    int named = 0;                        // dependencies named, by every file of the translation
+    qint64 bytes = 0;                     // held by the translation's files
+    QHash<QString, CTranslator*> loaded;  // by canonical path
+    QString refusal;                      // why the file is not loaded, for the log
 };
 
 // The dependency named, as Qt's translator finds it: with the suffix first, relative to the
@@ -171,15 +179,21 @@ QString FindDependency(const QString& directory, const QString& name) {
 
 bool LoadWithDependencies(CTranslator& translator, const QString& path, CDependencyWalk& walk) {
     QByteArray bytes;
-    const OutsideFileStatus status = ReadOutsideFile(path, kMaxTranslationFileSize, bytes);
+    const qint64 bound = std::min(kMaxTranslationFileSize, kMaxTranslationBytes - walk.bytes);
+    const OutsideFileStatus status = ReadOutsideFile(path, bound, bytes);
+    if (status == OutsideFileStatus::TooLarge && bound < kMaxTranslationFileSize) {
+        walk.refusal =
+            path + QStringLiteral(" takes its translation past %1 bytes").arg(kMaxTranslationBytes);
+        return false;
+    }
     if (status != OutsideFileStatus::Read) {
         walk.refusal =
             path + QLatin1Char(' ') + QString::fromLatin1(DescribeOutsideFileStatus(status));
         return false;
     }
-    QByteArray own;
+    walk.bytes += bytes.size();
     QStringList dependencies;
-    if (!SplitDependencies(bytes, own, dependencies)) {
+    if (!TakeDependencies(bytes, dependencies)) {
         walk.refusal = path + QStringLiteral(" has a damaged or oversized list of dependencies");
         return false;
     }
@@ -196,11 +210,17 @@ bool LoadWithDependencies(CTranslator& translator, const QString& path, CDepende
                 path + QStringLiteral(" depends on %1, which leads back to it").arg(name);
             return false;
         }
-        if (walk.chain.size() > kMaxDependencyDepth || ++walk.loaded > kMaxDependencies) {
+        if (walk.chain.size() > kMaxDependencyDepth || ++walk.named > kMaxDependencies) {
             walk.refusal = path + QStringLiteral(" has dependencies past %1 levels or %2 files")
                                       .arg(kMaxDependencyDepth)
                                       .arg(kMaxDependencies);
             return false;
+        }
+        // A file loaded already (named again, here or by another file of the translation) is
+        // looked up where it is; a second look in the same one finds nothing new.
+        if (CTranslator* known = walk.loaded.value(found)) {
+            if (!translator.m_dependencies.contains(known)) translator.m_dependencies.append(known);
+            continue;
         }
         auto* dependency = new CTranslator(&translator);
         translator.m_dependencies.append(dependency);
@@ -208,8 +228,9 @@ bool LoadWithDependencies(CTranslator& translator, const QString& path, CDepende
         const bool loaded = LoadWithDependencies(*dependency, found, walk);
         walk.chain.removeLast();
         if (!loaded) return false;
+        walk.loaded.insert(found, dependency);
     }
-    const auto* data = new CTranslationData(std::move(own), &translator);
+    const auto* data = new CTranslationData(std::move(bytes), &translator);
     // Bytes that Qt's translator refuses leave it empty, as they always did, without a word.
     translator.load(reinterpret_cast<const uchar*>(data->data.constData()), data->data.size(),
                     directory);

@@ -135,6 +135,14 @@ TEST_F(TranslationFilesTest, TranslatorsKeepWhatTheyReadAndSkipWhatIsNoFile) {
     EXPECT_EQ(QCoreApplication::translate("Ctx", "Hello"), "Ciao");
 }
 
+int LinesNaming(const Fundra::details::ScopedLogCapture& log, const char* name) {
+    int lines = 0;
+    for (const std::string& message : log.Messages()) {
+        lines += message.find(name) != std::string::npos ? 1 : 0;
+    }
+    return lines;
+}
+
 // A translation file that only names the files it depends on: the magic number, then the
 // dependencies block.
 QByteArray DependingQm(const QStringList& dependencies) {
@@ -190,14 +198,78 @@ TEST_F(TranslationFilesTest, DependenciesThatLoopLeaveOrGoTooDeepAreRefused) {
             const QVector<QTranslator*> loaded = Kovrel::loadTranslations(Language(7), base());
             if (loaded.size() != 3) return "not three translators";
             if (!loaded[0]->isEmpty()) return "the file was taken";
-            int lines = 0;
-            for (const std::string& message : log.Messages()) {
-                lines += message.find("a.qm") != std::string::npos ? 1 : 0;
-            }
+            const int lines = LinesNaming(log, "a.qm");
             if (lines != 1) return std::to_string(lines) + " log lines";
             if (QCoreApplication::translate("Ctx", "Hello") != "Ciao") return "no translation";
             if (QCoreApplication::translate("Ctx", "Bye") != "Arrivederci") {
                 return "no translation through a sound dependency";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.what;
+    }
+}
+
+// A translation file that holds one translation, padded with a block Qt's translator skips to
+// reach size bytes.
+QByteArray PaddedQm(const QByteArray& translated, int size) {
+    const int length = size - translated.size() - 5;
+    QByteArray block(1, char(0x01));
+    for (int shift = 24; shift >= 0; shift -= 8) block += char(quint32(length) >> shift);
+    return translated + block + QByteArray(length, '\0');
+}
+
+// The bytes of a translation with all its files are bounded in total, and a file named many
+// times is read and held once. Each top file in a child bounded in time (10 s) and address space
+// (256 MiB beyond what it maps): a file that is taken translates through its dependency and logs
+// nothing, one that is refused logs one line naming it.
+TEST_F(TranslationFilesTest, ATranslationIsBoundedInTotalAndHoldsEachFileOnce) {
+    if (KovrelTest::LreleaseTool().isEmpty()) GTEST_SKIP() << "lrelease is not installed";
+    const QString italian = folder("Italian");
+    ASSERT_TRUE(QDir(italian).mkpath("deps"));
+    const QString deps = italian + "/deps/";
+    ASSERT_TRUE(
+        KovrelTest::MakeQm(work.filePath("bye.qm"), "Ctx", "Bye", "Arrivederci", work.path()));
+    QFile made(work.filePath("bye.qm"));
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QByteArray bye = made.readAll();
+    ASSERT_TRUE(KovrelTest::WriteFile(deps + "big.qm", PaddedQm(bye, 16 << 20)));
+    QStringList fanOut;
+    QStringList large;
+    for (int i = 0; i < 64; ++i) fanOut << "deps/big";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(
+            KovrelTest::WriteFile(deps + QString("large%1.qm").arg(i), PaddedQm(bye, 48 << 20)));
+        large << QString("deps/large%1").arg(i);
+    }
+    ASSERT_TRUE(KovrelTest::WriteFile(deps + "fan.qm", DependingQm({"big", "big", "big"})));
+    QStringList fans;
+    for (int i = 0; i < 8; ++i) fans << "deps/fan";
+
+    const struct {
+        const char* what;
+        QByteArray content;
+        bool taken;
+    } cases[] = {
+        {"one file of 16 MiB named 64 times", DependingQm(fanOut), true},
+        {"one file of 16 MiB named 3 times by a file named 8 times", DependingQm(fans), true},
+        {"three files of 48 MiB", DependingQm(large), false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(KovrelTest::WriteFile(italian + "/a.qm", c.content));
+        const std::string outcome = KovrelTest::RunBounded(10, 256LL << 20, [&]() -> std::string {
+            Fundra::details::ScopedLogCapture log;
+            const QVector<QTranslator*> loaded = Kovrel::loadTranslations(Language(7), base());
+            if (loaded.size() != 1) return "not one translator";
+            const int lines = LinesNaming(log, "a.qm");
+            if (c.taken) {
+                if (lines != 0) return std::to_string(lines) + " log lines";
+                if (QCoreApplication::translate("Ctx", "Bye") != "Arrivederci") {
+                    return "no translation through the dependency";
+                }
+            } else {
+                if (!loaded[0]->isEmpty()) return "the file was taken";
+                if (lines != 1) return std::to_string(lines) + " log lines";
             }
             return "";
         });

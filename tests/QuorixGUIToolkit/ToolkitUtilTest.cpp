@@ -13,7 +13,6 @@
 #include "QuorixGUIToolkit/GenericDS.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "support/FifoGuard.h"
-#include "support/InflatingXml.h"
 
 namespace QT = QuorixGUIToolkit;
 
@@ -182,34 +181,11 @@ TEST(GenericDS, RefusesWhatIsNotAWellFormedDocument) {
     bomb += "]><l>&j;</l>";
     QT::CGenericDS document;
     EXPECT_FALSE(document.LoadXMLData(bomb));
-    EXPECT_FALSE(document.LoadXMLData(QByteArray(QT::CGenericDS::kMaxDocumentSize + 1, ' ')));
 }
 
-// The configuration files never declare a document type with an internal subset, and that is
-// where entities (and attribute defaults) come from: the only means for a small document to
-// yield a large one. Qt's reader expands them before the reader sees any of it, even for a
-// declaration it then finds misplaced, so every such document is refused whole.
-TEST(GenericDS, RefusesADocumentTypeWithAnInternalSubset) {
-    const QByteArray comment = "<!-- " + QByteArray(4000, 'A') + " -->";
-    const QByteArray parameterBomb =
-        "<!DOCTYPE r [<!ENTITY % p \"" + comment + "\">" + QByteArray("%p;").repeated(2000) + "]>";
-    const QByteArray refused[] = {
-        KovrelTest::EntityDocument(64 * 1024, "<a>", "</a>"),
-        parameterBomb + "<r/>",
-        "<r/>" + parameterBomb,
-        "<!DOCTYPE a><!DOCTYPE r [<!ENTITY e \"x\">]><r/>",
-        "<!DOCTYPE r SYSTEM 'r.dtd' [<!ATTLIST r x CDATA \"y\">]><r/>",
-        // A quoted '>' or a comment cannot hide a subset.
-        "<!DOCTYPE r SYSTEM \"x>\" [<!ENTITY e \"x\">]><r/>",
-        "<!-- <!DOCTYPE \" --><!DOCTYPE r [<!ENTITY e \"x\">]><r/>",
-    };
-    for (const QByteArray& text : refused) {
-        QT::CGenericDS document;
-        EXPECT_FALSE(document.LoadXMLData(text)) << text.left(60).constData();
-    }
-
-    // A document type without a subset, references the reader knows, and the file's own
-    // encoding still read as before.
+// The reader decodes the bytes as their first bytes or their declaration say; a document type
+// without a subset and the references the reader knows are read too.
+TEST(GenericDS, ReadsTheDocumentsOwnEncoding) {
     QByteArray utf16 = QByteArray("\xff\xfe", 2);
     for (const char c : QByteArray("<r><a>x</a></r>")) utf16 += QByteArray(1, c) + '\0';
     const struct {
@@ -234,16 +210,6 @@ TEST(GenericDS, RefusesADocumentTypeWithAnInternalSubset) {
     }
     QT::CGenericDS unknown;
     EXPECT_FALSE(unknown.LoadXMLData("<?xml version=\"1.0\" encoding=\"no-such\"?><r/>"));
-}
-
-// Without entities a document yields at most its own text, but its elements still cost far more
-// than the bytes that spell them: their number is bounded too.
-TEST(GenericDS, RefusesMoreElementsThanItsBound) {
-    const int children = QT::CGenericDS::kMaxElements - 1;  // with the document element
-    QT::CGenericDS document;
-    ASSERT_TRUE(document.LoadXMLData("<r>" + QByteArray("<a/>").repeated(children) + "</r>"));
-    EXPECT_EQ(document.GetChildrenCount(), children);
-    EXPECT_FALSE(document.LoadXMLData("<r>" + QByteArray("<a/>").repeated(children + 1) + "</r>"));
 }
 
 // Only a regular file (or a link to one) is read: anything else in its place is no document,

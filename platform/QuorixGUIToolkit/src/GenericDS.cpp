@@ -1,9 +1,7 @@
 #include "QuorixGUIToolkit/GenericDS.h"
 
-#include <Kovrel/Files/OutsideFile.h>
-#include <Kovrel/Files/OutsideXml.h>
-
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 #include <vector>
 
@@ -34,26 +32,12 @@ namespace {
 
 // Builds the element tree iteratively, so a deeply nested document cannot exhaust the stack.
 std::shared_ptr<const CGenericDS::Element> Parse(const QByteArray& document) {
-    QString text;
-    const Kovrel::OutsideXmlBounds bounds{CGenericDS::kMaxDepth, CGenericDS::kMaxElements,
-                                          CGenericDS::kMaxAttributes};
-    if (!Kovrel::DecodeOutsideXml(document, text) || Kovrel::MayDeclareDtdSubset(text) ||
-        !Kovrel::IsWithinOutsideXmlBounds(text, bounds)) {
-        return nullptr;
-    }
-    // Read from the decoded text, so that the reader sees exactly what was checked.
-    QXmlStreamReader reader(text);
+    QXmlStreamReader reader(document);
     std::unique_ptr<CGenericDS::Element> root;
     std::vector<CGenericDS::Element*> open;
-    int elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement: {
-                // Bounded already; the counts hold whatever the reader makes of the text.
-                if (++elements > CGenericDS::kMaxElements ||
-                    static_cast<int>(open.size()) >= CGenericDS::kMaxDepth) {
-                    return nullptr;
-                }
                 auto element = std::make_unique<CGenericDS::Element>();
                 element->name = reader.name().toString();
                 CGenericDS::Element* raw = element.get();
@@ -92,23 +76,15 @@ CGenericDS& CGenericDS::operator=(const CGenericDS&) = default;
 bool CGenericDS::LoadXML(const QString& path) {
     m_document.reset();
     m_element = nullptr;
-    QByteArray document;
-    if (path.startsWith(QLatin1Char(':'))) {
-        // Qt's compiled resources live in memory: nothing there can block.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDocumentSize) return false;
-        document = file.read(kMaxDocumentSize + 1);
-    } else if (Kovrel::ReadOutsideFile(path, kMaxDocumentSize, document) !=
-               Kovrel::OutsideFileStatus::Read) {
-        return false;
-    }
-    return LoadXMLData(document);
+    // Only a file (or one of Qt's compiled resources) is a document: a FIFO or a device in its
+    // place would hold the reader.
+    if (!QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return LoadXMLData(file.readAll());
 }
 
 bool CGenericDS::LoadXMLData(const QByteArray& document) {
-    m_document.reset();
-    m_element = nullptr;
-    if (document.size() > kMaxDocumentSize) return false;
     m_document = Parse(document);
     m_element = m_document.get();
     return m_element != nullptr;

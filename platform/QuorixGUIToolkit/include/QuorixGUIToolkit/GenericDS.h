@@ -21,12 +21,11 @@ public:
     CGenericDS& operator=(const CGenericDS&);
 
     // True when the file was read and parsed; the object then stands for its document element.
-    // On failure the object stands for nothing. Only a regular file is read (opened without
-    // blocking), up to kMaxDocumentSize; a document that declares an internal DTD subset (where
-    // entities would let a small file yield a huge one), or passes kMaxElements, kMaxDepth or
-    // kMaxAttributes, is refused.
+    // On failure the object stands for nothing. Only a file (or a compiled resource) is read, and
+    // it is read whole.
     bool LoadXML(const QString& path);
-    // The same from a document already in memory.
+    // The same from a document already in memory, in the encoding its first bytes or its XML
+    // declaration name.
     bool LoadXMLData(const QByteArray& document);
 
     bool IsValid() const;
@@ -38,16 +37,6 @@ public:
     CGenericDS GetChildByName(const QString& name) const;
     // The element's own text (outer blanks trimmed); true when there is some.
     bool GetValue(QString& text) const;
-
-    // Documents larger than this are refused: the toolkit reads configuration files, not data.
-    static constexpr qint64 kMaxDocumentSize = 16 * 1024 * 1024;
-    // So are documents of more elements: each costs about a hundred bytes in memory, and a file
-    // under the size bound could otherwise yield half a gigabyte of them.
-    static constexpr int kMaxElements = 1 << 20;
-    // Configuration documents are a few levels deep and their elements carry a few attributes;
-    // the reader's check of each attribute against the others of its element is quadratic.
-    static constexpr int kMaxDepth = 256;
-    static constexpr int kMaxAttributes = 256;
 
     struct Element;
 
