@@ -1,6 +1,8 @@
 #include <Fundra/Log.h>
+#include <Kovrel/Managers/PictureDecoderClient.h>
 #include <Kovrel/Managers/SkinImage.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -233,6 +235,169 @@ TEST(SkinImage, APictureAtTheBoundIsDecodedOnceWhileInUse) {
     ASSERT_EQ(first.size(), QSize(4096, 4096));
     EXPECT_EQ(LoadSkinPixmap(path).cacheKey(), first.cacheKey());
     EXPECT_EQ(LoadSkinIcon(path).pixmap(4096, 4096).cacheKey(), first.cacheKey());
+}
+
+int LinesNaming(const Fundra::details::ScopedLogCapture& log, const char* name) {
+    int lines = 0;
+    for (const std::string& message : log.Messages()) {
+        lines += message.find(name) != std::string::npos ? 1 : 0;
+    }
+    return lines;
+}
+
+QByteArray Chain(const char* first, const char* link, int count, const char* use) {
+    QByteArray body = QByteArray(kSvgHead) + "<defs>" + first;
+    for (int i = 1; i < count; ++i) {
+        body += QByteArray(link).replace("%N", QByteArray::number(i)).replace(
+            "%P", QByteArray::number(i - 1));
+    }
+    return body + "</defs>" + QByteArray(use).replace("%P", QByteArray::number(count - 1)) +
+           "</svg>";
+}
+
+// Files that every look at their bytes passes, or that are small and cheap to look at, but that
+// make Qt's decoders and its SVG renderer take gigabytes, minutes or the stack. Each through the
+// public calls in a child bounded in time (10 s) and address space (512 MiB beyond what it
+// maps): refused with one line in the log (or, where Qt's release copes with the kind, shown
+// without one), and a sound picture shown after it (by a decoder started again where the file
+// ended the last one).
+TEST(SkinImage, WhatAPictureMakesItsDecoderDoIsBounded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath("sound.png"), KovrelTest::PngBytes(16, 16)));
+    ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath("large.png"), KovrelTest::PngBytes(2048, 2048)));
+    const QByteArray named =
+        kSvgHead +
+        QByteArray("<image width=\"16\" height=\"16\" xlink:href=\"large.png\"/>").repeated(60000) +
+        "</svg>";
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool needsVector;
+        bool needsMemoryBound;  // a bound the decoder cannot set under a sanitizer
+        bool mayBeShown;        // what Qt makes of it differs between its releases
+    } cases[] = {
+        // 60,000 pictures of 16 MiB each once decoded, from one small file.
+        {"named-images.svg", named, true, true, false},
+        // 33 bytes whose screen Qt allocates whole: 1 GB.
+        {"screen.gif", KovrelTest::GifWithFrame(1, 1, 16000, 16000), false, false, false},
+        // Each names the one after it, which Qt's reader resolves by recursion.
+        {"gradients.svg",
+         Chain("", "<linearGradient id=\"g%P\" xlink:href=\"#g%N\"/>", 30000,
+               "<linearGradient id=\"g%P\"/><rect width=\"16\" height=\"16\" fill=\"url(#g0)\"/>"),
+         true, false, true},
+        // Each draws the one before it twice: 2^20000 rectangles.
+        {"uses.svg",
+         Chain("<rect id=\"u0\" width=\"1\" height=\"1\"/>",
+               "<g id=\"u%N\"><use xlink:href=\"#u%P\"/><use xlink:href=\"#u%P\"/></g>", 20000,
+               "<use xlink:href=\"#u%P\"/>"),
+         true, false, true},
+    };
+    const bool svg = QImageReader::supportedImageFormats().contains("svg");
+    for (const auto& c : cases) {
+        if (c.needsVector && !svg) continue;
+#ifdef KOVREL_TEST_SANITIZED
+        if (c.needsMemoryBound) continue;
+#endif
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(KovrelTest::WriteFile(path, c.content)) << c.name;
+        const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+            Fundra::details::ScopedLogCapture log;
+            const bool shown = !LoadSkinPixmap(path).isNull();
+            if (shown && !c.mayBeShown) return "shown";
+            if (LoadSkinIcon(path).pixmap(32, 32).isNull() == shown) return "the icon differs";
+            const int lines = LinesNaming(log, c.name);
+            if (lines != (shown ? 0 : 1)) return std::to_string(lines) + " log lines";
+            if (LoadSkinPixmap(dir.filePath("sound.png")).size() != QSize(16, 16)) {
+                return "a sound picture is no longer shown";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
+}
+
+TEST(SkinImage, ATopDownBitmapIsShown) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("top-down.bmp");
+    ASSERT_TRUE(KovrelTest::WriteFile(path, KovrelTest::TopDownBmp(16, 16)));
+    Fundra::details::ScopedLogCapture log;
+    const QPixmap pixmap = LoadSkinPixmap(path);
+    EXPECT_EQ(pixmap.size(), QSize(16, 16));
+    EXPECT_EQ(pixmap.toImage().pixel(3, 3), qRgb(200, 10, 10));
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+// Each new QIcon puts entries of its own into Qt's shared pixmap cache: a skin's picture has one
+// icon, handed back at every call. A vector one is drawn from the bytes judged at each size, never
+// read again from its path, which may hold other bytes by then.
+TEST(SkinImage, APictureHasOneIconPerSkinDrawnFromTheBytesJudged) {
+    QTemporaryDir dir;
+    const QString raster = dir.filePath("raster.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(raster, KovrelTest::PngBytes(16, 16)));
+    const QIcon first = LoadSkinIcon(raster);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(LoadSkinIcon(raster).cacheKey(), first.cacheKey());
+    if (!QImageReader::supportedImageFormats().contains("svg")) return;
+    const QString vector = dir.filePath("vector.svg");
+    const auto filled = [](const char* colour) {
+        return QByteArray(kSvgHead) + "<rect width=\"16\" height=\"16\" fill=\"" + colour +
+               "\"/></svg>";
+    };
+    ASSERT_TRUE(KovrelTest::WriteFile(vector, filled("#ff0000")));
+    const QIcon icon = LoadSkinIcon(vector);
+    EXPECT_EQ(LoadSkinIcon(vector).cacheKey(), icon.cacheKey());
+    EXPECT_EQ(icon.pixmap(16, 16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+    ASSERT_TRUE(KovrelTest::WriteFile(vector, filled("#0000ff")));
+    const QImage larger = icon.pixmap(48, 48).toImage();
+    ASSERT_EQ(larger.size(), QSize(48, 48));
+    EXPECT_EQ(larger.pixel(24, 24), qRgb(255, 0, 0));
+    // The next skin judges and draws the path anew.
+    ForgetSkinPictures();
+    EXPECT_EQ(LoadSkinIcon(vector).pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 0, 255));
+}
+
+// One decoder serves every picture; one that was killed between two pictures is started again for
+// the next, which is shown as if nothing happened.
+TEST(SkinImage, ADecoderKilledBetweenPicturesIsStartedAgain) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath(name), KovrelTest::PngBytes(16, 16)));
+    }
+    ASSERT_FALSE(LoadSkinPixmap(dir.filePath("a.png")).isNull());
+    const qint64 first = PictureDecoderProcessId();
+    ASSERT_GT(first, 0);
+    ASSERT_FALSE(LoadSkinPixmap(dir.filePath("b.png")).isNull());
+    EXPECT_EQ(PictureDecoderProcessId(), first);
+    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    Fundra::details::ScopedLogCapture log;
+    EXPECT_EQ(LoadSkinPixmap(dir.filePath("c.png")).size(), QSize(16, 16));
+    EXPECT_NE(PictureDecoderProcessId(), first);
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+// Without its decoder the library decodes nothing itself: each picture is refused with one line
+// that says so, and the decoder is looked for once per skin.
+TEST(SkinImage, AMissingDecoderRefusesPictures) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.png", "b.png"}) {
+        ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath(name), KovrelTest::PngBytes(16, 16)));
+    }
+    const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+        SetPictureDecoderPath(dir.filePath("no-decoder"));
+        ForgetSkinPictures();
+        Fundra::details::ScopedLogCapture log;
+        for (const char* name : {"a.png", "b.png"}) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            if (!LoadSkinPixmap(path).isNull() || !LoadSkinIcon(path).isNull()) return "shown";
+        }
+        const std::vector<std::string> lines = log.Messages();
+        if (lines.size() != 2 || LinesNaming(log, "no-decoder is missing") != 2) {
+            return std::to_string(lines.size()) + " log lines";
+        }
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
 }
 
 }  // namespace
