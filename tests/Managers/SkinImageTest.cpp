@@ -357,6 +357,32 @@ TEST(SkinImage, APictureHasOneIconPerSkinDrawnFromTheBytesJudged) {
     EXPECT_EQ(LoadSkinIcon(vector).pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 0, 255));
 }
 
+// A compressed resource says how large it inflates; one that lies is refused with a line of its
+// own, as every other refusal, however much its stream holds.
+TEST(SkinImage, ACompressedResourceThatLiesAboutItsSizeIsRefusedWithALine) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir work;
+    const QString file = work.filePath("lie.rcc");
+    const int size = 100000;
+    ASSERT_TRUE(KovrelTest::MakeRcc(file, "KovrelSkinLie", "lie.png",
+                                    KovrelTest::PngBytes(16, 16) + QByteArray(size, 'A'),
+                                    work.path()));
+    QFile rcc(file);
+    ASSERT_TRUE(rcc.open(QIODevice::ReadOnly));
+    QByteArray bytes = rcc.readAll();
+    rcc.close();
+    const int claimed = size + KovrelTest::PngBytes(16, 16).size();
+    const int at = bytes.indexOf(KovrelTest::BigEndian32(static_cast<quint32>(claimed)) + "\x78");
+    ASSERT_GE(at, 0) << "rcc did not compress the picture with zlib";
+    bytes.replace(at, 4, KovrelTest::BigEndian32(1000));
+    ASSERT_TRUE(KovrelTest::WriteFile(file, bytes));
+    ASSERT_TRUE(QResource::registerResource(file));
+    Fundra::details::ScopedLogCapture log;
+    EXPECT_TRUE(LoadSkinPixmap(QStringLiteral(":/KovrelSkinLie/lie.png")).isNull());
+    EXPECT_EQ(LinesNaming(log, "lie.png"), 1);
+    EXPECT_TRUE(QResource::unregisterResource(file));
+}
+
 // One decoder serves every picture; one that was killed between two pictures is started again for
 // the next, which is shown as if nothing happened.
 TEST(SkinImage, ADecoderKilledBetweenPicturesIsStartedAgain) {
