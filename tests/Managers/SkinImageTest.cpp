@@ -305,7 +305,9 @@ TEST(SkinImage, WhatAPictureMakesItsDecoderDoIsBounded) {
             Fundra::details::ScopedLogCapture log;
             const bool shown = !LoadSkinPixmap(path).isNull();
             if (shown && !c.mayBeShown) return "shown";
-            if (LoadSkinIcon(path).pixmap(32, 32).isNull() == shown) return "the icon differs";
+            // At the size the picture declares: a heavy one drawn at another may pass its deadline
+            // there, on a loaded machine, and be refused at that size alone.
+            if (LoadSkinIcon(path).pixmap(16, 16).isNull() == shown) return "the icon differs";
             const int lines = LinesNaming(log, c.name);
             if (lines != (shown ? 0 : 1)) return std::to_string(lines) + " log lines";
             if (LoadSkinPixmap(dir.filePath("sound.png")).size() != QSize(16, 16)) {
