@@ -2,6 +2,7 @@
 # and pkg-config files.
 #
 #   lib/libkovrel.so.0, lib/libkovrelprotocol.so.0 and the platform stand-ins (lib/lib<Name>.so.0)
+#   lib/kovrel/kovrel-picture-decoder   the process that decodes the skin pictures
 #   include/Kovrel/...          the library's public headers, in the layout of src/, and the
 #                               generated Kovrel/Version.h
 #   include/<Stand-in>/...      the stand-ins' headers (Fundra/, corvane/, QuorixGUIToolkit/, ...)
