@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <utility>
 
 #include "Managers/ResourceTools.h"
@@ -382,6 +383,48 @@ TEST(SkinImage, ACompressedResourceThatLiesAboutItsSizeIsRefusedWithALine) {
     Fundra::details::ScopedLogCapture log;
     EXPECT_TRUE(LoadSkinPixmap(QStringLiteral(":/KovrelSkinLie/lie.png")).isNull());
     EXPECT_EQ(LinesNaming(log, "lie.png"), 1);
+    EXPECT_TRUE(QResource::unregisterResource(file));
+}
+
+// A zstd frame may leave out the size it inflates to: such a resource is refused with its line
+// before a byte of it is inflated.
+TEST(SkinImage, AZstdResourceThatDeclaresNoSizeIsRefusedWithALine) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir work;
+    const QByteArray png = KovrelTest::PngBytes(16, 16);
+    QByteArray filler;
+    for (int i = 0; i < 2000; ++i) filler += char('a' + (i * 7919 % 26));
+    ASSERT_TRUE(KovrelTest::WriteFile(work.filePath("sizeless.png"), png + filler + QByteArray(20000, 'A')));
+    ASSERT_TRUE(KovrelTest::WriteFile(
+        work.filePath("z.qrc"),
+        "<RCC><qresource prefix=\"/KovrelSkinZstd\"><file>sizeless.png</file></qresource></RCC>"));
+    const QString file = work.filePath("z.rcc");
+    if (!KovrelTest::RunTool(KovrelTest::RccTool(),
+                             {"-binary", "--compress-algo", "zstd", work.filePath("z.qrc"), "-o", file})) {
+        GTEST_SKIP() << "rcc does not write zstd";
+    }
+    QFile rcc(file);
+    ASSERT_TRUE(rcc.open(QIODevice::ReadOnly));
+    QByteArray bytes = rcc.readAll();
+    rcc.close();
+    const int at = bytes.indexOf(QByteArray("\x28\xb5\x2f\xfd", 4));
+    if (at < 4) GTEST_SKIP() << "rcc did not compress the picture with zstd";
+    const int length = static_cast<int>(qFromBigEndian<quint32>(bytes.constData() + at - 4));
+    // The picture as one raw block of a frame that names no size, then a skippable frame that
+    // keeps the resource's length.
+    const quint32 block = 1u | (static_cast<quint32>(png.size()) << 3);
+    QByteArray frame = QByteArray("\x28\xb5\x2f\xfd\0\0", 6) +
+                       KovrelTest::LittleEndian(block, 3) + png;
+    ASSERT_GE(length - frame.size(), 8);
+    frame += QByteArray("\x50\x2a\x4d\x18", 4) +
+             KovrelTest::LittleEndian(static_cast<quint32>(length - frame.size() - 8), 4);
+    frame += QByteArray(length - frame.size(), '\0');
+    bytes.replace(at, length, frame);
+    ASSERT_TRUE(KovrelTest::WriteFile(file, bytes));
+    ASSERT_TRUE(QResource::registerResource(file));
+    Fundra::details::ScopedLogCapture log;
+    EXPECT_TRUE(LoadSkinPixmap(QStringLiteral(":/KovrelSkinZstd/sizeless.png")).isNull());
+    EXPECT_EQ(LinesNaming(log, "sizeless.png"), 1);
     EXPECT_TRUE(QResource::unregisterResource(file));
 }
 
