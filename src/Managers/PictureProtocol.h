@@ -30,7 +30,7 @@ static_assert(kMaxPixels * 4 + 16 <= kMaxMessageBytes, "the pixels at the bound 
 
 // The decoder's own bound on what it may map beside its code (RLIMIT_DATA): a picture at the
 // bound as read, decoded and converted, with room for the toolkit's own state.
-constexpr qint64 kDecoderDataBytes = qint64(280) * 1024 * 1024;
+constexpr qint64 kDecoderDataBytes = qint64(256) * 1024 * 1024;
 
 }  // namespace PictureProtocol
 }  // namespace Kovrel

@@ -67,26 +67,25 @@ using namespace Kovrel::PictureProtocol;
 
 constexpr int kChannel = 3;
 
-bool ReadAll(char* data, qint64 size) {
+// The whole of size bytes through read or write, however many calls it takes.
+template <class Call, class Bytes>
+bool Whole(Call call, Bytes data, qint64 size) {
     while (size > 0) {
-        const ssize_t got = ::read(kChannel, data, static_cast<size_t>(size));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        data += got;
-        size -= got;
+        const ssize_t done = call(kChannel, data, static_cast<size_t>(size));
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        data += done;
+        size -= done;
     }
     return true;
 }
 
+bool ReadAll(char* data, qint64 size) {
+    return Whole(::read, data, size);
+}
+
 bool WriteAll(const char* data, qint64 size) {
-    while (size > 0) {
-        const ssize_t put = ::write(kChannel, data, static_cast<size_t>(size));
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        data += put;
-        size -= put;
-    }
-    return true;
+    return Whole(::write, data, size);
 }
 
 bool Answer(quint8 status, const QByteArray& head, const uchar* tail = nullptr, qint64 tailSize = 0) {
