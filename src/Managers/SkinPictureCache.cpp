@@ -173,9 +173,11 @@ void CPictures::Shed(QList<QIcon>* gone) {
     }
 }
 
+// Never destroyed: icons a host still holds at exit reach it as they go, and pixels must not be let
+// go after the application object.
 CPictures& Pictures() {
-    static CPictures s_pictures;
-    return s_pictures;
+    static CPictures* const s_pictures = new CPictures;
+    return *s_pictures;
 }
 
 }  // namespace SkinPictures

@@ -195,13 +195,14 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QGuiApplication application(argc, argv);
     if (!WriteAll(&kReady, 1)) return 1;
+    // It ends when the library closes its end, or is killed: it has nothing to write back or
+    // tidy away, so it leaves at once, without the toolkit's teardown.
     for (;;) {
         char length[4];
-        if (!ReadAll(length, 4)) return 0;  // the library closed its end
+        if (!ReadAll(length, 4)) ::_exit(0);
         const quint32 size = qFromLittleEndian<quint32>(length);
-        if (size > kMaxMessageBytes) return 1;
+        if (size > kMaxMessageBytes) ::_exit(1);
         QByteArray request(static_cast<int>(size), Qt::Uninitialized);
-        if (!ReadAll(request.data(), size)) return 0;
-        if (!Serve(request)) return 0;
+        if (!ReadAll(request.data(), size) || !Serve(request)) ::_exit(0);
     }
 }
