@@ -11,7 +11,10 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <sys/wait.h>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "Managers/ResourceTools.h"
 #include "support/BoundedChild.h"
@@ -445,6 +448,46 @@ TEST(SkinImage, ADecoderKilledBetweenPicturesIsStartedAgain) {
     EXPECT_EQ(LoadSkinPixmap(dir.filePath("c.png")).size(), QSize(16, 16));
     EXPECT_NE(PictureDecoderProcessId(), first);
     EXPECT_TRUE(log.Messages().empty());
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+// A host that switches skins and loses its decoder again and again holds what it held after the
+// first picture: one decoder, one channel to it.
+TEST(SkinImage, SkinSwitchesAndDecoderRestartsHoldNothingMore) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(path, KovrelTest::PngBytes(16, 16)));
+    ASSERT_FALSE(LoadSkinPixmap(path).isNull());
+    const int descriptors = OpenDescriptors();
+    for (int i = 0; i < 1000; ++i) {
+        ForgetSkinPictures();
+        ASSERT_FALSE(LoadSkinIcon(path).isNull()) << i;
+        if (i % 100 == 0) ::kill(static_cast<pid_t>(PictureDecoderProcessId()), SIGKILL);
+    }
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+    // The killed decoders were waited for: no child is left but the running one.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), 0);
+}
+
+// Pictures asked from several threads at once are each decoded, one at a time, by the one decoder.
+TEST(SkinImage, PicturesAskedFromSeveralThreadsAreEachDecoded) {
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 8; ++i) {
+        paths << dir.filePath(QStringLiteral("t%1.png").arg(i));
+        ASSERT_TRUE(KovrelTest::WriteFile(paths.last(), KovrelTest::PngBytes(8 + i, 8)));
+    }
+    ForgetSkinPictures();
+    std::vector<QSize> sizes(paths.size());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < paths.size(); ++i) {
+        threads.emplace_back([&, i] { sizes[i] = LoadSkinPixmap(paths[i]).size(); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int i = 0; i < paths.size(); ++i) EXPECT_EQ(sizes[i], QSize(8 + i, 8)) << i;
 }
 
 // Without its decoder the library decodes nothing itself: each picture is refused with one line
