@@ -1,5 +1,5 @@
 #include <Kovrel/Managers/PictureDecoderClient.h>
-
+#include <Kovrel/Managers/PictureProtocol.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -19,8 +19,6 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
-
-#include <Kovrel/Managers/PictureProtocol.h>
 
 extern char** environ;
 
@@ -160,7 +158,8 @@ private:
         }
         int ends[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-            why = QStringLiteral("no channel to its decoder: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            why = QStringLiteral("no channel to its decoder: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         posix_spawn_file_actions_t actions;
@@ -178,7 +177,8 @@ private:
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         char* const argv[] = {const_cast<char*>(name.constData()), nullptr};
         pid_t pid = -1;
-        const int failed = ::posix_spawn(&pid, name.constData(), &actions, &attributes, argv, environ);
+        const int failed =
+            ::posix_spawn(&pid, name.constData(), &actions, &attributes, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
         ::close(ends[1]);
@@ -192,16 +192,16 @@ private:
         m_pid = pid;
         m_fd = ends[0];
         char ready = 0;
-        const Outcome outcome =
-            Receive(m_fd, &ready, 1,
-                    Clock::now() + std::chrono::milliseconds(kPictureDecoderStartMs));
+        const Outcome outcome = Receive(
+            m_fd, &ready, 1, Clock::now() + std::chrono::milliseconds(kPictureDecoderStartMs));
         if (outcome != Outcome::Done || ready != kReady) {
             const QString stopped = Stop();
-            m_startFailure = outcome == Outcome::Late
-                                 ? QStringLiteral("its decoder %1 did not start within %2 ms")
-                                       .arg(path)
-                                       .arg(kPictureDecoderStartMs)
-                                 : QStringLiteral("its decoder %1 did not start (%2)").arg(path, stopped);
+            m_startFailure =
+                outcome == Outcome::Late
+                    ? QStringLiteral("its decoder %1 did not start within %2 ms")
+                          .arg(path)
+                          .arg(kPictureDecoderStartMs)
+                    : QStringLiteral("its decoder %1 did not start (%2)").arg(path, stopped);
             why = m_startFailure;
             return false;
         }
@@ -242,7 +242,8 @@ private:
         qToLittleEndian<quint32>(static_cast<quint32>(qMax(0, asked.width())), at);
         qToLittleEndian<quint32>(static_cast<quint32>(qMax(0, asked.height())), at + 4);
         Outcome outcome = Send(m_fd, head.constData(), head.size(), deadline);
-        if (outcome == Outcome::Done) outcome = Send(m_fd, bytes.constData(), bytes.size(), deadline);
+        if (outcome == Outcome::Done)
+            outcome = Send(m_fd, bytes.constData(), bytes.size(), deadline);
         if (outcome != Outcome::Done) return outcome;
         char answerHead[5];
         outcome = Receive(m_fd, answerHead, 5, deadline);
@@ -269,7 +270,8 @@ private:
         QImage image(static_cast<int>(width), static_cast<int>(height),
                      QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) return Outcome::Stopped;
-        outcome = Receive(m_fd, reinterpret_cast<char*>(image.bits()), width * height * 4, deadline);
+        outcome =
+            Receive(m_fd, reinterpret_cast<char*>(image.bits()), width * height * 4, deadline);
         if (outcome == Outcome::Done) decoded.image = std::move(image);
         return outcome;
     }

@@ -1,5 +1,8 @@
 #include <Fundra/Log.h>
+#include <Kovrel/Managers/PictureDecoderClient.h>
 #include <Kovrel/Managers/SkinImage.h>
+#include <Kovrel/Managers/SkinPictureCache.h>
+#include <Kovrel/Managers/SkinPictureJudgement.h>
 
 #include <QApplication>
 #include <QFile>
@@ -11,10 +14,6 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
-
-#include <Kovrel/Managers/PictureDecoderClient.h>
-#include <Kovrel/Managers/SkinPictureCache.h>
-#include <Kovrel/Managers/SkinPictureJudgement.h>
 
 namespace Kovrel {
 
@@ -119,7 +118,8 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
+        const qreal ratio =
+            painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
         QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
         if (drawn.isNull()) return;
         drawn.setDevicePixelRatio(ratio);
@@ -140,7 +140,8 @@ private:
         if (picture.refused) return QPixmap();
         QPixmap kept = Pictures().Rendered(picture.serial, size);
         if (!kept.isNull()) return kept;
-        DecodedPicture decoded = DecodeInDecoder(true, "svg", Folder(picture.path), picture.bytes, size);
+        DecodedPicture decoded =
+            DecodeInDecoder(true, "svg", Folder(picture.path), picture.bytes, size);
         if (decoded.image.isNull()) {
             m_picture->refused = true;
             LogRefusal(picture.path, decoded.why);
@@ -176,8 +177,8 @@ QIcon LoadSkinIcon(const QString& path) {
     if (!entry.icon.isNull()) return entry.icon;
     const QIcon icon = kind == Kind::Raster
                            ? QIcon(entry.pixmap)
-                           : QIcon(new CVectorIconEngine(std::make_shared<VectorPicture>(
-                                 path, entry.bytes, entry.pixmap)));
+                           : QIcon(new CVectorIconEngine(
+                                 std::make_shared<VectorPicture>(path, entry.bytes, entry.pixmap)));
     if (IsGuiThread()) {
         entry.icon = icon;
         Pictures().Keep(path, std::move(entry));

@@ -3,6 +3,8 @@
 // What was judged and decoded of each skin picture, for the skin registered now, with the pixels
 // and icons kept while they are in use, within one bound for them all.
 
+#include <Kovrel/Managers/SkinPictureJudgement.h>
+
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -10,8 +12,6 @@
 #include <QSet>
 #include <QString>
 #include <mutex>
-
-#include <Kovrel/Managers/SkinPictureJudgement.h>
 
 namespace Kovrel {
 namespace SkinPictures {

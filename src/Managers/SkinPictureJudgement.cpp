@@ -1,8 +1,7 @@
-#include <Kovrel/Managers/SkinPictureJudgement.h>
-
 #include <Kovrel/Files/OutsideFile.h>
 #include <Kovrel/Files/OutsideResource.h>
 #include <Kovrel/Managers/SkinImage.h>
+#include <Kovrel/Managers/SkinPictureJudgement.h>
 
 namespace Kovrel {
 namespace SkinPictures {
@@ -21,9 +20,10 @@ Judged Missing() {
 
 Judged ReadPicture(const QString& path, QByteArray& bytes) {
     const char* why = nullptr;
-    const OutsideFileStatus status = path.startsWith(QLatin1Char(':'))
-                                         ? ReadOutsideResource(path, kMaxSkinPictureBytes, bytes, &why)
-                                         : ReadOutsideFile(path, kMaxSkinPictureBytes, bytes);
+    const OutsideFileStatus status =
+        path.startsWith(QLatin1Char(':'))
+            ? ReadOutsideResource(path, kMaxSkinPictureBytes, bytes, &why)
+            : ReadOutsideFile(path, kMaxSkinPictureBytes, bytes);
     switch (status) {
         case OutsideFileStatus::Read: {
             Judged read;

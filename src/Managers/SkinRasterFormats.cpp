@@ -2,10 +2,9 @@
 // declare, so that a picture small as stored but large once decoded never reaches the decoder.
 
 #include <Kovrel/Managers/SkinImage.h>
+#include <Kovrel/Managers/SkinPictureJudgement.h>
 
 #include <QtEndian>
-
-#include <Kovrel/Managers/SkinPictureJudgement.h>
 
 namespace Kovrel {
 namespace SkinPictures {
@@ -101,8 +100,8 @@ QString WalkJpeg(const QByteArray& bytes, qint64* width, qint64* height) {
             return QStringLiteral("it holds more than %1 JPEG scans").arg(kMaxSkinJpegScans);
         }
         // A start of frame (not a table of the arithmetic coder, nor a hierarchical one's).
-        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 &&
-                           marker != 0xc8 && marker != 0xcc;
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame && at + 9 <= size) {
             const qint64 h = (b[at + 5] << 8) | b[at + 6];
             const qint64 w = (b[at + 7] << 8) | b[at + 8];

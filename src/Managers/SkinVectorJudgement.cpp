@@ -4,13 +4,12 @@
 
 #include <Kovrel/Files/OutsideXml.h>
 #include <Kovrel/Managers/SkinImage.h>
+#include <Kovrel/Managers/SkinPictureJudgement.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
-
-#include <Kovrel/Managers/SkinPictureJudgement.h>
 
 namespace Kovrel {
 namespace SkinPictures {

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QDir>
 #include <QByteArray>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -88,7 +88,8 @@ bool WriteAll(const char* data, qint64 size) {
     return Whole(::write, data, size);
 }
 
-bool Answer(quint8 status, const QByteArray& head, const uchar* tail = nullptr, qint64 tailSize = 0) {
+bool Answer(quint8 status, const QByteArray& head, const uchar* tail = nullptr,
+            qint64 tailSize = 0) {
     char length[4];
     qToLittleEndian<quint32>(static_cast<quint32>(1 + head.size() + tailSize), length);
     const char kind = static_cast<char>(status);
@@ -113,19 +114,22 @@ bool Serve(const QByteArray& request) {
     if (request.size() < 2) return Refuse(QStringLiteral("the request is damaged"));
     const quint8 kind = static_cast<quint8>(request[0]);
     const int formatLength = static_cast<quint8>(request[1]);
-    if (request.size() < 2 + formatLength + 2) return Refuse(QStringLiteral("the request is damaged"));
+    if (request.size() < 2 + formatLength + 2)
+        return Refuse(QStringLiteral("the request is damaged"));
     const QByteArray format = request.mid(2, formatLength);
     int at = 2 + formatLength;
     // The folder a vector picture's relative paths name pictures in.
     const int folderLength = qFromLittleEndian<quint16>(request.constData() + at);
-    if (request.size() < at + 2 + folderLength + 8) return Refuse(QStringLiteral("the request is damaged"));
+    if (request.size() < at + 2 + folderLength + 8)
+        return Refuse(QStringLiteral("the request is damaged"));
     const QString folder = QString::fromUtf8(request.constData() + at + 2, folderLength);
     at += 2 + folderLength;
     static const QString s_started = QDir::currentPath();
     QDir::setCurrent(folder.isEmpty() ? s_started : folder);
     const QSize asked(static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at)),
                       static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at + 4)));
-    QByteArray bytes = QByteArray::fromRawData(request.constData() + at + 8, request.size() - at - 8);
+    QByteArray bytes =
+        QByteArray::fromRawData(request.constData() + at + 8, request.size() - at - 8);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, kind == kVector ? QByteArray("svg") : format);
@@ -135,7 +139,8 @@ bool Serve(const QByteArray& request) {
         return Refuse(QStringLiteral("it declares %1 pixels").arg(Dimensions(declared)));
     }
     if (!asked.isEmpty()) {
-        if (!Within(asked)) return Refuse(QStringLiteral("%1 pixels are asked").arg(Dimensions(asked)));
+        if (!Within(asked))
+            return Refuse(QStringLiteral("%1 pixels are asked").arg(Dimensions(asked)));
         reader.setScaledSize(asked);
     } else if (kind == kVector && !declared.isValid()) {
         return Refuse(QStringLiteral("it declares no size"));
@@ -155,7 +160,8 @@ bool Serve(const QByteArray& request) {
         return Refuse(QStringLiteral("it decodes to %1 pixels").arg(Dimensions(image.size())));
     }
     image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || KOVREL_DECODER_EXHAUSTED()) return Refuse(QStringLiteral("it cannot be converted"));
+    if (image.isNull() || KOVREL_DECODER_EXHAUSTED())
+        return Refuse(QStringLiteral("it cannot be converted"));
     QByteArray head(8, '\0');
     qToLittleEndian<quint32>(static_cast<quint32>(image.width()), head.data());
     qToLittleEndian<quint32>(static_cast<quint32>(image.height()), head.data() + 4);
@@ -173,12 +179,13 @@ bool Serve(const QByteArray& request) {
 }
 
 void Bound() {
-    const struct rlimit noCore {0, 0};
+    const struct rlimit noCore { 0, 0 };
     ::setrlimit(RLIMIT_CORE, &noCore);
 #ifndef KOVREL_DECODER_SANITIZED
     // Sanitizers map terabytes of shadow memory up front: there, the deadline alone holds.
-    const struct rlimit data {static_cast<rlim_t>(kDecoderDataBytes),
-                              static_cast<rlim_t>(kDecoderDataBytes)};
+    const struct rlimit data {
+        static_cast<rlim_t>(kDecoderDataBytes), static_cast<rlim_t>(kDecoderDataBytes)
+    };
     ::setrlimit(RLIMIT_DATA, &data);
 #endif
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QDir>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <sys/wait.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -252,8 +252,9 @@ int LinesNaming(const Fundra::details::ScopedLogCapture& log, const char* name) 
 QByteArray Chain(const char* first, const char* link, int count, const char* use) {
     QByteArray body = QByteArray(kSvgHead) + "<defs>" + first;
     for (int i = 1; i < count; ++i) {
-        body += QByteArray(link).replace("%N", QByteArray::number(i)).replace(
-            "%P", QByteArray::number(i - 1));
+        body += QByteArray(link)
+                    .replace("%N", QByteArray::number(i))
+                    .replace("%P", QByteArray::number(i - 1));
     }
     return body + "</defs>" + QByteArray(use).replace("%P", QByteArray::number(count - 1)) +
            "</svg>";
@@ -397,13 +398,14 @@ TEST(SkinImage, AZstdResourceThatDeclaresNoSizeIsRefusedWithALine) {
     const QByteArray png = KovrelTest::PngBytes(16, 16);
     QByteArray filler;
     for (int i = 0; i < 2000; ++i) filler += char('a' + (i * 7919 % 26));
-    ASSERT_TRUE(KovrelTest::WriteFile(work.filePath("sizeless.png"), png + filler + QByteArray(20000, 'A')));
+    ASSERT_TRUE(KovrelTest::WriteFile(work.filePath("sizeless.png"),
+                                      png + filler + QByteArray(20000, 'A')));
     ASSERT_TRUE(KovrelTest::WriteFile(
         work.filePath("z.qrc"),
         "<RCC><qresource prefix=\"/KovrelSkinZstd\"><file>sizeless.png</file></qresource></RCC>"));
     const QString file = work.filePath("z.rcc");
-    if (!KovrelTest::RunTool(KovrelTest::RccTool(),
-                             {"-binary", "--compress-algo", "zstd", work.filePath("z.qrc"), "-o", file})) {
+    if (!KovrelTest::RunTool(KovrelTest::RccTool(), {"-binary", "--compress-algo", "zstd",
+                                                     work.filePath("z.qrc"), "-o", file})) {
         GTEST_SKIP() << "rcc does not write zstd";
     }
     QFile rcc(file);
@@ -416,8 +418,8 @@ TEST(SkinImage, AZstdResourceThatDeclaresNoSizeIsRefusedWithALine) {
     // The picture as one raw block of a frame that names no size, then a skippable frame that
     // keeps the resource's length.
     const quint32 block = 1u | (static_cast<quint32>(png.size()) << 3);
-    QByteArray frame = QByteArray("\x28\xb5\x2f\xfd\0\0", 6) +
-                       KovrelTest::LittleEndian(block, 3) + png;
+    QByteArray frame =
+        QByteArray("\x28\xb5\x2f\xfd\0\0", 6) + KovrelTest::LittleEndian(block, 3) + png;
     ASSERT_GE(length - frame.size(), 8);
     frame += QByteArray("\x50\x2a\x4d\x18", 4) +
              KovrelTest::LittleEndian(static_cast<quint32>(length - frame.size() - 8), 4);
@@ -451,7 +453,9 @@ TEST(SkinImage, ADecoderKilledBetweenPicturesIsStartedAgain) {
 }
 
 int OpenDescriptors() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd"))
+                                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                                .size());
 }
 
 // A host that switches skins and loses its decoder again and again holds what it held after the

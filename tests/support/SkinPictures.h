@@ -88,8 +88,7 @@ inline QByteArray IcoBitmapHeader(int width, int height) {
 
 // A GIF whose screen is of the size given (16 x 16 by default) and whose one frame declares the
 // size given.
-inline QByteArray GifWithFrame(int width, int height, int screenWidth = 16,
-                               int screenHeight = 16) {
+inline QByteArray GifWithFrame(int width, int height, int screenWidth = 16, int screenHeight = 16) {
     return "GIF89a" + LittleEndian(static_cast<quint32>(screenWidth), 2) +
            LittleEndian(static_cast<quint32>(screenHeight), 2) + QByteArray("\0\0\0", 3) + ',' +
            QByteArray(4, '\0') + LittleEndian(static_cast<quint32>(width), 2) +

@@ -35,7 +35,8 @@ QPixmap StandardPixmap(QStyle::StandardPixmap which) {
         s_style = style;
     }
     auto it = s_pixmaps.constFind(which);
-    if (it == s_pixmaps.constEnd()) it = s_pixmaps.insert(which, style->standardIcon(which).pixmap(32, 32));
+    if (it == s_pixmaps.constEnd())
+        it = s_pixmaps.insert(which, style->standardIcon(which).pixmap(32, 32));
     return *it;
 }
 
