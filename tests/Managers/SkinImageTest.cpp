@@ -262,7 +262,7 @@ QByteArray Chain(const char* first, const char* link, int count, const char* use
 
 // Files that every look at their bytes passes, or that are small and cheap to look at, but that
 // make Qt's decoders and its SVG renderer take gigabytes, minutes or the stack. Each through the
-// public calls in a child bounded in time (10 s) and address space (512 MiB beyond what it
+// public calls in a child bounded in time (10 s) and address space (300 MiB beyond what it
 // maps): refused with one line in the log (or, where Qt's release copes with the kind, shown
 // without one), and a sound picture shown after it (by a decoder started again where the file
 // ended the last one).
@@ -306,7 +306,7 @@ TEST(SkinImage, WhatAPictureMakesItsDecoderDoIsBounded) {
 #endif
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(KovrelTest::WriteFile(path, c.content)) << c.name;
-        const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+        const std::string outcome = KovrelTest::RunBounded(10, 300LL << 20, [&]() -> std::string {
             Fundra::details::ScopedLogCapture log;
             const bool shown = !LoadSkinPixmap(path).isNull();
             if (shown && !c.mayBeShown) return "shown";
@@ -387,6 +387,29 @@ TEST(SkinImage, ACompressedResourceThatLiesAboutItsSizeIsRefusedWithALine) {
     Fundra::details::ScopedLogCapture log;
     EXPECT_TRUE(LoadSkinPixmap(QStringLiteral(":/KovrelSkinLie/lie.png")).isNull());
     EXPECT_EQ(LinesNaming(log, "lie.png"), 1);
+    EXPECT_TRUE(QResource::unregisterResource(file));
+}
+
+// A resource is read into what it holds, not into a buffer of the bound (64 MiB for each icon):
+// a few small pictures of a skin fit in a few MiB.
+TEST(SkinImage, AResourceIsReadIntoWhatItHolds) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir work;
+    const QString file = work.filePath("small.rcc");
+    ASSERT_TRUE(KovrelTest::MakeRcc(file, "KovrelSkinSmall", "small.png",
+                                    KovrelTest::PngBytes(16, 16), work.path()));
+    ASSERT_TRUE(QResource::registerResource(file));
+    const std::string outcome = KovrelTest::RunBounded(10, 24LL << 20, [&]() -> std::string {
+        for (int i = 0; i < 4; ++i) {
+            ForgetSkinPictures();
+            if (LoadSkinPixmap(QStringLiteral(":/KovrelSkinSmall/small.png")).size() !=
+                QSize(16, 16)) {
+                return "not shown";
+            }
+        }
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
     EXPECT_TRUE(QResource::unregisterResource(file));
 }
 
