@@ -10,6 +10,7 @@ packages=(
   libboost-thread-dev libboost-system-dev
   libsqlcipher-dev liblog4cxx-dev
   libsqlite3-dev python3
+  zlib1g-dev
   nodejs
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev
