@@ -1,7 +1,7 @@
 // What a skin picture costs at each request after the first, as rows of a tree ask for it: one at
 // the pixel bound (64 MiB decoded, past Qt's pixmap cache), and a refused resource of 48 MiB (its
 // bytes held by Qt, hashed once per registration). Both should cost a lookup, not a decode or a
-// hash of the bytes.
+// hash of the bytes. And what a small picture costs in a new skin, through the decoder process.
 #include <Kovrel/Managers/SkinImage.h>
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,20 @@ void BM_PictureAtTheBoundAgain(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Kovrel::LoadSkinPixmap(path));
 }
 BENCHMARK(BM_PictureAtTheBoundAgain)->Unit(benchmark::kMicrosecond);
+
+// A small picture in a new skin: read, judged, and decoded by the picture decoder, which is
+// already running (its start is paid once, not per picture).
+void BM_SmallPictureInANewSkin(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("small.png");
+    Write(path, KovrelTest::PngBytes(16, 16, QImage::Format_RGB32));
+    Kovrel::LoadSkinPixmap(path);
+    for (auto _ : state) {
+        Kovrel::ForgetSkinPictures();
+        benchmark::DoNotOptimize(Kovrel::LoadSkinPixmap(path));
+    }
+}
+BENCHMARK(BM_SmallPictureInANewSkin)->Unit(benchmark::kMicrosecond);
 
 void BM_RefusedLargeResourceAgain(benchmark::State& state) {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 # and pkg-config files.
 #
 #   lib/libkovrel.so.0, lib/libkovrelprotocol.so.0 and the platform stand-ins (lib/lib<Name>.so.0)
+#   lib/kovrel/kovrel-picture-decoder   the process that decodes the skin pictures
 #   include/Kovrel/...          the library's public headers, in the layout of src/, and the
 #                               generated Kovrel/Version.h
 #   include/<Stand-in>/...      the stand-ins' headers (Fundra/, corvane/, QuorixGUIToolkit/, ...)
@@ -34,6 +35,10 @@ install(TARGETS kovrel kovrel_jsonstruct ${KOVREL_PLATFORM_TARGETS}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
+# The picture decoder process, beside the library where it looks for it: <libdir>/kovrel/.
+set_target_properties(kovrel-picture-decoder PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+install(TARGETS kovrel-picture-decoder RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDIR}/kovrel)
+
 # Headers of the library's own implementation, not for hosts: most of what they declare is not
 # exported, so a host that called it would not link, and what is exported serves the library's own
 # tests. They stay in the source tree.
@@ -52,7 +57,11 @@ set(KOVREL_INTERNAL_HEADERS
   LogicModel/LogicModelUtil.h
   Managers/OutsideDocument.h
   Managers/PermissionTables.h
+  Managers/PictureDecoderClient.h
+  Managers/PictureProtocol.h
   Managers/SkinImage.h
+  Managers/SkinPictureCache.h
+  Managers/SkinPictureJudgement.h
   RemoteConfig/RemoteConfigMgr.h)
 set(exclude)
 foreach(header IN LISTS KOVREL_INTERNAL_HEADERS)

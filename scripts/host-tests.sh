@@ -120,3 +120,17 @@ for flag in $(pc --cflags --libs kovrel); do
 done
 QT_QPA_PLATFORM=offscreen build/example/kovrel_example_host >/dev/null
 echo "The example host ran against the installed package."
+
+# The picture decoder is found beside the library wherever the package is put, and without it a
+# picture is refused, never decoded in the host.
+relocated="$PWD/build/host-relocated"
+rm -rf "$relocated"
+mv "$prefix" "$relocated"
+restore() { [ -d "$relocated" ] && mv "$relocated" "$prefix"; }
+trap restore EXIT
+LD_LIBRARY_PATH="$relocated/lib" QT_QPA_PLATFORM=offscreen build/host/kovrel_picture_host shown ||
+  fail "the relocated package did not show a picture through its decoder"
+mv "$relocated/lib/kovrel" "$relocated/lib/kovrel-away"
+LD_LIBRARY_PATH="$relocated/lib" QT_QPA_PLATFORM=offscreen build/host/kovrel_picture_host refused ||
+  fail "without its decoder the package still showed a picture"
+mv "$relocated/lib/kovrel-away" "$relocated/lib/kovrel"

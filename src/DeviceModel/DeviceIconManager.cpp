@@ -63,11 +63,11 @@ QColor cachedColor(QColor& cache,
     return cache;
 }
 
-// Loaded through the shared pixmaps, which remember a file that does not load: a null pixmap
-// here costs a look-up on the next call, never a second load.
-QPixmap cachedPixmap(QPixmap& cache, const char* file) {
-    if (cache.isNull()) cache = DevicePixmaps::shared(QString::fromLatin1(file));
-    return cache;
+// Through the skin pictures' own store, which keeps what the current skin holds (and remembers
+// a file that does not load) and follows a skin switch: a copy kept here would hold the first
+// skin's pixels for good, outside the bound on kept pictures.
+QPixmap skinPixmap(const char* file) {
+    return DevicePixmaps::shared(QString::fromLatin1(file));
 }
 
 }  // namespace
@@ -82,14 +82,10 @@ QString CDeviceIconManager::GetIconPath(DeviceIconType type) const {
     return QString::fromLatin1(kTreeFolder) + QString::fromLatin1(kIconFiles[index]);
 }
 
+// The skin's one icon for the path, which follows a skin switch.
 QIcon CDeviceIconManager::GetIcon(DeviceIconType type) {
-    const int key = static_cast<int>(type);
-    auto it = m_icons.find(key);
-    if (it == m_icons.end()) {
-        const QString path = GetIconPath(type);
-        it = m_icons.emplace(key, path.isEmpty() ? QIcon() : LoadSkinIcon(path)).first;
-    }
-    return it->second;
+    const QString path = GetIconPath(type);
+    return path.isEmpty() ? QIcon() : LoadSkinIcon(path);
 }
 
 QColor CDeviceIconManager::GetOnlineColor() {
@@ -101,15 +97,15 @@ QColor CDeviceIconManager::GetOfflineColor() {
 }
 
 QPixmap CDeviceIconManager::GetWarningPixmap() {
-    return cachedPixmap(m_warningPixmap, kWarningPixmap);
+    return skinPixmap(kWarningPixmap);
 }
 
 QPixmap CDeviceIconManager::GetOnlinePixmap() {
-    return cachedPixmap(m_onlinePixmap, kOnlinePixmap);
+    return skinPixmap(kOnlinePixmap);
 }
 
 QPixmap CDeviceIconManager::GetOfflinePixmap() {
-    return cachedPixmap(m_offlinePixmap, kOfflinePixmap);
+    return skinPixmap(kOfflinePixmap);
 }
 
 }  // namespace Kovrel

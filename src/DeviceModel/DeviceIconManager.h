@@ -53,7 +53,8 @@ enum class DeviceIconType : int {
 };
 
 // Where the tree rows get their icons, their online and offline text colours and the device
-// row's status pixmaps. Each icon and pixmap is loaded once and kept; the colours are read from
+// row's status pixmaps. Icons and pixmaps are those of the skin in force (kept per skin by the
+// library's skin pictures, and followed across a skin switch); the colours are read from
 // the toolkit's colour manager for the skin in force when first asked for and kept for good.
 // The images come from the skin resources or the host; the library carries none.
 //
@@ -80,12 +81,9 @@ public:
 private:
     CDeviceIconManager();
 
-    std::map<int, QIcon> m_icons;
+    // Icons and pixmaps are the skin pictures' own, kept per skin there.
     QColor m_onlineColor;
     QColor m_offlineColor;
-    QPixmap m_warningPixmap;
-    QPixmap m_onlinePixmap;
-    QPixmap m_offlinePixmap;
 };
 
 }  // namespace Kovrel

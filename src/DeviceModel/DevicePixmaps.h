@@ -6,13 +6,11 @@
 namespace Kovrel {
 namespace DevicePixmaps {
 
-// The pixmap of a resource file, loaded on its first use and shared by every row afterwards. A
-// file that does not load is remembered as a null pixmap and not tried again: the skin registers
-// its images before the first tree is built, and a missing one would otherwise cost a file lookup
-// on every row and every event. GUI thread only.
+// The pixmap of a skin's resource file, as the skin registered now holds it: the skin pictures'
+// own store keeps it (and remembers one that does not load) for the skin, and lets it go with
+// every other picture. Nothing here outlives a skin switch. GUI thread only.
 QPixmap shared(const QString& path);
-// The same for a file under ":/Kovrel/Images/Public/VideoDevice/"; the name is a literal, by whose
-// address the path is found again without being built.
+// The same for a file under ":/Kovrel/Images/Public/VideoDevice/".
 QPixmap videoDevice(const char* file);
 
 }  // namespace DevicePixmaps

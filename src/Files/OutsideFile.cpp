@@ -75,16 +75,24 @@ OutsideFileStatus ReadOutsideFile(const QString& path, qint64 maxSize, QByteArra
     return OutsideFileStatus::Read;
 }
 
-OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArray& content) {
+OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArray& content,
+                                  const char** why) {
     content.clear();
+    const char* ignored = nullptr;
+    const char*& reason = why != nullptr ? *why : ignored;
+    reason = nullptr;
     if (!path.startsWith(QLatin1Char(':'))) return ReadOutsideFile(path, maxSize, content);
     const QResource resource(path);
     if (!resource.isValid()) return OutsideFileStatus::Missing;
     if (QFileInfo(path).isDir()) return OutsideFileStatus::NotRegular;
     const qint64 size = resource.uncompressedSize();
-    if (size < 0) return OutsideFileStatus::Unreadable;  // a compressed stream of no stated size
+    if (size < 0) {
+        reason = "declares no uncompressed size";
+        return OutsideFileStatus::Unreadable;
+    }
     if (size > maxSize) return OutsideFileStatus::TooLarge;
     const auto* stored = reinterpret_cast<const char*>(resource.data());
+    if (stored == nullptr) return OutsideFileStatus::Unreadable;
     if (resource.compressionAlgorithm() == QResource::NoCompression) {
         content = QByteArray(stored, static_cast<int>(size));
         return OutsideFileStatus::Read;
@@ -92,7 +100,8 @@ OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArra
     if (resource.compressionAlgorithm() == QResource::ZlibCompression) {
         // The stream states its inflated size in its first four bytes. Qt inflates into that size
         // and hands out the whole buffer even where the stream filled less of it: inflated here,
-        // and taken only when the stream fills exactly the size stated.
+        // into that size and never more, and taken only when the stream fills exactly the size
+        // stated.
         if (resource.size() < 4) return OutsideFileStatus::Unreadable;
         QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
         uLongf length = static_cast<uLongf>(size);
@@ -100,6 +109,7 @@ OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArra
                          reinterpret_cast<const Bytef*>(stored + 4),
                          static_cast<uLong>(resource.size() - 4)) != Z_OK ||
             length != static_cast<uLongf>(size)) {
+            reason = "does not inflate to the size it declares";
             return OutsideFileStatus::Unreadable;
         }
         content.swap(bytes);
@@ -108,9 +118,15 @@ OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArra
     // Qt inflates any other stream whole when it is opened, into the size the stream states
     // (within the bound, judged above).
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return OutsideFileStatus::Unreadable;
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = "cannot be inflated";
+        return OutsideFileStatus::Unreadable;
+    }
     QByteArray bytes = file.read(size + 1);
-    if (bytes.size() != size) return OutsideFileStatus::Unreadable;
+    if (bytes.size() != size) {
+        reason = "does not inflate to the size it declares";
+        return OutsideFileStatus::Unreadable;
+    }
     content.swap(bytes);
     return OutsideFileStatus::Read;
 }

@@ -19,8 +19,11 @@ OutsideFileStatus ReadOutsideFile(const QString& path, qint64 maxSize, QByteArra
 // built-in documents do: a resource is held in memory and cannot block, so it is judged by the
 // size it declares before a byte is inflated or copied, then read whole. A resource that is a
 // folder is NotRegular, and one whose bytes do not come out at the size it declares (a stream that
-// does not inflate) is Unreadable. Any other path is read as ReadOutsideFile reads it.
-OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArray& content);
+// does not inflate) is Unreadable. Any other path is read as ReadOutsideFile reads it. Where a
+// resource is Unreadable for a reason of its own, why (when given) says it for the log ("declares
+// no uncompressed size", ...); otherwise it is left null.
+OutsideFileStatus ReadOutsideData(const QString& path, qint64 maxSize, QByteArray& content,
+                                  const char** why = nullptr);
 
 // The end of a log line about a file that was not read: "is not a regular file", ...
 const char* DescribeOutsideFileStatus(OutsideFileStatus status);

@@ -9,8 +9,20 @@
 #include <Kovrel/DeviceModel/DeviceIconManager.h>
 #include <Kovrel/DeviceModel/DevicePixmaps.h>
 #include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/Managers/SkinImage.h>
+#include <QResource>
+#include "Managers/ResourceTools.h"
 #include "QuorixGUIToolkit/ColorManager.h"
 #include "support/SkinPictures.h"
+
+// The program's own pictures under the status pixmaps' paths, which a skin registered later could
+// not stand in for.
+static void DropBuiltInImages() {
+    Q_CLEANUP_RESOURCE(DeviceModelTestImages);
+}
+static void RestoreBuiltInImages() {
+    Q_INIT_RESOURCE(DeviceModelTestImages);
+}
 
 namespace {
 
@@ -63,8 +75,33 @@ TEST(DeviceIconManager, IconsAndPixmapsAreBuiltOnceAndShared) {
     EXPECT_NE(online.cacheKey(), icons().GetWarningPixmap().cacheKey());
 }
 
-// Each path is loaded once per process; a file that was missing stays missing, so a tree whose
-// skin lacks an image pays one failed load for it, not one per row and per event.
+// The status pixmaps are the skin's in force: after a switch to a skin whose pictures are of
+// another size, the new ones, and none of the old skin's kept.
+TEST(DeviceIconManager, StatusPixmapsFollowASkinSwitch) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir skins;
+    QTemporaryDir work;
+    for (int size : {16, 48}) {
+        ASSERT_TRUE(KovrelTest::MakeRcc(skins.filePath(QString::number(size) + ".rcc"),
+                                        "Kovrel/Images/Public/VideoDevice", "Online.svg",
+                                        KovrelTest::PngBytes(size, size), work.path()));
+    }
+    DropBuiltInImages();
+    for (int size : {16, 48, 16}) {
+        // As a skin switch does: the old skin's file goes, the new one's comes.
+        const QString file = skins.filePath(QString::number(size) + ".rcc");
+        ASSERT_TRUE(QResource::registerResource(file));
+        Kovrel::ForgetSkinPictures();
+        EXPECT_EQ(icons().GetOnlinePixmap().size(), QSize(size, size)) << size;
+        ASSERT_TRUE(QResource::unregisterResource(file));
+    }
+    RestoreBuiltInImages();
+    Kovrel::ForgetSkinPictures();
+    EXPECT_FALSE(icons().GetOnlinePixmap().isNull());
+}
+
+// Each path is loaded once per skin; a file that was missing stays missing, so a tree whose skin
+// lacks an image pays one failed load for it, not one per row and per event.
 TEST(DevicePixmaps, EachPathIsLoadedOnceFailuresIncluded) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

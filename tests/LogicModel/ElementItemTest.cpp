@@ -5,6 +5,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementItem.h>
+#include <Kovrel/LogicModel/LogicIcon.h>
 #include "LogicTestUtil.h"
 #include "QuorixGUIToolkit/ColorManager.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"
@@ -79,6 +80,24 @@ TEST_F(ElementItemTest, IconColourAndTextFollowKindAndOnlineState) {
     }
     // A kind outside the table has no icon at all.
     EXPECT_TRUE(row(elementSpec("x", static_cast<E::ElementType>(16)))->icon().isNull());
+}
+
+// Each new QIcon puts entries of its own into Qt's shared pixmap cache: the skin has one icon per
+// picture, and rows show that one through every change of state.
+TEST_F(ElementItemTest, RowsShowTheSkinsOneIconPerState) {
+    const qint64 onlineIcon = CLogicIcon::GetCameraIcon().cacheKey();
+    EXPECT_EQ(CLogicIcon::GetCameraIcon().cacheKey(), onlineIcon);
+    EXPECT_EQ(CLogicIcon::GetElementIcon(E::EncodingChannel, true).cacheKey(), onlineIcon);
+    CElementNickNameItem* item = row(elementSpec("e", E::EncodingChannel));
+    EXPECT_EQ(item->icon().cacheKey(), onlineIcon);
+    for (int round = 0; round < 2; ++round) {
+        element().setOnline(false);
+        deliver();
+        EXPECT_EQ(item->icon().cacheKey(), CLogicIcon::GetCameraOfflineIcon().cacheKey());
+        element().setOnline(true);
+        deliver();
+        EXPECT_EQ(item->icon().cacheKey(), onlineIcon);
+    }
 }
 
 TEST_F(ElementItemTest, RowCarriesTheElementUnderTheTreeRoles) {

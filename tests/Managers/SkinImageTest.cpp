@@ -1,14 +1,20 @@
 #include <Fundra/Log.h>
+#include <Kovrel/Managers/PictureDecoderClient.h>
 #include <Kovrel/Managers/SkinImage.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "Managers/ResourceTools.h"
 #include "support/BoundedChild.h"
@@ -233,6 +239,306 @@ TEST(SkinImage, APictureAtTheBoundIsDecodedOnceWhileInUse) {
     ASSERT_EQ(first.size(), QSize(4096, 4096));
     EXPECT_EQ(LoadSkinPixmap(path).cacheKey(), first.cacheKey());
     EXPECT_EQ(LoadSkinIcon(path).pixmap(4096, 4096).cacheKey(), first.cacheKey());
+}
+
+int LinesNaming(const Fundra::details::ScopedLogCapture& log, const char* name) {
+    int lines = 0;
+    for (const std::string& message : log.Messages()) {
+        lines += message.find(name) != std::string::npos ? 1 : 0;
+    }
+    return lines;
+}
+
+QByteArray Chain(const char* first, const char* link, int count, const char* use) {
+    QByteArray body = QByteArray(kSvgHead) + "<defs>" + first;
+    for (int i = 1; i < count; ++i) {
+        body += QByteArray(link)
+                    .replace("%N", QByteArray::number(i))
+                    .replace("%P", QByteArray::number(i - 1));
+    }
+    return body + "</defs>" + QByteArray(use).replace("%P", QByteArray::number(count - 1)) +
+           "</svg>";
+}
+
+// Files that every look at their bytes passes, or that are small and cheap to look at, but that
+// make Qt's decoders and its SVG renderer take gigabytes, minutes or the stack. Each through the
+// public calls in a child bounded in time (10 s) and address space (300 MiB beyond what it
+// maps): refused with one line in the log (or, where Qt's release copes with the kind, shown
+// without one), and a sound picture shown after it (by a decoder started again where the file
+// ended the last one).
+TEST(SkinImage, WhatAPictureMakesItsDecoderDoIsBounded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath("sound.png"), KovrelTest::PngBytes(16, 16)));
+    ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath("large.png"), KovrelTest::PngBytes(2048, 2048)));
+    const QByteArray named =
+        kSvgHead +
+        QByteArray("<image width=\"16\" height=\"16\" xlink:href=\"large.png\"/>").repeated(60000) +
+        "</svg>";
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool needsVector;
+        bool needsMemoryBound;  // a bound the decoder cannot set under a sanitizer
+        bool mayBeShown;        // what Qt makes of it differs between its releases
+    } cases[] = {
+        // 60,000 pictures of 16 MiB each once decoded, from one small file.
+        {"named-images.svg", named, true, true, false},
+        // 33 bytes whose screen Qt allocates whole: 1 GB.
+        {"screen.gif", KovrelTest::GifWithFrame(1, 1, 16000, 16000), false, false, false},
+        // Each names the one after it, which Qt's reader resolves by recursion.
+        {"gradients.svg",
+         Chain("", "<linearGradient id=\"g%P\" xlink:href=\"#g%N\"/>", 30000,
+               "<linearGradient id=\"g%P\"/><rect width=\"16\" height=\"16\" fill=\"url(#g0)\"/>"),
+         true, false, true},
+        // Each draws the one before it twice: 2^20000 rectangles.
+        {"uses.svg",
+         Chain("<rect id=\"u0\" width=\"1\" height=\"1\"/>",
+               "<g id=\"u%N\"><use xlink:href=\"#u%P\"/><use xlink:href=\"#u%P\"/></g>", 20000,
+               "<use xlink:href=\"#u%P\"/>"),
+         true, false, true},
+    };
+    const bool svg = QImageReader::supportedImageFormats().contains("svg");
+    for (const auto& c : cases) {
+        if (c.needsVector && !svg) continue;
+#ifdef KOVREL_TEST_SANITIZED
+        if (c.needsMemoryBound) continue;
+#endif
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(KovrelTest::WriteFile(path, c.content)) << c.name;
+        const std::string outcome = KovrelTest::RunBounded(10, 300LL << 20, [&]() -> std::string {
+            Fundra::details::ScopedLogCapture log;
+            const bool shown = !LoadSkinPixmap(path).isNull();
+            if (shown && !c.mayBeShown) return "shown";
+            // At the size the picture declares: a heavy one drawn at another may pass its deadline
+            // there, on a loaded machine, and be refused at that size alone.
+            if (LoadSkinIcon(path).pixmap(16, 16).isNull() == shown) return "the icon differs";
+            const int lines = LinesNaming(log, c.name);
+            if (lines != (shown ? 0 : 1)) return std::to_string(lines) + " log lines";
+            if (LoadSkinPixmap(dir.filePath("sound.png")).size() != QSize(16, 16)) {
+                return "a sound picture is no longer shown";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
+}
+
+TEST(SkinImage, ATopDownBitmapIsShown) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("top-down.bmp");
+    ASSERT_TRUE(KovrelTest::WriteFile(path, KovrelTest::TopDownBmp(16, 16)));
+    Fundra::details::ScopedLogCapture log;
+    const QPixmap pixmap = LoadSkinPixmap(path);
+    EXPECT_EQ(pixmap.size(), QSize(16, 16));
+    EXPECT_EQ(pixmap.toImage().pixel(3, 3), qRgb(200, 10, 10));
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+// Each new QIcon puts entries of its own into Qt's shared pixmap cache: a skin's picture has one
+// icon, handed back at every call. A vector one is drawn from the bytes judged at each size, never
+// read again from its path, which may hold other bytes by then.
+TEST(SkinImage, APictureHasOneIconPerSkinDrawnFromTheBytesJudged) {
+    QTemporaryDir dir;
+    const QString raster = dir.filePath("raster.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(raster, KovrelTest::PngBytes(16, 16)));
+    const QIcon first = LoadSkinIcon(raster);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(LoadSkinIcon(raster).cacheKey(), first.cacheKey());
+    if (!QImageReader::supportedImageFormats().contains("svg")) return;
+    const QString vector = dir.filePath("vector.svg");
+    const auto filled = [](const char* colour) {
+        return QByteArray(kSvgHead) + "<rect width=\"16\" height=\"16\" fill=\"" + colour +
+               "\"/></svg>";
+    };
+    ASSERT_TRUE(KovrelTest::WriteFile(vector, filled("#ff0000")));
+    const QIcon icon = LoadSkinIcon(vector);
+    EXPECT_EQ(LoadSkinIcon(vector).cacheKey(), icon.cacheKey());
+    EXPECT_EQ(icon.pixmap(16, 16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+    ASSERT_TRUE(KovrelTest::WriteFile(vector, filled("#0000ff")));
+    const QImage larger = icon.pixmap(48, 48).toImage();
+    ASSERT_EQ(larger.size(), QSize(48, 48));
+    EXPECT_EQ(larger.pixel(24, 24), qRgb(255, 0, 0));
+    // The next skin judges and draws the path anew.
+    ForgetSkinPictures();
+    EXPECT_EQ(LoadSkinIcon(vector).pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 0, 255));
+}
+
+// A compressed resource says how large it inflates; one that lies is refused with a line of its
+// own, as every other refusal, however much its stream holds.
+TEST(SkinImage, ACompressedResourceThatLiesAboutItsSizeIsRefusedWithALine) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir work;
+    const QString file = work.filePath("lie.rcc");
+    const int size = 100000;
+    ASSERT_TRUE(KovrelTest::MakeRcc(file, "KovrelSkinLie", "lie.png",
+                                    KovrelTest::PngBytes(16, 16) + QByteArray(size, 'A'),
+                                    work.path()));
+    QFile rcc(file);
+    ASSERT_TRUE(rcc.open(QIODevice::ReadOnly));
+    QByteArray bytes = rcc.readAll();
+    rcc.close();
+    const int claimed = size + KovrelTest::PngBytes(16, 16).size();
+    const int at = bytes.indexOf(KovrelTest::BigEndian32(static_cast<quint32>(claimed)) + "\x78");
+    ASSERT_GE(at, 0) << "rcc did not compress the picture with zlib";
+    bytes.replace(at, 4, KovrelTest::BigEndian32(1000));
+    ASSERT_TRUE(KovrelTest::WriteFile(file, bytes));
+    ASSERT_TRUE(QResource::registerResource(file));
+    Fundra::details::ScopedLogCapture log;
+    EXPECT_TRUE(LoadSkinPixmap(QStringLiteral(":/KovrelSkinLie/lie.png")).isNull());
+    EXPECT_EQ(LinesNaming(log, "lie.png"), 1);
+    EXPECT_TRUE(QResource::unregisterResource(file));
+}
+
+// A resource is read into what it holds, not into a buffer of the bound (64 MiB for each icon):
+// a few small pictures of a skin fit in a few MiB.
+TEST(SkinImage, AResourceIsReadIntoWhatItHolds) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir work;
+    const QString file = work.filePath("small.rcc");
+    ASSERT_TRUE(KovrelTest::MakeRcc(file, "KovrelSkinSmall", "small.png",
+                                    KovrelTest::PngBytes(16, 16), work.path()));
+    ASSERT_TRUE(QResource::registerResource(file));
+    const std::string outcome = KovrelTest::RunBounded(10, 24LL << 20, [&]() -> std::string {
+        for (int i = 0; i < 4; ++i) {
+            ForgetSkinPictures();
+            if (LoadSkinPixmap(QStringLiteral(":/KovrelSkinSmall/small.png")).size() !=
+                QSize(16, 16)) {
+                return "not shown";
+            }
+        }
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
+    EXPECT_TRUE(QResource::unregisterResource(file));
+}
+
+// A zstd frame may leave out the size it inflates to: such a resource is refused with its line
+// before a byte of it is inflated.
+TEST(SkinImage, AZstdResourceThatDeclaresNoSizeIsRefusedWithALine) {
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir work;
+    const QByteArray png = KovrelTest::PngBytes(16, 16);
+    QByteArray filler;
+    for (int i = 0; i < 2000; ++i) filler += char('a' + (i * 7919 % 26));
+    ASSERT_TRUE(KovrelTest::WriteFile(work.filePath("sizeless.png"),
+                                      png + filler + QByteArray(20000, 'A')));
+    ASSERT_TRUE(KovrelTest::WriteFile(
+        work.filePath("z.qrc"),
+        "<RCC><qresource prefix=\"/KovrelSkinZstd\"><file>sizeless.png</file></qresource></RCC>"));
+    const QString file = work.filePath("z.rcc");
+    if (!KovrelTest::RunTool(KovrelTest::RccTool(), {"-binary", "--compress-algo", "zstd",
+                                                     work.filePath("z.qrc"), "-o", file})) {
+        GTEST_SKIP() << "rcc does not write zstd";
+    }
+    QFile rcc(file);
+    ASSERT_TRUE(rcc.open(QIODevice::ReadOnly));
+    QByteArray bytes = rcc.readAll();
+    rcc.close();
+    const int at = bytes.indexOf(QByteArray("\x28\xb5\x2f\xfd", 4));
+    if (at < 4) GTEST_SKIP() << "rcc did not compress the picture with zstd";
+    const int length = static_cast<int>(qFromBigEndian<quint32>(bytes.constData() + at - 4));
+    // The picture as one raw block of a frame that names no size, then a skippable frame that
+    // keeps the resource's length.
+    const quint32 block = 1u | (static_cast<quint32>(png.size()) << 3);
+    QByteArray frame =
+        QByteArray("\x28\xb5\x2f\xfd\0\0", 6) + KovrelTest::LittleEndian(block, 3) + png;
+    ASSERT_GE(length - frame.size(), 8);
+    frame += QByteArray("\x50\x2a\x4d\x18", 4) +
+             KovrelTest::LittleEndian(static_cast<quint32>(length - frame.size() - 8), 4);
+    frame += QByteArray(length - frame.size(), '\0');
+    bytes.replace(at, length, frame);
+    ASSERT_TRUE(KovrelTest::WriteFile(file, bytes));
+    ASSERT_TRUE(QResource::registerResource(file));
+    Fundra::details::ScopedLogCapture log;
+    EXPECT_TRUE(LoadSkinPixmap(QStringLiteral(":/KovrelSkinZstd/sizeless.png")).isNull());
+    EXPECT_EQ(LinesNaming(log, "sizeless.png"), 1);
+    EXPECT_TRUE(QResource::unregisterResource(file));
+}
+
+// One decoder serves every picture; one that was killed between two pictures is started again for
+// the next, which is shown as if nothing happened.
+TEST(SkinImage, ADecoderKilledBetweenPicturesIsStartedAgain) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath(name), KovrelTest::PngBytes(16, 16)));
+    }
+    ASSERT_FALSE(LoadSkinPixmap(dir.filePath("a.png")).isNull());
+    const qint64 first = PictureDecoderProcessId();
+    ASSERT_GT(first, 0);
+    ASSERT_FALSE(LoadSkinPixmap(dir.filePath("b.png")).isNull());
+    EXPECT_EQ(PictureDecoderProcessId(), first);
+    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    Fundra::details::ScopedLogCapture log;
+    EXPECT_EQ(LoadSkinPixmap(dir.filePath("c.png")).size(), QSize(16, 16));
+    EXPECT_NE(PictureDecoderProcessId(), first);
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd"))
+                                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                                .size());
+}
+
+// A host that switches skins and loses its decoder again and again holds what it held after the
+// first picture: one decoder, one channel to it.
+TEST(SkinImage, SkinSwitchesAndDecoderRestartsHoldNothingMore) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(path, KovrelTest::PngBytes(16, 16)));
+    ASSERT_FALSE(LoadSkinPixmap(path).isNull());
+    const int descriptors = OpenDescriptors();
+    for (int i = 0; i < 1000; ++i) {
+        ForgetSkinPictures();
+        ASSERT_FALSE(LoadSkinIcon(path).isNull()) << i;
+        if (i % 100 == 0) ::kill(static_cast<pid_t>(PictureDecoderProcessId()), SIGKILL);
+    }
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+    // The killed decoders were waited for: no child is left but the running one.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), 0);
+}
+
+// Pictures asked from several threads at once are each decoded, one at a time, by the one decoder.
+TEST(SkinImage, PicturesAskedFromSeveralThreadsAreEachDecoded) {
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 8; ++i) {
+        paths << dir.filePath(QStringLiteral("t%1.png").arg(i));
+        ASSERT_TRUE(KovrelTest::WriteFile(paths.last(), KovrelTest::PngBytes(8 + i, 8)));
+    }
+    ForgetSkinPictures();
+    std::vector<QSize> sizes(paths.size());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < paths.size(); ++i) {
+        threads.emplace_back([&, i] { sizes[i] = LoadSkinPixmap(paths[i]).size(); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int i = 0; i < paths.size(); ++i) EXPECT_EQ(sizes[i], QSize(8 + i, 8)) << i;
+}
+
+// Without its decoder the library decodes nothing itself: each picture is refused with one line
+// that says so, and the decoder is looked for once per skin.
+TEST(SkinImage, AMissingDecoderRefusesPictures) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.png", "b.png"}) {
+        ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath(name), KovrelTest::PngBytes(16, 16)));
+    }
+    const std::string outcome = KovrelTest::RunBounded(10, 512LL << 20, [&]() -> std::string {
+        SetPictureDecoderPath(dir.filePath("no-decoder"));
+        ForgetSkinPictures();
+        Fundra::details::ScopedLogCapture log;
+        for (const char* name : {"a.png", "b.png"}) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            if (!LoadSkinPixmap(path).isNull() || !LoadSkinIcon(path).isNull()) return "shown";
+        }
+        const std::vector<std::string> lines = log.Messages();
+        if (lines.size() != 2 || LinesNaming(log, "no-decoder is missing") != 2) {
+            return std::to_string(lines.size()) + " log lines";
+        }
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
 }
 
 }  // namespace

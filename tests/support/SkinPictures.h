@@ -86,11 +86,26 @@ inline QByteArray IcoBitmapHeader(int width, int height) {
            LittleEndian(32, 2) + QByteArray(24, '\0');
 }
 
-// A GIF whose screen is 16 x 16 and whose one frame declares the size given.
-inline QByteArray GifWithFrame(int width, int height) {
-    return "GIF89a" + LittleEndian(16, 2) + LittleEndian(16, 2) + QByteArray("\0\0\0", 3) + ',' +
+// A GIF whose screen is of the size given (16 x 16 by default) and whose one frame declares the
+// size given.
+inline QByteArray GifWithFrame(int width, int height, int screenWidth = 16, int screenHeight = 16) {
+    return "GIF89a" + LittleEndian(static_cast<quint32>(screenWidth), 2) +
+           LittleEndian(static_cast<quint32>(screenHeight), 2) + QByteArray("\0\0\0", 3) + ',' +
            QByteArray(4, '\0') + LittleEndian(static_cast<quint32>(width), 2) +
            LittleEndian(static_cast<quint32>(height), 2) + QByteArray("\0\2\2\x4c\x01\0;", 7);
+}
+
+// A bitmap of the size given, stored from the top row down (a negative height in its header).
+inline QByteArray TopDownBmp(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(200, 10, 10));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    const QByteArray negative = LittleEndian(static_cast<quint32>(-height), 4);
+    bytes.replace(22, 4, negative);
+    return bytes;
 }
 
 // A progressive JPEG of the size given whose scans are written again and again, until it holds

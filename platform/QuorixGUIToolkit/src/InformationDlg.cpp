@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QScreen>
 #include <QSet>
@@ -23,8 +24,20 @@ QPointer<CAbnormalNoTipInfoWnd> g_noTip;
 CAbnormalNoTipInfoWnd::NoTipCallback g_noTipCallback = nullptr;
 QSet<QString> g_silencedKeys;
 
+// One pixmap per kind of notice and style: a new standard icon for each notice would put a dead
+// entry into Qt's shared pixmap cache every time, and push out what the host's views reuse.
 QPixmap StandardPixmap(QStyle::StandardPixmap which) {
-    return QApplication::style()->standardIcon(which).pixmap(32, 32);
+    static QPointer<QStyle> s_style;
+    static QHash<int, QPixmap> s_pixmaps;
+    QStyle* style = QApplication::style();
+    if (s_style != style) {
+        s_pixmaps.clear();
+        s_style = style;
+    }
+    auto it = s_pixmaps.constFind(which);
+    if (it == s_pixmaps.constEnd())
+        it = s_pixmaps.insert(which, style->standardIcon(which).pixmap(32, 32));
+    return *it;
 }
 
 // The windows have no parent; they go when the application object does.

@@ -105,7 +105,10 @@ CElementNickNameItem::~CElementNickNameItem() {
 }
 
 void CElementNickNameItem::UpdateOnline(bool online) {
-    setIcon(online ? getElementOnlineIcon() : getElementOfflineIcon());
+    // The skin's one icon per state: set again only when it is another, so an online change
+    // that repeats the state costs the views nothing.
+    const QIcon icon = online ? getElementOnlineIcon() : getElementOfflineIcon();
+    if (this->icon().cacheKey() != icon.cacheKey()) setIcon(icon);
     setData(online ? m_onlineColor : m_offlineColor, Qt::ForegroundRole);
     setData(online ? QObject::tr("Online") : QObject::tr("Offline"), OnlineTextRole);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+// The library's side of the picture decoder process: one process at a time, started at the first
+// picture asked and kept for every picture after it, killed when it passes its deadline and
+// started again (after a crash too) at the next picture.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace Kovrel {
+
+// A decoder must answer a picture within this; its start has a deadline of its own.
+constexpr int kPictureDecoderDeadlineMs = 2000;
+constexpr int kPictureDecoderStartMs = 5000;
+
+struct DecodedPicture {
+    QImage image;  // premultiplied ARGB32; null when refused
+    QString why;   // for the log, when refused
+};
+
+// The picture's pixels at the size asked (an empty size: the size it declares); a vector
+// picture's relative paths start from folder. Safe from any thread; one picture is decoded at a
+// time.
+DecodedPicture DecodeInDecoder(bool vector, const QByteArray& format, const QString& folder,
+                               const QByteArray& bytes, const QSize& asked);
+
+// A decoder that could not be started is not tried again until this is called (at a skin
+// switch): a missing one costs one look per skin.
+void RetryPictureDecoder();
+
+// Where the decoder is: <folder of the library's shared object>/kovrel/kovrel-picture-decoder,
+// unless a path is set here (the library's own tests, which link it into the test program).
+void SetPictureDecoderPath(const QString& path);
+QString PictureDecoderPath();
+
+// The running decoder's process id, or -1 (for tests that stop it).
+qint64 PictureDecoderProcessId();
+
+}  // namespace Kovrel

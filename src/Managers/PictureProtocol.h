@@ -1,0 +1,36 @@
+#pragma once
+
+// What the library and its picture decoder process say to each other over one stream socket.
+// Every message is a 32-bit little-endian length and that many bytes:
+//
+//   request: u8 kind (0 raster, 1 vector), u8 format length, the format's name, u16 folder
+//            length, the folder relative paths start from (UTF-8), u32 width, u32 height
+//            (0 x 0: the size the picture declares), then the picture's bytes
+//   answer:  u8 0, u32 width, u32 height, then width x height premultiplied ARGB32 pixels;
+//            or u8 1 and why the decoder refused the picture, in UTF-8
+//
+// The decoder writes one byte when it is ready, before its first request.
+
+#include <QtGlobal>
+
+namespace Kovrel {
+namespace PictureProtocol {
+
+constexpr quint8 kRaster = 0;
+constexpr quint8 kVector = 1;
+constexpr quint8 kPixels = 0;
+constexpr quint8 kRefused = 1;
+constexpr char kReady = 'R';
+
+// Neither side reads a message longer than this: a picture of kMaxSkinPictureBytes with its
+// header, or the pixels of a picture at the bound.
+constexpr qint64 kMaxPixels = qint64(4096) * 4096;
+constexpr qint64 kMaxMessageBytes = qint64(64) * 1024 * 1024 + 1024;
+static_assert(kMaxPixels * 4 + 16 <= kMaxMessageBytes, "the pixels at the bound fit a message");
+
+// The decoder's own bound on what it may map beside its code (RLIMIT_DATA): a picture at the
+// bound as read, decoded and converted, with room for the toolkit's own state.
+constexpr qint64 kDecoderDataBytes = qint64(256) * 1024 * 1024;
+
+}  // namespace PictureProtocol
+}  // namespace Kovrel

@@ -1,0 +1,184 @@
+#include <Kovrel/Managers/SkinPictureCache.h>
+
+#include <QResource>
+
+namespace Kovrel {
+namespace SkinPictures {
+
+namespace {
+
+qint64 Bytes(const QPixmap& pixmap) {
+    return pixmap.isNull() ? 0
+                           : qint64(pixmap.width()) * pixmap.height() * qMax(1, pixmap.depth() / 8);
+}
+
+quint64 SizeKey(const QSize& size) {
+    return (quint64(quint32(size.width())) << 32) | quint32(size.height());
+}
+
+}  // namespace
+
+bool CPictures::Find(const QString& path, Entry& found, Entry& stamp) {
+    stamp = Entry();
+    const bool isResource = path.startsWith(QLatin1Char(':'));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        stamp.generation = m_generation;
+        const auto it = m_entries.constFind(path);
+        if (it != m_entries.constEnd() && it->generation == m_generation &&
+            (!isResource || it->kind == Kind::Missing)) {
+            found = *it;
+            return true;
+        }
+    }
+    if (!isResource) return false;
+    QResource resource(path);
+    if (!resource.isValid() || resource.data() == nullptr) return false;
+    stamp.data = resource.data();
+    stamp.size = resource.size();
+    QIcon stale;  // let go after the mutex
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(path);
+    if (it == m_entries.end()) {
+        stamp.hash = Hash(stamp);
+        return false;
+    }
+    if (it->data == stamp.data && it->size == stamp.size && it->generation == m_generation) {
+        found = *it;
+        return true;
+    }
+    // Registered anew, or another skin's: the same bytes keep their verdict and pixels, but the
+    // icon is this skin's own.
+    stamp.hash = Hash(stamp);
+    if (it->hash != stamp.hash || it->size != stamp.size || it->kind == Kind::Missing) {
+        return false;
+    }
+    it->data = stamp.data;
+    if (it->generation != m_generation) {
+        stale = std::move(it->icon);
+        it->icon = QIcon();
+    }
+    it->generation = m_generation;
+    found = *it;
+    return true;
+}
+
+void CPictures::Keep(const QString& path, Entry entry) {
+    QList<QIcon> gone;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (entry.generation != m_generation) return;  // judged across a skin switch
+        const auto old = m_entries.constFind(path);
+        if (old != m_entries.constEnd()) {
+            m_pixmapBytes -= Bytes(old->pixmap);
+            gone.append(old->icon);
+        }
+        m_pixmapBytes += Bytes(entry.pixmap);
+        const bool pixels = !entry.pixmap.isNull();  // kept on the GUI thread alone
+        m_entries.insert(path, std::move(entry));
+        if (pixels) Shed(&gone);
+    }
+    ShedAfter(gone);
+}
+
+// Icons are let go outside the mutex (a vector icon's end drops its pixels here), and then what
+// they held can go too.
+void CPictures::ShedAfter(QList<QIcon>& gone) {
+    bool any = false;
+    for (const QIcon& icon : gone) any = any || !icon.isNull();
+    gone.clear();
+    if (!any) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Shed(nullptr);
+}
+
+QPixmap CPictures::Rendered(quint64 icon, const QSize& size) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rendered.value(qMakePair(icon, SizeKey(size)));
+}
+
+void CPictures::KeepRendered(quint64 icon, const QSize& size, const QPixmap& pixmap) {
+    QList<QIcon> gone;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto key = qMakePair(icon, SizeKey(size));
+        m_pixmapBytes -= Bytes(m_rendered.value(key));
+        m_pixmapBytes += Bytes(pixmap);
+        m_rendered.insert(key, pixmap);
+        Shed(&gone);
+    }
+    ShedAfter(gone);
+}
+
+void CPictures::DropRendered(quint64 icon) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_rendered.begin(); it != m_rendered.end();) {
+        if (it.key().first == icon) {
+            m_pixmapBytes -= Bytes(it.value());
+            it = m_rendered.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool CPictures::FirstRefusal(const QString& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_logged.contains(path)) return false;
+    m_logged.insert(path);
+    return true;
+}
+
+void CPictures::Forget() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_generation;
+    m_logged.clear();
+}
+
+quint64 CPictures::Generation() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_generation;
+}
+
+uint CPictures::Hash(const Entry& entry) {
+    return qHash(QByteArray::fromRawData(reinterpret_cast<const char*>(entry.data),
+                                         static_cast<int>(entry.size)));
+}
+
+// Past the bound, pixels that no one else holds any longer go; those still in use cost nothing
+// more for being kept. An icon handed out holds its pixels: it goes first when no one holds it.
+// Called with the mutex held; icons no one holds are moved to gone, when given.
+void CPictures::Shed(QList<QIcon>* gone) {
+    if (m_pixmapBytes <= kMaxKeptPixmapBytes) return;
+    for (auto it = m_rendered.begin(); it != m_rendered.end();) {
+        if (it->isDetached()) {
+            m_pixmapBytes -= Bytes(*it);
+            it = m_rendered.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->pixmap.isNull()) continue;
+        if (!it->icon.isNull()) {
+            if (gone == nullptr || !it->icon.isDetached()) continue;
+            gone->append(std::move(it->icon));
+            it->icon = QIcon();
+            continue;
+        }
+        if (!it->pixmap.isDetached()) continue;
+        m_pixmapBytes -= Bytes(it->pixmap);
+        it->pixmap = QPixmap();
+        it->generation = 0;  // to be judged and decoded again when asked for
+    }
+}
+
+// Never destroyed: icons a host still holds at exit reach it as they go, and pixels must not be let
+// go after the application object.
+CPictures& Pictures() {
+    static CPictures* const s_pictures = new CPictures;
+    return *s_pictures;
+}
+
+}  // namespace SkinPictures
+}  // namespace Kovrel

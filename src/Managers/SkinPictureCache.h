@@ -1,0 +1,75 @@
+#pragma once
+
+// What was judged and decoded of each skin picture, for the skin registered now, with the pixels
+// and icons kept while they are in use, within one bound for them all.
+
+#include <Kovrel/Managers/SkinPictureJudgement.h>
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+#include <mutex>
+
+namespace Kovrel {
+namespace SkinPictures {
+
+// Qt's pixmap cache keeps at most 10 MiB, less than one picture at the bound, which would then be
+// decoded anew at every request: pixels are kept here instead, up to this.
+constexpr qint64 kMaxKeptPixmapBytes = qint64(256) * 1024 * 1024;
+
+// A resource's verdict holds for the bytes it was judged on: they are hashed once per
+// registration (where Qt holds them, and how long), not at each request. A file's holds until the
+// skin changes. Pixels and icons are kept on the GUI thread alone, where alone Qt lets them be
+// shared.
+class CPictures {
+public:
+    struct Entry {
+        quint64 generation = 0;
+        const uchar* data = nullptr;
+        qint64 size = 0;
+        uint hash = 0;
+        Kind kind = Kind::Missing;
+        QString why;       // a refused picture's, logged again in each skin that refuses it
+        QPixmap pixmap;    // at the size the picture declares
+        QIcon icon;        // the one icon handed out for it in this skin
+        QByteArray bytes;  // a vector picture's, drawn again at each size an icon is asked
+    };
+
+    // The entry kept for path, when it still holds; stamp receives what a new one is kept with.
+    bool Find(const QString& path, Entry& found, Entry& stamp);
+    void Keep(const QString& path, Entry entry);
+
+    // The pixels of a vector icon at one size, by the icon's serial number.
+    QPixmap Rendered(quint64 icon, const QSize& size);
+    void KeepRendered(quint64 icon, const QSize& size, const QPixmap& pixmap);
+    void DropRendered(quint64 icon);
+
+    // One line per path and skin: rows may ask for a picture thousands of times, and off the GUI
+    // thread too.
+    bool FirstRefusal(const QString& path);
+
+    // A skin has come in. A resource's verdict and pixels stay with its bytes, found again by
+    // their hash.
+    void Forget();
+    quint64 Generation();
+
+private:
+    static uint Hash(const Entry& entry);
+    void Shed(QList<QIcon>* gone);
+    void ShedAfter(QList<QIcon>& gone);
+
+    std::mutex m_mutex;
+    quint64 m_generation = 1;
+    QHash<QString, Entry> m_entries;
+    QHash<QPair<quint64, quint64>, QPixmap> m_rendered;
+    QSet<QString> m_logged;
+    qint64 m_pixmapBytes = 0;
+};
+
+CPictures& Pictures();
+
+}  // namespace SkinPictures
+}  // namespace Kovrel

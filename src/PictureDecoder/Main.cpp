@@ -1,0 +1,215 @@
+// The library's picture decoder: a process of its own that turns the bytes of an outside picture
+// into pixels. Qt's decoders and its SVG renderer spend what a picture makes them spend, which no
+// look at the bytes beforehand bounds; here a picture can take at most this process, under its
+// own memory bound, and the library kills it when it does not answer in time.
+//
+// It serves requests on descriptor 3 until the library closes its end (see PictureProtocol.h).
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+#include <cerrno>
+
+#include "Managers/PictureProtocol.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KOVREL_DECODER_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KOVREL_DECODER_SANITIZED 1
+#endif
+#endif
+
+#ifndef KOVREL_DECODER_SANITIZED
+// Qt's decoders take a failed allocation for a picture with less in it (an SVG draws what it
+// could decode of its images and leaves the rest out): any allocation refused under the memory
+// bound refuses the picture.
+namespace {
+volatile bool g_exhausted = false;
+}
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* malloc(size_t size) {
+    void* block = __libc_malloc(size);
+    if (block == nullptr && size != 0) g_exhausted = true;
+    return block;
+}
+void* calloc(size_t count, size_t size) {
+    void* block = __libc_calloc(count, size);
+    if (block == nullptr && count != 0 && size != 0) g_exhausted = true;
+    return block;
+}
+void* realloc(void* old, size_t size) {
+    void* block = __libc_realloc(old, size);
+    if (block == nullptr && size != 0) g_exhausted = true;
+    return block;
+}
+}
+#define KOVREL_DECODER_EXHAUSTED() g_exhausted
+#define KOVREL_DECODER_RESET() (g_exhausted = false)
+#else
+#define KOVREL_DECODER_EXHAUSTED() false
+#define KOVREL_DECODER_RESET() ((void)0)
+#endif
+
+namespace {
+
+using namespace Kovrel::PictureProtocol;
+
+constexpr int kChannel = 3;
+
+// The whole of size bytes through read or write, however many calls it takes.
+template <class Call, class Bytes>
+bool Whole(Call call, Bytes data, qint64 size) {
+    while (size > 0) {
+        const ssize_t done = call(kChannel, data, static_cast<size_t>(size));
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        data += done;
+        size -= done;
+    }
+    return true;
+}
+
+bool ReadAll(char* data, qint64 size) {
+    return Whole(::read, data, size);
+}
+
+bool WriteAll(const char* data, qint64 size) {
+    return Whole(::write, data, size);
+}
+
+bool Answer(quint8 status, const QByteArray& head, const uchar* tail = nullptr,
+            qint64 tailSize = 0) {
+    char length[4];
+    qToLittleEndian<quint32>(static_cast<quint32>(1 + head.size() + tailSize), length);
+    const char kind = static_cast<char>(status);
+    return WriteAll(length, 4) && WriteAll(&kind, 1) && WriteAll(head.constData(), head.size()) &&
+           WriteAll(reinterpret_cast<const char*>(tail), tailSize);
+}
+
+bool Refuse(const QString& why) {
+    return Answer(kRefused, why.toUtf8());
+}
+
+bool Within(const QSize& size) {
+    return size.width() > 0 && size.height() > 0 &&
+           qint64(size.width()) * size.height() <= kMaxPixels;
+}
+
+QString Dimensions(const QSize& size) {
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+bool Serve(const QByteArray& request) {
+    if (request.size() < 2) return Refuse(QStringLiteral("the request is damaged"));
+    const quint8 kind = static_cast<quint8>(request[0]);
+    const int formatLength = static_cast<quint8>(request[1]);
+    if (request.size() < 2 + formatLength + 2)
+        return Refuse(QStringLiteral("the request is damaged"));
+    const QByteArray format = request.mid(2, formatLength);
+    int at = 2 + formatLength;
+    // The folder a vector picture's relative paths name pictures in.
+    const int folderLength = qFromLittleEndian<quint16>(request.constData() + at);
+    if (request.size() < at + 2 + folderLength + 8)
+        return Refuse(QStringLiteral("the request is damaged"));
+    const QString folder = QString::fromUtf8(request.constData() + at + 2, folderLength);
+    at += 2 + folderLength;
+    static const QString s_started = QDir::currentPath();
+    QDir::setCurrent(folder.isEmpty() ? s_started : folder);
+    const QSize asked(static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at)),
+                      static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at + 4)));
+    QByteArray bytes =
+        QByteArray::fromRawData(request.constData() + at + 8, request.size() - at - 8);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, kind == kVector ? QByteArray("svg") : format);
+    reader.setAutoTransform(false);
+    const QSize declared = reader.size();
+    if (declared.isValid() && !Within(declared)) {
+        return Refuse(QStringLiteral("it declares %1 pixels").arg(Dimensions(declared)));
+    }
+    if (!asked.isEmpty()) {
+        if (!Within(asked))
+            return Refuse(QStringLiteral("%1 pixels are asked").arg(Dimensions(asked)));
+        reader.setScaledSize(asked);
+    } else if (kind == kVector && !declared.isValid()) {
+        return Refuse(QStringLiteral("it declares no size"));
+    }
+    QImage image;
+    KOVREL_DECODER_RESET();
+    const bool read = reader.read(&image);
+    if (KOVREL_DECODER_EXHAUSTED()) {
+        image = QImage();
+        return Refuse(QStringLiteral("it needs more memory than a picture may take"));
+    }
+    if (!read || image.isNull()) {
+        return Refuse(QStringLiteral("it cannot be decoded (%1)").arg(reader.errorString()));
+    }
+    // What a decoder makes may be larger than the header said (a GIF's screen, for one).
+    if (!Within(image.size())) {
+        return Refuse(QStringLiteral("it decodes to %1 pixels").arg(Dimensions(image.size())));
+    }
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || KOVREL_DECODER_EXHAUSTED())
+        return Refuse(QStringLiteral("it cannot be converted"));
+    QByteArray head(8, '\0');
+    qToLittleEndian<quint32>(static_cast<quint32>(image.width()), head.data());
+    qToLittleEndian<quint32>(static_cast<quint32>(image.height()), head.data() + 4);
+    // One row after the other, without the padding a row may carry.
+    QByteArray pixels;
+    const qint64 row = qint64(image.width()) * 4;
+    if (image.bytesPerLine() == row) {
+        return Answer(kPixels, head, image.constBits(), row * image.height());
+    }
+    pixels.reserve(static_cast<int>(row * image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), static_cast<int>(row));
+    }
+    return Answer(kPixels, head, reinterpret_cast<const uchar*>(pixels.constData()), pixels.size());
+}
+
+void Bound() {
+    const struct rlimit noCore { 0, 0 };
+    ::setrlimit(RLIMIT_CORE, &noCore);
+#ifndef KOVREL_DECODER_SANITIZED
+    // Sanitizers map terabytes of shadow memory up front: there, the deadline alone holds.
+    const struct rlimit data {
+        static_cast<rlim_t>(kDecoderDataBytes), static_cast<rlim_t>(kDecoderDataBytes)
+    };
+    ::setrlimit(RLIMIT_DATA, &data);
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing of the host but the channel: descriptors it left open stay with it.
+    ::close_range(kChannel + 1, ~0U, 0);
+    Bound();
+    // Fonts and painting need a GUI application, never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What Qt would say of a picture goes nowhere: the library logs the refusal itself.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QGuiApplication application(argc, argv);
+    if (!WriteAll(&kReady, 1)) return 1;
+    // It ends when the library closes its end, or is killed: it has nothing to write back or
+    // tidy away, so it leaves at once, without the toolkit's teardown.
+    for (;;) {
+        char length[4];
+        if (!ReadAll(length, 4)) ::_exit(0);
+        const quint32 size = qFromLittleEndian<quint32>(length);
+        if (size > kMaxMessageBytes) ::_exit(1);
+        QByteArray request(static_cast<int>(size), Qt::Uninitialized);
+        if (!ReadAll(request.data(), size) || !Serve(request)) ::_exit(0);
+    }
+}
