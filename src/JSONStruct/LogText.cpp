@@ -620,7 +620,9 @@ private:
     }
 
     // Masks the value after a secret's separator at text[sep]; returns where the pass goes on.
-    size_t maskValue(size_t sep, const SensitiveKey& secret) {
+    // member: the key stood in double quotes, so a comma ends a value without quotes, as it ends
+    // a JSON number or literal.
+    size_t maskValue(size_t sep, const SensitiveKey& secret, bool member = false) {
         size_t v = skipBlanks(sep + 1);
         if (v >= m_n) return v;
         if (const size_t quote = entityQuoteAt(v)) {
@@ -660,7 +662,7 @@ private:
             return end;
         }
         if (at(v) == '{') return v;  // an object of ordinary members, read on
-        const size_t end = bareValueEnd(v, at(sep), secret);
+        const size_t end = bareValueEnd(v, at(sep), secret, member);
         replace(v, end, "***");
         return end;
     }
@@ -675,7 +677,7 @@ private:
     // such a line is a key of its own ("  name: Door", in an indented list of settings).
     // A header's credential is its scheme and all that follows on its line; a single token
     // closed by a comma or a bracket is a member of a list or an object written without quotes.
-    size_t bareValueEnd(size_t v, char separator, const SensitiveKey& secret) {
+    size_t bareValueEnd(size_t v, char separator, const SensitiveKey& secret, bool member) {
         const size_t limit = v > m_quote.begin && v < m_quote.inside ? m_quote.inside : m_n;
         const bool header = separator == ':';
         const bool line = header && secret.bare == Bare::Line;
@@ -731,6 +733,7 @@ private:
                 k = after;
                 continue;
             }
+            if (c == ',' && (member || (k + 1 < limit && lineBreakAt(k + 1)))) break;
             if (c == ',' || c == '&' || c == ';') {
                 // "&amp;" is the "&" that separates a query's parameters, written into XML.
                 size_t entity = k + 1;
@@ -740,6 +743,8 @@ private:
             }
             end = ++k;
         }
+        // A comma after the credential separates it from what its line goes on with.
+        if (line && end > v && at(end - 1) == ',') --end;
         return end;
     }
     // Whether "scheme://" starts at text[k].
@@ -767,14 +772,23 @@ private:
     // After the line break at text[k]: where the line folded under a header's value goes on, or
     // npos when the next line is not folded under it.
     size_t foldedLineAt(size_t k, size_t limit) {
-        size_t next = k;
-        while (next < limit && lineBreakAt(next)) next += at(next) == '\\' ? 2 : 1;
+        // One line break: "\r\n", "\n" or "\r", raw or written as escapes. An empty line ends
+        // the headers.
+        const size_t width = at(k) == '\\' ? 2 : 1;
+        size_t next = k + width;
+        if ((width == 1 ? at(k) == '\r' : at(k + 1) == 'r') && next + width <= limit &&
+            (width == 1 ? at(next) == '\n' : at(next) == '\\' && at(next + 1) == 'n'))
+            next += width;
         if (next >= limit || (at(next) != ' ' && at(next) != '\t')) return std::string::npos;
         size_t e = skipSpaces(next, limit);
         const size_t key = e;
-        while (e < limit && isBareKeyChar(uat(e))) {
-            ++m_visits;
-            ++e;
+        if (e < limit && at(e) == '"') {
+            e = stringEnd(e, '"');  // a member's key ('    "name": ...')
+        } else {
+            while (e < limit && isBareKeyChar(uat(e))) {
+                ++m_visits;
+                ++e;
+            }
         }
         e = skipSpaces(e, limit);
         if (key >= limit || (e < limit && e > key && at(e) == ':' && !schemeEndAt(e)))
@@ -795,7 +809,7 @@ private:
             const SensitiveKey* secret = std::memchr(body, '\\', bodyLength) != nullptr
                                              ? keyOf(decodeString(std::string(body, bodyLength)))
                                              : sensitiveKey(body, bodyLength);
-            if (secret != nullptr) return maskValue(sep, *secret);
+            if (secret != nullptr) return maskValue(sep, *secret, true);
         }
         // A quote that a URL's password holds raw ends the string early, where the password had
         // no "@" yet and the text goes straight on to one that a host follows

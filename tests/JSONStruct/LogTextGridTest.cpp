@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+using protocol::json::PrintedJsonForLog;
 using protocol::json::TextForLog;
 
 namespace {
@@ -97,6 +98,7 @@ struct Context {
     std::vector<std::string> kept;
     bool cut = false;
     bool urlsOnly = false;  // only a URL is carried percent-encoded whole
+    bool printed = false;   // JSON the library printed, logged with its layout
 };
 
 const Form kRaw = [](const std::string& s) { return s; };
@@ -143,6 +145,16 @@ std::vector<Context> contexts() {
          {[](const std::string& s) { return xmlEscaped(s, true); }},
          {},
          {R"(" post="clerk"/>)"}},
+        {"printed JSON",
+         [](const std::string& s) {
+             return "{\n    \"device\": \"door\",\n    " + s + ",\n    \"post\": \"clerk\"\n}";
+         },
+         {kRaw},
+         {},
+         {",\n    \"post\": \"clerk\"\n}"},
+         false,
+         false,
+         true},
         {"header",
          [](const std::string& s) {
              return "GET /x HTTP/1.1\r\nX-Stream: " + s + "\r\nHost: gw.example";
@@ -268,6 +280,8 @@ std::vector<Item> items() {
          "curl -H 'Authorization: Bearer Kx3Rt8Vm' -H 'Accept: text/plain' http://cam.example/x",
          {"Kx3Rt8Vm"},
          {"curl -H 'Authorization: ", "' -H 'Accept: text/plain' http://cam.example/x"}},
+        {"JSON number", R"("pin": 90817263)", {"90817263"}, {R"("pin": )"}},
+        {"JSON number", R"("password": 90817263)", {"90817263"}, {R"("password": )"}},
         {"readable", R"("passwordLevel": 27183)", {}, {R"("passwordLevel": 27183)"}},
         {"readable", "passwordLen=31415", {}, {"passwordLen=31415"}},
         {"readable", "keyFrame=KF27", {}, {"keyFrame=KF27"}},
@@ -374,7 +388,8 @@ TEST(LogTextGrid, NoLineShowsASecretAndNoneLosesAReadablePart) {
             const size_t firstCut = context.cut ? 0 : text.size();
             for (size_t cut = firstCut; cut <= text.size(); ++cut) {
                 const std::string cutText = text.substr(0, cut);
-                const std::string line = TextForLog(cutText, kWhole);
+                const std::string line =
+                    context.printed ? PrintedJsonForLog(cutText) : TextForLog(cutText, kWhole);
                 bool leak = false;
                 for (const std::string& secret : secrets)
                     leak = leak || showsSecret(line, secret, context.forms);
