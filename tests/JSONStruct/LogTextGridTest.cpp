@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/LogTextForms.h"
+
 using protocol::json::PrintedJsonForLog;
 using protocol::json::TextForLog;
 
@@ -30,60 +32,9 @@ struct Item {
     std::vector<std::string> kept;
 };
 
-std::string jsonEscaped(const std::string& text, bool slashes = false) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '/' && slashes) {
-            out += "\\/";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::string xmlEscaped(const std::string& text, bool attribute) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else if (c == '"' && attribute) {
-            out += "&quot;";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::string percentEncoded(const std::string& text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || std::strchr("-_.~", c) != nullptr) {
-            out.push_back(ch);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+using kovrel_test::JsonEscaped;
+using kovrel_test::PercentEncoded;
+using kovrel_test::XmlEscaped;
 
 using Form = std::function<std::string(const std::string&)>;
 
@@ -102,14 +53,14 @@ struct Context {
 };
 
 const Form kRaw = [](const std::string& s) { return s; };
-const Form kJson = [](const std::string& s) { return jsonEscaped(s); };
+const Form kJson = [](const std::string& s) { return JsonEscaped(s); };
 
 std::vector<Context> contexts() {
     return {
         {"bare", kRaw, {kRaw}, {}, {}, true},
         {"JSON",
          [](const std::string& s) {
-             return R"({"v": ")" + jsonEscaped(s) + R"(", "post": "clerk"})";
+             return R"({"v": ")" + JsonEscaped(s) + R"(", "post": "clerk"})";
          },
          {kJson},
          {},
@@ -117,32 +68,32 @@ std::vector<Context> contexts() {
          true},
         {"JSON with \\/",
          [](const std::string& s) {
-             return R"({"v": ")" + jsonEscaped(s, true) + R"(", "post": "clerk"})";
+             return R"({"v": ")" + JsonEscaped(s, true) + R"(", "post": "clerk"})";
          },
-         {[](const std::string& s) { return jsonEscaped(s, true); }, kJson},
+         {[](const std::string& s) { return JsonEscaped(s, true); }, kJson},
          {},
          {R"(, "post": "clerk"})"}},
         {"JSON in JSON",
          [](const std::string& s) {
-             return R"({"msg": ")" + jsonEscaped(R"({"v": ")" + jsonEscaped(s) + R"("})") +
+             return R"({"msg": ")" + JsonEscaped(R"({"v": ")" + JsonEscaped(s) + R"("})") +
                     R"(", "post": "clerk"})";
          },
-         {[](const std::string& s) { return jsonEscaped(jsonEscaped(s)); }},
+         {[](const std::string& s) { return JsonEscaped(JsonEscaped(s)); }},
          {},
          {R"(, "post": "clerk"})"}},
         {"XML element",
          [](const std::string& s) {
-             return "<v>" + xmlEscaped(s, false) + "</v><post>clerk</post>";
+             return "<v>" + XmlEscaped(s, false) + "</v><post>clerk</post>";
          },
-         {[](const std::string& s) { return xmlEscaped(s, false); }},
+         {[](const std::string& s) { return XmlEscaped(s, false); }},
          {},
          {"</v><post>clerk</post>"},
          true},
         {"XML attribute",
          [](const std::string& s) {
-             return R"(<s v=")" + xmlEscaped(s, true) + R"(" post="clerk"/>)";
+             return R"(<s v=")" + XmlEscaped(s, true) + R"(" post="clerk"/>)";
          },
-         {[](const std::string& s) { return xmlEscaped(s, true); }},
+         {[](const std::string& s) { return XmlEscaped(s, true); }},
          {},
          {R"(" post="clerk"/>)"}},
         {"printed JSON",
@@ -169,9 +120,9 @@ std::vector<Context> contexts() {
          {"&x=1 HTTP/1.1"}},
         {"encoded query value",
          [](const std::string& s) {
-             return "GET /play?src=" + percentEncoded(s) + "&x=1 HTTP/1.1";
+             return "GET /play?src=" + PercentEncoded(s) + "&x=1 HTTP/1.1";
          },
-         {percentEncoded},
+         {[](const std::string& s) { return PercentEncoded(s); }},
          {},
          {"&x=1 HTTP/1.1"},
          false,

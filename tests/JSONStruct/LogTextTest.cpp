@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogTextForms.h"
 #include "support/LogTextShapes.h"
 
 using protocol::json::LastLogTextWork;
@@ -643,29 +644,6 @@ TEST(LogTextShapes, AGridOfUrlsHidesEveryPasswordAndKeepsEveryReadablePart) {
         {"http://gw/play?src=", "&x=1 for details", false, true},
         {R"({"play": "http://gw/play?src=)", R"("})", false, true},
     };
-    auto encoded = [](const std::string& text) {
-        static const char kHex[] = "0123456789ABCDEF";
-        std::string out;
-        for (const char ch : text) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            if (std::isalnum(c) || std::strchr("-_.!~*'()", c) != nullptr) {
-                out.push_back(ch);
-            } else {
-                out += '%';
-                out += kHex[c >> 4];
-                out += kHex[c & 15];
-            }
-        }
-        return out;
-    };
-    auto escaped = [](const std::string& text) {
-        std::string out;
-        for (const char c : text) {
-            if (c == '"' || c == '\\') out.push_back('\\');
-            out.push_back(c);
-        }
-        return out;
-    };
     uint64_t urls = 0;
     uint64_t leaks = 0;
     uint64_t lost = 0;
@@ -685,8 +663,9 @@ TEST(LogTextShapes, AGridOfUrlsHidesEveryPasswordAndKeepsEveryReadablePart) {
                                                              std::string(host) + port + path +
                                                              query;
                                     auto form = [&](const std::string& text) {
-                                        if (shape.encoded) return encoded(text);
-                                        return shape.json ? escaped(text) : text;
+                                        if (shape.encoded)
+                                            return kovrel_test::PercentEncoded(text, "-_.!~*'()");
+                                        return shape.json ? kovrel_test::JsonEscaped(text) : text;
                                     };
                                     const std::string text = shape.open + form(head) + form(pass) +
                                                              form(tail) + shape.close;
@@ -732,11 +711,7 @@ TEST(LogTextShapes, GeneratedUrlPasswordsNeverShow) {
         ++checked;
         const std::string plain = "rtsp://admin:" + password + "@cam/ch1";
         EXPECT_EQ(TextForLog(plain, kWhole), "rtsp://admin:***@cam/ch1") << plain;
-        std::string carried;
-        for (const char c : plain) {
-            if (c == '"' || c == '\\') carried.push_back('\\');
-            carried.push_back(c);
-        }
+        const std::string carried = kovrel_test::JsonEscaped(plain);
         EXPECT_EQ(TextForLog("{\"url\": \"" + carried + "\"}", kWhole),
                   "{\"url\": \"rtsp://admin:***@cam/ch1\"}")
             << carried;
@@ -867,14 +842,7 @@ TEST(LogTextShapes, GeneratedTextsNeverShowASecretAndKeepWhatIsReadable) {
         }
         for (const bool inString : {false, true}) {
             std::string carried = text;
-            if (inString) {
-                carried.clear();
-                for (const char c : text) {
-                    if (c == '"' || c == '\\') carried.push_back('\\');
-                    carried += c == '\n' ? std::string("\\n") : std::string(1, c);
-                }
-                carried = "{\"outBuffer\": \"" + carried + "\"}";
-            }
+            if (inString) carried = "{\"outBuffer\": \"" + kovrel_test::JsonEscaped(text) + "\"}";
             const std::string logged = TextForLog(carried, kWhole);
             for (const std::string& secret : secrets)
                 EXPECT_EQ(logged.find(secret), std::string::npos) << carried << "\n" << logged;
