@@ -760,14 +760,18 @@ private:
     bool fieldStartsAt(size_t k, size_t limit) {
         if (std::strchr("\"'<{[}]", at(k)) != nullptr || entityQuoteAt(k) != 0) return true;
         if (m_text.compare(k, 5, "HTTP/") == 0) return true;
-        size_t e = k;
-        while (e < limit && isBareKeyChar(uat(e))) {
-            ++m_visits;
-            ++e;
-        }
+        const size_t e = bareKeyEnd(k, limit);
         if (e == k) return false;
-        e = skipBlanks(e, limit);
-        return e < limit && (at(e) == ':' || at(e) == '=');
+        const size_t sep = skipSpaces(e, limit);
+        return sep < limit && (at(sep) == ':' || at(sep) == '=');
+    }
+    // Past the characters of a key without quotes at text[k].
+    size_t bareKeyEnd(size_t k, size_t limit) {
+        while (k < limit && isBareKeyChar(uat(k))) {
+            ++m_visits;
+            ++k;
+        }
+        return k;
     }
     // After the line break at text[k]: where the line folded under a header's value goes on, or
     // npos when the next line is not folded under it.
@@ -783,12 +787,14 @@ private:
         size_t e = skipSpaces(next, limit);
         const size_t key = e;
         if (e < limit && at(e) == '"') {
-            e = stringEnd(e, '"');  // a member's key ('    "name": ...')
-        } else {
-            while (e < limit && isBareKeyChar(uat(e))) {
+            // A member's key ('    "name": ...'), read on its line.
+            do {
                 ++m_visits;
                 ++e;
-            }
+            } while (e < limit && at(e) != '"' && !lineBreakAt(e));
+            if (e < limit && at(e) == '"') ++e;
+        } else {
+            e = bareKeyEnd(e, limit);
         }
         e = skipSpaces(e, limit);
         if (key >= limit || (e < limit && e > key && at(e) == ':' && !schemeEndAt(e)))
@@ -1306,11 +1312,7 @@ private:
     }
 
     size_t onBareWord(size_t i) {
-        size_t end = i;
-        while (end < m_n && isBareKeyChar(uat(end))) {
-            ++m_visits;
-            ++end;
-        }
+        const size_t end = bareKeyEnd(i, m_n);
         // A tab right after the key separates it from its value in a tab-separated listing; a key
         // quoted with entities ("&quot;password&quot;: ...") is one written into an attribute.
         size_t sep = separatorAt(end);
