@@ -1031,9 +1031,7 @@ private:
     }
     // "//user:password@host" without a scheme, as a URL relative to its scheme is written.
     size_t onSlash(size_t i) {
-        if (i + 1 >= m_n || at(i + 1) != '/') return i + 1;
-        if (i > 0 && (isBareKeyChar(uat(i - 1)) || std::strchr(":/\\", at(i - 1)) != nullptr))
-            return i + 1;
+        if (!slashesStartAt(i)) return i + 1;
         const Range password = urlPassword(i + 2);
         if (password.begin == password.end) return i + 1;
         replace(password.begin, password.end, "***");
@@ -1090,7 +1088,9 @@ private:
             k = m_clear.to;
         }
         size_t pieceEnd = std::string::npos;
-        for (; k < m_n && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
+        // A password holds any mark but the next "://"; the piece after a port ends at the next
+        // URL's mark of any kind, so that no stretch is read again for each URL in it.
+        for (; k < m_n && !lineBreakAt(k) && !(port ? urlMarkAt(k) : schemeEndAt(k)); ++k) {
             ++m_visits;
             const char c = at(k);
             if (c == '@') {
@@ -1126,6 +1126,16 @@ private:
         return {password, end};
     }
 
+    // Whether the next URL's mark stands at text[k]: "://", "//" without a scheme, or the colon
+    // of "sip:".
+    bool urlMarkAt(size_t k) const {
+        return schemeEndAt(k) || slashesStartAt(k) || (at(k) == ':' && bareSchemeEndsAt(k));
+    }
+    // Whether "//" at text[i] starts a URL without a scheme: not a path's or a scheme's.
+    bool slashesStartAt(size_t i) const {
+        return at(i) == '/' && i + 1 < m_n && at(i + 1) == '/' &&
+               !(i > 0 && (isBareKeyChar(uat(i - 1)) || std::strchr(":/\\", at(i - 1)) != nullptr));
+    }
     // Whether the colon at text[i] ends a scheme that writes no "//" before a user's
     // information ("sip:user:password@host").
     bool bareSchemeEndsAt(size_t i) const {
