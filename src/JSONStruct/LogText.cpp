@@ -574,15 +574,6 @@ private:
         if (closed != nullptr) *closed = j < m_n;
         return j < m_n ? j + 1 : m_n;
     }
-    // The end of the line that text[k] is on: a line break, or one written as an escape by a
-    // text that was not decoded.
-    size_t lineEnd(size_t k) {
-        while (k < m_n && !lineBreakAt(k)) {
-            ++m_visits;
-            ++k;
-        }
-        return k;
-    }
     bool lineBreakAt(size_t k) const {
         return at(k) == '\n' || at(k) == '\r' ||
                (at(k) == '\\' && k + 1 < m_n && (at(k + 1) == 'n' || at(k + 1) == 'r'));
@@ -719,9 +710,12 @@ private:
                 // next parameter or a URL after a blank ends it.
                 if (c == '<') break;
                 if (c == '&' && fieldStartsAt(skipSpaces(k + 1, limit), limit)) break;
-                if (isBlank(uat(k)) && urlStartsAt(skipSpaces(k, limit))) break;
-                if (!isBlank(uat(k))) end = k + 1;
-                ++k;
+                if (isBlank(uat(k))) {
+                    k = skipSpaces(k, limit);
+                    if (urlStartsAt(k)) break;
+                    continue;
+                }
+                end = ++k;
                 continue;
             }
             if (c == '}' || c == ']' || c == '"' || c == '<') break;
@@ -737,7 +731,10 @@ private:
             if (c == ',' || c == '&' || c == ';') {
                 // "&amp;" is the "&" that separates a query's parameters, written into XML.
                 size_t entity = k + 1;
-                while (c == '&' && m_text.compare(entity, 4, "amp;") == 0) entity += 4;
+                for (int depth = 0;
+                     c == '&' && depth < kMaxStringDepth && m_text.compare(entity, 4, "amp;") == 0;
+                     ++depth)
+                    entity += 4;
                 const size_t after = skipSpaces(entity, limit);
                 if (after >= limit || (!lineBreakAt(after) && fieldStartsAt(after, limit))) break;
             }
@@ -1275,23 +1272,23 @@ private:
         return low >= 0 ? high * 16 + low : -1;
     }
 
-    // The length of the entity that writes a quote at text[k] ("&quot;", "&apos;", or one
-    // escaped again: "&amp;quot;"), or 0.
-    size_t entityQuoteAt(size_t k) const {
+    // The length of the entity "&name" at text[k], or of one escaped again as XML in XML
+    // escapes it ("&amp;lt;", at most as deep as strings within strings are read), or 0.
+    size_t entityAt(size_t k, const char* name) const {
         if (k >= m_n || at(k) != '&') return 0;
         size_t e = k + 1;
-        while (m_text.compare(e, 4, "amp;") == 0) e += 4;
-        if (m_text.compare(e, 5, "quot;") == 0 || m_text.compare(e, 5, "apos;") == 0)
-            return e + 5 - k;
-        return 0;
+        for (int depth = 0; depth < kMaxStringDepth && m_text.compare(e, 4, "amp;") == 0; ++depth)
+            e += 4;
+        const size_t length = std::strlen(name);
+        return m_text.compare(e, length, name) == 0 ? e + length - k : 0;
+    }
+    // The length of the entity that writes a quote at text[k] ("&quot;", "&apos;"), or 0.
+    size_t entityQuoteAt(size_t k) const {
+        const size_t quot = entityAt(k, "quot;");
+        return quot != 0 ? quot : entityAt(k, "apos;");
     }
     // Past the entity that writes mark ("lt;", "gt;") at text[k], or k where none stands.
-    size_t pastEntity(size_t k, const char* mark) const {
-        if (k >= m_n || at(k) != '&') return k;
-        size_t e = k + 1;
-        while (m_text.compare(e, 4, "amp;") == 0) e += 4;
-        return m_text.compare(e, 3, mark) == 0 ? e + 3 : k;
-    }
+    size_t pastEntity(size_t k, const char* mark) const { return k + entityAt(k, mark); }
     // An element written with entities ("&lt;password&gt;S3CRET&lt;/password&gt;"), as XML
     // carries XML in a text: one named like a secret loses its content up to the next tag.
     size_t onEntityTag(size_t i) {
