@@ -1000,21 +1000,25 @@ private:
         return k < m_n ? k + length : m_n;
     }
 
-    // "scheme://user:password@host": the password goes, and only the password. It holds what its
-    // user typed, unescaped: an "@", "/", "?", "#" or blank too. So it runs from the first colon
-    // after the user name to the first "@" after that which a host follows, and after the host
-    // its end: a port, a path, a query, a fragment, a blank, the end of the text, or marks that a
-    // sentence puts after a URL ("rtsp://u:p@cam).") before one of those. A later "@" is the
-    // path's or the query's ("@cam:554/users/ann@x"). Without such an "@" before the end of the
-    // line or the next URL, the text was cut before it, and the password goes to that end; so
-    // does one in a string that the text cut off before the end of a host it found, where more of
-    // it may have followed.
+    // "scheme://user:password@host" (or "sip:user:password@host", or "//user:password@host"
+    // without a scheme): the password goes, and only the password. It holds what its user typed,
+    // unescaped: an "@", "/", "?", "#" or blank too, at any place. So it runs from the first
+    // colon after the user name to the first "@" after that which a host follows, and after the
+    // host its end: a port, a path, a query, a fragment, a blank, the end of the text, marks that
+    // a sentence puts after a URL ("rtsp://u:p@cam).") before one of those, or the next field of
+    // a comma-separated line or a query ("@cam,main", "@cam&x=1") where no other "@" follows in
+    // the piece. A later "@" is the path's or the query's ("@cam:554/users/ann@x"). Without such
+    // an "@" before the end of the line or the next URL, the text was cut before it, and the
+    // password goes to that end; so does one in a string that the text cut off before the end of
+    // a host it found, where more of it may have followed, and one at the end of all the text
+    // after an "@" that a name follows which mixes cases or is a number, as no host is written.
     //
     // Digits after the colon are a port, and the text after them stays, unless such an "@"
     // follows in their piece (before a blank, a quote or a tag, and before a query's parameter:
-    // "cam:80?mail=ann@x"), or the digits run to the end of a string cut off, which may have
-    // cut a password of digits. A colon before a slash is a host's empty port, or a drive's
-    // ("file://C:/Program Files"): a path follows.
+    // "cam:80?mail=ann@x"), a letter follows them, they are more than a port can be, or they run
+    // to the end of a string cut off or of all the text after a user name, which may have cut a
+    // password of digits. A colon before a slash is a host's empty port, or a drive's
+    // ("file://C:/Program Files"), where no "@" that a host follows comes: a path follows.
     size_t onColon(size_t i) {
         Range password;
         if (schemeEndAt(i)) {
