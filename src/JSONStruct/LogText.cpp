@@ -1089,24 +1089,39 @@ private:
             k = m_clear.to;
         }
         size_t pieceEnd = std::string::npos;
-        // A password holds any mark but the next "://"; the piece after a port ends at the next
-        // URL's mark of any kind, so that no stretch is read again for each URL in it.
-        for (; k < m_n && !lineBreakAt(k) && !(port ? urlMarkAt(k) : schemeEndAt(k)); ++k) {
+        // The first "@" that a host follows whose name has neither a dot nor a port ("@cam/",
+        // "@d/W@10.0.0.1"): one that a dotted host or a port follows later in its piece ends the
+        // password instead, as a password may hold "@d/" and a single name's path rarely holds
+        // an "@" before a dotted one.
+        Range single;
+        // A password holds any mark but the next "://"; the piece after a port or a single name
+        // ends at the next URL's mark of any kind, so that no stretch is read again for each URL
+        // in it. Only a line break as it stands ends it: "\n" written out is two characters a
+        // user may type.
+        for (; k < m_n && at(k) != '\n' && at(k) != '\r' &&
+               !(port || single.end > 0 ? urlMarkAt(k) : schemeEndAt(k));
+             ++k) {
             ++m_visits;
             const char c = at(k);
             if (c == '@') {
-                if (hostFollows(k + 1)) return {password, k};
-                atSign = true;
+                bool named = false;
+                if (hostFollows(k + 1, &named)) {
+                    if (named) return {password, k};
+                    if (single.end == 0) single = {password, k};
+                } else {
+                    atSign = true;
+                }
             } else if (endsPiece(uat(k))) {
-                if (port) return {};
+                if (port || single.end > 0) return single;
                 piece = k + 1;
                 pieceEnd = k;
             } else if (port && c == '?') {
                 query = true;
             } else if (port && c == '=' && query) {
-                return {};
+                return single;
             }
         }
+        if (single.end > 0) return single;
         if (!port) {
             if (pieceEnd == std::string::npos && piece > password) pieceEnd = piece - 1;
             m_clear = {password, k, pieceEnd};
@@ -1152,7 +1167,8 @@ private:
     // address, an optional port, then what ends an authority or the end of the text, or marks
     // before a blank, a quote, a tag or the end. In a string cut off, a host that runs to its end
     // may be more of the password. What it reads holds no "@", so no stretch is read twice for one.
-    bool hostFollows(size_t h) {
+    // named: the host has a dot, a port or brackets, or is the local host.
+    bool hostFollows(size_t h, bool* named = nullptr) {
         size_t e = h;
         if (e < m_n && at(e) == '[') {
             ++e;
@@ -1178,6 +1194,7 @@ private:
                 ++e;
             }
         }
+        if (named != nullptr) *named = e > name || hostLike(h, name);
         // At the end of all the text a name may be more of a password that was cut off
         // ("admin:Qp7@Zs9W"): one with a port or a dot is a host, and so is one that neither
         // mixes cases nor is a number, as host names are written.

@@ -356,6 +356,12 @@ TEST(LogTextShapes, AUrlPasswordGoesWhateverItStartsWithAndWhateverFollowsItsHos
          "GET /a?next=rtsp://admin:***@10.0.0.1&x=1 HTTP/1.1"},
         // An "@" later in the piece: the first one was the password's.
         {"7,rtsp://admin:Q@Z,W@cam.example/live,main", "7,rtsp://admin:***@cam.example/live,main"},
+        // A single name after an "@" ends the password only where no dotted host or port
+        // follows in its piece; "\r" written out is two characters of a password.
+        {"rtsp://admin:Q@d/W@10.0.0.1:554/live", "rtsp://admin:***@10.0.0.1:554/live"},
+        {"rtsp://admin:pw@cam/users/ann@x.example/feed", "rtsp://admin:***@x.example/feed"},
+        {"rtsp://admin:pw@cam/users/ann@x/feed", "rtsp://admin:***@cam/users/ann@x/feed"},
+        {"rtsp://admin:Z\\rv32W@10.0.0.1/live", "rtsp://admin:***@10.0.0.1/live"},
         {"sip:user:password@host", "sip:user:***@host"},
         {"sip:alice:S3CRET@pbx.example;transport=tcp", "sip:alice:***@pbx.example;transport=tcp"},
         {"SIPS:alice:S3CRET@pbx.example", "SIPS:alice:***@pbx.example"},
