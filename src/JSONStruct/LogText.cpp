@@ -674,8 +674,8 @@ private:
         const bool line = header && secret.bare == Bare::Line;
         if (line) {
             size_t token = v;
-            while (token < limit && !isBlank(uat(token)) &&
-                   std::strchr(",}]", at(token)) == nullptr) {
+            while (token < limit && !isBlank(uat(token)) && !isControl(uat(token)) &&
+                   !lineBreakAt(token) && std::strchr(",}]<&\"'", at(token)) == nullptr) {
                 ++m_visits;
                 ++token;
             }

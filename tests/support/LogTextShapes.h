@@ -124,6 +124,8 @@ inline const std::vector<LogTextShape>& AdversarialLogTextShapes() {
          [](size_t n) { return RepeatedText("password=", "word&", n); }},
         {"a header value of folded lines",
          [](size_t n) { return RepeatedText("password: x", "\n  y", n); }},
+        {"header credentials of one token each",
+         [](size_t n) { return RepeatedText("", "Authorization::a<a>\x12", n); }},
         {"a header's credential of blank runs",
          [](size_t n) { return RepeatedText("Authorization: x", "        y", n); }},
         {"entity quotes escaped again",
