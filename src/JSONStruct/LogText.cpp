@@ -230,6 +230,11 @@ const SensitiveKey* sensitiveKey(const char* key, size_t length) {
         for (const SensitiveKey& entry : kSensitiveKeys) bits.push_back(letterBits(entry.name));
         return bits;
     }();
+    static const std::vector<uint32_t> readableLetters = [] {
+        std::vector<uint32_t> bits;
+        for (const SensitiveKey& entry : kReadableKeys) bits.push_back(letterBits(entry.name));
+        return bits;
+    }();
     // Keys are short: one that is not is judged in memory of its own.
     constexpr size_t kShortKey = 128;
     char shortLowered[kShortKey];
@@ -245,10 +250,12 @@ const SensitiveKey* sensitiveKey(const char* key, size_t length) {
         starts = &longStarts[0];
     }
     const std::string_view lowered(loweredText, lowerWords(key, length, loweredText, starts));
-    for (const SensitiveKey& entry : kReadableKeys) {
-        if (matches(entry, lowered, starts)) return nullptr;
-    }
     const uint32_t keyLetters = letterBits(lowered);
+    for (size_t index = 0; index < std::size(kReadableKeys); ++index) {
+        if ((readableLetters[index] & ~keyLetters) == 0 &&
+            matches(kReadableKeys[index], lowered, starts))
+            return nullptr;
+    }
     for (size_t index = 0; index < std::size(kSensitiveKeys); ++index) {
         if ((entryLetters[index] & ~keyLetters) != 0) continue;
         if (matches(kSensitiveKeys[index], lowered, starts)) return &kSensitiveKeys[index];
