@@ -1,5 +1,6 @@
 #include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/JSONStruct/LogTextWork.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,13 +21,15 @@ namespace {
 // - Word: the entry is one or more whole words of the key, the words being what camel case,
 //   digits and separators mark off ("userPin", "PIN_CODE", "homeTel"), so a short entry does not
 //   match inside a longer word ("shipping", "pinyin", "hotel");
-// - Whole: the entry is all of the key (a network key carries "addr" and "mobile" too).
+// - Whole: the entry is all of the key (a network key carries "addr" and "mobile" too);
+// - Last: the entry is the key's last word or words ("newPass", not "passThroughRsp").
 // A secret's value goes whatever it is, an object or a list too, except where the key also names
 // containers of ordinary members: those keep an object, whose own keys are judged one by one.
-// A value without quotes ends at a blank or a comma, except an HTTP header's credential, which
-// runs to the end of its line ("Authorization: Digest username=..., response=...").
-// The first entry that matches decides ("privateKey" before "key").
-enum class Match : uint8_t { Fragment, Word, Whole };
+// A value without quotes runs to where another field starts (see bareValueEnd); an HTTP
+// header's credential runs to the end of its line ("Authorization: Digest username=...,
+// response=..."). The first entry that matches decides ("privateKey" before "key"), and the
+// readable keys come before all of them.
+enum class Match : uint8_t { Fragment, Word, Whole, Last };
 enum class Objects : uint8_t { Masked, Kept };
 enum class Bare : uint8_t { Token, Line };
 
@@ -43,6 +46,13 @@ constexpr SensitiveKey kSensitiveKeys[] = {
     // The e-mail configuration's SMTP password: its record and its peers spell it so.
     {"passowrd", Match::Fragment, Objects::Masked},
     {"passwd", Match::Fragment, Objects::Masked},
+    {"passphrase", Match::Fragment, Objects::Masked},
+    {"pass", Match::Last, Objects::Masked},
+    {"auth", Match::Whole, Objects::Masked},
+    {"credential", Match::Word, Objects::Masked},
+    {"session", Match::Whole, Objects::Masked},
+    // A network's pre-shared key.
+    {"psk", Match::Word, Objects::Masked},
     {"pwd", Match::Fragment, Objects::Masked},
     {"secret", Match::Fragment, Objects::Masked},
     {"token", Match::Fragment, Objects::Masked},
@@ -62,6 +72,8 @@ constexpr SensitiveKey kSensitiveKeys[] = {
     {"verificationcode", Match::Whole, Objects::Masked},
     {"validatecode", Match::Whole, Objects::Masked},
     {"verifycode", Match::Whole, Objects::Masked},
+    {"smsverifycode", Match::Word, Objects::Masked},
+    {"securitycode", Match::Word, Objects::Masked},
     {"smscode", Match::Word, Objects::Masked},
     {"captcha", Match::Fragment, Objects::Masked},
     {"otp", Match::Word, Objects::Masked},
@@ -120,6 +132,18 @@ constexpr SensitiveKey kSensitiveKeys[] = {
     {"card", Match::Whole, Objects::Kept},
 };
 
+// Keys that name a setting of a secret or a thing that only shares a word with one: a
+// password's level and length, a video's key frame, a search's keyword, a shortcut key, when a
+// token expires. Their values are logged whatever a later table entry says.
+constexpr SensitiveKey kReadableKeys[] = {
+    {"passwordlevel", Match::Fragment, Objects::Kept},
+    {"passwordlen", Match::Fragment, Objects::Kept},
+    {"keyframe", Match::Fragment, Objects::Kept},
+    {"keyword", Match::Fragment, Objects::Kept},
+    {"hotkey", Match::Fragment, Objects::Kept},
+    {"tokenexpire", Match::Fragment, Objects::Kept},
+};
+
 bool isLower(unsigned char c) {
     return c >= 'a' && c <= 'z';
 }
@@ -172,12 +196,43 @@ uint32_t letterBits(std::string_view text) {
     return bits;
 }
 
+// Whether the table's entry matches a key, given as its lowered letters and digits and where its
+// words start.
+bool matches(const SensitiveKey& entry, std::string_view lowered, const char* starts) {
+    const std::string_view name = entry.name;
+    switch (entry.match) {
+        case Match::Fragment:
+            return lowered.find(name) != std::string_view::npos;
+        case Match::Whole:
+            return lowered == name;
+        case Match::Last:
+            return lowered.size() >= name.size() &&
+                   lowered.compare(lowered.size() - name.size(), name.size(), name) == 0 &&
+                   starts[lowered.size() - name.size()] == '\1';
+        case Match::Word:
+            // The entry starts where a word starts and ends where one ends.
+            for (size_t at = lowered.find(name); at != std::string_view::npos;
+                 at = lowered.find(name, at + 1)) {
+                if (starts[at] == '\1' &&
+                    (at + name.size() == lowered.size() || starts[at + name.size()] == '\1'))
+                    return true;
+            }
+            return false;
+    }
+    return false;
+}
+
 // The table's entry for a key (its name as the text it stands for), or null when its value may
 // be logged.
 const SensitiveKey* sensitiveKey(const char* key, size_t length) {
     static const std::vector<uint32_t> entryLetters = [] {
         std::vector<uint32_t> bits;
         for (const SensitiveKey& entry : kSensitiveKeys) bits.push_back(letterBits(entry.name));
+        return bits;
+    }();
+    static const std::vector<uint32_t> readableLetters = [] {
+        std::vector<uint32_t> bits;
+        for (const SensitiveKey& entry : kReadableKeys) bits.push_back(letterBits(entry.name));
         return bits;
     }();
     // Keys are short: one that is not is judged in memory of its own.
@@ -196,28 +251,14 @@ const SensitiveKey* sensitiveKey(const char* key, size_t length) {
     }
     const std::string_view lowered(loweredText, lowerWords(key, length, loweredText, starts));
     const uint32_t keyLetters = letterBits(lowered);
+    for (size_t index = 0; index < std::size(kReadableKeys); ++index) {
+        if ((readableLetters[index] & ~keyLetters) == 0 &&
+            matches(kReadableKeys[index], lowered, starts))
+            return nullptr;
+    }
     for (size_t index = 0; index < std::size(kSensitiveKeys); ++index) {
         if ((entryLetters[index] & ~keyLetters) != 0) continue;
-        const SensitiveKey& entry = kSensitiveKeys[index];
-        const std::string_view name = entry.name;
-        bool found = false;
-        switch (entry.match) {
-            case Match::Fragment:
-                found = lowered.find(name) != std::string_view::npos;
-                break;
-            case Match::Whole:
-                found = lowered == name;
-                break;
-            case Match::Word:
-                // The entry starts where a word starts and ends where one ends.
-                for (size_t at = lowered.find(name); at != std::string_view::npos && !found;
-                     at = lowered.find(name, at + 1)) {
-                    found = starts[at] == '\1' && (at + name.size() == lowered.size() ||
-                                                   starts[at + name.size()] == '\1');
-                }
-                break;
-        }
-        if (found) return &entry;
+        if (matches(kSensitiveKeys[index], lowered, starts)) return &kSensitiveKeys[index];
     }
     return nullptr;
 }
@@ -452,14 +493,17 @@ class CMasker {
 public:
     // cutOff: the text is the body of a string that the enclosing text ends before its closing
     // quote, so what runs to its end may have gone on.
+    // endsText: the text's end is the end of all the text given, which its sender may have cut
+    // anywhere.
     CMasker(const std::string& text, size_t from, size_t maxLength, int depth, uint64_t& visits,
-            bool cutOff = false)
+            bool cutOff = false, bool endsText = false)
         : m_text(text),
           m_n(text.size()),
           m_from(from),
           m_maxLength(maxLength),
           m_depth(depth),
           m_cutOff(cutOff),
+          m_endsText(endsText),
           m_visits(visits) {}
 
     // The masked text, before control characters are escaped; stoppedEarly() tells whether it
@@ -505,8 +549,17 @@ private:
         return (m_started || i > m_from) && size >= m_maxLength;
     }
 
-    size_t skipBlanks(size_t k) {
-        while (k < m_n && isBlank(uat(k))) {
+    size_t skipBlanks(size_t k, size_t limit = std::string::npos) {
+        limit = std::min(limit, m_n);
+        while (k < limit && isBlank(uat(k))) {
+            ++m_visits;
+            ++k;
+        }
+        return k;
+    }
+    // Past the blanks at text[k] that keep to their line.
+    size_t skipSpaces(size_t k, size_t limit) {
+        while (k < limit && isBlank(uat(k)) && !lineBreakAt(k)) {
             ++m_visits;
             ++k;
         }
@@ -527,15 +580,6 @@ private:
         }
         if (closed != nullptr) *closed = j < m_n;
         return j < m_n ? j + 1 : m_n;
-    }
-    // The end of the line that text[k] is on: a line break, or one written as an escape by a
-    // text that was not decoded.
-    size_t lineEnd(size_t k) {
-        while (k < m_n && !lineBreakAt(k)) {
-            ++m_visits;
-            ++k;
-        }
-        return k;
     }
     bool lineBreakAt(size_t k) const {
         return at(k) == '\n' || at(k) == '\r' ||
@@ -562,6 +606,10 @@ private:
                 return onColon(i);
             case '%':
                 return onPercent(i);
+            case '&':
+                return onEntityTag(i);
+            case '/':
+                return onSlash(i);
             default:
                 break;
         }
@@ -570,10 +618,23 @@ private:
     }
 
     // Masks the value after a secret's separator at text[sep]; returns where the pass goes on.
-    size_t maskValue(size_t sep, const SensitiveKey& secret) {
-        const bool equals = at(sep) == '=';
+    // member: the key stood in double quotes, so a comma ends a value without quotes, as it ends
+    // a JSON number or literal.
+    size_t maskValue(size_t sep, const SensitiveKey& secret, bool member = false) {
         size_t v = skipBlanks(sep + 1);
         if (v >= m_n) return v;
+        if (const size_t quote = entityQuoteAt(v)) {
+            // A value quoted with entities, as XML writes a quoted text into an attribute.
+            size_t end = v + quote;
+            while (end < m_n && m_text.compare(end, quote, m_text, v, quote) != 0) {
+                ++m_visits;
+                ++end;
+            }
+            end = std::min(m_n, end + quote);
+            const std::string mark = m_text.substr(v, quote);
+            replace(v, end, mark + "***" + mark);
+            return end;
+        }
         if (at(v) == '"' || at(v) == '\'') {
             const size_t end = stringEnd(v, at(v));
             replace(v, end, at(v) == '"' ? "\"***\"" : "'***'");
@@ -599,19 +660,150 @@ private:
             return end;
         }
         if (at(v) == '{') return v;  // an object of ordinary members, read on
-        size_t end = v;
-        while (end < m_n && at(end) != ',' && at(end) != '}' && at(end) != ']' &&
-               !isBlank(uat(end)) && !(equals && (at(end) == '&' || at(end) == ';'))) {
-            ++m_visits;
-            ++end;
-        }
-        // A header's credential is its scheme and all that follows; a single token closed by a
-        // comma or a bracket is a member of a list or an object written without quotes.
-        if (!equals && secret.bare == Bare::Line &&
-            !(end < m_n && (at(end) == ',' || at(end) == '}' || at(end) == ']')))
-            end = lineEnd(end);
+        const size_t end = bareValueEnd(v, at(sep), secret, member);
         replace(v, end, "***");
         return end;
+    }
+
+    // Where a value written without quotes that starts at text[v] ends. Its user typed it, so it
+    // may hold blanks, commas, "&" and ";" raw: it runs on over them to whatever starts another
+    // field (a key and its separator, a quoted string, a tag, a URL, a bracket that closes the
+    // list or object it stands in, the request line's "HTTP/"), to the end of its line, and to
+    // the end of the single-quoted string it stands in ("curl -H 'Authorization: ...'"). A
+    // header's value, after a colon, goes on over lines folded under it, which start with a
+    // blank ("Authorization: Digest ...,\r\n response=...", "password: >\n  folded"), unless
+    // such a line is a key of its own ("  name: Door", in an indented list of settings).
+    // A header's credential is its scheme and all that follows on its line; a single token
+    // closed by a comma or a bracket is a member of a list or an object written without quotes.
+    size_t bareValueEnd(size_t v, char separator, const SensitiveKey& secret, bool member) {
+        const size_t limit = v > m_quote.begin && v < m_quote.inside ? m_quote.inside : m_n;
+        const bool header = separator == ':';
+        const bool line = header && secret.bare == Bare::Line;
+        if (line) {
+            size_t token = v;
+            while (token < limit && !isBlank(uat(token)) && !isControl(uat(token)) &&
+                   !lineBreakAt(token) && std::strchr(",}]<&\"'", at(token)) == nullptr) {
+                ++m_visits;
+                ++token;
+            }
+            if (token < limit && std::strchr(",}]", at(token)) != nullptr) return token;
+            // The schemes whose credential is one token: it and its scheme go, what follows
+            // stays.
+            const size_t scheme = token - v;
+            if ((scheme == 5 && strncasecmp(&m_text[v], "basic", 5) == 0) ||
+                (scheme == 6 && strncasecmp(&m_text[v], "bearer", 6) == 0)) {
+                size_t end = skipSpaces(token, limit);
+                while (end < limit && !isBlank(uat(end)) && !lineBreakAt(end) &&
+                       std::strchr("\"'<&,;", at(end)) == nullptr) {
+                    ++m_visits;
+                    ++end;
+                }
+                return end;
+            }
+        }
+        size_t k = v;
+        size_t end = v;  // past the last character that is not a blank
+        while (k < limit) {
+            ++m_visits;
+            const char c = at(k);
+            if (lineBreakAt(k)) {
+                const size_t next = header ? foldedLineAt(k, limit) : std::string::npos;
+                if (next == std::string::npos) break;
+                k = next;
+                continue;
+            }
+            if (line) {
+                // Another header's credential has blanks and commas of its own; a tag, a query's
+                // next parameter or a URL after a blank ends it.
+                if (c == '<') break;
+                if (c == '&' && fieldStartsAt(skipSpaces(k + 1, limit), limit)) break;
+                if (isBlank(uat(k))) {
+                    k = skipSpaces(k, limit);
+                    if (urlStartsAt(k)) break;
+                    continue;
+                }
+                end = ++k;
+                continue;
+            }
+            if (c == '}' || c == ']' || c == '"' || c == '<') break;
+            // In a tab-separated listing the next tab ends the value.
+            if (separator == '\t' && c == '\t') break;
+            if (isBlank(uat(k))) {
+                const size_t after = skipSpaces(k, limit);
+                if (after >= limit || (!lineBreakAt(after) && fieldStartsAt(after, limit))) break;
+                k = after;
+                continue;
+            }
+            if (c == ',' && (member || (k + 1 < limit && lineBreakAt(k + 1)))) break;
+            if (c == ',' || c == '&' || c == ';') {
+                // "&amp;" is the "&" that separates a query's parameters, written into XML.
+                size_t entity = k + 1;
+                for (int depth = 0;
+                     c == '&' && depth < kMaxStringDepth && m_text.compare(entity, 4, "amp;") == 0;
+                     ++depth)
+                    entity += 4;
+                const size_t after = skipSpaces(entity, limit);
+                if (after >= limit || (!lineBreakAt(after) && fieldStartsAt(after, limit))) break;
+            }
+            end = ++k;
+        }
+        // A comma after the credential separates it from what its line goes on with.
+        if (line && end > v && at(end - 1) == ',') --end;
+        return end;
+    }
+    // Whether "scheme://" starts at text[k].
+    bool urlStartsAt(size_t k) {
+        size_t e = k;
+        while (e < m_n && (isAlnum(uat(e)) || at(e) == '+' || at(e) == '-' || at(e) == '.')) {
+            ++m_visits;
+            ++e;
+        }
+        return e > k && e < m_n && schemeEndAt(e);
+    }
+    // Whether another field starts at text[k], after what ended a value's piece.
+    bool fieldStartsAt(size_t k, size_t limit) {
+        if (std::strchr("\"'<{[}]", at(k)) != nullptr || entityQuoteAt(k) != 0) return true;
+        if (m_text.compare(k, 5, "HTTP/") == 0) return true;
+        const size_t e = bareKeyEnd(k, limit);
+        if (e == k) return false;
+        const size_t sep = skipSpaces(e, limit);
+        return sep < limit && (at(sep) == ':' || at(sep) == '=');
+    }
+    // Past the characters of a key without quotes at text[k].
+    size_t bareKeyEnd(size_t k, size_t limit) {
+        while (k < limit && isBareKeyChar(uat(k))) {
+            ++m_visits;
+            ++k;
+        }
+        return k;
+    }
+    // After the line break at text[k]: where the line folded under a header's value goes on, or
+    // npos when the next line is not folded under it.
+    size_t foldedLineAt(size_t k, size_t limit) {
+        // One line break: "\r\n", "\n" or "\r", raw or written as escapes. An empty line ends
+        // the headers.
+        const size_t width = at(k) == '\\' ? 2 : 1;
+        size_t next = k + width;
+        if ((width == 1 ? at(k) == '\r' : at(k + 1) == 'r') && next + width <= limit &&
+            (width == 1 ? at(next) == '\n' : at(next) == '\\' && at(next + 1) == 'n'))
+            next += width;
+        if (next >= limit || (at(next) != ' ' && at(next) != '\t')) return std::string::npos;
+        size_t e = skipSpaces(next, limit);
+        const size_t key = e;
+        if (e < limit && at(e) == '"') {
+            // A member's key ('    "name": ...'), read on its line.
+            do {
+                ++m_visits;
+                ++e;
+            } while (e < limit && at(e) != '"' && !lineBreakAt(e));
+            if (e < limit && at(e) == '"') ++e;
+        } else {
+            e = bareKeyEnd(e, limit);
+        }
+        e = skipSpaces(e, limit);
+        if (key >= limit || (e < limit && e > key && at(e) == ':' && !schemeEndAt(e)))
+            return std::string::npos;
+        return next;
     }
 
     // A string: a key when a separator follows, else a text that may hold JSON, settings,
@@ -627,7 +819,7 @@ private:
             const SensitiveKey* secret = std::memchr(body, '\\', bodyLength) != nullptr
                                              ? keyOf(decodeString(std::string(body, bodyLength)))
                                              : sensitiveKey(body, bodyLength);
-            if (secret != nullptr) return maskValue(sep, *secret);
+            if (secret != nullptr) return maskValue(sep, *secret, true);
         }
         // A quote that a URL's password holds raw ends the string early, where the password had
         // no "@" yet and the text goes straight on to one that a host follows
@@ -681,7 +873,8 @@ private:
         if (m_depth >= kMaxStringDepth && decoded.find('"') != std::string::npos) {
             masked = "***";
         } else {
-            CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, !closed);
+            CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, !closed,
+                          !closed && m_endsText);
             masked = inner.run();
             openAtEnd = inner.m_passwordOpenAtEnd;
         }
@@ -706,9 +899,12 @@ private:
     static bool goesOnAfterAQuote(unsigned char c) {
         return !(isBlank(c) || isControl(c) || std::strchr(",:;=}])>/<&?\"'", c) != nullptr);
     }
-    // Characters without which a text holds nothing to mask: no key is followed by a colon or
-    // an equals sign, no element opens, no URL carries a password, plain or percent-encoded.
-    static bool holdsMarkup(char c) { return c == ':' || c == '=' || c == '<' || c == '%'; }
+    // Characters without which a text holds nothing to mask: no key is followed by a colon, an
+    // equals sign or a tab, no element opens (plain or written with entities), no URL carries a
+    // password, plain or percent-encoded.
+    static bool holdsMarkup(char c) {
+        return c == ':' || c == '=' || c == '<' || c == '%' || c == '&' || c == '\t';
+    }
 
     // A single-quoted key; any other quote is only a character, read on. A quote inside the
     // string the last one opened is an escaped one, whose string ends where that one does: it
@@ -811,23 +1007,40 @@ private:
         return k < m_n ? k + length : m_n;
     }
 
-    // "scheme://user:password@host": the password goes, and only the password. It holds what its
-    // user typed, unescaped: an "@", "/", "?", "#" or blank too. So it runs from the first colon
-    // after the user name to the first "@" after that which a host follows, and after the host
-    // its end: a port, a path, a query, a fragment, a blank, the end of the text, or marks that a
-    // sentence puts after a URL ("rtsp://u:p@cam).") before one of those. A later "@" is the
-    // path's or the query's ("@cam:554/users/ann@x"). Without such an "@" before the end of the
-    // line or the next URL, the text was cut before it, and the password goes to that end; so
-    // does one in a string that the text cut off before the end of a host it found, where more of
-    // it may have followed.
+    // "scheme://user:password@host" (or "sip:user:password@host", or "//user:password@host"
+    // without a scheme): the password goes, and only the password. It holds what its user typed,
+    // unescaped: an "@", "/", "?", "#" or blank too, at any place. So it runs from the first
+    // colon after the user name to the first "@" after that which a host follows, and after the
+    // host its end: a port, a path, a query, a fragment, a blank, the end of the text, marks that
+    // a sentence puts after a URL ("rtsp://u:p@cam).") before one of those, or the next field of
+    // a comma-separated line or a query ("@cam,main", "@cam&x=1") where no other "@" follows in
+    // the piece. A later "@" is the path's or the query's ("@cam:554/users/ann@x"). Without such
+    // an "@" before the end of the line or the next URL, the text was cut before it, and the
+    // password goes to that end; so does one in a string that the text cut off before the end of
+    // a host it found, where more of it may have followed, and one at the end of all the text
+    // after an "@" that a name follows which mixes cases or is a number, as no host is written.
     //
     // Digits after the colon are a port, and the text after them stays, unless such an "@"
     // follows in their piece (before a blank, a quote or a tag, and before a query's parameter:
-    // "cam:80?mail=ann@x"), or the digits run to the end of a string cut off, which may have
-    // cut a password of digits. A colon before a slash is a host's empty port, or a drive's
-    // ("file://C:/Program Files"): a path follows.
+    // "cam:80?mail=ann@x"), a letter follows them, they are more than a port can be, or they run
+    // to the end of a string cut off or of all the text after a user name, which may have cut a
+    // password of digits. A colon before a slash is a host's empty port, or a drive's
+    // ("file://C:/Program Files"), where no "@" that a host follows comes: a path follows.
     size_t onColon(size_t i) {
-        const Range password = urlPassword(i);
+        Range password;
+        if (schemeEndAt(i)) {
+            password = urlPassword(i + 3);
+        } else if (bareSchemeEndsAt(i)) {
+            password = urlPassword(i + 1);
+        }
+        if (password.begin == password.end) return i + 1;
+        replace(password.begin, password.end, "***");
+        return password.end;
+    }
+    // "//user:password@host" without a scheme, as a URL relative to its scheme is written.
+    size_t onSlash(size_t i) {
+        if (!slashesStartAt(i)) return i + 1;
+        const Range password = urlPassword(i + 2);
         if (password.begin == password.end) return i + 1;
         replace(password.begin, password.end, "***");
         return password.end;
@@ -837,11 +1050,10 @@ private:
         size_t begin = 0;
         size_t end = 0;
     };
-    // Where the password of the URL whose "://" stands at text[i] lies; empty when it has none.
-    // The look ahead stops at the next "://", where the next one starts.
-    Range urlPassword(size_t i) {
-        if (!schemeEndAt(i)) return {};
-        size_t colon = i + 3;
+    // Where the password of the URL whose user information starts at text[authority] lies;
+    // empty when it has none. The look ahead stops at the next "://", where the next one starts.
+    Range urlPassword(size_t authority) {
+        size_t colon = authority;
         while (colon < m_n && at(colon) != ':' && at(colon) != '[' && !endsAuthority(uat(colon))) {
             ++m_visits;
             ++colon;
@@ -849,55 +1061,121 @@ private:
         // A host alone ("[::1]", "cam/x"), or a user name without a password.
         if (colon >= m_n || at(colon) != ':' || schemeEndAt(colon)) return {};
         const size_t password = colon + 1;
-        if (password < m_n && (at(password) == '/' || at(password) == '\\')) return {};
+        // A slash after the colon: a host's empty port or a drive's before a path, or the first
+        // character of a password pasted in raw; only an "@" that a host follows tells.
+        const bool slash = password < m_n && (at(password) == '/' || at(password) == '\\');
         size_t digits = password;
         while (digits < m_n && isDigit(uat(digits))) {
             ++m_visits;
             ++digits;
         }
-        const bool port = digits > password;
+        // Digits that a letter follows, or more than a port's five, are no port.
+        const bool port = digits > password && digits - password <= 5 &&
+                          std::stoul(m_text.substr(password, digits - password)) <= 65535 &&
+                          (digits == m_n || !isAlnum(uat(digits)));
         // After "user@host" they are the port, however the text was cut.
         const bool mayBeUser =
-            std::find(m_text.begin() + static_cast<std::ptrdiff_t>(i + 3),
+            std::find(m_text.begin() + static_cast<std::ptrdiff_t>(authority),
                       m_text.begin() + static_cast<std::ptrdiff_t>(colon),
                       '@') == m_text.begin() + static_cast<std::ptrdiff_t>(colon);
+        // Where the text ends, what follows the colon may be a password cut off: so it is in a
+        // string cut off, and at the end of all the text after a name that reads as no host.
+        const bool cut = mayBeUser && (m_cutOff || (m_endsText && !hostLike(authority, colon)));
         if (port &&
-            (digits == m_n ? !m_cutOff || !mayBeUser
+            (digits == m_n ? !cut
                            : endsAuthority(uat(digits)) && at(digits) != '?' && at(digits) != '#'))
             return {};
         bool query = false;       // after a port, a "?" since it
         bool atSign = false;      // after a port, an "@" that no host follows
         size_t piece = password;  // where the piece that k is in starts
         size_t k = password;
-        for (; k < m_n && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
+        if (!port && k >= m_clear.from && k < m_clear.to) {
+            // A stretch read before holds no "@" that a host follows: go on past it.
+            if (m_clear.pieceEnd != std::string::npos && m_clear.pieceEnd >= k)
+                piece = m_clear.pieceEnd + 1;
+            k = m_clear.to;
+        }
+        size_t pieceEnd = std::string::npos;
+        // The first "@" that a host follows whose name has neither a dot nor a port ("@cam/",
+        // "@d/W@10.0.0.1"): one that a dotted host or a port follows later in its piece ends the
+        // password instead, as a password may hold "@d/" and a single name's path rarely holds
+        // an "@" before a dotted one.
+        Range single;
+        // A password holds any mark but the next "://"; the piece after a port or a single name
+        // ends at the next URL's mark of any kind, so that no stretch is read again for each URL
+        // in it. Only a line break as it stands ends it: "\n" written out is two characters a
+        // user may type.
+        for (; k < m_n && at(k) != '\n' && at(k) != '\r' &&
+               !(port || single.end > 0 ? urlMarkAt(k) : schemeEndAt(k));
+             ++k) {
             ++m_visits;
             const char c = at(k);
             if (c == '@') {
-                if (hostFollows(k + 1)) return {password, k};
-                atSign = true;
+                bool named = false;
+                if (hostFollows(k + 1, &named)) {
+                    if (named) return {password, k};
+                    if (single.end == 0) single = {password, k};
+                } else {
+                    atSign = true;
+                }
             } else if (endsPiece(uat(k))) {
-                if (port) return {};
+                if (port || single.end > 0) return single;
                 piece = k + 1;
+                pieceEnd = k;
             } else if (port && c == '?') {
                 query = true;
             } else if (port && c == '=' && query) {
-                return {};
+                return single;
             }
+        }
+        if (single.end > 0) return single;
+        if (!port) {
+            if (pieceEnd == std::string::npos && piece > password) pieceEnd = piece - 1;
+            m_clear = {password, k, pieceEnd};
         }
         // A port that an "@" follows in its piece, at the end of the text, is a password whose
         // host was cut off.
-        if (port && !(k == m_n && ((m_cutOff && mayBeUser) || atSign))) return {};
+        if (port && !(k == m_n && ((digits == m_n ? cut : m_cutOff && mayBeUser) || atSign)))
+            return {};
+        // A path without such an "@" is one, unless the text ends in its first piece where a
+        // password may have been cut; a drive's letter is no user name.
+        const bool drive =
+            colon == authority + 1 && (isLower(uat(authority)) || isUpper(uat(authority)));
+        if (slash && !(k == m_n && piece == password && (m_cutOff || m_endsText) && !drive))
+            return {};
         // The next URL's scheme and the character before it stay.
         const size_t end = k < m_n && schemeEndAt(k) && piece > password ? piece - 1 : k;
         if (end == m_n) m_passwordOpenAtEnd = true;
         return {password, end};
     }
 
+    // Whether the next URL's mark stands at text[k]: "://", "//" without a scheme, or the colon
+    // of "sip:".
+    bool urlMarkAt(size_t k) const {
+        return schemeEndAt(k) || slashesStartAt(k) || (at(k) == ':' && bareSchemeEndsAt(k));
+    }
+    // Whether "//" at text[i] starts a URL without a scheme: not a path's or a scheme's.
+    bool slashesStartAt(size_t i) const {
+        return at(i) == '/' && i + 1 < m_n && at(i + 1) == '/' &&
+               !(i > 0 && (isBareKeyChar(uat(i - 1)) || std::strchr(":/\\", at(i - 1)) != nullptr));
+    }
+    // Whether the colon at text[i] ends a scheme that writes no "//" before a user's
+    // information ("sip:user:password@host").
+    bool bareSchemeEndsAt(size_t i) const {
+        size_t begin = i;
+        while (begin > 0 && i - begin < 5 && (isLower(uat(begin - 1)) || isUpper(uat(begin - 1))))
+            --begin;
+        if (begin > 0 && (isBareKeyChar(uat(begin - 1)) || at(begin - 1) == '+')) return false;
+        const size_t length = i - begin;
+        return (length == 3 || length == 4) && strncasecmp(&m_text[begin], "sips", length) == 0;
+    }
+
     // Whether text[h] starts a host that ends a URL's user information: a name or a bracketed
     // address, an optional port, then what ends an authority or the end of the text, or marks
     // before a blank, a quote, a tag or the end. In a string cut off, a host that runs to its end
     // may be more of the password. What it reads holds no "@", so no stretch is read twice for one.
-    bool hostFollows(size_t h) {
+    // named: the host has a dot, a port or brackets, or is the local host.
+    bool hostFollows(size_t h, bool* named = nullptr) {
         size_t e = h;
         if (e < m_n && at(e) == '[') {
             ++e;
@@ -915,6 +1193,7 @@ private:
                 ++e;
             }
         }
+        const size_t name = e;
         if (e + 1 < m_n && at(e) == ':' && isDigit(uat(e + 1))) {
             ++e;
             while (e < m_n && isDigit(uat(e))) {
@@ -922,6 +1201,16 @@ private:
                 ++e;
             }
         }
+        if (named != nullptr) *named = e > name || hostLike(h, name);
+        // At the end of all the text a name may be more of a password that was cut off
+        // ("admin:Qp7@Zs9W"): one with a port or a dot is a host, and so is one that neither
+        // mixes cases nor is a number, as host names are written.
+        if (e == m_n)
+            return !m_cutOff &&
+                   (!m_endsText || e > name || hostLike(h, name) || !mixedOrNumber(h, name));
+        // A field after the host, in a line of comma-separated fields or a query ("@cam,main",
+        // "@cam&x=1"), unless another "@" follows in the piece: the first was the password's own.
+        if (at(e) == ',' || at(e) == '&' || at(e) == ';') return !atSignInPiece(e + 1);
         const size_t marks = e;
         while (e < m_n && (isTrailingMark(uat(e)) || at(e) == '.')) {
             ++m_visits;
@@ -930,14 +1219,58 @@ private:
         if (e == m_n) return !m_cutOff;
         return e == marks ? endsAuthority(uat(e)) : endsPiece(uat(e)) || at(e) == '\'';
     }
+    // Whether an "@" stands at or after text[k] before the end of its piece.
+    bool atSignInPiece(size_t k) {
+        for (; k < m_n && !endsPiece(uat(k)) && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
+            ++m_visits;
+            if (at(k) == '@') return true;
+        }
+        return false;
+    }
+    // Whether text[begin, end) holds both cases, or only digits.
+    bool mixedOrNumber(size_t begin, size_t end) const {
+        bool lower = false;
+        bool upper = false;
+        bool other = false;
+        for (size_t k = begin; k < end; ++k) {
+            lower = lower || isLower(uat(k));
+            upper = upper || isUpper(uat(k));
+            other = other || !isDigit(uat(k));
+        }
+        return (lower && upper) || !other;
+    }
+    // Whether text[begin, end) reads as a host rather than a user name: a dotted name or
+    // address, a bracketed one, or the local host.
+    bool hostLike(size_t begin, size_t end) const {
+        if (begin < end && at(begin) == '[') return true;
+        if (end - begin == 9 && strncasecmp(&m_text[begin], "localhost", 9) == 0) return true;
+        return std::find(m_text.begin() + static_cast<std::ptrdiff_t>(begin),
+                         m_text.begin() + static_cast<std::ptrdiff_t>(end),
+                         '.') != m_text.begin() + static_cast<std::ptrdiff_t>(end);
+    }
 
     // A URL percent-encoded whole ("?src=rtsp%3A%2F%2Fadmin%3Ap%40cam"): its password is found in
     // the text it stands for, and goes as it stands in the text. The value is read up to its end,
     // the next URL, or the next encoded one, where the next look ahead starts.
     size_t onPercent(size_t i) {
-        if (!isEncodedSchemeEnd(m_text, i)) return i + 1;
-        std::string decoded = "://";
-        size_t k = i + 9;
+        // What stands for the start of the user information: "://", "//" without a scheme, or
+        // the colon of a scheme that writes no "//".
+        std::string decoded;
+        size_t mark = 0;
+        if (isEncodedSchemeEnd(m_text, i)) {
+            decoded = "://";
+            mark = 9;
+        } else if (encodedAt(i) == '/' && i + 3 < m_n && encodedAt(i + 3) == '/' &&
+                   (i == 0 || !isBareKeyChar(uat(i - 1)))) {
+            decoded = "//";
+            mark = 6;
+        } else if (encodedAt(i) == ':' && bareSchemeEndsAt(i)) {
+            decoded = ":";
+            mark = 3;
+        } else {
+            return i + 1;
+        }
+        size_t k = i + mark;
         while (k < m_n && !endsEncodedValue(uat(k)) && !isEncodedSchemeEnd(m_text, k) &&
                !schemeEndAt(k)) {
             ++m_visits;
@@ -945,13 +1278,14 @@ private:
             decoded.push_back(static_cast<char>(value >= 0 ? value : at(k)));
             k += value >= 0 ? 3 : 1;
         }
-        CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, k == m_n && m_cutOff);
-        const Range password = inner.urlPassword(0);
+        CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, k == m_n && m_cutOff,
+                      k == m_n && m_endsText);
+        const Range password = inner.urlPassword(mark / 3);
         if (password.begin == password.end) return i + 1;
-        // Where the password's first character and the one after it stand in the text ("://"
-        // stands for the nine characters at i).
-        size_t begin = i + 9;
-        for (size_t d = 3; d < password.begin; ++d) begin += encodedAt(begin) >= 0 ? 3 : 1;
+        // Where the password's first character and the one after it stand in the text (the
+        // mark's characters stand for the three escapes at i, or two, or one).
+        size_t begin = i + mark;
+        for (size_t d = mark / 3; d < password.begin; ++d) begin += encodedAt(begin) >= 0 ? 3 : 1;
         size_t end = begin;
         for (size_t d = password.begin; d < password.end; ++d) end += encodedAt(end) >= 0 ? 3 : 1;
         m_visits += end - i;
@@ -966,13 +1300,60 @@ private:
         return low >= 0 ? high * 16 + low : -1;
     }
 
-    size_t onBareWord(size_t i) {
-        size_t end = i;
-        while (end < m_n && isBareKeyChar(uat(end))) {
+    // The length of the entity "&name" at text[k], or of one escaped again as XML in XML
+    // escapes it ("&amp;lt;", at most as deep as strings within strings are read), or 0.
+    size_t entityAt(size_t k, const char* name) const {
+        if (k >= m_n || at(k) != '&') return 0;
+        size_t e = k + 1;
+        for (int depth = 0; depth < kMaxStringDepth && m_text.compare(e, 4, "amp;") == 0; ++depth)
+            e += 4;
+        const size_t length = std::strlen(name);
+        return m_text.compare(e, length, name) == 0 ? e + length - k : 0;
+    }
+    // The length of the entity that writes a quote at text[k] ("&quot;", "&apos;"), or 0.
+    size_t entityQuoteAt(size_t k) const {
+        const size_t quot = entityAt(k, "quot;");
+        return quot != 0 ? quot : entityAt(k, "apos;");
+    }
+    // Past the entity that writes mark ("lt;", "gt;") at text[k], or k where none stands.
+    size_t pastEntity(size_t k, const char* mark) const { return k + entityAt(k, mark); }
+    // An element written with entities ("&lt;password&gt;S3CRET&lt;/password&gt;"), as XML
+    // carries XML in a text: one named like a secret loses its content up to the next tag.
+    size_t onEntityTag(size_t i) {
+        const size_t name = pastEntity(i, "lt;");
+        if (name == i || name >= m_n || !isXmlNameStart(uat(name))) return i + 1;
+        size_t end = name;
+        while (end < m_n && isXmlNameChar(uat(end))) {
             ++m_visits;
             ++end;
         }
-        const size_t sep = separatorAt(end);
+        if (sensitiveKey(m_text.data() + name, end - name) == nullptr) return end;
+        // Its attributes are read on their own; the content starts past the tag's end.
+        size_t k = end;
+        while (k < m_n && at(k) != '<' && !lineBreakAt(k) && pastEntity(k, "gt;") == k &&
+               pastEntity(k, "lt;") == k) {
+            ++m_visits;
+            ++k;
+        }
+        const size_t begin = pastEntity(k, "gt;");
+        if (begin == k || at(k - 1) == '/') return end;
+        size_t close = begin;
+        while (close < m_n && at(close) != '<' && pastEntity(close, "lt;") == close) {
+            ++m_visits;
+            ++close;
+        }
+        if (close > begin) replace(begin, close, "***");
+        return close;
+    }
+
+    size_t onBareWord(size_t i) {
+        const size_t end = bareKeyEnd(i, m_n);
+        // A tab right after the key separates it from its value in a tab-separated listing; a key
+        // quoted with entities ("&quot;password&quot;: ...") is one written into an attribute.
+        size_t sep = separatorAt(end);
+        if (sep == std::string::npos && end < m_n && at(end) == '\t') sep = end;
+        if (const size_t quote = sep == std::string::npos ? entityQuoteAt(end) : 0)
+            sep = separatorAt(end + quote);
         const SensitiveKey* secret =
             sep != std::string::npos ? sensitiveKey(m_text.data() + i, end - i) : nullptr;
         return secret != nullptr ? maskValue(sep, *secret) : end;
@@ -984,6 +1365,7 @@ private:
     const size_t m_maxLength;
     const int m_depth;
     const bool m_cutOff;
+    const bool m_endsText;
     uint64_t& m_visits;
     std::string m_out;
     size_t m_flushed = 0;
@@ -991,6 +1373,14 @@ private:
     bool m_stoppedEarly = false;
     // A URL's password ran to the end of the text, cut before its "@".
     bool m_passwordOpenAtEnd = false;
+    // The last stretch a URL's password was looked for in without an "@" that a host follows
+    // (nor a line break or a "://"), and where its last piece ended in it: a password looked for
+    // from within it goes on past it, so that no stretch is read twice for one.
+    struct {
+        size_t from = std::string::npos;
+        size_t to = 0;
+        size_t pieceEnd = std::string::npos;
+    } m_clear;
     // The element whose tag is open and whose name is a secret's.
     const SensitiveKey* m_element = nullptr;
     // The single-quoted string the last unescaped quote opened: [begin, end), its closing quote
@@ -1055,7 +1445,7 @@ std::string escapeControls(const std::string& text, size_t maxLength, bool keepL
 
 std::string forLog(const std::string& text, size_t from, size_t maxLength, bool keepLayout) {
     uint64_t visits = 0;
-    CMasker masker(text, from, maxLength, 0, visits);
+    CMasker masker(text, from, maxLength, 0, visits, false, true);
     const std::string masked = masker.run();
     std::string line;
     if (masker.started()) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogTextForms.h"
 #include "support/LogTextShapes.h"
 
 using protocol::json::LastLogTextWork;
@@ -118,7 +119,6 @@ TEST(LogTextKeys, EveryRecordKeyOfTheTreeIsMaskedExactlyAsListed) {
         "PhoneLinkageDoor",
         "PictureQRCodeInfo",
         "SessionID",
-        "SupportSearchExampleKeyword",
         "VerificationCode",
         "accessToken",
         "access_key",
@@ -159,7 +159,6 @@ TEST(LogTextKeys, EveryRecordKeyOfTheTreeIsMaskedExactlyAsListed) {
         "faceDataList",
         "faceDataResultList",
         "faceDataType",
-        "filterKeyWord",
         "fingerData",
         "fingerDataList",
         "fingerDataResponse",
@@ -182,8 +181,6 @@ TEST(LogTextKeys, EveryRecordKeyOfTheTreeIsMaskedExactlyAsListed) {
         "passNo",
         "passportNum",
         "password",
-        "passwordLen",
-        "passwordLevel",
         "pcode",
         "permanentResidenceCardNo",
         "personPasswordRepeatList",
@@ -346,6 +343,120 @@ TEST(LogTextShapes, AUrlLosesThePasswordOfItsUserInformation) {
     });
 }
 
+// A password holds whatever its user pasted, a slash first too; the host, port and fields after
+// it stay, whichever comes next; schemes without "//" and URLs without a scheme carry one too.
+TEST(LogTextShapes, AUrlPasswordGoesWhateverItStartsWithAndWhateverFollowsItsHost) {
+    expectLogged({
+        {"rtsp://admin:/Qp7Zs9Wk@10.0.0.1/live", "rtsp://admin:***@10.0.0.1/live"},
+        {"rtsp://admin:\\Qp7Zs9Wk@10.0.0.1/live", "rtsp://admin:***@10.0.0.1/live"},
+        {R"({"url": "rtsp:\/\/admin:\/Qp7Zs9Wk@10.0.0.1\/live"})",
+         R"({"url": "rtsp://admin:***@10.0.0.1/live"})"},
+        {"7,rtsp://admin:PW@192.168.7.21,main,1", "7,rtsp://admin:***@192.168.7.21,main,1"},
+        {"GET /a?next=rtsp://admin:PW@10.0.0.1&x=1 HTTP/1.1",
+         "GET /a?next=rtsp://admin:***@10.0.0.1&x=1 HTTP/1.1"},
+        // An "@" later in the piece: the first one was the password's.
+        {"7,rtsp://admin:Q@Z,W@cam.example/live,main", "7,rtsp://admin:***@cam.example/live,main"},
+        // A single name after an "@" ends the password only where no dotted host or port
+        // follows in its piece; "\r" written out is two characters of a password.
+        {"rtsp://admin:Q@d/W@10.0.0.1:554/live", "rtsp://admin:***@10.0.0.1:554/live"},
+        {"rtsp://admin:pw@cam/users/ann@x.example/feed", "rtsp://admin:***@x.example/feed"},
+        {"rtsp://admin:pw@cam/users/ann@x/feed", "rtsp://admin:***@cam/users/ann@x/feed"},
+        {"rtsp://admin:Z\\rv32W@10.0.0.1/live", "rtsp://admin:***@10.0.0.1/live"},
+        {"sip:user:password@host", "sip:user:***@host"},
+        {"sip:alice:S3CRET@pbx.example;transport=tcp", "sip:alice:***@pbx.example;transport=tcp"},
+        {"SIPS:alice:S3CRET@pbx.example", "SIPS:alice:***@pbx.example"},
+        {"sip:alice@pbx.example:5060", "sip:alice@pbx.example:5060"},
+        {"gossip:a:b@c.example", "gossip:a:b@c.example"},
+        {"//admin:S3CRET@10.0.0.1/live", "//admin:***@10.0.0.1/live"},
+        {"src=sip%3Aalice%3AS3CRET%40pbx.example", "src=sip%3Aalice%3A***%40pbx.example"},
+        {"src=%2F%2Fadmin%3AS3CRET%40cam.example", "src=%2F%2Fadmin%3A***%40cam.example"},
+        // Paths after an empty port or a drive, and comments, hold no password.
+        {"file://C:/Program Files/x", "file://C:/Program Files/x"},
+        {"see http://cam:/live now", "see http://cam:/live now"},
+        {"// note: admin@x", "// note: admin@x"},
+        {"http://cam.example:8000", "http://cam.example:8000"},
+        {"rtsp://admin@10.0.0.1:554", "rtsp://admin@10.0.0.1:554"},
+    });
+}
+
+// Where all the text ends within a password, none of it shows: digits after a user name, digits
+// then letters, a path's slash, or a name after a raw "@" that mixes cases as no host name does.
+TEST(LogTextShapes, AUrlPasswordCutAtTheEndOfTheTextShowsNothing) {
+    expectLogged({
+        {"rtsp://admin:1234", "rtsp://admin:***"},
+        {"rtsp://admin:12ab", "rtsp://admin:***"},
+        {"rtsp://admin:123456", "rtsp://admin:***"},
+        {"rtsp://admin:/Qp7Z", "rtsp://admin:***"},
+        {"rtsp://admin:Qp7@Zs9W", "rtsp://admin:***"},
+        {"rtsp://admin:Qp7@1234", "rtsp://admin:***"},
+        // A host as host names are written, and a port after a dotted one, stay.
+        {"rtsp://admin:pw@cam", "rtsp://admin:***@cam"},
+        {"rtsp://admin:pw@10.0", "rtsp://admin:***@10.0"},
+        {"rtsp://10.0.0.1:55", "rtsp://10.0.0.1:55"},
+    });
+}
+
+// A value without quotes runs over the blanks, commas and "&" its user typed, to whatever starts
+// another field; keys that name a password, a passphrase, a pre-shared key or a code are
+// secrets however they are written.
+TEST(LogTextShapes, AValueWithoutQuotesGoesWholeAndWhatFollowsItStays) {
+    expectLogged({
+        {"password: Kx3R t8Vm", "password: ***"},
+        {"password: Kx3R t8Vm\nname: Door", "password: ***\\nname: Door"},
+        {"GET /x?password=Kx3R t8Vm&x=1 HTTP/1.1", "GET /x?password=***&x=1 HTTP/1.1"},
+        {"GET /x?password=Kx3R&t8Vm&x=1 HTTP/1.1", "GET /x?password=***&x=1 HTTP/1.1"},
+        {"password=Kx3R t8Vm level=3", "password=*** level=3"},
+        {"password=Kx3R,t8Vm", "password=***"},
+        {"user=ann,password=Kx3R,level=3", "user=ann,password=***,level=3"},
+        {"{pin: 1234, name: Door}", "{pin: ***, name: Door}"},
+        {"{\"pin\": 1234, \"name\": \"Door\"}", "{\"pin\": ***, \"name\": \"Door\"}"},
+        {"{\n  \"pin\": 1234,\n  \"name\": \"Door\"\n}",
+         "{\\n  \"pin\": ***,\\n  \"name\": \"Door\"\\n}"},
+        {"user=ann&pass=S3CRET&remember=1", "user=ann&pass=***&remember=1"},
+        {"http://cam/x?auth=S3CRET&ch=1", "http://cam/x?auth=***&ch=1"},
+        {R"({"auth": "S3CRET", "pass": "S3CRET", "passThroughRsp": "ok"})",
+         R"({"auth": "***", "pass": "***", "passThroughRsp": "ok"})"},
+        {"{newPass: S3CRET, passphrase: S3CRET, psk: S3CRET}",
+         "{newPass: ***, passphrase: ***, psk: ***}"},
+        {"credential=S3CRET smsVerifyCode=S3CRET securityCode=S3CRET session=S3CRET",
+         "credential=*** smsVerifyCode=*** securityCode=*** session=***"},
+        {"credentials=2 credentialsType=1", "credentials=2 credentialsType=1"},
+        // A folded value, and a header folded over the next line.
+        {"wifi:\n  password: >\n    Kx3R\n    t8Vm\n  ssid: Door",
+         "wifi:\\n  password: ***\\n  ssid: Door"},
+        {"Authorization: Digest username=\"admin\",\r\n response=\"S3CRET\"\r\nHost: cam",
+         "Authorization: ***\\r\\nHost: cam"},
+        {"token: abc\r\n\r\n body", "token: ***\\r\\n\\r\\n body"},
+        {"password\tKx3R t8Vm\tlevel\t3", "password\\t***\\tlevel\\t3"},
+        // XML that carries XML or JSON written with entities.
+        {"<v>&lt;password&gt;S3CRET&lt;/password&gt;</v>",
+         "<v>&lt;password&gt;***&lt;/password&gt;</v>"},
+        {"<v>&amp;lt;password&amp;gt;S3CRET&amp;lt;/password&amp;gt;</v>",
+         "<v>&amp;lt;password&amp;gt;***&amp;lt;/password&amp;gt;</v>"},
+        {R"(<s v="&quot;password&quot;: &quot;S3CRET&quot;" post="clerk"/>)",
+         R"(<s v="&quot;password&quot;: &quot;***&quot;" post="clerk"/>)"},
+        {"http://cam/x?user=ann&amp;password=S3CRET&amp;ch=1",
+         "http://cam/x?user=ann&amp;password=***&amp;ch=1"},
+        // A credential in settings; on a command line only the header's own.
+        {"Authorization=Basic S3CRET", "Authorization=***"},
+        {"Authorization: Basic S3CRET level=3", "Authorization: *** level=3"},
+        {"curl -H 'Authorization: Bearer S3CRET' -H 'Accept: text/plain' http://cam/x",
+         "curl -H 'Authorization: ***' -H 'Accept: text/plain' http://cam/x"},
+        {R"(curl -H 'Authorization: Digest username="a", response="S3CRET"' http://cam/x)",
+         "curl -H 'Authorization: ***' http://cam/x"},
+    });
+}
+
+// A password's level and length, a key frame, a keyword, a shortcut key and a token's expiry are
+// no secrets.
+TEST(LogTextKeys, KeysThatOnlyShareAWordWithASecretStayReadable) {
+    const std::string text =
+        R"({"passwordLevel": 2, "passwordLen": 8, "passwordLength": 8, "keyFrame": 25, )"
+        R"("filterKeyWord": "door", "hotKey": "F5", "tokenExpire": 3600})";
+    EXPECT_EQ(TextForLog(text, kWhole), text);
+    EXPECT_EQ(TextForLog("keyword=door&token=S3CRET", kWhole), "keyword=door&token=***");
+}
+
 // In a string cut off (its quote at text[quote]) right within the digits after "scheme://host:",
 // which may be a password of digits that the cut left: the line of TailForLog(text, from) that
 // hides them. Otherwise nothing.
@@ -363,8 +474,9 @@ std::string cutPortMasked(const std::string& text, size_t from, size_t quote) {
 
 // A password shows nothing of itself, whatever it holds, wherever the text is cut and wherever
 // its tail starts: the cases of a parse failure's tail. In a string that the text cuts off, a
-// password cut after an "@" of its own goes whole too; in other text such a cut reads as a
-// complete URL, whose host is what follows the "@". User names, hosts and ports stay.
+// password cut after an "@" of its own goes whole too; in other text such a cut may read as a
+// complete URL, whose host is what follows the "@", and is held to showing no more than that.
+// User names, hosts and ports stay.
 TEST(LogTextShapes, AUrlPasswordShowsNothingOfItselfWhereverTheTextIsCut) {
     struct Shape {
         const char* head;      // up to the password
@@ -538,29 +650,6 @@ TEST(LogTextShapes, AGridOfUrlsHidesEveryPasswordAndKeepsEveryReadablePart) {
         {"http://gw/play?src=", "&x=1 for details", false, true},
         {R"({"play": "http://gw/play?src=)", R"("})", false, true},
     };
-    auto encoded = [](const std::string& text) {
-        static const char kHex[] = "0123456789ABCDEF";
-        std::string out;
-        for (const char ch : text) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            if (std::isalnum(c) || std::strchr("-_.!~*'()", c) != nullptr) {
-                out.push_back(ch);
-            } else {
-                out += '%';
-                out += kHex[c >> 4];
-                out += kHex[c & 15];
-            }
-        }
-        return out;
-    };
-    auto escaped = [](const std::string& text) {
-        std::string out;
-        for (const char c : text) {
-            if (c == '"' || c == '\\') out.push_back('\\');
-            out.push_back(c);
-        }
-        return out;
-    };
     uint64_t urls = 0;
     uint64_t leaks = 0;
     uint64_t lost = 0;
@@ -580,8 +669,9 @@ TEST(LogTextShapes, AGridOfUrlsHidesEveryPasswordAndKeepsEveryReadablePart) {
                                                              std::string(host) + port + path +
                                                              query;
                                     auto form = [&](const std::string& text) {
-                                        if (shape.encoded) return encoded(text);
-                                        return shape.json ? escaped(text) : text;
+                                        if (shape.encoded)
+                                            return kovrel_test::PercentEncoded(text, "-_.!~*'()");
+                                        return shape.json ? kovrel_test::JsonEscaped(text) : text;
                                     };
                                     const std::string text = shape.open + form(head) + form(pass) +
                                                              form(tail) + shape.close;
@@ -627,11 +717,7 @@ TEST(LogTextShapes, GeneratedUrlPasswordsNeverShow) {
         ++checked;
         const std::string plain = "rtsp://admin:" + password + "@cam/ch1";
         EXPECT_EQ(TextForLog(plain, kWhole), "rtsp://admin:***@cam/ch1") << plain;
-        std::string carried;
-        for (const char c : plain) {
-            if (c == '"' || c == '\\') carried.push_back('\\');
-            carried.push_back(c);
-        }
+        const std::string carried = kovrel_test::JsonEscaped(plain);
         EXPECT_EQ(TextForLog("{\"url\": \"" + carried + "\"}", kWhole),
                   "{\"url\": \"rtsp://admin:***@cam/ch1\"}")
             << carried;
@@ -762,14 +848,7 @@ TEST(LogTextShapes, GeneratedTextsNeverShowASecretAndKeepWhatIsReadable) {
         }
         for (const bool inString : {false, true}) {
             std::string carried = text;
-            if (inString) {
-                carried.clear();
-                for (const char c : text) {
-                    if (c == '"' || c == '\\') carried.push_back('\\');
-                    carried += c == '\n' ? std::string("\\n") : std::string(1, c);
-                }
-                carried = "{\"outBuffer\": \"" + carried + "\"}";
-            }
+            if (inString) carried = "{\"outBuffer\": \"" + kovrel_test::JsonEscaped(text) + "\"}";
             const std::string logged = TextForLog(carried, kWhole);
             for (const std::string& secret : secrets)
                 EXPECT_EQ(logged.find(secret), std::string::npos) << carried << "\n" << logged;
