@@ -9,7 +9,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,6 +27,7 @@
 
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBHostSupport.h"
+#include "DBOperation/DBMountNamespace.h"
 #include "Lumstore/SQLite3Conn.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
@@ -36,6 +36,7 @@ using KovrelTest::DBCheckTest;
 using KovrelTest::LibraryRefusesEveryDatabase;
 using KovrelTest::MakeDatabase;
 using KovrelTest::OpenDescriptors;
+using KovrelTest::OwnMountNamespace;
 
 namespace {
 
@@ -285,28 +286,6 @@ TEST_F(Descriptors, FiveThousandDatabasesUnderASoftLimitOf1024AllOpen) {
 
 // ---- A read-only file system
 // ---------------------------------------------------------------------
-
-// Makes this (single-threaded, forked) process a mount namespace of its own, as root or through a
-// user namespace. False where neither is allowed.
-bool OwnMountNamespace() {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const uid_t uid = ::getuid();
-        const gid_t gid = ::getgid();
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        const auto write = [](const char* path, const std::string& text) {
-            std::ofstream file(path);
-            file << text;
-            return static_cast<bool>(file.flush());
-        };
-        if (!write("/proc/self/setgroups", "deny") ||
-            !write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-            !write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
-            return false;
-        }
-    }
-    // Nothing mounted here reaches the rest of the machine.
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 // A database on a read-only file system (a backup on a stick mounted so) is read, and the file
 // system can then be unmounted: no descriptor of it is kept, as no lock there keeps out a writer.

@@ -29,6 +29,24 @@ bool Live(Description description) {
     return false;
 }
 
+int OpenWithoutBlocking(const char* path, int flags, int mode, bool devices, struct stat& got) {
+    const int fd = ::open(path, flags | O_NONBLOCK, mode);
+    if (fd < 0) return -1;
+    bool taken = ::fstat(fd, &got) == 0 && (S_ISREG(got.st_mode) || S_ISDIR(got.st_mode) ||
+                                            (devices && S_ISCHR(got.st_mode)));
+    int error = ENXIO;
+    if (taken && (flags & O_NONBLOCK) == 0) {
+        const int now = ::fcntl(fd, F_GETFL);
+        taken = now >= 0 && ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK) == 0;
+        error = errno;
+    }
+    if (taken) return fd;
+    // Nothing the guard lists: a close of it drops no lock of a file it guards.
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
 }  // namespace guard
 
 namespace {
@@ -75,9 +93,9 @@ int Open(const char* path, int flags, int mode, Owner owner) {
             }
         }
         if (!refused && !opened) {
-            fd = ::open(path, flags, mode);
             struct stat got {};
-            if (fd >= 0 && ::fstat(fd, &got) == 0 && S_ISREG(got.st_mode)) {
+            fd = OpenWithoutBlocking(path, flags, mode, owner == Owner::SQLite, got);
+            if (fd >= 0 && S_ISREG(got.st_mode)) {
                 const FileId file{got.st_dev, got.st_ino};
                 // A name that was no file when it was looked at, and that this open did not
                 // create exclusively.

@@ -3,6 +3,7 @@
 // What the file guard knows of the process's descriptors, shared by its parts: the descriptors
 // held (by the package and by its SQLCipher) and those kept after their owner closed them.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <map>
@@ -45,6 +46,12 @@ extern Description g_lastDescription;
 
 // Whether a descriptor that its owner still holds shares the description.
 bool Live(Description description);
+
+// open(2) as the guard makes it under g_mutex: never waiting, for a FIFO's other end, a lease's
+// break or a device, so that no file can hang every database call of the process. Refuses
+// (ENXIO) what is not a regular file or a folder, or (devices) a character device, which SQLite
+// reads its randomness from. The descriptor blocks as flags asked; got is what it refers to.
+int OpenWithoutBlocking(const char* path, int flags, int mode, bool devices, struct stat& got);
 
 }  // namespace guard
 }  // namespace Lumstore

@@ -81,7 +81,8 @@ int CloseKept(const FileId& file, int watched) {
     if (fds.empty()) return 0;
     if (locking < 0) {
         const std::string link = "/proc/self/fd/" + std::to_string(fds.front());
-        locking = ::open(link.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        struct stat got {};
+        locking = OpenWithoutBlocking(link.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC, 0, false, got);
         if (locking < 0) {
             CloseIfHarmless(file, fds, errno == EROFS);
             return 0;

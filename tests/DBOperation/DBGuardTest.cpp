@@ -1,0 +1,131 @@
+// What the library's file guard must never do to the process it runs in: hang every database
+// call on a file that blocks when opened, drop a lock of the host's where only the mount is
+// read-only, or leave a child forked without exec locked out or holding the parent's databases.
+// Built per host like the other host tests.
+
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/DBOperation/DBParser.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "DBOperation/DBCheckSupport.h"
+#include "DBOperation/DBHostSupport.h"
+#include "DBOperation/DBKillHook.h"
+#include "DBOperation/DBLockProbe.h"
+#include "DBOperation/DBMountNamespace.h"
+#include "Lumstore/SQLCipher.h"
+#include "QuorixGUIToolkit/ToolkitUtil.h"
+#include "support/BoundedChild.h"
+#include "support/FifoGuard.h"
+
+using KovrelTest::CheckImpl;
+using KovrelTest::DBCheckTest;
+using KovrelTest::LockProbe;
+using KovrelTest::MakeDatabase;
+using KovrelTest::Rows;
+using KovrelTest::RunBounded;
+using KovrelTest::Threw;
+
+namespace {
+
+std::string Answer(bool ok, const QString& error) {
+    return ok ? "true" : "false " + error.toStdString();
+}
+
+class Guard : public DBCheckTest {
+public:
+    void SetUp() override {
+        DBCheckTest::SetUp();
+        if (KovrelTest::LibraryRefusesEveryDatabase()) {
+            GTEST_SKIP() << "this build refuses every database beside the host's SQLite";
+        }
+        QuorixGUIToolkit::SetTargetPath(QString::fromStdString(exeDir));
+    }
+    void TearDown() override {
+        QuorixGUIToolkit::SetTargetPath(QString());
+        DBCheckTest::TearDown();
+    }
+};
+
+// ---- A FIFO where the library looks for a file of its own ---------------------------------------
+
+// A FIFO blocks an open for reading until a writer comes. Named like a temporary that a killed
+// change left beside the database, or as the check's lock, it is opened by the change; the
+// change must answer by itself (FifoGuard sets a hung one free after 10 s, failing the case), as
+// it would answer for any other file that is not its own.
+TEST_F(Guard, AFifoNamedLikeAFileOfTheLibrarysHangsNoChange) {
+    const std::string source = exeDir + "maintain/" + sub + "/source.db";
+    const std::string temporary = database + ".kovrel-00000000deadbeef";
+    struct Importer : Kovrel::CDBImportImplHelper {
+        using CDBImportImplHelper::ImportSingleDB2x;
+    };
+    const struct {
+        const char* what;
+        std::string fifo;
+        const char* key;  // of the database, and its key afterwards
+        std::function<std::string()> change;
+        const char* answer;
+    } cases[] = {
+        {"re-key beside a temporary's name", temporary, "one",
+         [&] {
+             return Threw([&] { return Kovrel::ChangeDbPasswd("one", "two", database.c_str()); });
+         },
+         "true"},
+        {"export beside a temporary's name", temporary, "",
+         [&] {
+             return Threw([&] {
+                 return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), database.c_str());
+             });
+         },
+         "true"},
+        {"check beside a temporary's name", temporary, "",
+         [&] {
+             CheckImpl impl(name, "");
+             return Answer(impl.CheckDB(), impl.error);
+         },
+         "true"},
+        {"check whose lock is a FIFO", benchmark, "",
+         [&] {
+             CheckImpl impl(name, "");
+             return Answer(impl.CheckDB(), impl.error);
+         },
+         "false FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable"},
+        {"import whose check's lock is a FIFO", benchmark, "",
+         [&] {
+             QString error;
+             const bool ok = Importer().ImportSingleDB2x(error, QString::fromStdString(source),
+                                                         QString::fromStdString(name));
+             return Answer(ok, error);
+         },
+         "true"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(source, "", "client", "2.0.0.0", "source");
+        MakeDatabase(database, c.key, "client", "1.0.0.0");
+        if (c.fifo != benchmark) MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+        std::remove(c.fifo.c_str());
+        ASSERT_EQ(::mkfifo(c.fifo.c_str(), 0644), 0);
+        std::string answer;
+        EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(c.fifo, [&] { answer = c.change(); }))
+            << "the change waited for a writer of the FIFO";
+        EXPECT_EQ(answer, c.answer);
+        std::remove(c.fifo.c_str());
+        std::remove(benchmark.c_str());
+    }
+}
+
+}  // namespace
