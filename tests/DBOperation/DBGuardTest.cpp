@@ -41,6 +41,12 @@ using KovrelTest::Threw;
 
 namespace {
 
+std::string VersionOf(const std::string& path) {
+    int code = 0;
+    const Kovrel::CDBVersion version = Kovrel::CDBParser::GetVersion(path, false, "", code);
+    return version.ToString() + " " + std::to_string(code);
+}
+
 std::string Answer(bool ok, const QString& error) {
     return ok ? "true" : "false " + error.toStdString();
 }
@@ -126,6 +132,61 @@ TEST_F(Guard, AFifoNamedLikeAFileOfTheLibrarysHangsNoChange) {
         std::remove(c.fifo.c_str());
         std::remove(benchmark.c_str());
     }
+}
+
+// ---- A read-only mount of a writable file system ------------------------------------------------
+
+// The same file through two mounts of one file system, one of them bound read-only: the library
+// reads the database through the read-only one while the host holds a lock on it through the
+// other. The library's descriptor cannot be opened for writing there, so no lock of its own can
+// prove a close harmless; yet another process can write the file, so the host's lock still keeps
+// its reads whole, and the library must not close a descriptor that drops it.
+TEST_F(Guard, AReadOnlyMountOfAWritableFileSystemDropsNoLockOfTheHosts) {
+#ifdef KOVREL_HOST_SQLCIPHER
+    GTEST_SKIP() << "the process's one SQLite closes its descriptors itself, dropping the "
+                    "program's process-associated locks as any close does";
+#endif
+    const std::string writable = exeDir + "maintain/" + sub + "/writable";
+    const std::string bound = exeDir + "maintain/" + sub + "/bound";
+    ASSERT_EQ(::mkdir(writable.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(bound.c_str(), 0755), 0);
+    MakeDatabase(writable + "/client.db", "", "client", "1.0.0.0");
+    std::fflush(nullptr);
+    const std::string outcome = RunBounded(60, 1LL << 30, [&]() -> std::string {
+        if (!KovrelTest::OwnMountNamespace() ||
+            ::mount(writable.c_str(), bound.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, bound.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+                0) {
+            return "no mount";
+        }
+        const std::string host = writable + "/client.db";
+        const std::string readOnly = bound + "/client.db";
+        if (::open(readOnly.c_str(), O_RDWR | O_CLOEXEC) >= 0 || errno != EROFS) {
+            return "the bound mount is not read-only";
+        }
+        const LockProbe probe(host);
+        const int own = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 100;
+        lock.l_len = 1;
+        if (!probe.IsOpen() || own < 0 || ::fcntl(own, F_SETLK, &lock) != 0) return "no lock";
+        const int before = KovrelTest::OpenDescriptors();
+        for (int i = 0; i < 200; ++i) {
+            if (VersionOf(readOnly) != "1.0.0.0 0") return "read " + VersionOf(readOnly);
+            if (!probe.HeldByThisProcess(100)) {
+                return "the host's lock dropped by read " + std::to_string(i + 1);
+            }
+        }
+        // What is kept for the host's sake is taken back by the next read, not piled up.
+        if (KovrelTest::OpenDescriptors() > before + 1) return "descriptors pile up";
+        ::close(own);
+        return std::string();
+    });
+    ::rmdir(bound.c_str());
+    if (outcome == "no mount") GTEST_SKIP() << "this machine lets no test bind a mount read-only";
+    EXPECT_EQ(outcome, "");
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,11 +38,56 @@ int CloseNow(int fd) {
     return result != 0 && errno == EINTR ? 0 : result;
 }
 
+// Whether the file system that fd's file lies on is itself read-only. A read-only mount of a
+// writable file system (a bind mount) refuses writes too, but the same file is written through its
+// other mounts, by this process or another; statvfs says read-only for either. The kernel's list
+// of mounts tells them apart: after its separator each line gives the options of the file system
+// itself, which all of its mounts share, "ro" or "rw" first. The mount is found by the id statx
+// gives, or else by the device. Where the list cannot be read or has no such mount, the answer is
+// no, which only keeps the descriptors.
+bool ReadOnlyFileSystem(int fd) {
+    struct statx mount {};
+    const bool byId = ::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &mount) == 0 &&
+                      (mount.stx_mask & STATX_MNT_ID) != 0;
+    struct stat info {};
+    if (!byId && ::fstat(fd, &info) != 0) return false;
+    const int list = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (list < 0) return false;
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(list, buffer, sizeof(buffer))) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(list);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        // id parent major:minor root mount-point options [optional...] - type source super-options
+        std::istringstream fields(line);
+        unsigned long long id = 0, parent = 0;
+        unsigned devMajor = 0, devMinor = 0;
+        char colon = 0;
+        if (!(fields >> id >> parent >> devMajor >> colon >> devMinor)) continue;
+        const bool same = byId ? id == mount.stx_mnt_id
+                               : devMajor == major(info.st_dev) && devMinor == minor(info.st_dev);
+        if (!same) continue;
+        const size_t separator = line.find(" - ");
+        if (separator == std::string::npos) return false;
+        std::istringstream rest(line.substr(separator + 3));
+        std::string type, source, options;
+        rest >> type >> source >> options;
+        return options == "ro" || options.compare(0, 3, "ro,") == 0;
+    }
+    return false;
+}
+
 // For descriptors that no lock can be taken through (read-only ones of a file this process may not
 // open for writing), two cases where a close cannot harm a holder's lock. On a read-only file
-// system (readOnly) nobody can write the file, so a lock there keeps no writer out: the lock guards
-// nothing, and the file system can be unmounted once its descriptors are closed. A file with no
-// name left can be opened by nobody new, so one that no other holder has open now never will be.
+// system (readOnly: the file system itself, not only the mount) nobody can write the file, so a
+// lock there keeps no writer out: the lock guards nothing, and the file system can be unmounted
+// once its descriptors are closed. A file with no name left can be opened by nobody new, so one
+// that no other holder has open now never will be.
 bool CloseIfHarmless(const FileId& file, const std::vector<int>& fds, bool readOnly) {
     struct stat info {};
     if (!readOnly && (::fstat(fds.front(), &info) != 0 || info.st_nlink != 0 ||
@@ -84,7 +131,7 @@ int CloseKept(const FileId& file, int watched) {
         struct stat got {};
         locking = OpenWithoutBlocking(link.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC, 0, false, got);
         if (locking < 0) {
-            CloseIfHarmless(file, fds, errno == EROFS);
+            CloseIfHarmless(file, fds, errno == EROFS && ReadOnlyFileSystem(fds.front()));
             return 0;
         }
         g_kept[locking] = {file, O_RDWR, ++g_lastDescription};
