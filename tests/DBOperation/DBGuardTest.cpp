@@ -189,4 +189,133 @@ TEST_F(Guard, AReadOnlyMountOfAWritableFileSystemDropsNoLockOfTheHosts) {
     EXPECT_EQ(outcome, "");
 }
 
+// ---- A fork without exec ------------------------------------------------------------------------
+
+// The file whose open the guard is held in, and the pipes through which the holding thread says
+// it is there and is let go.
+const char* g_heldOpen = nullptr;
+int g_inside[2];
+int g_release[2];
+
+// Holds an open of g_heldOpen, which the guard makes under its lock, until it is let go.
+void HoldOpen(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    if (info->si_syscall == SYS_openat &&
+        std::strcmp(reinterpret_cast<const char*>(r[REG_RSI]), g_heldOpen) == 0) {
+        char byte = 0;
+        if (::write(g_inside[1], &byte, 1) != 1 || ::read(g_release[0], &byte, 1) != 1) _exit(4);
+    }
+    KovrelTest::detail::PassOn(info, r);
+}
+
+// Whether the thread waits on a lock (a futex).
+bool WaitsOnALock(pid_t thread) {
+    std::ifstream syscall("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long number = -1;
+    syscall >> number;
+    return number == SYS_futex;
+}
+
+// One thread is inside the guard, under its lock, when another forks; the child then reads a
+// database. A fork copies the lock as it is, held by a thread the child does not have, so the
+// child would wait for it for good: the fork must wait until the guard is left. The holding
+// thread is let go once the child says it runs (the lock was copied held) or the forking thread
+// waits on a lock (the fork waits for the guard).
+TEST_F(Guard, AChildForkedWhileTheGuardIsBusyReadsADatabase) {
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    const std::string held = exeDir + "maintain/" + sub + "/held";
+    { std::ofstream(held) << "held"; }
+    std::fflush(nullptr);
+    const std::string outcome = RunBounded(60, 1LL << 30, [&]() -> std::string {
+        int forked[2];
+        if (::pipe(g_inside) != 0 || ::pipe(g_release) != 0 || ::pipe(forked) != 0) {
+            return "no pipe";
+        }
+        g_heldOpen = held.c_str();
+        KovrelTest::detail::TrapCalls({SYS_openat}, HoldOpen);
+        std::thread inside(
+            [&] { Lumstore::CloseFile(Lumstore::OpenFile(held.c_str(), O_RDONLY)); });
+        char byte = 0;
+        if (::read(g_inside[0], &byte, 1) != 1) return "the open was not held";
+        const pid_t forker = static_cast<pid_t>(::syscall(SYS_gettid));
+        std::atomic<bool> forking{false};
+        std::thread release([&] {
+            while (!forking || !WaitsOnALock(forker)) {
+                struct timeval now {
+                    0, 1000
+                };
+                fd_set said;
+                FD_ZERO(&said);
+                FD_SET(forked[0], &said);
+                if (forking && ::select(forked[0] + 1, &said, nullptr, nullptr, &now) > 0) break;
+                if (!forking) std::this_thread::yield();
+            }
+            if (::write(g_release[1], &byte, 1) != 1) _exit(4);
+        });
+        forking = true;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::write(forked[1], &byte, 1) != 1) _exit(4);
+            ::alarm(10);
+            // Through the library's SQLite and through a descriptor of the library's own, which
+            // a host that links SQLCipher shares the guard with.
+            const int own = Lumstore::OpenFile(database.c_str(), O_RDONLY);
+            _exit(VersionOf(database) == "1.0.0.0 0" && own >= 0 ? 0 : 1);
+        }
+        release.join();
+        inside.join();
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0) {
+        }
+        if (WIFSIGNALED(status)) {
+            return WTERMSIG(status) == SIGALRM ? "the child's read did not answer within 10 s"
+                                               : "the child died of a signal";
+        }
+        return WEXITSTATUS(status) == 0 ? "" : "the child could not read the database";
+    });
+    EXPECT_EQ(outcome, "");
+}
+
+// A host in a read transaction forks a helper without exec, then dies. Its lock must die with it,
+// as a process-associated lock does: the helper lives on, and must not keep every writer of the
+// database out.
+TEST_F(Guard, AChildForkedWithoutExecKeepsNoLockOfItsParentsOnADatabase) {
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    // The helper lives until the test closes helperLives; it says through helperRuns that it
+    // runs, which is after the fork has done all it does in the child.
+    int helperLives[2];
+    int helperRuns[2];
+    ASSERT_EQ(::pipe(helperLives), 0);
+    ASSERT_EQ(::pipe(helperRuns), 0);
+    std::fflush(nullptr);
+    const pid_t host = ::fork();
+    ASSERT_GE(host, 0);
+    if (host == 0) {
+        ::alarm(30);
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(database, false, std::string());
+        Lumstore::CSQLite3Recordset rows;
+        conn.Execute("BEGIN; SELECT count(*) FROM Data;", rows);
+        char byte = 0;
+        if (::fork() == 0) {
+            ::close(helperLives[1]);
+            if (::write(helperRuns[1], &byte, 1) != 1) _exit(1);
+            while (::read(helperLives[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            _exit(0);
+        }
+        if (::read(helperRuns[0], &byte, 1) != 1) _exit(1);
+        // Dies in the middle of its read transaction.
+        _exit(LockProbe(database).AnyLock() ? 0 : 1);
+    }
+    ::close(helperLives[0]);
+    ::close(helperRuns[0]);
+    ::close(helperRuns[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(host, &status, 0), host);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the host held no lock";
+    EXPECT_FALSE(LockProbe(database).AnyLock()) << "the forked helper keeps the host's lock";
+    ::close(helperLives[1]);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "OwnOpens.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -43,6 +44,11 @@ std::set<FileId> OthersFiles(int own) {
         // out of the other holder's hands either way.
         const std::string link = std::string("/proc/self/fd/") + entry->d_name;
         struct stat info {};
+        // A descriptor opened by path only (as a forked child's guard leaves its parent's) can
+        // neither read nor lock: it holds nothing. Should the number be another file's by now,
+        // the one looked at went meanwhile.
+        const int flags = ::fcntl(static_cast<int>(fd), F_GETFL);
+        if (flags >= 0 && (flags & O_PATH) != 0) continue;
         if (::stat(link.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             files.insert({info.st_dev, info.st_ino});
         }

@@ -71,6 +71,11 @@ LUMSTORE_EXPORT const SQLCipherApi& SQLCipher();
 // The package's own descriptors (OpenFile, CloseFile) follow the same rules and are, besides,
 // never opened on a file that another holder has open: what the package reads through them
 // byte for byte (a file imported as it is) could be read half-written.
+// Nothing the guard does under its lock waits: it opens without blocking, and refuses what is no
+// regular file or folder (SQLCipher may also read a character device). A fork waits for a guarded
+// call that runs, and the child gets none of the parent's locks: each descriptor the guard knows
+// is one by path only there, which reads, writes and locks nothing, so a child forked without exec
+// opens its databases anew, as SQLite requires of a child anyway.
 
 // What an operation refused because another connection holds its database says.
 LUMSTORE_EXPORT extern const char kInUseMessage[];
