@@ -27,6 +27,7 @@
 
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBHostSupport.h"
+#include "DBOperation/DBLockProbe.h"
 #include "DBOperation/DBMountNamespace.h"
 #include "Lumstore/SQLite3Conn.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
@@ -34,6 +35,7 @@
 using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
 using KovrelTest::LibraryRefusesEveryDatabase;
+using KovrelTest::LockProbe;
 using KovrelTest::MakeDatabase;
 using KovrelTest::OpenDescriptors;
 using KovrelTest::OwnMountNamespace;
@@ -115,20 +117,6 @@ int DescriptorsOf(dev_t device, ino_t inode) {
     }
     ::closedir(dir);
     return count;
-}
-
-// Whether /proc/locks lists a process-associated lock of this process on the file with inode.
-bool HoldsProcessLock(ino_t inode) {
-    std::ifstream locks("/proc/locks");
-    const std::string pid = " " + std::to_string(::getpid()) + " ";
-    const std::string node = ":" + std::to_string(inode) + " ";
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find(" POSIX ") != std::string::npos && line.find(pid) != std::string::npos &&
-            line.find(node) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string VersionOf(const std::string& path) {
@@ -363,13 +351,16 @@ TEST_F(Descriptors, AKeptFileRenamedAwayOrDeletedClosesAtTheNextCallOnceTheLockI
         lock.l_start = 100;
         lock.l_len = 1;
         ASSERT_EQ(::fcntl(own, F_SETLK, &lock), 0);
+        std::unique_ptr<LockProbe> probe(new LockProbe(database));
+        ASSERT_TRUE(probe->IsOpen());
         EXPECT_EQ(VersionOf(database), "1.0.0.0 0");
-        EXPECT_TRUE(HoldsProcessLock(info.st_ino));
+        EXPECT_TRUE(probe->HeldByThisProcess(100));
         ASSERT_EQ(move.second(), 0);
         VersionOf(benchmark);
-        EXPECT_TRUE(HoldsProcessLock(info.st_ino));
+        EXPECT_TRUE(probe->HeldByThisProcess(100));
         lock.l_type = F_UNLCK;
         ASSERT_EQ(::fcntl(own, F_SETLK, &lock), 0);
+        probe.reset();
         VersionOf(benchmark);
         EXPECT_EQ(DescriptorsOf(info.st_dev, info.st_ino), 1) << "the program's own only";
         ::close(own);
