@@ -260,7 +260,9 @@ TEST_F(Guard, AChildForkedWhileTheGuardIsBusyReadsADatabase) {
             // Through the library's SQLite and through a descriptor of the library's own, which
             // a host that links SQLCipher shares the guard with.
             const int own = Lumstore::OpenFile(database.c_str(), O_RDONLY);
-            _exit(VersionOf(database) == "1.0.0.0 0" && own >= 0 ? 0 : 1);
+            // Straight to the kernel: a thread sanitizer's exit would count the parent's
+            // threads, which a fork leaves behind, as this process's leaks.
+            ::syscall(SYS_exit_group, VersionOf(database) == "1.0.0.0 0" && own >= 0 ? 0 : 1);
         }
         release.join();
         inside.join();
