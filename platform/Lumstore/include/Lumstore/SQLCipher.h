@@ -83,8 +83,9 @@ LUMSTORE_EXPORT extern const char kInUseMessage[];
 // open(2) and close(2) for the descriptors of files that the package uses beside SQLite (byte
 // copies, flushes, advisory locks). OpenFile fails with EBUSY, counted as a refusal, on a file
 // (or one whose -wal, -journal or -shm is open) that a descriptor the package does not hold
-// refers to. CloseFile answers close(2)'s error when it closed the descriptor at once, and 0
-// when the descriptor is kept as above.
+// refers to, and with ENXIO on what is no regular file or folder (a FIFO, a device); it never
+// waits for the file (a FIFO's writer, a lease's break: EWOULDBLOCK). CloseFile answers close(2)'s
+// error when it closed the descriptor at once, and 0 when the descriptor is kept as above.
 LUMSTORE_EXPORT int OpenFile(const char* path, int flags, unsigned mode = 0);
 LUMSTORE_EXPORT int CloseFile(int fd);
 
