@@ -9,7 +9,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,14 +27,18 @@
 
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBHostSupport.h"
+#include "DBOperation/DBLockProbe.h"
+#include "DBOperation/DBMountNamespace.h"
 #include "Lumstore/SQLite3Conn.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 
 using KovrelTest::CheckImpl;
 using KovrelTest::DBCheckTest;
 using KovrelTest::LibraryRefusesEveryDatabase;
+using KovrelTest::LockProbe;
 using KovrelTest::MakeDatabase;
 using KovrelTest::OpenDescriptors;
+using KovrelTest::OwnMountNamespace;
 
 namespace {
 
@@ -114,20 +117,6 @@ int DescriptorsOf(dev_t device, ino_t inode) {
     }
     ::closedir(dir);
     return count;
-}
-
-// Whether /proc/locks lists a process-associated lock of this process on the file with inode.
-bool HoldsProcessLock(ino_t inode) {
-    std::ifstream locks("/proc/locks");
-    const std::string pid = " " + std::to_string(::getpid()) + " ";
-    const std::string node = ":" + std::to_string(inode) + " ";
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find(" POSIX ") != std::string::npos && line.find(pid) != std::string::npos &&
-            line.find(node) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string VersionOf(const std::string& path) {
@@ -286,28 +275,6 @@ TEST_F(Descriptors, FiveThousandDatabasesUnderASoftLimitOf1024AllOpen) {
 // ---- A read-only file system
 // ---------------------------------------------------------------------
 
-// Makes this (single-threaded, forked) process a mount namespace of its own, as root or through a
-// user namespace. False where neither is allowed.
-bool OwnMountNamespace() {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const uid_t uid = ::getuid();
-        const gid_t gid = ::getgid();
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        const auto write = [](const char* path, const std::string& text) {
-            std::ofstream file(path);
-            file << text;
-            return static_cast<bool>(file.flush());
-        };
-        if (!write("/proc/self/setgroups", "deny") ||
-            !write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-            !write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
-            return false;
-        }
-    }
-    // Nothing mounted here reaches the rest of the machine.
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
 // A database on a read-only file system (a backup on a stick mounted so) is read, and the file
 // system can then be unmounted: no descriptor of it is kept, as no lock there keeps out a writer.
 TEST_F(Descriptors, AReadOnlyFileSystemCanBeUnmountedOnceADatabaseOnItWasRead) {
@@ -384,13 +351,16 @@ TEST_F(Descriptors, AKeptFileRenamedAwayOrDeletedClosesAtTheNextCallOnceTheLockI
         lock.l_start = 100;
         lock.l_len = 1;
         ASSERT_EQ(::fcntl(own, F_SETLK, &lock), 0);
+        std::unique_ptr<LockProbe> probe(new LockProbe(database));
+        ASSERT_TRUE(probe->IsOpen());
         EXPECT_EQ(VersionOf(database), "1.0.0.0 0");
-        EXPECT_TRUE(HoldsProcessLock(info.st_ino));
+        EXPECT_TRUE(probe->HeldByThisProcess(100));
         ASSERT_EQ(move.second(), 0);
         VersionOf(benchmark);
-        EXPECT_TRUE(HoldsProcessLock(info.st_ino));
+        EXPECT_TRUE(probe->HeldByThisProcess(100));
         lock.l_type = F_UNLCK;
         ASSERT_EQ(::fcntl(own, F_SETLK, &lock), 0);
+        probe.reset();
         VersionOf(benchmark);
         EXPECT_EQ(DescriptorsOf(info.st_dev, info.st_ino), 1) << "the program's own only";
         ::close(own);

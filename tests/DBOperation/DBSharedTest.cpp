@@ -27,6 +27,7 @@
 
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBKillHook.h"
+#include "DBOperation/DBLockProbe.h"
 #include "DBOperation/DBPeerSupport.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "support/FifoGuard.h"
@@ -156,22 +157,6 @@ std::vector<Change> Changes(const std::string& database, const std::string& name
     };
 }
 
-// Whether /proc/locks lists a process-associated read lock of this process on byte 100 of the
-// file with that inode.
-bool HoldsOwnLock(ino_t inode) {
-    std::ifstream locks("/proc/locks");
-    const std::string pid = std::to_string(::getpid());
-    const std::string node = ":" + std::to_string(inode) + " ";
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find(" POSIX ") != std::string::npos && line.find(" READ ") != std::string::npos &&
-            line.find(" " + pid + " ") != std::string::npos &&
-            line.find(node) != std::string::npos && line.find(" 100 100") != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Every SQLite but the library's own locks a database with process-associated locks, which any
 // close of a descriptor of the file in the process drops, whoever opened it. So while the library
 // opens and closes a database again and again, a host thread that opens it and takes such a lock
@@ -184,8 +169,8 @@ TEST_F(ShortWait, AHostsLocksOnADatabaseSurviveTheLibrarysCalls) {
                     "program's process-associated locks as any close does";
 #endif
     MakeDatabase(database, "", "ClientConfig", "1.0.0.0");
-    struct stat info {};
-    ASSERT_EQ(::stat(database.c_str(), &info), 0);
+    const KovrelTest::LockProbe probe(database);
+    ASSERT_TRUE(probe.IsOpen());
     std::atomic<bool> stop{false};
     std::atomic<int> rounds{0};
     std::atomic<int> lost{0};
@@ -201,7 +186,7 @@ TEST_F(ShortWait, AHostsLocksOnADatabaseSurviveTheLibrarysCalls) {
             lock.l_len = 1;
             if (::fcntl(fd, F_SETLK, &lock) == 0) {
                 std::this_thread::sleep_for(std::chrono::microseconds(pauses() % 500));
-                if (!HoldsOwnLock(info.st_ino)) ++lost;
+                if (!probe.HeldByThisProcess(100)) ++lost;
                 ++rounds;
             }
             ::close(fd);

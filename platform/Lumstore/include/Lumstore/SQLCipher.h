@@ -71,6 +71,11 @@ LUMSTORE_EXPORT const SQLCipherApi& SQLCipher();
 // The package's own descriptors (OpenFile, CloseFile) follow the same rules and are, besides,
 // never opened on a file that another holder has open: what the package reads through them
 // byte for byte (a file imported as it is) could be read half-written.
+// Nothing the guard does under its lock waits: it opens without blocking, and refuses what is no
+// regular file or folder (SQLCipher may also read a character device). A fork waits for a guarded
+// call that runs, and the child gets none of the parent's locks: each descriptor the guard knows
+// is one by path only there, which reads, writes and locks nothing, so a child forked without exec
+// opens its databases anew, as SQLite requires of a child anyway.
 
 // What an operation refused because another connection holds its database says.
 LUMSTORE_EXPORT extern const char kInUseMessage[];
@@ -78,8 +83,9 @@ LUMSTORE_EXPORT extern const char kInUseMessage[];
 // open(2) and close(2) for the descriptors of files that the package uses beside SQLite (byte
 // copies, flushes, advisory locks). OpenFile fails with EBUSY, counted as a refusal, on a file
 // (or one whose -wal, -journal or -shm is open) that a descriptor the package does not hold
-// refers to. CloseFile answers close(2)'s error when it closed the descriptor at once, and 0
-// when the descriptor is kept as above.
+// refers to, and with ENXIO on what is no regular file or folder (a FIFO, a device); it never
+// waits for the file (a FIFO's writer, a lease's break: EWOULDBLOCK). CloseFile answers close(2)'s
+// error when it closed the descriptor at once, and 0 when the descriptor is kept as above.
 LUMSTORE_EXPORT int OpenFile(const char* path, int flags, unsigned mode = 0);
 LUMSTORE_EXPORT int CloseFile(int fd);
 
