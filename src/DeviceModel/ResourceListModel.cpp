@@ -1,5 +1,5 @@
 #include <Kovrel/DeviceModel/ResourceListModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 
 #include "QuorixGUIToolkit/Combination_Model.h"
 

@@ -7,7 +7,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementItem.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
 #include <Kovrel/LogicModel/LogicModelUtil.h>
 #include "QuorixGUIToolkit/StandardItem.h"

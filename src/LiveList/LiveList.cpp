@@ -1,4 +1,4 @@
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 
 #include <QList>
 #include <QSignalBlocker>
