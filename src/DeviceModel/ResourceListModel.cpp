@@ -134,8 +134,8 @@ CDeviceListOrder::CDeviceListOrder(QuorixGUIToolkit::CCombination_Model& list, I
 
 CDeviceListOrder::~CDeviceListOrder() = default;
 
-std::unique_lock<std::recursive_mutex> CDeviceListOrder::Raise() {
-    return d->order->Raise();
+void CDeviceListOrder::Raised() {
+    d->order->Raised();
 }
 
 void CDeviceListOrder::Added(const std::string& guid) {

@@ -81,7 +81,7 @@ void CAbstractElementListModel::ChanngeElementOrder(const std::string& elementGU
 void CAbstractElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
     if (!AcceptsEvents()) return;
     if (IgnoreFSElment(param.elementType)) return;
-    const CLiveList::Emission raised = m_counted ? m_counted->Raise() : CLiveList::Emission();
+    if (m_counted) m_counted->Raised();
     emit SignalAreaEvent(CAreaEvent(param));
 }
 
