@@ -28,9 +28,7 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QItemSelectionModel>
 #include <QStandardItemModel>
-#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -40,6 +38,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "ShownView.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
@@ -207,34 +206,7 @@ void BM_ElementAdd(benchmark::State& state) {
 }
 BENCHMARK(BM_ElementAdd)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// A shown view, whose pending layout and paint can be run on demand.
-class CShownView : public QTreeView {
-public:
-    explicit CShownView(QAbstractItemModel& model) {
-        setSelectionMode(QAbstractItemView::ExtendedSelection);
-        setModel(&model);
-        resize(300, 600);
-        show();
-        settle();
-    }
-    // The view's own work after a change: the layout it put off, and a paint.
-    void settle() {
-        executeDelayedItemsLayout();
-        viewport()->repaint();
-    }
-    // Selects `count` rows: `first` and others at random.
-    void hold(int count, int first, std::mt19937& random) {
-        QAbstractItemModel& rows = *model();
-        QItemSelectionModel& selection = *selectionModel();
-        selection.clear();
-        std::uniform_int_distribution<int> place(0, rows.rowCount() - 1);
-        for (int n = 0; n < count; ++n) {
-            const int row = n == 0 ? first : place(random);
-            selection.select(rows.index(row, 0), QItemSelectionModel::Select);
-        }
-        settle();
-    }
-};
+using KovrelBench::CShownView;
 
 // The list under a shown view holding state.range(1) rows: the layer makes the moves of each
 // iteration (not measured), and their delivery and the view's work are measured. Afterwards the

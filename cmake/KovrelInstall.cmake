@@ -53,7 +53,7 @@ set(KOVREL_INTERNAL_HEADERS
   Files/OutsideXml.h
   JSONStruct/EcmaScriptRegex.h
   JSONStruct/LogTextWork.h
-  LogicModel/LiveList.h
+  LiveList/LiveList.h
   LogicModel/LogicModelUtil.h
   Managers/OutsideDocument.h
   Managers/PermissionTables.h

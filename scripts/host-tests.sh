@@ -47,7 +47,7 @@ writable=$(readelf -W --dyn-syms "$prefix"/lib/libkovrelprotocol.so |
   grep -vF 'Fundra::CSingleton<protocol::LPCJSONStructFactory>::Instance()::' || true)
 [ -z "$writable" ] || fail "libkovrelprotocol.so exports writable data: $writable"
 for header in DBOperation/DBFile.h ErrorInfo/ErrorText.h JSONStruct/EcmaScriptRegex.h \
-  Files/OutsideFile.h Files/OutsideXml.h JSONStruct/LogTextWork.h LogicModel/LiveList.h \
+  Files/OutsideFile.h Files/OutsideXml.h JSONStruct/LogTextWork.h LiveList/LiveList.h \
   Managers/OutsideDocument.h Managers/SkinImage.h RemoteConfig/RemoteConfigMgr.h Fundra/Log.h \
   Lumstore/SQLCipher.h; do
   [ ! -e "$prefix/include/Kovrel/$header" ] && [ ! -e "$prefix/include/$header" ] ||

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5
+  qtbase5-dev qtbase5-private-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5
   libcjson-dev rapidjson-dev
   libboost-thread-dev libboost-system-dev
   libsqlcipher-dev liblog4cxx-dev

@@ -40,7 +40,7 @@ CIAlarmInputModel::~CIAlarmInputModel() {
 }
 
 void CIAlarmInputModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

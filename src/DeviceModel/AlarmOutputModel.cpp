@@ -42,7 +42,7 @@ CIAlarmOutputModel::~CIAlarmOutputModel() {
 
 void CIAlarmOutputModel::updateAbstractDeviceState(
     const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

@@ -141,7 +141,7 @@ void CIDeviceAnalyzeChannelModel::RemoveAnalyzeChannel(const std::string& guid) 
 
 void CIDeviceAnalyzeChannelModel::updateTaskState(const IAbstractTaskObserver::Param& struParam) {
     if (m_link.IsOpen()) {
-        const auto raised = m_order->Raise();
+        m_order->Raised();
         emit SignalTaskEvent(struParam);
     }
 }

@@ -40,7 +40,7 @@ CIAudioInputModel::~CIAudioInputModel() {
 }
 
 void CIAudioInputModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

@@ -39,7 +39,7 @@ CIBroadcastModel::~CIBroadcastModel() {
 }
 
 void CIBroadcastModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

@@ -85,7 +85,7 @@ void CICardReaderModel::removeCardReader(const std::string& guid) {
 }
 
 void CICardReaderModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

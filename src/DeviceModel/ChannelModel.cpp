@@ -40,7 +40,7 @@ CIDeviceChannelModel::~CIDeviceChannelModel() {
 
 void CIDeviceChannelModel::updateAbstractDeviceState(
     const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

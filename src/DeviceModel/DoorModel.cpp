@@ -147,7 +147,7 @@ void CIDoorModel::removeDoor(const std::string& guid) {
 }
 
 void CIDoorModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

@@ -5,7 +5,7 @@
 #include <new>
 
 #include <Kovrel/DeviceModel/IDeviceModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 
 namespace Kovrel {
 

@@ -23,7 +23,7 @@ class CIDeviceModel;
 // come back at the end when they pass it again.
 //
 // The shown nodes follow the manager's order of its devices by the live-list rule of the other
-// trees (LogicModel/LiveList.h): its added and deleted events are hints, and once they are in the
+// trees (LiveList/LiveList.h): its added and deleted events are hints, and once they are in the
 // model reads the manager's list once and brings its nodes to it. A node the filter showed again
 // stays after the others, in the order they came back, as does a device added after it.
 //

@@ -43,7 +43,7 @@ CILaneControllerModel::~CILaneControllerModel() {
 
 void CILaneControllerModel::updateAbstractDeviceState(
     const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

@@ -37,7 +37,7 @@ CIRadarModel::~CIRadarModel() {
 }
 
 void CIRadarModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

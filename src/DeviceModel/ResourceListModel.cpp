@@ -1,5 +1,5 @@
 #include <Kovrel/DeviceModel/ResourceListModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 
 #include "QuorixGUIToolkit/Combination_Model.h"
 
@@ -134,8 +134,8 @@ CDeviceListOrder::CDeviceListOrder(QuorixGUIToolkit::CCombination_Model& list, I
 
 CDeviceListOrder::~CDeviceListOrder() = default;
 
-std::unique_lock<std::recursive_mutex> CDeviceListOrder::Raise() {
-    return d->order->Raise();
+void CDeviceListOrder::Raised() {
+    d->order->Raised();
 }
 
 void CDeviceListOrder::Added(const std::string& guid) {

@@ -15,6 +15,8 @@
 // Every object is shown at most once: an add for a GUID already shown adds nothing, whichever
 // path (constructor list, the device's list, direct call) it comes by.
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QStandardItem>
@@ -24,12 +26,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -149,9 +149,8 @@ public:
     CDeviceListOrder(const CDeviceListOrder&) = delete;
     CDeviceListOrder& operator=(const CDeviceListOrder&) = delete;
 
-    // On the layer's thread, as the model emits a device event: counts it, and the emission is
-    // made while the lock returned is held (see CLiveList::Emission).
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> Raise();
+    // On the layer's thread, just before the model emits a device event: counts it.
+    void Raised();
     // In the slot: what the event says of an object of the kind, then Arrived once per event.
     void Added(const std::string& guid);
     void Removed(const std::string& guid);
@@ -288,14 +287,14 @@ protected:
 
     bool listening() const { return m_deviceLink.IsOpen(); }
 
-    // The observer operation's gate, on the layer's thread: whether the model still listens (the
-    // lock returned is held), and if so the event it is about to emit is counted as in flight;
-    // the emission is made while the lock is held.
-    std::unique_lock<std::recursive_mutex> raising() {
+    // The observer operation's gate, on the layer's thread: whether the model still listens, and
+    // if so the event it is about to emit is counted as in flight.
+    bool raising() {
         if (!listening()) {
-            return {};
+            return false;
         }
-        return m_order->Raise();
+        m_order->Raised();
+        return true;
     }
 
     // The slot's part of a device event of the kind: what it says of an object becomes a hint to

@@ -145,7 +145,7 @@ void CIDeviceTaskModel::RemoveTask(const std::string& guid) {
 }
 
 void CIDeviceTaskModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit SignalDeviceEvent(struParam);
     }
 }

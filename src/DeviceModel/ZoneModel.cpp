@@ -43,7 +43,7 @@ void CIZoneModel::addZone(const std::string& guid, unsigned int row) {
 }
 
 void CIZoneModel::updateAbstractDeviceState(const IAbstractDeviceObserver::Param& struParam) {
-    if (const auto raised = raising()) {
+    if (raising()) {
         emit signalDeviceEvent(struParam);
     }
 }

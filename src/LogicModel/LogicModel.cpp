@@ -5,7 +5,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AreaModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
 
 template class QuorixGUIToolkit::CUiSingleton<Kovrel::CLogicModelDataManager>;

@@ -2,7 +2,7 @@
 
 #include <QVector>
 
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 
 namespace Kovrel {
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 #include <Kovrel/MediaModel/MediaGroupModel/MediaGroupModel.h>
 

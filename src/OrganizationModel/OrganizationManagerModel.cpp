@@ -3,7 +3,7 @@
 #include <QVector>
 #include <new>
 
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/OrganizationModel/OrganizationModel.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 

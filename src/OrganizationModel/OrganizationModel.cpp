@@ -10,7 +10,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/JSONStruct/LogText.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/OrganizationModel/OrganizationItem.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 

@@ -114,7 +114,7 @@ private:
     PersonnelModdel* m_personModel = nullptr;
     std::shared_mutex m_mutex;
     // The child models follow the organization's children, in the layer's order, ahead of the
-    // person list (see LogicModel/LiveList.h).
+    // person list (see LiveList/LiveList.h).
     std::unique_ptr<ChildRows> m_children;
     CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };

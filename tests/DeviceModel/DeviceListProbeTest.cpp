@@ -3,6 +3,10 @@
 // delivered. One table of kinds; each runs the known failing cases, then random windows and
 // post-sequences of additions, removals and returns of the same GUID as a new object.
 
+#include <Kovrel/DeviceModel/CardReaderModel.h>
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/IDeviceModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,10 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <Kovrel/DeviceModel/CardReaderModel.h>
-#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
-#include <Kovrel/DeviceModel/IDeviceModel.h>
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "support/ListProbe.h"
 
 namespace {
@@ -120,6 +120,7 @@ public:
     std::vector<std::string> shownOrder() override { return rows(*m_model, m_kind.guidRole); }
     bool positions() const override { return false; }
     std::vector<int> roles() const override { return {m_kind.guidRole}; }
+    const char* hostSignal() const override { return "SignalDeviceEvent"; }
 
 private:
     void addObject(const std::string& key) {
@@ -168,6 +169,7 @@ public:
     }
     bool positions() const override { return false; }
     std::vector<int> roles() const override { return {AnalyzeChannelGUIDRole}; }
+    const char* hostSignal() const override { return "SignalTaskEvent"; }
 
 private:
     std::shared_ptr<KovrelTest::CFakeDeviceTask> m_task;
@@ -260,6 +262,19 @@ TEST(DeviceListProbe, TheDevicesOfTheManagerFollowItsOrder) {
         EXPECT_EQ(KovrelTest::probe(list, probe), "") << KovrelTest::describe(probe);
     }
     EXPECT_EQ(KovrelTest::randomProbes(list, 300, 6), "");
+}
+
+// A host's slot on a list's public signal may wait for the GUI thread while the list moves a row.
+TEST(DeviceListProbe, AHostSlotThatWaitsForTheGuiThreadHangsNoList) {
+    struct Channels : CDeviceList {
+        Channels() : CDeviceList(kKinds[0]) {}
+    };
+    for (const bool blockingQueued : {true, false}) {
+        SCOPED_TRACE(blockingQueued ? "blocking queued slot" : "direct slot, blocking call");
+        EXPECT_EQ(KovrelTest::hostWaitsForTheGuiThread<Channels>(blockingQueued), "") << "channels";
+        EXPECT_EQ(KovrelTest::hostWaitsForTheGuiThread<CTaskAnalyzeChannels>(blockingQueued), "")
+            << "analyze channels of a task";
+    }
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/Element/ElementItem.h>
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
+#include <Kovrel/LogicModel/LogicModelFactory.h>
 #include <gtest/gtest.h>
 
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <tuple>
 
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/Element/ElementItem.h>
-#include <Kovrel/LogicModel/Element/ElementListModel.h>
-#include <Kovrel/LogicModel/LogicModelFactory.h>
 #include "LogicTestUtil.h"
-#include "support/HeldSignalsHook.h"
+#include "support/RowMoveHook.h"
 
 namespace {
 
@@ -337,30 +338,71 @@ TEST_F(ElementListTest, AMoveInTimeMovesItsOwnRowAndAStaleOneNothing) {
     EXPECT_TRUE(seen.isEmpty()) << seen.join(' ').toStdString();
 }
 
-// The layer moves an element just as the list moves a row that is held, with its signals held:
+// The layer moves an element just as the list moves a row that is held, midway through the move:
 // that event still reaches the list, which ends in the layer's order.
 TEST_F(ElementListTest, AnEventRaisedWhileTheListMovesAHeldRowIsNotLost) {
     for (const char* guid : {"a", "b", "c", "d", "e"}) add(guid, E::Zone);
     deliver();
     LogicNodeParam p;
     p.loadZones = true;
-    KovrelTest::CHeldSignalsHook<CElementListModel> model(T::ZoneList, p, m_layer.groupManager(),
-                                                          m_area, nullptr, nullptr,
-                                                          StruResouceOfElementParam());
+    KovrelTest::CRowMoveHook<CElementListModel> model(T::ZoneList, p, m_layer.groupManager(),
+                                                      m_area, nullptr, nullptr,
+                                                      StruResouceOfElementParam());
     const QPersistentModelIndex held = model.index(0, 0);  // "a"
-    model.WhileHeld([&] {
+    model.WhileMoving([&] {
         KovrelTest::ChangeAndWaitForTheLayer(
             m_layer.thread(), [&] { m_layer.groupManager()->moveElement("area", "d", 0); });
     });
     m_layer.groupManager()->moveElement("area", "a", 3);
     deliver();
     ASSERT_TRUE(model.Fired());
-    deliver();  // what the layer's thread emitted once the list let its signals go
+    deliver();  // what the layer's thread emitted midway
     std::vector<std::string> layer;
     for (const auto& element : m_area->elements(E::Zone)) layer.push_back(element->getGUID());
     EXPECT_EQ(layer, (std::vector<std::string>{"d", "b", "c", "a", "e"}));
     EXPECT_EQ(rows(model), layer);
     EXPECT_EQ(held.data(ElementGUIDRole).toString(), "a");
+}
+
+// A row moves with its items in place: what a view holds on the moved row, on the rows it passes
+// and under them stays on the same items, and each index still finds its parent.
+TEST_F(ElementListTest, AMovedRowKeepsTheIndexesOnItAndUnderIt) {
+    for (const char* guid : {"a", "b", "c", "d"}) add(guid, E::EncodingChannel);
+    StruResouceOfElementParam resources;
+    resources.resources = {{"Main stream", 1}, {"Sub stream", 2}};
+    LogicNodeParam p;
+    p.loadEncodingChannels = true;
+    auto model = list(T::EncodingChannelList, p, resources);
+    const auto under = [&](int row) {
+        return QPersistentModelIndex(model->index(1, 0, model->index(row, 0)));
+    };
+    const QPersistentModelIndex a = model->index(0, 0);
+    const QPersistentModelIndex c = model->index(2, 0);
+    const QPersistentModelIndex subOfA = under(0);
+    const QPersistentModelIndex subOfC = under(2);
+    struct Move {
+        const char* guid;
+        unsigned int position;
+        std::vector<std::string> rows;
+    };
+    const Move moves[] = {
+        {"a", 2, {"b", "c", "a", "d"}},  // down past two rows
+        {"d", 0, {"d", "b", "c", "a"}},  // up to the top
+        {"a", 1, {"d", "a", "b", "c"}},  // up past two rows
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.guid);
+        m_layer.groupManager()->moveElement("area", move.guid, move.position);
+        deliver();
+        ASSERT_EQ(rows(*model), move.rows);
+        for (const auto& [held, sub, guid] :
+             {std::make_tuple(a, subOfA, "a"), std::make_tuple(c, subOfC, "c")}) {
+            EXPECT_EQ(held.data(ElementGUIDRole).toString(), guid);
+            EXPECT_EQ(sub.parent(), QModelIndex(held));
+            EXPECT_EQ(sub.data().toString(), "Sub stream");
+            EXPECT_EQ(model->itemFromIndex(held)->row(), held.row());
+        }
+    }
 }
 
 TEST_F(ElementListTest, ResourceEntriesHangUnderEveryElementRow) {

@@ -3,6 +3,12 @@
 // the rules of a task. Each kind runs the shortest known failing cases where it has them, then
 // random windows and post-sequences of additions, removals, moves and returns of the same GUID.
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
+#include <Kovrel/LogicModel/Element/ElementListModel.h>
+#include <Kovrel/LogicModel/Element/RuleListModel.h>
+#include <Kovrel/LogicModel/Element/TaskListModel.h>
+#include <Kovrel/LogicModel/LogicModel.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,12 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelListModel.h>
-#include <Kovrel/LogicModel/Element/ElementListModel.h>
-#include <Kovrel/LogicModel/Element/RuleListModel.h>
-#include <Kovrel/LogicModel/Element/TaskListModel.h>
-#include <Kovrel/LogicModel/LogicModel.h>
 #include "LogicTestUtil.h"
 #include "support/ListProbe.h"
 
@@ -72,7 +72,6 @@ public:
     std::vector<std::string> shownOrder() override { return rows(*m_model, GroupGUIDRole); }
     bool positions() const override { return true; }
     std::vector<int> roles() const override { return {GroupGUIDRole}; }
-
 };
 
 // What the kinds that live in one area share: the area, where a camera stands among the members,
@@ -130,6 +129,9 @@ public:
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, ElementGUIDRole); }
     std::vector<int> roles() const override { return {ElementGUIDRole}; }
+    const char* hostSignal() const override { return "SignalAreaEvent"; }
+    // The layer moves the first zone last.
+    void raiseAMove() override { apply(move("A", kEnd)); }
 
 private:
     void add(const std::string& key, unsigned int position) override {
@@ -227,6 +229,7 @@ public:
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, RuleGUIDRole); }
     std::vector<int> roles() const override { return {RuleGUIDRole}; }
+    const char* hostSignal() const override { return "signalElementEvent"; }
 
 private:
     void add(const std::string& key) override {
@@ -270,6 +273,16 @@ TEST(ListProbe, AnalyzeChannelsOfATask) {
 TEST(ListProbe, RulesOfATask) {
     CRules rules;
     EXPECT_EQ(KovrelTest::randomProbes(rules, 200, 4), "");
+}
+
+// A host's slot on a list's public signal may wait for the GUI thread while the list moves a row.
+TEST(ListProbe, AHostSlotThatWaitsForTheGuiThreadHangsNoList) {
+    for (const bool blockingQueued : {true, false}) {
+        SCOPED_TRACE(blockingQueued ? "blocking queued slot" : "direct slot, blocking call");
+        EXPECT_EQ(KovrelTest::hostWaitsForTheGuiThread<CElements>(blockingQueued), "")
+            << "elements";
+        EXPECT_EQ(KovrelTest::hostWaitsForTheGuiThread<CRules>(blockingQueued), "") << "rules";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // just before the model reads the layer: the shortest known failing cases, then random windows and
 // post-sequences of additions, removals and returns of the same GUID.
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/MediaModel/MediaGroupManagerModel.h>
+#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,17 +12,14 @@
 #include <string>
 #include <vector>
 
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/MediaModel/MediaGroupManagerModel.h>
-#include <Kovrel/MediaModel/MediaGroupModel/MediaElementListModel.h>
 #include "support/FakeLogicalLayer.h"
 #include "support/ListProbe.h"
 
 namespace {
 
 using namespace Kovrel;
-using KovrelTest::CFakeMediaGroupManager;
 using KovrelTest::add;
+using KovrelTest::CFakeMediaGroupManager;
 using KovrelTest::ProbeCase;
 using KovrelTest::ProbeStep;
 using KovrelTest::remove;
@@ -59,7 +59,6 @@ public:
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, MediaGroupGUIDRole); }
     std::vector<int> roles() const override { return {MediaGroupGUIDRole}; }
-
 };
 
 // The elements of group "A".
@@ -87,6 +86,7 @@ public:
     }
     std::vector<std::string> shownOrder() override { return rows(*m_model, MediaElementGUIDRole); }
     std::vector<int> roles() const override { return {MediaElementGUIDRole}; }
+    const char* hostSignal() const override { return "signalMediaGroupEvent"; }
 
 private:
     void add(const std::string& key) {
@@ -113,6 +113,15 @@ TEST(ListProbe, ElementsOfAMediaGroup) {
         {"A0", "A1"}, 0, "getMediaElementsOfGroup", "A", {remove("A0"), add("A0"), add("x")}, {}};
     EXPECT_EQ(KovrelTest::probe(elements, returned), "") << KovrelTest::describe(returned);
     EXPECT_EQ(KovrelTest::randomProbes(elements, 500, 4), "");
+}
+
+// A host's slot on the list's public signal may wait for the GUI thread while the list moves a
+// row.
+TEST(ListProbe, AHostSlotThatWaitsForTheGuiThreadHangsNoList) {
+    for (const bool blockingQueued : {true, false}) {
+        SCOPED_TRACE(blockingQueued ? "blocking queued slot" : "direct slot, blocking call");
+        EXPECT_EQ(KovrelTest::hostWaitsForTheGuiThread<CElements>(blockingQueued), "");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // with changes landing just before the model reads the layer: the shortest known failing case, then
 // random windows and post-sequences of additions, removals and returns of the same GUID.
 
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/OrganizationModel/OrganizationManagerModel.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,17 +14,14 @@
 #include <thread>
 #include <vector>
 
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/OrganizationModel/OrganizationManagerModel.h>
-#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 #include "support/FakeLogicalLayer.h"
 #include "support/ListProbe.h"
 
 namespace {
 
 using namespace Kovrel;
-using KovrelTest::CFakeOrganizationManager;
 using KovrelTest::add;
+using KovrelTest::CFakeOrganizationManager;
 using KovrelTest::ProbeCase;
 using KovrelTest::ProbeStep;
 using KovrelTest::remove;
@@ -79,7 +79,6 @@ public:
         return rows(*m_model, OrganizationGUIDRole, m_model->index(0, 0));
     }
     std::vector<int> roles() const override { return {OrganizationGUIDRole}; }
-
 };
 
 // The persons of the root, fetched in the background.
@@ -120,6 +119,16 @@ public:
         deliver();
     }
     std::vector<int> roles() const override { return {PersonGUIDRole}; }
+    const char* hostSignal() const override { return "signalOrganizationEvent"; }
+    // The organization says again that its first person was added: the list, which replays
+    // what the layer says, moves her row last.
+    void raiseAMove() override {
+        corvane::IOrganizationObserver::Param added;
+        added.type = 4;
+        added.strGUID = "A";
+        manager().organization("R")->fire(added);
+    }
+    std::vector<std::string> orderAfterMove() override { return {"B", "C", "D", "A"}; }
 
 private:
     void add(const std::string& key) {
@@ -146,6 +155,15 @@ TEST(ListProbe, ChildOrganizations) {
 TEST(ListProbe, PersonsOfAnOrganization) {
     CPersons persons;
     EXPECT_EQ(KovrelTest::randomProbes(persons, 40, 3), "");
+}
+
+// A host's slot on the list's public signal may wait for the GUI thread while the list moves a
+// row.
+TEST(ListProbe, AHostSlotThatWaitsForTheGuiThreadHangsNoPersonList) {
+    for (const bool blockingQueued : {true, false}) {
+        SCOPED_TRACE(blockingQueued ? "blocking queued slot" : "direct slot, blocking call");
+        EXPECT_EQ(KovrelTest::hostWaitsForTheGuiThread<CPersons>(blockingQueued), "");
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "OrganizationModel/OrganizationFixture.h"
-#include "support/HeldSignalsHook.h"
+#include "support/RowMoveHook.h"
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 #include "vastrel/ConfigMgr.h"
 
@@ -474,14 +474,14 @@ TEST_F(PersonnelModdelTest, OrganizationEventsChangeTheList) {
     EXPECT_EQ(texts(*list), (QStringList{"Ann", "Cy", "Di", "Ed"}));
 }
 
-// A person joins just as the list moves a person that is held, with its signals held: the list
+// A person joins just as the list moves a person that is held, midway through the move: the list
 // replays the layer's events, so an event lost then would leave the person out for good.
 TEST_F(PersonnelModdelTest, AnEventRaisedWhileTheListMovesAHeldPersonIsNotLost) {
-    KovrelTest::CHeldSignalsHook<PersonnelModdel> list(true, orgs, "o-1", nullptr);
+    KovrelTest::CRowMoveHook<PersonnelModdel> list(true, orgs, "o-1", nullptr);
     fetch(list);
     ASSERT_EQ(texts(list), (QStringList{"Ann", "Bo", "Cy"}));
     const QPersistentModelIndex held = list.index(0, 0);  // Ann
-    list.WhileHeld([&] {
+    list.WhileMoving([&] {
         KovrelTest::ChangeAndWaitForTheLayer(layer.thread(), [&] { addPerson("p-4", "Di", "o-1"); });
     });
     sales->fire(event(4, "p-1"));  // Ann again: her row goes last

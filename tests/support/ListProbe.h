@@ -10,16 +10,23 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QStandardItemModel>
 #include <QString>
+#include <QVector>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "QuorixGUIToolkit/Combination_Model.h"
+#include "support/BoundedChild.h"
 #include "support/EventThread.h"
 #include "support/FakeLogicalLayer.h"
+#include "support/HostSlot.h"
 #include "support/ModelMirror.h"
 
 namespace KovrelTest {
@@ -106,6 +113,15 @@ public:
     virtual bool positions() const = 0;
     // What the mirror keeps of each row besides its text.
     virtual std::vector<int> roles() const = 0;
+    // The public signal by which the list model passes the layer's events on to a host (named
+    // by the kinds that the host test below runs).
+    virtual const char* hostSignal() const { return ""; }
+    // Makes the layer raise an event after which the list moves a row in place. By default the
+    // list is put out of the layer's order first, as other code of the host might reorder it, and
+    // a member joins: the reconcile that follows moves a row back.
+    virtual void raiseAMove() = 0;
+    // The rows that the list shows once it followed that move.
+    virtual std::vector<std::string> orderAfterMove() { return layerOrder(); }
 };
 
 // What the probed kinds share: a layer of their own, made anew for each case, and delivery.
@@ -113,6 +129,7 @@ class CLayerList : public CProbedList {
 public:
     CEventThread& thread() override { return m_layer->thread(); }
     void settle() override { deliver(); }
+    void raiseAMove() override;
 
 protected:
     // A new layer, the model over the old one gone first.
@@ -147,6 +164,103 @@ protected:
     std::unique_ptr<CFakeLogicalLayer> m_layer;
     std::unique_ptr<QAbstractItemModel> m_model;  // after the layer, so that it goes first
 };
+
+// The item list that shows the members: the model, or the first model held below it (through
+// composites) with rows of members under the role.
+inline QStandardItemModel* memberList(QAbstractItemModel& model, int role) {
+    if (auto* list = qobject_cast<QStandardItemModel*>(&model)) {
+        int members = 0;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->index(row, 0).data(role).isValid()) ++members;
+        }
+        if (members >= 2) return list;
+    }
+    if (auto* composite = qobject_cast<QuorixGUIToolkit::CCombination_Model*>(&model)) {
+        QVector<QAbstractItemModel*> held;
+        composite->GetAllModels(held);
+        for (QAbstractItemModel* sub : held) {
+            if (QStandardItemModel* list = memberList(*sub, role)) return list;
+        }
+    }
+    return nullptr;
+}
+
+// The signal of that name among the list's signals.
+inline QMetaMethod namedSignal(const QObject& list, const char* name) {
+    const QMetaObject* meta = list.metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == name) return method;
+    }
+    return QMetaMethod();
+}
+
+inline void CLayerList::raiseAMove() {
+    QStandardItemModel* list = memberList(*m_model, roles().front());
+    if (list) {
+        const int role = roles().front();
+        for (int row = 0; row + 1 < list->rowCount(); ++row) {
+            if (!list->index(row, 0).data(role).isValid() ||
+                !list->index(row + 1, 0).data(role).isValid()) {
+                continue;
+            }
+            list->insertRow(row, list->takeRow(row + 1));
+            break;
+        }
+    }
+    apply(add("N"));
+}
+
+// A host slot on the list's public signal that waits for the GUI thread, as a host may: with
+// Qt::BlockingQueuedConnection, or as a direct slot that makes a blocking call to the GUI thread.
+// In a child process under a time bound, so that a hang fails the case: "" when the list follows
+// a move the layer's events call for, with the host's slot called, else what went wrong.
+template <class Kind>
+std::string hostWaitsForTheGuiThread(bool blockingQueued) {
+    return RunBounded(20, 1LL << 31, [blockingQueued]() -> std::string {
+        Kind list;
+        list.reset({"A", "B", "C", "D"});
+        QAbstractItemModel& model = list.build();
+        list.settle();
+        QStandardItemModel* shown = memberList(model, list.roles().front());
+        if (!shown) return "no list of members";
+        const QMetaMethod signal = namedSignal(*shown, list.hostSignal());
+        if (!signal.isValid()) return std::string("no signal ") + list.hostSignal();
+        std::atomic<int> calls{0};
+        QObject gui;
+        const auto count = [&calls] { calls.fetch_add(1); };
+        CHostSlot host(blockingQueued ? std::function<void()>(count) : [&gui, count] {
+            QMetaObject::invokeMethod(&gui, count, Qt::BlockingQueuedConnection);
+        });
+        const QMetaObject::Connection connection = host.connect(
+            *shown, signal, blockingQueued ? Qt::BlockingQueuedConnection : Qt::DirectConnection);
+        if (!connection) return "not connected";
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        list.raiseAMove();
+        // Delivered on this thread alone: the layer's thread may be waiting on it.
+        const auto until = [&](const std::function<bool()>& done) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!done() && std::chrono::steady_clock::now() < deadline) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            return done();
+        };
+        const bool followed =
+            until([&] { return calls.load() > 0 && list.shownOrder() == list.orderAfterMove(); });
+        QObject::disconnect(connection);
+        std::atomic<bool> idle{false};
+        list.thread().post([&idle] { idle = true; });
+        until([&] { return idle.load(); });
+        list.settle();
+        if (!followed) {
+            return "expected " + describe(list.orderAfterMove()) + ", model " +
+                   describe(list.shownOrder()) + ", host slot called " +
+                   std::to_string(calls.load()) + " times";
+        }
+        return std::string();
+    });
+}
 
 // Empty when the model ends equal to the layer and told its mirror every change; else what
 // differs.

@@ -5,7 +5,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/AnalyzeChannel/AnalyzeChannelElementModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace Kovrel {

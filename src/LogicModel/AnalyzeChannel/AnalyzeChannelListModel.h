@@ -47,7 +47,7 @@ private:
 
     LogicNodeParam m_param;
     std::shared_ptr<corvane::IElement> m_task;
-    // The nodes follow the task's analyze channels, in its order (see LiveList.h).
+    // The nodes follow the task's analyze channels, in its order (see LiveList/LiveList.h).
     std::unique_ptr<ChannelRows> m_channels;
     CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
 };

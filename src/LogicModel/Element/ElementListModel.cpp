@@ -7,7 +7,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/ElementItem.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
 #include <Kovrel/LogicModel/LogicModelUtil.h>
 #include "QuorixGUIToolkit/StandardItem.h"
@@ -81,7 +81,7 @@ void CAbstractElementListModel::ChanngeElementOrder(const std::string& elementGU
 void CAbstractElementListModel::UpdateUiAreaState(const corvane::IGroupObserver::Param& param) {
     if (!AcceptsEvents()) return;
     if (IgnoreFSElment(param.elementType)) return;
-    const CLiveList::Emission raised = m_counted ? m_counted->Raise() : CLiveList::Emission();
+    if (m_counted) m_counted->Raised();
     emit SignalAreaEvent(CAreaEvent(param));
 }
 

@@ -5,7 +5,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/RuleItem.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 
 namespace Kovrel {
@@ -95,7 +95,7 @@ QStandardItem* CAbstractRuleListModel::CreateRuleRow(const std::shared_ptr<corva
 
 void CAbstractRuleListModel::UpdateElementState(const corvane::IElementObserver::Param& param) {
     if (!m_link.IsOpen()) return;
-    const CLiveList::Emission raised = m_rules ? m_rules->order.Raise() : CLiveList::Emission();
+    if (m_rules) m_rules->order.Raised();
     emit signalElementEvent(param);
 }
 

@@ -5,7 +5,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/LogicModel/Element/TaskElementModel.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/LogicModel/LogicIcon.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 

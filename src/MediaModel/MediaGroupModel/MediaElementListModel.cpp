@@ -4,7 +4,7 @@
 #include <new>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 
 namespace Kovrel {
 
@@ -179,8 +179,7 @@ CMediaElementListModel::~CMediaElementListModel() {
 
 void CMediaElementListModel::UpdateMediaGroupState(const IMediaGroupObserver::Param& param) {
     if (!m_link.IsOpen()) return;
-    const CLiveList::Emission raised =
-        m_elements ? m_elements->order.Raise() : CLiveList::Emission();
+    if (m_elements) m_elements->order.Raised();
     emit signalMediaGroupEvent(param);
 }
 

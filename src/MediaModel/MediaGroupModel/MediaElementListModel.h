@@ -107,7 +107,7 @@ private:
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     std::shared_ptr<corvane::IMediaGroup> m_group;
-    // The rows follow the group's elements, in its order (see LogicModel/LiveList.h).
+    // The rows follow the group's elements, in its order (see LiveList/LiveList.h).
     std::unique_ptr<ElementRows> m_elements;
     CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };

@@ -12,7 +12,7 @@
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/JSONStruct/LogText.h>
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 namespace Kovrel {
@@ -136,7 +136,7 @@ PersonnelModdel::~PersonnelModdel() {
 
 void PersonnelModdel::updateOrganizationState(const IOrganizationObserver::Param& param) {
     if (!m_link.IsOpen()) return;
-    const CLiveList::Emission raised = m_persons->order.Raise();
+    m_persons->order.Raised();
     emit signalOrganizationEvent(param);
 }
 
@@ -198,7 +198,6 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
                     model, [model] { model->completeFetch(true); }, Qt::QueuedConnection);
             }
         } else {
-            const CLiveList::Emission emitting = model->m_persons->order.Emitting();
             emit model->signalGetPersonbyOne(persons[i], i + 1 == persons.size());
         }
     }

@@ -100,7 +100,7 @@ private:
     bool m_finishReported = false;
     std::shared_ptr<FetchToken> m_token;
     // The rows follow the person events, each checked against the layer, which appends persons
-    // (see LogicModel/LiveList.h). The events that come while a fetch runs are held until the
+    // (see LiveList/LiveList.h). The events that come while a fetch runs are held until the
     // fetched persons are in, so that a person removed after the list was read does not stay and
     // a person added meanwhile stands after the fetched ones, as in the layer.
     std::unique_ptr<PersonRows> m_persons;

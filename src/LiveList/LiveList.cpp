@@ -1,9 +1,9 @@
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 
 #include <QList>
-#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVector>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -12,6 +12,14 @@
 #include <utility>
 
 #include "QuorixGUIToolkit/Combination_Model.h"
+
+// After the public declarations it completes.
+#include <QtGui/private/qstandarditemmodel_p.h>
+
+// A row of an item model moves among the children of the item that holds it, as this Qt lays
+// them out.
+static_assert(QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0),
+              "the item's children are laid out as Qt 5.15 lays them out");
 
 namespace Kovrel {
 
@@ -595,23 +603,20 @@ void CItemListRows::PutRows(int row, const std::vector<void*>& rows) {
 
 namespace {
 
-// What a move of an item model's row needs of the model's own bookkeeping.
+// What a move of an item model's row needs of the model's own bookkeeping: the announcement.
 struct CModelAccess : QAbstractItemModel {
-    static QModelIndexList Held(const QAbstractItemModel& model) {
-        return (model.*&CModelAccess::persistentIndexList)();
-    }
     static bool BeginMove(QAbstractItemModel& model, int from, int destination) {
         return (model.*&CModelAccess::beginMoveRows)(QModelIndex(), from, from, QModelIndex(),
                                                      destination);
     }
     static void EndMove(QAbstractItemModel& model) { (model.*&CModelAccess::endMoveRows)(); }
-    static void Change(QAbstractItemModel& model, const QModelIndexList& from,
-                       const QModelIndexList& to) {
-        (model.*&CModelAccess::changePersistentIndexList)(from, to);
-    }
-    static QModelIndex Make(const QAbstractItemModel& model, int row, void* under) {
-        using Create = QModelIndex (QAbstractItemModel::*)(int, int, void*) const;
-        return (model.*static_cast<Create>(&CModelAccess::createIndex))(row, 0, under);
+};
+
+// And of the item that holds the rows: its children, one row after the other, each row its
+// columns' items, and the place each child last knew it had.
+struct CItemAccess : QStandardItem {
+    static QStandardItemPrivate& Of(const QStandardItem& item) {
+        return *(item.*&CItemAccess::d_ptr);
     }
 };
 
@@ -623,35 +628,29 @@ bool CItemListRows::MovesRows() const {
 
 void CItemListRows::MoveRow(int from, int destination) {
     // Announced as the move it is, so that views and the models that show this one keep what
-    // they hold of the row and of everything under it. The model has no move of its own: the
-    // row is taken out and put back with its signals held (and so with no emission of the
-    // layer's threads under way, see CLiveList::Emission), which would drop every persistent
-    // index on the row or under it. So while it moves, each one is parked under a row that stays
-    // (past that row's children, where no row is and no removal or insertion at the top looks),
-    // and set back as it was; the move's end then shifts them as Qt does for any move.
+    // they hold of the row and of everything under it; the move's end shifts the persistent
+    // indexes of the top level as Qt does for any move, and those under the row need nothing,
+    // since an index names the item it lies under. The model has no move of its own, and taking
+    // the row out and back in would announce a removal and an insertion, which drop what views
+    // hold, to every receiver of the model's signals. So the row's items are moved among the
+    // root's children in place, between the move's announcements and nothing else: the model's
+    // signals are never held, and an emission of the layer's threads may come at any moment.
     const int row = m_first + from;
     const int to = m_first + destination;
     if (!CModelAccess::BeginMove(m_model, row, to)) return;
-    QStandardItem* root = m_model.invisibleRootItem();
-    const QModelIndexList held = CModelAccess::Held(m_model);
-    QModelIndexList parked;
-    QStandardItem* stays = nullptr;
-    for (int other = 0; !held.isEmpty() && !stays && other < root->rowCount(); ++other) {
-        if (other != row) stays = root->child(other);
+    QStandardItemPrivate& root = CItemAccess::Of(*m_model.invisibleRootItem());
+    const int columns = root.columns;
+    QStandardItem** items = root.children.data();
+    const int first = std::min(row, to);
+    const int end = to > row ? to : row + 1;  // one past the last row that shifts
+    if (to > row) {
+        std::rotate(items + row * columns, items + (row + 1) * columns, items + to * columns);
+    } else {
+        std::rotate(items + to * columns, items + row * columns, items + (row + 1) * columns);
     }
-    if (stays) {
-        parked.reserve(held.size());
-        for (int i = 0; i < held.size(); ++i) {
-            parked.append(CModelAccess::Make(m_model, stays->rowCount() + i, stays));
-        }
-        CModelAccess::Change(m_model, held, parked);
+    for (int i = first * columns; i < end * columns; ++i) {
+        if (items[i]) CItemAccess::Of(*items[i]).lastKnownIndex = i;
     }
-    {
-        const CLiveList::Emission quiet = order.Emitting();
-        const QSignalBlocker blocker(m_model);
-        root->insertRow(to > row ? to - 1 : to, root->takeRow(row));
-    }
-    if (stays) CModelAccess::Change(m_model, parked, held);
     CModelAccess::EndMove(m_model);
 }
 

@@ -1,7 +1,7 @@
 // The live-list rule on its own, over rows that are plain records: what it changes to bring
 // them to the layer's list, and how little.
 
-#include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <gtest/gtest.h>
 
 #include <QObject>

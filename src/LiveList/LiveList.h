@@ -26,17 +26,19 @@
 //   it holds.
 //
 // The rows that leave go first, as removals, and the rows that join come last, as insertions.
-// The rows that move are put in order in one step where the rows can keep what views hold of
-// them (Reorder); otherwise each is taken out and put back: one removal and one insertion.
+// Where the rows can move in place (MovesRows), each row that moves is one announced move
+// (MoveRow), straight to its place; otherwise it is taken out and put back: one removal and one
+// insertion.
 //
-// A view keeps the selection and expansion of every row that keeps its place, whichever way the
-// others move. Of a row that moves it keeps them in an item model's list (CItemListRows): when a
-// view, or a model that shows the list, holds a persistent index on a row that moves or on
-// anything under it, the rows are sorted into the layer's order in place, one layout change
-// that moves the persistent indexes along; when none does, taking out and putting back costs
-// less, and nothing is lost by it. The composite's sub-models (CSubModelRows) are moved only by
-// taking them out and putting them back in, so a view drops what it kept for a sub-model that
-// moves.
+// A view keeps the selection and expansion of every row, whichever way the rows move: both kinds
+// of rows move in place, with Qt's move announcements, which carry along every persistent index
+// on the row and under it. An item model's row (CItemListRows) moves among the model's items, a
+// composite's sub-model (CSubModelRows) by the composite's own move, as one block of rows.
+//
+// No lock is shared with the layer's threads. A move announces nothing but the move, and no list
+// ever holds its model's signals, so an event the layer emits while rows move reaches the list's
+// slot and every receiver a host connected, whatever its connection type: a host's slot that
+// waits for the GUI thread waits for nothing of the list's.
 //
 // A GUID that an event says joined or left may have come back since as a new object of the layer:
 // its row is rebuilt when the layer's object is not the one the row holds.
@@ -51,17 +53,15 @@
 // Cost of a reconcile over a list of n rows whose layer lists m members: one read of the layer,
 // O((n + m) log m) for the lookups and the rows that stay (a lookup of each row's GUID among the
 // named ones only when the rows are out of the layer's order), and the row changes themselves:
-// where rows move, a look at each persistent index of the list, and only when one is held on a
-// row that moves, the sort, O(n log n) and a pass over the rows below the list's (Qt's sort
-// walks them). A
-// burst of k events costs k hints and one reconcile, never a read of the layer per event. Belongs
-// to the model's thread.
+// for each row that moves, O(log n) to find where it stands, the rows it passes, and Qt's own
+// bookkeeping of the move, a walk of the persistent indexes of the model and of each composite
+// that shows it. A burst of k events costs k hints and one reconcile, never a read of the layer
+// per event. Belongs to the model's thread.
 
 #include <QObject>
 #include <atomic>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -160,19 +160,10 @@ public:
     CLiveList(const CLiveList&) = delete;
     CLiveList& operator=(const CLiveList&) = delete;
 
-    // On the layer's thread, just before the observer emits an event for the list's slot.
+    // On the layer's thread, just before the observer emits an event for the list's slot. No
+    // lock goes with it: a list never holds the signals of its model, so an emission may come at
+    // any moment, a row move included, and reaches every receiver a host connected.
     void Raised() { m_inFlight.fetch_add(1, std::memory_order_relaxed); }
-    // What the layer's threads emit to a list model that moves its own rows with its signals held
-    // (CItemListRows) is emitted while an Emission is held: the model's thread holds its signals
-    // only under one too, so that no emission reaches the model while they are held, where it
-    // would be lost for good. Raise also counts the event, as Raised does.
-    using Emission = std::unique_lock<std::recursive_mutex>;
-    [[nodiscard]] Emission Raise() {
-        Emission emission(m_emitting);
-        Raised();
-        return emission;
-    }
-    [[nodiscard]] Emission Emitting() { return Emission(m_emitting); }
     // What an event says happened to the member of that GUID.
     void Added(const std::string& key);
     void Removed(const std::string& key);
@@ -212,8 +203,7 @@ private:
     QObject& m_owner;
     IRows& m_rows;
     std::vector<Note> m_hints;
-    std::atomic<int> m_inFlight{0};   // events raised and not yet arrived
-    std::recursive_mutex m_emitting;  // see Emission
+    std::atomic<int> m_inFlight{0};  // events raised and not yet arrived
     bool m_scheduled = false;
     bool m_reconciling = false;
     bool m_held = false;
@@ -222,8 +212,8 @@ private:
 // The rows of a list model whose member rows are the items of one column of a QStandardItemModel,
 // from a first row on (below a header row, when there is one).
 //
-// A row moves with its item, its children and every persistent index on it or under it (see
-// MoveRow), announced as a move of one row.
+// A row moves with its items, its children and every persistent index on it or under it,
+// announced as a move of one row (see MoveRow).
 //
 // What each row shows is kept from one reconcile to the next, with the row's item: a list of
 // thousands is then not read again item by item, only its column's item pointers; a row that
