@@ -50,6 +50,7 @@ set(KOVREL_INTERNAL_HEADERS
   JSONStruct/LogTextWork.h
   LogicModel/LiveList.h
   LogicModel/LogicModelUtil.h
+  Managers/ExitStop.h
   Managers/OutsideDocument.h
   Managers/PermissionTables.h
   Managers/SkinImage.h

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <boost/thread/thread.hpp>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <new>
-#include <thread>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/LogicModel/LiveList.h>
+#include <Kovrel/Managers/ExitStop.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 namespace Kovrel {
@@ -34,12 +35,98 @@ bool rowGUID(const QStandardItem* item, std::string& guid) {
 
 }  // namespace
 
-// What the worker of a fetch knows of its model: cleared by the destructor, and held while the
-// worker hands the persons over, so the model cannot go in between.
-struct PersonnelModdel::FetchToken {
-    std::mutex mutex;
-    PersonnelModdel* model = nullptr;
+namespace {
+
+// What the process's exit needs of a model's fetches: a way to stop them.
+class CFetchStop {
+public:
+    virtual ~CFetchStop() = default;
+    virtual void stop() = 0;
 };
+
+}  // namespace
+
+// What the workers of a fetch share with their model. The model sets `stopping` as it goes and
+// then joins them, so the model is there for every step a worker takes before it looks again;
+// a worker's pauses end at once when it is set. No lock is held while a worker hands a person
+// over: the join, not a lock, keeps the model alive.
+struct PersonnelModdel::FetchToken final : CFetchStop {
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool stopping = false;
+    PersonnelModdel* model = nullptr;
+
+    void stop() override {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        woken.notify_all();
+    }
+    bool stopped() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return stopping;
+    }
+    // False when the model went meanwhile.
+    bool pause(std::chrono::milliseconds duration) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return !woken.wait_for(lock, duration, [this] { return stopping; });
+    }
+};
+
+// One fetch thread, joined by its model.
+struct PersonnelModdel::Fetch {
+    boost::thread thread;
+    std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
+};
+
+namespace {
+
+// The fetch threads under way in the process. A model a host never destroys never joins its
+// fetch, so the process's exit stops and waits for every one still running, before the logger
+// they write to goes.
+class CRunningFetches {
+public:
+    static CRunningFetches& instance() {
+        static CRunningFetches running;
+        static std::once_flag registered;
+        std::call_once(registered, [] { StopBeforeExit(&CRunningFetches::stopAll); });
+        return running;
+    }
+
+    // False once the process exits: no fetch starts then.
+    bool started(std::shared_ptr<CFetchStop> token) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_exiting) return false;
+        m_tokens.push_back(std::move(token));
+        return true;
+    }
+    // The worker's last step; it touches nothing of the library after it.
+    void ended(const CFetchStop* token) {
+        // Told under the lock: once the exit sees no worker left, none touches this any more.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = std::find_if(m_tokens.begin(), m_tokens.end(),
+                                     [token](const auto& held) { return held.get() == token; });
+        if (it != m_tokens.end()) m_tokens.erase(it);
+        m_none.notify_all();
+    }
+
+private:
+    static void stopAll() {
+        CRunningFetches& running = instance();
+        std::unique_lock<std::mutex> lock(running.m_mutex);
+        running.m_exiting = true;
+        for (const auto& token : running.m_tokens) token->stop();
+        running.m_none.wait(lock, [&running] { return running.m_tokens.empty(); });
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_none;
+    bool m_exiting = false;
+    std::vector<std::shared_ptr<CFetchStop>> m_tokens;  // one per running worker
+};
+
+}  // namespace
 
 // The person rows. The layer lists persons only on the fetch's thread, so each person an event
 // names is looked up on its own.
@@ -126,9 +213,15 @@ void PersonnelModdel::build() {
 
 PersonnelModdel::~PersonnelModdel() {
     m_link.Detach();
-    {
-        std::lock_guard<std::mutex> lock(m_token->mutex);
-        m_token->model = nullptr;
+    m_token->stop();
+    for (const std::unique_ptr<Fetch>& fetch : m_fetches) {
+        if (fetch->thread.get_id() == boost::this_thread::get_id()) {
+            // Destroyed by a host's direct slot on the worker itself: it cannot join itself, and
+            // it ends as soon as that slot returns, touching nothing of this model.
+            fetch->thread.detach();
+        } else if (fetch->thread.joinable()) {
+            fetch->thread.join();
+        }
     }
     m_organization.reset();
     m_manager.reset();
@@ -152,11 +245,34 @@ void PersonnelModdel::reGetPersonsInfo() {
     m_persons->order.Clear();
     m_persons->order.Hold();
     m_finishReported = false;
+    // The threads of fetches that have ended are joined here, so that they do not pile up.
+    m_fetches.erase(std::remove_if(m_fetches.begin(), m_fetches.end(),
+                                   [](const std::unique_ptr<Fetch>& done) {
+                                       if (!done->ended->load()) return false;
+                                       done->thread.join();
+                                       return true;
+                                   }),
+                    m_fetches.end());
+    auto worker = std::make_unique<Fetch>();
+    CRunningFetches& running = CRunningFetches::instance();
+    if (!running.started(m_token)) {
+        // The process is exiting: nothing would see the persons.
+        m_fetchRunning = false;
+        m_persons->order.Release();
+        return;
+    }
     try {
-        boost::thread worker(&PersonnelModdel::fetch, m_token, m_manager, m_organization);
-        worker.detach();
+        worker->thread = boost::thread(
+            [token = m_token, manager = m_manager, organization = m_organization,
+             ended = worker->ended, &running] {
+                fetch(token, manager, organization);
+                ended->store(true);
+                running.ended(token.get());
+            });
+        m_fetches.push_back(std::move(worker));
     } catch (const boost::thread_resource_error& error) {
         // No thread to fetch on: report nothing, and let a later refresh try again.
+        running.ended(m_token.get());
         FUNDRA_LOG_ERROR("PersonnelModdel fetch not started: %s", error.what());
         m_fetchRunning = false;
         m_persons->order.Release();
@@ -172,23 +288,22 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
                             std::shared_ptr<corvane::IOrganizationManager> manager,
                             std::shared_ptr<corvane::IOrganization> organization) {
     if (!manager || !organization) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!token->pause(std::chrono::milliseconds(50))) return;
     const std::string guid = organization->getGUID();
     std::vector<std::shared_ptr<corvane::IPersonel>> persons;
     manager->getPersonsOfOrganization(persons, guid, 0);
+    // A model gone during the query is told nothing; neither is the log.
+    if (token->stopped()) return;
     FUNDRA_LOG_INFO("VECTOR PERSON SIZE :%d, OrgGuid:%s", static_cast<int>(persons.size()),
                     protocol::json::TextForLog(guid).c_str());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!token->pause(std::chrono::milliseconds(50))) return;
 
-    // Off the model's thread the hand-over happens under the token, so the model cannot go in
-    // between; on it, the deliveries run at once and may destroy the model, so the token is
-    // asked again before each one and not held across it.
+    // Before each delivery the token is asked again: on the model's thread a delivery runs at
+    // once and may destroy the model; on the worker the model waits for it in its destructor.
     for (std::size_t i = 0; i < std::max<std::size_t>(persons.size(), 1); ++i) {
-        std::unique_lock<std::mutex> lock(token->mutex);
+        if (token->stopped()) return;
         PersonnelModdel* model = token->model;
-        if (model == nullptr) return;
         const bool here = QThread::currentThread() == model->thread();
-        if (here) lock.unlock();
         if (persons.empty()) {
             // The filter pass and the report touch the rows: they run on the model's thread.
             if (here) {
@@ -197,6 +312,8 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
                 QMetaObject::invokeMethod(
                     model, [model] { model->completeFetch(true); }, Qt::QueuedConnection);
             }
+        } else if (here) {
+            emit model->signalGetPersonbyOne(persons[i], i + 1 == persons.size());
         } else {
             const CLiveList::Emission emitting = model->m_persons->order.Emitting();
             emit model->signalGetPersonbyOne(persons[i], i + 1 == persons.size());

@@ -76,6 +76,7 @@ private slots:
 
 private:
     struct FetchToken;
+    struct Fetch;
     class PersonRows;
 
     void build();
@@ -99,6 +100,10 @@ private:
     bool m_filterSet = false;
     bool m_finishReported = false;
     std::shared_ptr<FetchToken> m_token;
+    // The fetch threads not yet joined: the one running, and any that ended since the last start
+    // (a host's own person list may end a fetch early and let the next one start). The destructor
+    // stops and joins them all, so no fetch outlives its model.
+    std::vector<std::unique_ptr<Fetch>> m_fetches;
     // The rows follow the person events, each checked against the layer, which appends persons
     // (see LogicModel/LiveList.h). The events that come while a fetch runs are held until the
     // fetched persons are in, so that a person removed after the list was read does not stay and
