@@ -70,7 +70,7 @@ private slots:
     void onSignalVideoDeviceEvent(corvane::IAbstractDeviceObserver::Param param);
 
 private:
-    void judgeAfterLogin(const corvane::IAbstractDeviceObserver::Param& param);
+    void judgeAgain(const corvane::IAbstractDeviceObserver::Param& param);
     void AddDeviceModel(const std::string& deviceGUID);
     bool DeleteDeviceModel(const std::string& deviceGUID);
     bool IsExistDevice(const std::string& deviceGUID) const;
