@@ -7,6 +7,8 @@
 #include <boost/thread/thread.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <list>
 #include <mutex>
 #include <new>
 
@@ -74,17 +76,11 @@ struct PersonnelModdel::FetchToken final : CFetchStop {
     }
 };
 
-// One fetch thread, joined by its model.
-struct PersonnelModdel::Fetch {
-    boost::thread thread;
-    std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
-};
-
 namespace {
 
-// The fetch threads under way in the process. A model a host never destroys never joins its
-// fetch, so the process's exit stops and waits for every one still running, before the logger
-// they write to goes.
+// The fetch threads of the process. A model stops and joins its own as it goes; the process's
+// exit stops and joins every one still there (those of a model a host never destroys), before
+// the logger they write to goes. A thread that has ended is joined at the next start.
 class CRunningFetches {
 public:
     static CRunningFetches& instance() {
@@ -94,36 +90,78 @@ public:
         return running;
     }
 
-    // False once the process exits: no fetch starts then.
-    bool started(std::shared_ptr<CFetchStop> token) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_exiting) return false;
-        m_tokens.push_back(std::move(token));
+    // Runs work on a thread of its own for the token's model; false once the process exits.
+    // Throws boost::thread_resource_error when no thread can be made.
+    bool start(const std::shared_ptr<CFetchStop>& token, std::function<void()> work) {
+        std::list<Worker> ended;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_exiting) return false;
+            for (auto it = m_workers.begin(); it != m_workers.end();) {
+                const auto next = std::next(it);
+                if (it->ended->load()) ended.splice(ended.end(), m_workers, it);
+                it = next;
+            }
+            Worker worker{token, {}, std::make_shared<std::atomic<bool>>(false)};
+            worker.thread = boost::thread([work = std::move(work), done = worker.ended] {
+                work();
+                done->store(true);
+            });
+            m_workers.push_back(std::move(worker));
+        }
+        join(ended);
         return true;
     }
-    // The worker's last step; it touches nothing of the library after it.
-    void ended(const CFetchStop* token) {
-        // Told under the lock: once the exit sees no worker left, none touches this any more.
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = std::find_if(m_tokens.begin(), m_tokens.end(),
-                                     [token](const auto& held) { return held.get() == token; });
-        if (it != m_tokens.end()) m_tokens.erase(it);
-        m_none.notify_all();
+
+    // Stops the token's threads and waits until they have ended.
+    void stopAndJoin(const CFetchStop* token) {
+        std::list<Worker> stopped;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (auto it = m_workers.begin(); it != m_workers.end();) {
+                const auto next = std::next(it);
+                if (it->token.get() == token) stopped.splice(stopped.end(), m_workers, it);
+                it = next;
+            }
+        }
+        for (Worker& worker : stopped) worker.token->stop();
+        join(stopped);
     }
 
 private:
+    struct Worker {
+        std::shared_ptr<CFetchStop> token;
+        boost::thread thread;
+        std::shared_ptr<std::atomic<bool>> ended;
+    };
+
+    static void join(std::list<Worker>& workers) {
+        for (Worker& worker : workers) {
+            if (worker.thread.get_id() == boost::this_thread::get_id()) {
+                // Its model was destroyed by a host's direct slot on the worker itself, which
+                // cannot join itself; it ends as soon as that slot returns, touching nothing.
+                worker.thread.detach();
+            } else if (worker.thread.joinable()) {
+                worker.thread.join();
+            }
+        }
+    }
+
     static void stopAll() {
         CRunningFetches& running = instance();
-        std::unique_lock<std::mutex> lock(running.m_mutex);
-        running.m_exiting = true;
-        for (const auto& token : running.m_tokens) token->stop();
-        running.m_none.wait(lock, [&running] { return running.m_tokens.empty(); });
+        std::list<Worker> all;
+        {
+            std::lock_guard<std::mutex> lock(running.m_mutex);
+            running.m_exiting = true;
+            all.swap(running.m_workers);
+        }
+        for (Worker& worker : all) worker.token->stop();
+        join(all);
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_none;
     bool m_exiting = false;
-    std::vector<std::shared_ptr<CFetchStop>> m_tokens;  // one per running worker
+    std::list<Worker> m_workers;
 };
 
 }  // namespace
@@ -213,16 +251,9 @@ void PersonnelModdel::build() {
 
 PersonnelModdel::~PersonnelModdel() {
     m_link.Detach();
+    // Stopped first, also for a fetch on this thread whose delivery destroys the model.
     m_token->stop();
-    for (const std::unique_ptr<Fetch>& fetch : m_fetches) {
-        if (fetch->thread.get_id() == boost::this_thread::get_id()) {
-            // Destroyed by a host's direct slot on the worker itself: it cannot join itself, and
-            // it ends as soon as that slot returns, touching nothing of this model.
-            fetch->thread.detach();
-        } else if (fetch->thread.joinable()) {
-            fetch->thread.join();
-        }
-    }
+    CRunningFetches::instance().stopAndJoin(m_token.get());
     m_organization.reset();
     m_manager.reset();
 }
@@ -245,34 +276,18 @@ void PersonnelModdel::reGetPersonsInfo() {
     m_persons->order.Clear();
     m_persons->order.Hold();
     m_finishReported = false;
-    // The threads of fetches that have ended are joined here, so that they do not pile up.
-    m_fetches.erase(std::remove_if(m_fetches.begin(), m_fetches.end(),
-                                   [](const std::unique_ptr<Fetch>& done) {
-                                       if (!done->ended->load()) return false;
-                                       done->thread.join();
-                                       return true;
-                                   }),
-                    m_fetches.end());
-    auto worker = std::make_unique<Fetch>();
-    CRunningFetches& running = CRunningFetches::instance();
-    if (!running.started(m_token)) {
-        // The process is exiting: nothing would see the persons.
-        m_fetchRunning = false;
-        m_persons->order.Release();
-        return;
-    }
     try {
-        worker->thread = boost::thread(
-            [token = m_token, manager = m_manager, organization = m_organization,
-             ended = worker->ended, &running] {
+        const bool started = CRunningFetches::instance().start(
+            m_token, [token = m_token, manager = m_manager, organization = m_organization] {
                 fetch(token, manager, organization);
-                ended->store(true);
-                running.ended(token.get());
             });
-        m_fetches.push_back(std::move(worker));
+        if (!started) {
+            // The process is exiting: nothing would see the persons.
+            m_fetchRunning = false;
+            m_persons->order.Release();
+        }
     } catch (const boost::thread_resource_error& error) {
         // No thread to fetch on: report nothing, and let a later refresh try again.
-        running.ended(m_token.get());
         FUNDRA_LOG_ERROR("PersonnelModdel fetch not started: %s", error.what());
         m_fetchRunning = false;
         m_persons->order.Release();

@@ -76,7 +76,6 @@ private slots:
 
 private:
     struct FetchToken;
-    struct Fetch;
     class PersonRows;
 
     void build();
@@ -99,11 +98,9 @@ private:
     std::vector<std::string> m_filterGuids;
     bool m_filterSet = false;
     bool m_finishReported = false;
+    // Shared with this model's fetch threads, which the destructor stops and joins, so that no
+    // fetch outlives its model.
     std::shared_ptr<FetchToken> m_token;
-    // The fetch threads not yet joined: the one running, and any that ended since the last start
-    // (a host's own person list may end a fetch early and let the next one start). The destructor
-    // stops and joins them all, so no fetch outlives its model.
-    std::vector<std::unique_ptr<Fetch>> m_fetches;
     // The rows follow the person events, each checked against the layer, which appends persons
     // (see LogicModel/LiveList.h). The events that come while a fetch runs are held until the
     // fetched persons are in, so that a person removed after the list was read does not stay and
