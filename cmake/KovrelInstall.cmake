@@ -55,6 +55,7 @@ set(KOVREL_INTERNAL_HEADERS
   JSONStruct/LogTextWork.h
   LiveList/LiveList.h
   LogicModel/LogicModelUtil.h
+  Managers/ExitStop.h
   Managers/OutsideDocument.h
   Managers/PermissionTables.h
   Managers/PictureDecoderClient.h

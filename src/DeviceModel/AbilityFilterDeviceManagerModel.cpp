@@ -74,7 +74,7 @@ bool AbilityFilterDeviceManagerModel::needFilter(CIDeviceModel* model) {
 
     protocol::CommonAcsAbility ability;
     // A device whose abilities cannot be learnt does not qualify; it is judged again on its
-    // next online event or filter pass.
+    // next change of state (online, offline, name, record, abilities) or filter pass.
     if (!relnet::CGetAcsCommonCap::request(ability, device->getGUID(), {"SupportedFunc"})) {
         return true;
     }

@@ -14,6 +14,14 @@ namespace {
 // The name of a server that takes part in the manager's list but is no device of the tree.
 const char kInformationReleaseServer[] = "Information Release Server";
 
+// The device events after which a filter may answer otherwise for the device: it came online
+// (0), went offline (1 with a login error, 2), was renamed (3) or otherwise changed (4), or its
+// abilities changed (7). Every rule of the tree reads no more of a device than these change.
+bool mayChangeTheFilter(int type) {
+    static const int types[] = {0, 1, 2, 3, 4, 7};
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
 }  // namespace
 
 // The shown nodes. The manager lists its devices by GUID; a node's device is its identity, so that
@@ -204,16 +212,21 @@ void CIDeviceManagerModel::OnUpdateDevMgr(IAbstractDeviceManagerObserver::Param 
     order.Arrived();
 }
 
-// After a login the device is judged again: a shown node may go, a hidden one come back. Then the
-// event is relayed.
+// After a change of what the filter reads the device is judged again: a shown node may go, a
+// hidden one come back. Then the event is relayed.
 void CIDeviceManagerModel::onSignalVideoDeviceEvent(corvane::IAbstractDeviceObserver::Param param) {
-    judgeAfterLogin(param);
+    judgeAgain(param);
     emit signalDeviceEvent(param);
     emit SignalUpdateDev();
 }
 
-void CIDeviceManagerModel::judgeAfterLogin(const corvane::IAbstractDeviceObserver::Param& param) {
-    if (m_param.vecDeviceCategory.empty() || param.type != 0) return;
+// The filter follows the device's state, as the rows follow the manager's list: a node is judged
+// when it is made, after it observes its device, and again after each event that may change the
+// answer, reading the device as it is then. So whatever the order in which the events arrive,
+// the last judgement reads the device's last state. The filters read the online state whatever
+// the category list, so no event is passed over for an empty one.
+void CIDeviceManagerModel::judgeAgain(const corvane::IAbstractDeviceObserver::Param& param) {
+    if (!mayChangeTheFilter(param.type)) return;
     const auto it = m_nodes.find(param.strDeviceGUID);
     if (it == m_nodes.end()) return;
     CIDeviceModel* model = it->second.model;

@@ -48,7 +48,9 @@ public:
     // The shown node of the device, or null; hidden nodes are not found.
     CIDeviceModel* FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const;
 
-    // True hides the node.
+    // True hides the node. Asked when a node is made and again after each event of its device
+    // that may change the answer (online, offline, name, record, abilities), so a rule may read
+    // any of these and the rows follow it.
     virtual bool needFilter(CIDeviceModel* model);
     // Hides the shown nodes that the filter now rejects.
     void updateFilter();
@@ -70,7 +72,7 @@ private slots:
     void onSignalVideoDeviceEvent(corvane::IAbstractDeviceObserver::Param param);
 
 private:
-    void judgeAfterLogin(const corvane::IAbstractDeviceObserver::Param& param);
+    void judgeAgain(const corvane::IAbstractDeviceObserver::Param& param);
     void AddDeviceModel(const std::string& deviceGUID);
     bool DeleteDeviceModel(const std::string& deviceGUID);
     bool IsExistDevice(const std::string& deviceGUID) const;

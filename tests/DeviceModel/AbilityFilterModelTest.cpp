@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -185,6 +186,49 @@ TEST_F(AbilityFilterTest, ClearingOnlineOnlyShowsTheOfflineDevicesAgain) {
     // Put back in the order in which they were hidden, after the shown ones.
     EXPECT_EQ(shown(acs), (Guids{"a", "c", "b", "d"}));
     EXPECT_EQ(shown(ba), (Guids{"a", "c", "b", "d"}));
+}
+
+// An online filter follows the device's online state as it changes, with or without a category
+// list: a device that comes online shows, one that goes offline (either way) hides.
+TEST_F(AbilityFilterTest, OnlineFiltersFollowTheOnlineState) {
+    for (const bool categories : {false, true}) {
+        SCOPED_TRACE(categories ? "with a category list" : "without a category list");
+        layer.deviceManager()->deleteDevice("a");
+        auto a = add("a", 19, false);
+        supports("a", {});
+        VideoDeviceNodeParam param = deviceRows();
+        if (categories) {
+            param.vecDeviceCategory = {static_cast<corvane::Device::DeviceCategory>(19)};
+            param.bIncludeCategory = true;
+        }
+        AbilityFilterDeviceManagerModel acs(param, layer.deviceManager(),
+                                            ControllerDeviceAbilityParam());
+        BAAbilityFilterDeviceManagerModel ba(param, layer.deviceManager());
+        Tester acsTester(&acs, Tester::FailureReportingMode::Warning);
+        Tester baTester(&ba, Tester::FailureReportingMode::Warning);
+        acs.setFilterOnline(true);
+        ba.setFilterOnline(true);
+        acs.filterByAbility();
+        ba.filterByAbility();
+
+        const struct {
+            const char* step;
+            std::function<void()> change;
+            Guids expected;
+        } steps[] = {
+            {"built offline", [] {}, {}},
+            {"online", [&] { a->goOnline(); }, {"a"}},
+            {"offline", [&] { a->goOffline(); }, {}},
+            {"online again", [&] { a->goOnline(); }, {"a"}},
+            {"offline with a login error", [&] { a->goOfflineWithLoginError("17-4"); }, {}},
+        };
+        for (const auto& step : steps) {
+            step.change();
+            deliver(layer);
+            EXPECT_EQ(shown(acs), step.expected) << step.step;
+            EXPECT_EQ(shown(ba), step.expected) << step.step;
+        }
+    }
 }
 
 TEST_F(AbilityFilterTest, OnlineOnlyFilterTakesTheZoresRulesFirst) {

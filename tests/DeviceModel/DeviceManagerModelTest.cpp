@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,8 +153,9 @@ TEST_F(DeviceManagerModelTest, CategoryListHidesOrKeepsTheListed) {
     }
 }
 
-// After a login the model judges the device again; a node that now passes comes back last.
-TEST_F(DeviceManagerModelTest, OnlineEventRefiltersTheDevice) {
+// The filter follows the device: every event that may change what it reads (here the category)
+// judges the device again; a node that now passes comes back last.
+TEST_F(DeviceManagerModelTest, AChangeOfWhatTheFilterReadsJudgesTheDeviceAgain) {
     add("a", "Encoder", 0);
     auto b = add("b", "Door controller", 19);
     add("c", "Storage", 0);
@@ -161,9 +163,6 @@ TEST_F(DeviceManagerModelTest, OnlineEventRefiltersTheDevice) {
     EXPECT_EQ(shown(), (Guids{"a", "c"}));
 
     b->modify([](DeviceSpec& s) { s.category = 0; });
-    deliver(layer);
-    EXPECT_EQ(shown(), (Guids{"a", "c"}));  // only an online event re-filters
-    b->goOnline();
     deliver(layer);
     EXPECT_EQ(shown(), (Guids{"a", "c", "b"}));
 
@@ -195,39 +194,51 @@ TEST_F(DeviceManagerModelTest, ANodeThatCameBackStaysLastAsTheManagersListChange
     EXPECT_EQ(shown(), (Guids{"c", "b", "d", "a"}));
 }
 
-TEST_F(DeviceManagerModelTest, WithoutCategoriesAnOnlineEventChangesNothing) {
-    auto a = add("a", "Encoder", 0);
-    add("b", "Information Release Server", 0);
+// Without a category list the name still decides, and a rename is judged as it comes.
+TEST_F(DeviceManagerModelTest, WithoutCategoriesARenameIsJudgedToo) {
+    add("a", "Encoder", 0);
+    auto b = add("b", "Information Release Server", 0);
     build(rowsOnly());
-    layer.deviceManager()->device("b")->rename("Server");
-    layer.deviceManager()->device("b")->goOnline();
-    a->goOnline();
+    EXPECT_EQ(shown(), (Guids{"a"}));
+    b->rename("Server");
+    deliver(layer);
+    EXPECT_EQ(shown(), (Guids{"a", "b"}));
+    b->rename("Information Release Server");
     deliver(layer);
     EXPECT_EQ(shown(), (Guids{"a"}));
 }
 
-TEST_F(DeviceManagerModelTest, UpdateFilterExRestoresHiddenNodesInTheOrderHidden) {
-    auto a = add("a", "A", 0);
-    auto b = add("b", "B", 0);
-    auto c = add("c", "C", 0);
-    auto d = add("d", "D", 0);
-    build(rowsOnly({19}, false));
-    for (const auto& device : {c, a}) {
-        device->modify([](DeviceSpec& s) { s.category = 19; });
-    }
-    deliver(layer);
-    model->updateFilter();
-    EXPECT_EQ(shown(), (Guids{"b", "d"}));
+// A rule that the test changes without telling the model, so that only the filter passes move
+// nodes.
+class CListedFilter : public CIDeviceManagerModel {
+public:
+    using CIDeviceManagerModel::CIDeviceManagerModel;
+    bool needFilter(CIDeviceModel* node) override { return rejected.count(node->getGUID()) != 0; }
+    std::set<std::string> rejected;
+};
 
-    // Both pass again; they return after the shown nodes, c (hidden first) before a.
-    for (const auto& device : {a, c}) {
-        device->modify([](DeviceSpec& s) { s.category = 0; });
-    }
-    deliver(layer);
-    model->updateFilter();
-    EXPECT_EQ(shown(), (Guids{"b", "d"}));
-    model->updateFilterEx();
-    EXPECT_EQ(shown(), (Guids{"b", "d", "a", "c"}));
+TEST_F(DeviceManagerModelTest, UpdateFilterExRestoresHiddenNodesInTheOrderHidden) {
+    for (const char* guid : {"a", "b", "c", "d"}) add(guid, guid, 0);
+    CListedFilter filter(rowsOnly(), layer.deviceManager());
+    const Tester filterTester(&filter, Tester::FailureReportingMode::Warning);
+    const auto shownBy = [&filter] {
+        Guids guids;
+        for (int row = 0; row < filter.rowCount(); ++row) {
+            guids.push_back(filter.index(row, 0).data(DeviceGUIDRole).toString().toStdString());
+        }
+        return guids;
+    };
+    filter.rejected = {"c", "a"};
+    filter.updateFilter();
+    EXPECT_EQ(shownBy(), (Guids{"b", "d"}));
+
+    // Both pass again; updateFilter leaves hidden nodes hidden, updateFilterEx brings them back
+    // after the shown ones, a (hidden first) before c.
+    filter.rejected.clear();
+    filter.updateFilter();
+    EXPECT_EQ(shownBy(), (Guids{"b", "d"}));
+    filter.updateFilterEx();
+    EXPECT_EQ(shownBy(), (Guids{"b", "d", "a", "c"}));
 }
 
 TEST_F(DeviceManagerModelTest, DeletingAHiddenDeviceDeletesItsNode) {

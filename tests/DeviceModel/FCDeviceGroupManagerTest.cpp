@@ -691,7 +691,7 @@ TEST_F(FCDeviceGroupManagerTest, ShutDownWhileEventsAreInFlight) {
 // queue, without waiting for them, exits cleanly: no request touches what went before it. Run
 // several times, since the requests meet the teardown at a different point each time.
 TEST(FCDeviceGroupManagerShutdown, AHostGoingAwayWithRequestsInFlightExitsCleanly) {
-    for (const char* order : {"owner", "application", "unowned"}) {
+    for (const char* order : {"owner", "application", "unowned", "exit"}) {
         for (int run = 0; run < 4; ++run) {
             SCOPED_TRACE(std::string(order) + ", run " + std::to_string(run));
             QProcess host;

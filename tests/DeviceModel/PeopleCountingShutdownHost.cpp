@@ -2,7 +2,8 @@
 // without waiting for them, in the order its argument names:
 //   owner        the manager's owner is deleted, then the application;
 //   application  the manager is the application's child and goes with it;
-//   unowned      the application is deleted first, the manager after it.
+//   unowned      the application is deleted first, the manager after it;
+//   exit         nothing is deleted: the host calls std::exit, and every request is refused.
 // Every request takes a while, so that some run and some wait in the queue while the host goes.
 // It must exit with status 0, whatever the requests were doing.
 
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -35,11 +37,14 @@ const char kSupported[] =
 const char kOneGroup[] =
     R"({"dorixPassThroughRsp":{"outBuffer":"{\"CameraGroupList\":[{\"id\":\"g\",\"name\":\"G\"}]}"}})";
 
-CRecordingRelnetHandler::Answer slowAnswer(std::atomic<int>& entered, const std::string& json) {
+// A refused request is logged by the thread that made it, so these reach the logger late.
+CRecordingRelnetHandler::Answer slowAnswer(std::atomic<int>& entered, const std::string& json,
+                                           bool refused) {
     ++entered;
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     CRecordingRelnetHandler::Answer answer;
     answer.replyJSON = json;
+    if (refused) answer.code = 1;
     return answer;
 }
 
@@ -47,8 +52,8 @@ CRecordingRelnetHandler::Answer slowAnswer(std::atomic<int>& entered, const std:
 
 int main(int argc, char** argv) {
     const std::string order = argc > 1 ? argv[1] : "";
-    if (order != "owner" && order != "application" && order != "unowned") {
-        std::fprintf(stderr, "usage: %s owner|application|unowned\n", argv[0]);
+    if (order != "owner" && order != "application" && order != "unowned" && order != "exit") {
+        std::fprintf(stderr, "usage: %s owner|application|unowned|exit\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -57,9 +62,10 @@ int main(int argc, char** argv) {
     KovrelTest::CScopedRelnetHandler service;
     std::atomic<int> entered{0};
     service->setResponder(
-        "CDataStatisticsComm::dorixRequest", [&entered](const CRecordingRelnetHandler::Call& call) {
+        "CDataStatisticsComm::dorixRequest",
+        [&entered, refused = order == "exit"](const CRecordingRelnetHandler::Call& call) {
             const bool capability = call.requests.at(0).find("capabilities") != std::string::npos;
-            return slowAnswer(entered, capability ? kSupported : kOneGroup);
+            return slowAnswer(entered, capability ? kSupported : kOneGroup, refused);
         });
     for (int n = 0; n < kDevices; ++n) {
         KovrelTest::DeviceSpec spec;
@@ -88,6 +94,7 @@ int main(int argc, char** argv) {
         return 3;
     }
 
+    if (order == "exit") std::exit(0);
     if (order == "owner") delete owner;
     delete application;
     if (order == "unowned") Kovrel::CFCDeviceGroupManager::DeleteInstance();

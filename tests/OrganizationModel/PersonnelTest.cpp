@@ -2,6 +2,7 @@
 // driven by the in-memory layer from its own thread.
 
 #include <QPersistentModelIndex>
+#include <QProcess>
 #include <QSignalSpy>
 #include <future>
 #include <map>
@@ -587,6 +588,29 @@ TEST_F(PersonnelModdelTest, AModelDestroyedWhileItsFetchRunsGetsNothing) {
     EXPECT_EQ(direct, nullptr);
     EXPECT_EQ(reports, 2) << "no delivery reached the destroyed model";
     deliver();
+}
+
+// A host that goes away while a fetch runs (its model destroyed, leaked, or the process ended by
+// std::exit) exits cleanly: the fetch touches neither its model nor the logger once they go. The
+// delays meet the fetch at each of its steps.
+TEST(PersonnelModdelExit, AProcessExitingWhileAFetchRunsExitsCleanly) {
+    for (const char* mode : {"destroyed", "leaked", "exit"}) {
+        for (int delay = 0; delay <= 150; delay += 5) {
+            SCOPED_TRACE(std::string(mode) + " after " + std::to_string(delay) + " ms");
+            QProcess host;
+            host.setProcessChannelMode(QProcess::MergedChannels);
+            host.start(QStringLiteral(KOVREL_PERSONNEL_EXIT_HOST),
+                       {QString::number(delay), QString::fromLatin1(mode)});
+            if (!host.waitForFinished(30000)) {
+                host.kill();
+                host.waitForFinished();
+                FAIL() << "the host hangs at exit";
+            }
+            const std::string output = host.readAll().toStdString();
+            EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
+            EXPECT_EQ(host.exitCode(), 0) << output;
+        }
+    }
 }
 
 TEST_F(PersonnelModdelTest, AFetchOnTheCallingThreadDeliversAtOnce) {

@@ -21,6 +21,7 @@
 #include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include <Kovrel/JSONStruct/PassThrough/PassThrough.h>
 #include <Kovrel/LogicModel/LogicModel.h>
+#include <Kovrel/Managers/ExitStop.h>
 #include "corvane/LogicInterfaces.h"
 #include "relnet/DataStatisticsComm.h"
 #include "vastrel/DeviceManagerDelegate.h"
@@ -50,11 +51,17 @@ const int kWebRequestTimeOut = 30000;
 const int kConcurrentDevices = 4;
 
 // Shared by every manager, so that a manager deleted with requests in flight leaves them to
-// finish here; their results find no manager and are dropped.
+// finish here; their results find no manager and are dropped. The application's end waits for
+// them (see closeForQuit); a process that exits with its application still there waits for them
+// too, before the logger they write to and the pool itself go.
 QThreadPool& requestPool() {
     static QThreadPool pool;
     static const bool sized = [] {
         pool.setMaxThreadCount(kConcurrentDevices);
+        StopBeforeExit([] {
+            pool.clear();
+            pool.waitForDone();
+        });
         return true;
     }();
     (void)sized;

@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <boost/thread/thread.hpp>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <list>
 #include <mutex>
 #include <new>
-#include <thread>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/LiveList/LiveList.h>
+#include <Kovrel/Managers/ExitStop.h>
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 namespace Kovrel {
@@ -34,12 +37,134 @@ bool rowGUID(const QStandardItem* item, std::string& guid) {
 
 }  // namespace
 
-// What the worker of a fetch knows of its model: cleared by the destructor, and held while the
-// worker hands the persons over, so the model cannot go in between.
-struct PersonnelModdel::FetchToken {
-    std::mutex mutex;
-    PersonnelModdel* model = nullptr;
+namespace {
+
+// What the process's exit needs of a model's fetches: a way to stop them.
+class CFetchStop {
+public:
+    virtual ~CFetchStop() = default;
+    virtual void stop() = 0;
 };
+
+}  // namespace
+
+// What the workers of a fetch share with their model. The model sets `stopping` as it goes and
+// then joins them, so the model is there for every step a worker takes before it looks again;
+// a worker's pauses end at once when it is set. No lock is held while a worker hands a person
+// over: the join, not a lock, keeps the model alive.
+struct PersonnelModdel::FetchToken final : CFetchStop {
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool stopping = false;
+    PersonnelModdel* model = nullptr;
+
+    void stop() override {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        woken.notify_all();
+    }
+    bool stopped() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return stopping;
+    }
+    // False when the model went meanwhile.
+    bool pause(std::chrono::milliseconds duration) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return !woken.wait_for(lock, duration, [this] { return stopping; });
+    }
+};
+
+namespace {
+
+// The fetch threads of the process. A model stops and joins its own as it goes; the process's
+// exit stops and joins every one still there (those of a model a host never destroys), before
+// the logger they write to goes. A thread that has ended is joined at the next start.
+class CRunningFetches {
+public:
+    static CRunningFetches& instance() {
+        static CRunningFetches running;
+        static std::once_flag registered;
+        std::call_once(registered, [] { StopBeforeExit(&CRunningFetches::stopAll); });
+        return running;
+    }
+
+    // Runs work on a thread of its own for the token's model; false once the process exits.
+    // Throws boost::thread_resource_error when no thread can be made.
+    bool start(const std::shared_ptr<CFetchStop>& token, std::function<void()> work) {
+        std::list<Worker> ended;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_exiting) return false;
+            for (auto it = m_workers.begin(); it != m_workers.end();) {
+                const auto next = std::next(it);
+                if (it->ended->load()) ended.splice(ended.end(), m_workers, it);
+                it = next;
+            }
+            Worker worker{token, {}, std::make_shared<std::atomic<bool>>(false)};
+            worker.thread = boost::thread([work = std::move(work), done = worker.ended] {
+                work();
+                done->store(true);
+            });
+            m_workers.push_back(std::move(worker));
+        }
+        join(ended);
+        return true;
+    }
+
+    // Stops the token's threads and waits until they have ended.
+    void stopAndJoin(const CFetchStop* token) {
+        std::list<Worker> stopped;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (auto it = m_workers.begin(); it != m_workers.end();) {
+                const auto next = std::next(it);
+                if (it->token.get() == token) stopped.splice(stopped.end(), m_workers, it);
+                it = next;
+            }
+        }
+        for (Worker& worker : stopped) worker.token->stop();
+        join(stopped);
+    }
+
+private:
+    struct Worker {
+        std::shared_ptr<CFetchStop> token;
+        boost::thread thread;
+        std::shared_ptr<std::atomic<bool>> ended;
+    };
+
+    static void join(std::list<Worker>& workers) {
+        for (Worker& worker : workers) {
+            if (worker.thread.get_id() == boost::this_thread::get_id()) {
+                // Its model was destroyed by a host's direct slot on the worker itself, which
+                // cannot join itself; it ends as soon as that slot returns, touching nothing.
+                worker.thread.detach();
+            } else if (worker.thread.joinable()) {
+                worker.thread.join();
+            }
+        }
+    }
+
+    static void stopAll() {
+        CRunningFetches& running = instance();
+        std::list<Worker> all;
+        {
+            std::lock_guard<std::mutex> lock(running.m_mutex);
+            running.m_exiting = true;
+            all.swap(running.m_workers);
+        }
+        for (Worker& worker : all) worker.token->stop();
+        join(all);
+    }
+
+    std::mutex m_mutex;
+    bool m_exiting = false;
+    std::list<Worker> m_workers;
+};
+
+}  // namespace
 
 // The person rows. The layer lists persons only on the fetch's thread, so each person an event
 // names is looked up on its own.
@@ -126,10 +251,9 @@ void PersonnelModdel::build() {
 
 PersonnelModdel::~PersonnelModdel() {
     m_link.Detach();
-    {
-        std::lock_guard<std::mutex> lock(m_token->mutex);
-        m_token->model = nullptr;
-    }
+    // Stopped first, also for a fetch on this thread whose delivery destroys the model.
+    m_token->stop();
+    CRunningFetches::instance().stopAndJoin(m_token.get());
     m_organization.reset();
     m_manager.reset();
 }
@@ -153,8 +277,15 @@ void PersonnelModdel::reGetPersonsInfo() {
     m_persons->order.Hold();
     m_finishReported = false;
     try {
-        boost::thread worker(&PersonnelModdel::fetch, m_token, m_manager, m_organization);
-        worker.detach();
+        const bool started = CRunningFetches::instance().start(
+            m_token, [token = m_token, manager = m_manager, organization = m_organization] {
+                fetch(token, manager, organization);
+            });
+        if (!started) {
+            // The process is exiting: nothing would see the persons.
+            m_fetchRunning = false;
+            m_persons->order.Release();
+        }
     } catch (const boost::thread_resource_error& error) {
         // No thread to fetch on: report nothing, and let a later refresh try again.
         FUNDRA_LOG_ERROR("PersonnelModdel fetch not started: %s", error.what());
@@ -172,23 +303,22 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
                             std::shared_ptr<corvane::IOrganizationManager> manager,
                             std::shared_ptr<corvane::IOrganization> organization) {
     if (!manager || !organization) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!token->pause(std::chrono::milliseconds(50))) return;
     const std::string guid = organization->getGUID();
     std::vector<std::shared_ptr<corvane::IPersonel>> persons;
     manager->getPersonsOfOrganization(persons, guid, 0);
+    // A model gone during the query is told nothing; neither is the log.
+    if (token->stopped()) return;
     FUNDRA_LOG_INFO("VECTOR PERSON SIZE :%d, OrgGuid:%s", static_cast<int>(persons.size()),
                     protocol::json::TextForLog(guid).c_str());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!token->pause(std::chrono::milliseconds(50))) return;
 
-    // Off the model's thread the hand-over happens under the token, so the model cannot go in
-    // between; on it, the deliveries run at once and may destroy the model, so the token is
-    // asked again before each one and not held across it.
+    // Before each delivery the token is asked again: on the model's thread a delivery runs at
+    // once and may destroy the model; on the worker the model waits for it in its destructor.
     for (std::size_t i = 0; i < std::max<std::size_t>(persons.size(), 1); ++i) {
-        std::unique_lock<std::mutex> lock(token->mutex);
+        if (token->stopped()) return;
         PersonnelModdel* model = token->model;
-        if (model == nullptr) return;
         const bool here = QThread::currentThread() == model->thread();
-        if (here) lock.unlock();
         if (persons.empty()) {
             // The filter pass and the report touch the rows: they run on the model's thread.
             if (here) {

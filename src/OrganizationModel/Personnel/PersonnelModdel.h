@@ -2,11 +2,17 @@
 
 // The persons of one organization as a flat list, one PersonnelItem row per person.
 //
-// The list is fetched in the background: a short-lived detached thread asks the organization
-// manager for the persons and hands each one back by a queued signal, so that the rows are made
-// on the GUI thread. A busy flag keeps a second fetch from starting while one runs; the end of a
-// fetch is reported by signalGetPersonFinished. The worker reaches the model only through a
-// shared token that the destructor clears, so a model may be destroyed while its fetch runs.
+// The list is fetched in the background: a short-lived thread asks the organization manager for
+// the persons and hands each one back by a queued signal, so that the rows are made on the GUI
+// thread. A busy flag keeps a second fetch from starting while one runs; the end of a fetch is
+// reported by signalGetPersonFinished. A model may be destroyed while its fetch runs: the
+// destructor stops the fetch and waits for its thread, and the process's exit does the same for
+// a model never destroyed, so no fetch outlives its model or touches the logger after main.
+//
+// signalGetPersonbyOne is emitted on the fetch's thread. Its emission therefore waits for a
+// receiver connected with Qt::BlockingQueuedConnection; a host that connects it so must not
+// destroy the model on the receiver's thread while a fetch runs (isFetchRunning), as the
+// destructor would wait for the very emission that waits for it.
 
 #include <QList>
 #include <QModelIndex>
@@ -98,6 +104,8 @@ private:
     std::vector<std::string> m_filterGuids;
     bool m_filterSet = false;
     bool m_finishReported = false;
+    // Shared with this model's fetch threads, which the destructor stops and joins, so that no
+    // fetch outlives its model.
     std::shared_ptr<FetchToken> m_token;
     // The rows follow the person events, each checked against the layer, which appends persons
     // (see LiveList/LiveList.h). The events that come while a fetch runs are held until the
