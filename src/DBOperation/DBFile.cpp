@@ -571,6 +571,15 @@ Copied CopyContent(sqlite3* db) {
                : Copied::Failed;
 }
 
+// On a connection that has its write transaction open: in rollback mode, keeps the lock after the
+// commit (exclusive locking) until NormalLocking. Set only once the write lock is held: a
+// connection in exclusive locking keeps its read lock while it waits for the write lock, and a
+// writer ahead of it then cannot commit. In WAL mode, where no writer keeps a reader out, nothing
+// is kept.
+bool KeepLockAfterCommit(sqlite3* db) {
+    return !IsWal(db) && ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
+}
+
 // Gives the connection the normal locking back, which lets go of the lock exclusive locking kept.
 // In exclusive locking mode SQLite keeps the journal of a transaction that was rolled back (its
 // header zeroed, so that it is not hot) even after that: while the lock is still held nobody
@@ -698,11 +707,6 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
     Lumstore::SQLCipher().busy_timeout(db, transaction.waitMs);
     if (!begun) {
         if (!AttachCopy(db, source, sourceKey)) return fail();
-        // In rollback mode a re-key keeps the lock after its commit, until it has read back
-        // what the file holds.
-        if (newKey != nullptr && !IsWal(db)) {
-            transaction.exclusive = ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
-        }
         const auto started = std::chrono::steady_clock::now();
         const bool begunHere = BeginOnMain(db);
         waitedMs = MsSince(started);
@@ -710,9 +714,9 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         if (!begunHere) return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
         transaction.open = true;
         transaction.locked = true;
-    } else if (newKey != nullptr && !IsWal(db)) {
-        transaction.exclusive = ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
     }
+    // A re-key keeps the lock after its commit, until it has read back what the file holds.
+    if (newKey != nullptr) transaction.exclusive = KeepLockAfterCommit(db);
     // Reading takes the newest state of the file: what unchanged compares.
     if (!ExecSql(db, "SELECT count(*) FROM main.sqlite_master;")) return fail();
     if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
@@ -975,14 +979,12 @@ Result ReKey(sqlite3* db, const std::string& path, const std::string& key,
              const std::string& oldKey) {
     NoteFailure(SQLITE_OK, std::string());
     Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
-    // In rollback mode the lock stays with db from the re-key until its read-back.
-    const bool exclusive = !IsWal(db) && ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
     if (!ExecSql(db, "BEGIN EXCLUSIVE;")) {
         NoteFailure(db);
-        const bool busy = IsBusyCode(Lumstore::SQLCipher().errcode(db));
-        if (exclusive) NormalLocking(db, path, false);
-        return busy ? Result::InUse : Result::Failed;
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
     }
+    // In rollback mode the lock stays with db from the re-key until its read-back.
+    const bool exclusive = KeepLockAfterCommit(db);
     const Result rekeyed = CommitReKeyed(db, key, oldKey);
     if (exclusive) NormalLocking(db, path, rekeyed != Result::Done);
     return rekeyed;
@@ -1133,10 +1135,19 @@ CDatabaseLock::~CDatabaseLock() {
 
 Result HoldExclusively(sqlite3* db, int waitMs) {
     Lumstore::SQLCipher().busy_timeout(db, waitMs >= 0 ? waitMs : InUseWaitMs());
-    if (!ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
-    // In exclusive locking mode the lock a transaction takes is kept after it ends.
+    // In exclusive locking mode the lock a transaction takes is kept after it ends. In rollback
+    // mode it is set once the lock is held, so that no read lock is kept while the write lock is
+    // waited for (a writer ahead would wait for it to commit); in WAL mode the lock is taken at
+    // the start of a transaction only when the mode is set before it, and every other
+    // connection must have gone, whose writes need no lock on the main file.
+    const bool wal = IsWal(db);
+    if (wal && !ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
     if (!ExecSql(db, "BEGIN EXCLUSIVE;"))
         return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    if (!wal && !ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) {
+        ExecSql(db, "ROLLBACK;");
+        return Result::Failed;
+    }
     if (!ExecSql(db, "COMMIT;")) return Result::Failed;
     return Result::Done;
 }

@@ -10,6 +10,10 @@
 //   db_peer PATH KEY hold-write MS   a write transaction (SQLite's reserved lock) for MS
 //                                     milliseconds from "ready", then rolled back; stays until
 //                                     stdin closes
+//   db_peer PATH KEY write-commit MS a row inserted in a write transaction, which is committed
+//                                     MS milliseconds after "ready" (waiting up to 20 s for
+//                                     readers); prints "committed" or "not committed" and stays
+//                                     until stdin closes
 //   db_peer PATH - lock-on-go MS     prints "ready"; at the line "go" on stdin takes SQLite's
 //                                     exclusive lock of the file (a writer about to commit),
 //                                     trying every 0.2 ms for up to 10 s, prints "locked" (or
@@ -214,6 +218,19 @@ int main(int argc, char** argv) {
         ::usleep(static_cast<useconds_t>(std::atoi(argv[4])) * 1000);
         Exec(db, "ROLLBACK;");
         WaitForStdinToClose();
+        return 0;
+    }
+    if (command == "write-commit" && argc == 5) {
+        sqlite3_busy_timeout(db, 20000);
+        if (!Exec(db, "BEGIN IMMEDIATE; INSERT INTO Data VALUES('peer');")) {
+            return Fail(db, "write");
+        }
+        Ready();
+        ::usleep(static_cast<useconds_t>(std::atoi(argv[4])) * 1000);
+        std::printf(Exec(db, "COMMIT;") ? "committed\n" : "not committed\n");
+        std::fflush(stdout);
+        WaitForStdinToClose();
+        sqlite3_close(db);
         return 0;
     }
     if (command == "hold-read") {

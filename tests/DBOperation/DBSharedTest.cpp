@@ -827,6 +827,54 @@ TEST_F(ShortWait, AReKeyBesideAWriterOfAnotherProcessAnswersWhatItDid) {
     }
 }
 
+// A writer of another process that holds the write lock for 2 s and then commits: every change of
+// a database in rollback mode waits for it without keeping the read lock that its commit needs,
+// and then goes through, after the writer's row.
+TEST_F(ShortWait, AChangeWaitsForAWriterWithoutHoldingWhatItsCommitNeeds) {
+    ScopedStaticKey staticKey("s3cret");
+    Kovrel::DBFile::SetInUseWaitMs(5000);
+    const std::string source = InMaintain("source.db");
+    const std::vector<std::string> reKeyed{"original", "peer"};
+    const std::vector<std::string> exported{"exported"};
+    const std::vector<std::string> migrated{"migrated original", "migrated peer"};
+    const struct {
+        const char* what;
+        std::string target, oldKey, newKey;
+        std::function<std::string()> run;
+        const std::vector<std::string>& rows;
+    } cases[] = {
+        {"re-key", database, "old", "new",
+         [&] {
+             return Threw([&] { return Kovrel::ChangeDbPasswd("old", "new", database.c_str()); });
+         },
+         reKeyed},
+        {"export that re-keys", database, "s3cret", "k",
+         [&] { return ExportOnto(source, database); }, exported},
+        {"import", imported, "", "", [&] { return ImportAs(source, name); }, exported},
+        {"migrating check that renames", database, "", "s3cret",
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             return CheckText(impl);
+         },
+         migrated},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        MakeDatabase(c.target, c.oldKey, "client", "1.0.0.0");
+        Peer writer({c.target, c.oldKey.empty() ? "-" : c.oldKey, "write-commit", "2000"});
+        ASSERT_EQ(writer.Line(), "ready");
+        const std::string answer = c.run();
+        EXPECT_EQ(answer.substr(0, 4), "true") << answer;
+        EXPECT_EQ(writer.Line(), "committed");
+        writer.Finish();
+        std::vector<std::string> found;
+        EXPECT_TRUE(KovrelTest::ReadWhole(c.target, c.newKey, found));
+        EXPECT_EQ(found, c.rows);
+    }
+}
+
 // ---- A writer that takes the lock the moment an operation lets it go ---------------------------
 
 // Another process takes the database's lock right after the operation's commit lets it go (forced:
