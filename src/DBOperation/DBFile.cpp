@@ -418,6 +418,12 @@ bool CreateFromSchema(sqlite3* db, const std::string& sql) {
 // The schema under which a finished copy is attached to the target's connection.
 const char kCopySchema[] = "kovrel_copy";
 
+// Whether db's main database passes SQLite's check of its structure: every page in exactly one
+// tree or on the free list once.
+bool PassesQuickCheck(sqlite3* db) {
+    return TextValue(db, "PRAGMA main.quick_check(1);") == "ok";
+}
+
 thread_local int t_failureCode = SQLITE_OK;
 thread_local std::string t_failureMessage;
 
@@ -458,28 +464,16 @@ void DetachCopy(sqlite3* db) {
     ExecSql(db, std::string("DETACH DATABASE ") + kCopySchema + ";");
 }
 
-// Whether a failure of db's last statement, which dropped or emptied a tree of its main database
-// under its own write lock, says that tree is damaged: SQLite finds it corrupt, or SQLCipher
-// cannot decrypt one of its pages (which SQLite then reports as an error of the statement).
+// Whether the failure noted last (NoteFailure), of a statement that dropped or emptied a tree of
+// db's main database under its own write lock, says that the database is damaged: SQLite finds it
+// corrupt, or SQLCipher cannot decrypt one of its pages. SQLCipher reports the latter as a plain
+// error of the statement, as SQLite reports many a refusal on a sound database (a table of a
+// module it lacks): a plain error counts only where SQLite's own check of the database then
+// fails too.
 bool IsDamage(sqlite3* db) {
-    const int code = Lumstore::SQLCipher().errcode(db) & 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-}
-
-// After every tree of db's main database but the emptied internal tables has been dropped, every
-// page but the first, those roots and the lock-byte page must be free. A page that belonged to
-// two trees is freed twice without an error, and the content written next would be damaged too.
-bool NothingButFreePages(sqlite3* db) {
-    // Pointer-map pages of an auto-vacuum database are neither free nor roots.
-    if (IntValue(db, "PRAGMA main.auto_vacuum;") != 0) return true;
-    const long long pages = IntValue(db, "PRAGMA main.page_count;");
-    const long long pageSize = IntValue(db, "PRAGMA main.page_size;");
-    const long long free = IntValue(db, "PRAGMA main.freelist_count;");
-    const long long roots =
-        IntValue(db, "SELECT count(*) FROM main.sqlite_master WHERE rootpage > 0;");
-    if (pages < 1 || pageSize < 512 || free < 0 || roots < 0) return false;
-    const long long lockBytePage = 0x40000000LL / pageSize + 1;
-    return free == pages - 1 - roots - (pages >= lockBytePage ? 1 : 0);
+    const int code = t_failureCode & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return true;
+    return code == SQLITE_ERROR && !PassesQuickCheck(db);
 }
 
 enum class Copied { Done, Damaged, Failed };
@@ -492,7 +486,16 @@ enum class Copied { Done, Damaged, Failed };
 Copied CopyContent(sqlite3* db) {
     const std::string copy = kCopySchema;
     std::vector<std::vector<std::string>> rows;
-    const auto failed = [db] { return IsDamage(db) ? Copied::Damaged : Copied::Failed; };
+    // While the target's own trees go, a failure may be their damage; once they are gone and
+    // what is left passed the check, it is not.
+    const auto failed = [db] {
+        NoteFailure(db);
+        return IsDamage(db) ? Copied::Damaged : Copied::Failed;
+    };
+    const auto copyFailed = [db] {
+        NoteFailure(db);
+        return Copied::Failed;
+    };
     // Views first: a view may name a table. Indexes and triggers go with their tables.
     if (!Rows(db,
               "SELECT type, name FROM main.sqlite_master WHERE type IN ('view', 'table') AND "
@@ -516,7 +519,14 @@ Copied CopyContent(sqlite3* db) {
     for (const auto& row : rows) {
         if (!ExecSql(db, "DELETE FROM main." + Quoted(row[0]) + ";")) return failed();
     }
-    if (!NothingButFreePages(db)) return Copied::Damaged;
+    // Nothing but free pages may be left besides SQLite's emptied tables. A page that belonged to
+    // two trees was freed twice without an error, and a page that belonged to none was not freed
+    // at all: SQLite's check of the emptied database finds both, where the content written next
+    // would be damaged too.
+    if (!PassesQuickCheck(db)) {
+        NoteFailure(SQLITE_CORRUPT, Lumstore::SQLCipher().errstr(SQLITE_CORRUPT));
+        return Copied::Damaged;
+    }
     // A schema entry that names another database (SQLite itself refuses to read one) would
     // change the copy or this connection's temporary objects: nothing but main may change.
     const auto others = [db, &copy] {
@@ -530,14 +540,14 @@ Copied CopyContent(sqlite3* db) {
                "AND sql IS NOT NULL ORDER BY rowid;")
                   .c_str(),
               rows)) {
-        return Copied::Failed;
+        return copyFailed();
     }
     for (const auto& row : rows) {
         const std::string table = Quoted(row[0]);
         if (!CreateFromSchema(db, row[1]) ||
             !ExecSql(db,
                      "INSERT INTO main." + table + " SELECT * FROM " + copy + "." + table + ";")) {
-            return Copied::Failed;
+            return copyFailed();
         }
     }
     // AUTOINCREMENT counters as the copy has them, not as the inserts above left them.
@@ -545,12 +555,12 @@ Copied CopyContent(sqlite3* db) {
             db,
             ("SELECT name FROM " + copy + ".sqlite_master WHERE name = 'sqlite_sequence';").c_str(),
             rows)) {
-        return Copied::Failed;
+        return copyFailed();
     }
     if (!rows.empty() && (!ExecSql(db, "DELETE FROM main.sqlite_sequence;") ||
                           !ExecSql(db, "INSERT INTO main.sqlite_sequence SELECT * FROM " + copy +
                                            ".sqlite_sequence;"))) {
-        return Copied::Failed;
+        return copyFailed();
     }
     if (!Rows(db,
               ("SELECT sql FROM " + copy +
@@ -558,17 +568,17 @@ Copied CopyContent(sqlite3* db) {
                "ORDER BY rowid;")
                   .c_str(),
               rows)) {
-        return Copied::Failed;
+        return copyFailed();
     }
     for (const auto& row : rows) {
-        if (!CreateFromSchema(db, row[0])) return Copied::Failed;
+        if (!CreateFromSchema(db, row[0])) return copyFailed();
     }
-    if (others() != othersBefore) return Copied::Failed;
+    if (others() != othersBefore) return copyFailed();
     const long long userVersion = IntValue(db, "PRAGMA " + copy + ".user_version;");
     return userVersion >= 0 &&
                    ExecSql(db, "PRAGMA main.user_version = " + std::to_string(userVersion) + ";")
                ? Copied::Done
-               : Copied::Failed;
+               : copyFailed();
 }
 
 // On a connection that has its write transaction open: in rollback mode, keeps the lock after the
@@ -691,7 +701,10 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         ~Transaction() {
             Lumstore::SQLCipher().busy_timeout(db, waitMs);
             if (open) ExecSql(db, "ROLLBACK;");
-            if (secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = ON;");
+            // As it was: ON, or FAST where SQLite has it.
+            if (secureDelete > 0) {
+                ExecSql(db, "PRAGMA main.secure_delete = " + std::to_string(secureDelete) + ";");
+            }
             // Only while this connection had the write lock can the journal be its own.
             if (exclusive) NormalLocking(db, target, locked && !done);
             DetachCopy(db);
@@ -725,10 +738,9 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
             break;
         case Copied::Damaged:
             damaged = true;
-            NoteFailure(db);
             return Result::Failed;
         case Copied::Failed:
-            return fail();
+            return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
     }
     // In rollback mode the commit waits for readers to finish: only for what is left of the wait
     // that the write lock began, so that "in use" comes within one wait plus the copy's time.
@@ -806,11 +818,16 @@ Result Replace(const std::string& requested, const Steps& steps) {
         db = opened.db;
         dbKey = opened.key;
     }
+    std::string keepOldAs = steps.keepOldAs;
+    // A file that should be a database and that no known key opens (damaged, truncated, another
+    // key) is kept once, whatever made it unreadable, before a new file takes its name.
+    if (db == nullptr && steps.database && keepOldAs.empty() && KindOf(target) == Kind::File) {
+        keepOldAs = AsideName(target, "damaged");
+    }
     // SQLCipher re-keys in place between keys, but cannot encrypt a plain database or decrypt
     // an encrypted one: that change, and a file kept aside whole, still rename.
     bool inPlace = db != nullptr && steps.database && steps.keepOldAs.empty() &&
                    (steps.keepTargetKey || dbKey.empty() == steps.key.empty());
-    std::string keepOldAs = steps.keepOldAs;
     const std::string* newKey = !steps.keepTargetKey && dbKey != steps.key ? &steps.key : nullptr;
 
     // A database that holds the content already is read where it lies: nothing is copied first.

@@ -28,6 +28,7 @@
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBKillHook.h"
 #include "DBOperation/DBPeerSupport.h"
+#include "Lumstore/SQLCipher.h"
 #include "QuorixGUIToolkit/ToolkitUtil.h"
 #include "support/FifoGuard.h"
 
@@ -103,11 +104,12 @@ std::string ImportAs(const std::string& source, const std::string& name) {
 
 // ---- A peer that holds the database open in WAL mode --------------------------------------------
 
-std::string QuickCheck(const std::string& path, const std::string& key) {
+std::string QuickCheck(const std::string& path, const std::string& key,
+                       const char* check = "quick_check") {
     Lumstore::CSQLite3Conn conn;
     conn.Open(path, !key.empty(), key);
     Lumstore::CSQLite3Recordset result;
-    conn.Execute("PRAGMA quick_check;", result);
+    conn.Execute(std::string("PRAGMA ") + check + ";", result);
     return result.IsEOF() ? std::string() : result.GetString(0);
 }
 
@@ -515,7 +517,9 @@ TEST_F(ShortWait, StaleSidecarsOfATargetNeverApplyToTheNewFile) {
         c.arrange();
         const std::string result = c.operation();
         EXPECT_TRUE(result == "true" || result == "true ") << result;
-        EXPECT_EQ(Beside(target), QStringList{"target.db"});
+        // A target of a key the library does not know is kept once, as a damaged one is.
+        EXPECT_EQ(Beside(target), QStringList({"target.db", "target.db.damaged"}));
+        QFile::remove(QString::fromStdString(target + ".damaged"));
         EXPECT_EQ(Rows(target, c.key), std::vector<std::string>{"new content"});
     }
 }
@@ -951,9 +955,20 @@ void OverwritePage(const std::string& path, int pageSize, int page) {
     ASSERT_EQ(file.write(noise), pageSize);
 }
 
-// A target that a known key still opens but whose trees are damaged ends with the content whole:
-// where its trees cannot be dropped whole, the new file takes its name and the old one is kept
-// aside once.
+// Makes one page of table Data the root of table Unit too: a page in two trees, whose own root
+// page then belongs to none. Dropping both frees that page twice, and no count of free pages
+// shows it.
+void CrossLink(const std::string& path, const std::string& key, int pageAfterRoot) {
+    const int root = PageSizeAndDataRoot(path, key).second;
+    Lumstore::CSQLite3Conn conn;
+    conn.Open(path, !key.empty(), key);
+    conn.Execute("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = " +
+                 std::to_string(root + pageAfterRoot) + " WHERE name = 'Unit';");
+}
+
+// A target that no known key opens whole ends with exactly the source's content, which passes
+// SQLite's integrity check: where its trees are damaged in any way, or where it does not open, the
+// new file takes its name and the old one is kept aside once, as it was.
 TEST_F(ShortWait, ExportAndImportOntoADamagedDatabaseRestoreIt) {
     ScopedStaticKey staticKey("s3cret");
     const std::string source = InMaintain("source.db");
@@ -976,12 +991,17 @@ TEST_F(ShortWait, ExportAndImportOntoADamagedDatabaseRestoreIt) {
              OverwritePage(path, where.first, where.second);
          }},
         {"one page in two trees",
-         [](const std::string& path, const std::string& key) {
-             const int root = PageSizeAndDataRoot(path, key).second;
-             Lumstore::CSQLite3Conn conn;
-             conn.Open(path, !key.empty(), key);
-             conn.Execute("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = " +
-                          std::to_string(root + 1) + " WHERE name = 'Unit';");
+         [](const std::string& path, const std::string& key) { CrossLink(path, key, 1); }},
+        {"another page in two trees",
+         [](const std::string& path, const std::string& key) { CrossLink(path, key, 7); }},
+        {"truncated to half",
+         [](const std::string& path, const std::string&) {
+             QFile file(QString::fromStdString(path));
+             ASSERT_TRUE(file.resize(file.size() / 2 / 4096 * 4096));
+         }},
+        {"of an unknown key",
+         [](const std::string& path, const std::string&) {
+             MakeDatabase(path, "unknown", "client", "1.0.0.0");
          }},
     };
     Importer importer;
@@ -1004,9 +1024,20 @@ TEST_F(ShortWait, ExportAndImportOntoADamagedDatabaseRestoreIt) {
              });
          }},
     };
+    // More rows than the damaged target held, so that the content takes every page it frees.
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(source, false, "");
+        conn.Execute(
+            "INSERT INTO Data SELECT 'row ' || i FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+            "ALL SELECT i + 1 FROM n WHERE i < 3000) SELECT i FROM n);");
+    }
+    const std::vector<std::string> sourceRows = Rows(source, "");
     for (const Operation& operation : operations) {
         for (const Damage& damage : damages) {
             SCOPED_TRACE(std::string(operation.what) + ", " + damage.what);
+            const QString file = QFileInfo(QString::fromStdString(operation.target)).fileName();
             for (const QString& left : Beside(operation.target)) {
                 QFile::remove(
                     QFileInfo(QString::fromStdString(operation.target)).dir().filePath(left));
@@ -1020,17 +1051,83 @@ TEST_F(ShortWait, ExportAndImportOntoADamagedDatabaseRestoreIt) {
             damage.apply(operation.target, operation.oldKey);
             std::vector<std::string> found;
             ASSERT_FALSE(KovrelTest::ReadWhole(operation.target, operation.oldKey, found));
-            MakeDatabase(source, "", "client", "2.0.0.0", "exported");
-            EXPECT_EQ(operation.run().substr(0, 4), "true");
-            ASSERT_TRUE(KovrelTest::ReadWhole(operation.target, operation.newKey, found));
-            EXPECT_EQ(found, std::vector<std::string>{"exported"});
-            // Content that went in place whole keeps nothing aside; a rename keeps one copy.
-            const QString file = QFileInfo(QString::fromStdString(operation.target)).fileName();
-            QStringList beside = Beside(operation.target);
-            beside.removeOne(file + ".damaged");
-            EXPECT_EQ(beside, QStringList{file});
+            const QByteArray damaged = FileHash(operation.target);
+            const std::string answer = operation.run();
+            EXPECT_EQ(answer.substr(0, 4), "true") << answer;
+            EXPECT_TRUE(KovrelTest::ReadWhole(operation.target, operation.newKey, found));
+            EXPECT_EQ(found, sourceRows);
+            EXPECT_EQ(QuickCheck(operation.target, operation.newKey, "integrity_check"), "ok");
+            EXPECT_EQ(FileHash(operation.target + ".damaged").toStdString(), damaged.toStdString());
+            EXPECT_EQ(Beside(operation.target).join(' ').toStdString(),
+                      (file + ' ' + file + ".damaged").toStdString());
         }
     }
+}
+
+// A sound target whose tables cannot all be dropped for a reason of its own (a virtual table of a
+// module this SQLite lacks) is no damaged one: the change fails and the file stays as it was,
+// never renamed over.
+TEST_F(ShortWait, ASoundTargetThatRefusesTheChangeIsNeverReplaced) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    const struct {
+        const char* what;
+        std::string target, key;
+        std::function<std::string()> run;
+    } cases[] = {
+        {"export", database, "s3cret", [&] { return ExportOnto(source, database); }},
+        {"import", imported, "", [&] { return ImportAs(source, name); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(c.target, c.key, "client", "1.0.0.0");
+        {
+            Lumstore::CSQLite3Conn conn;
+            conn.Open(c.target, !c.key.empty(), c.key);
+            conn.Execute(
+                "PRAGMA writable_schema = ON; INSERT INTO sqlite_master VALUES('table', 'v', "
+                "'v', 0, 'CREATE VIRTUAL TABLE v USING nosuchmodule(x)');");
+        }
+        ASSERT_EQ(QuickCheck(c.target, c.key), "ok");
+        const QByteArray before = FileHash(c.target);
+        const std::string answer = c.run();
+        EXPECT_NE(answer.substr(0, 4), "true") << answer;
+        EXPECT_EQ(FileHash(c.target), before);
+        const QString file = QFileInfo(QString::fromStdString(c.target)).fileName();
+        EXPECT_EQ(Beside(c.target).join(' ').toStdString(), file.toStdString());
+    }
+}
+
+// secure_delete set on the caller's connection is as it was after a change through it, FAST too.
+TEST_F(ShortWait, AChangeThroughTheCallersConnectionKeepsItsSecureDelete) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(api.open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto secureDelete = [&] {
+        sqlite3_stmt* statement = nullptr;
+        api.prepare_v2(db, "PRAGMA main.secure_delete;", -1, &statement, nullptr);
+        const int value = api.step(statement) == SQLITE_ROW ? api.column_int(statement, 0) : -1;
+        api.finalize(statement);
+        return value;
+    };
+    api.exec(db, "PRAGMA main.secure_delete = FAST;", nullptr, nullptr, nullptr);
+    if (secureDelete() != 2) {
+        api.close(db);
+        GTEST_SKIP() << "this SQLite has no FAST secure_delete";
+    }
+    Kovrel::DBFile::Steps steps;
+    steps.database = true;
+    steps.source = source;
+    steps.connection = db;
+    steps.write = [](const std::string&) { return false; };
+    EXPECT_EQ(Kovrel::DBFile::Replace(database, steps), Kovrel::DBFile::Result::Done);
+    EXPECT_EQ(secureDelete(), 2);
+    api.close(db);
+    EXPECT_EQ(Rows(database, ""), std::vector<std::string>{"exported"});
 }
 
 // A database that takes a much smaller content in place is left no larger than that content
