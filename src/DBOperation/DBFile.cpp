@@ -36,6 +36,12 @@ const char kTemporaryMark[] = ".kovrel-";
 // name, this, and the suffix.
 const char kMovedAside[] = ".old";
 
+// The longest name a folder entry may have.
+const size_t kNameMax = NAME_MAX;
+// What is added to the name of a temporary file: its random part, the longest sidecar that
+// SQLite puts beside it ("-journal"), or the second link of a target kept aside (".aside").
+const size_t kTemporaryTail = 16 + 8;
+
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -92,9 +98,7 @@ bool SyncFolderOf(const std::string& path) {
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return false;
-    SyncFolderOf(to);
-    return true;
+    return ::rename(from.c_str(), to.c_str()) == 0 && SyncFolderOf(to);
 }
 
 CReadOnlyFile::CReadOnlyFile(const std::string& path) {
@@ -174,6 +178,25 @@ namespace {
 
 std::atomic<int> g_inUseWaitMs{5000};
 
+// What the names of target's temporary files begin with: its own name, then the mark. A name so
+// long that a temporary file's name, or its journal's, would pass the limit of a folder entry is
+// cut, at a character, to what leaves room for them: the names stay ours to recognise, and a
+// temporary file that another long name shares the beginning of is removed only when abandoned.
+std::string TemporaryPrefix(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const size_t room = kNameMax - kTemporaryTail - (sizeof(kTemporaryMark) - 1);
+    if (name.size() > room) {
+        size_t cut = room;
+        // Not inside a UTF-8 sequence: back to the byte that begins a character.
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return folder + name + kTemporaryMark;
+}
+
 // A new temporary file beside target, created the way any new file is (so the umask applies),
 // with a name that marks it as ours.
 int CreateTemporary(const std::string& target, std::string& temp) {
@@ -182,7 +205,7 @@ int CreateTemporary(const std::string& target, std::string& temp) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[17];
         std::snprintf(suffix, sizeof(suffix), "%016llx", static_cast<unsigned long long>(random()));
-        temp = target + kTemporaryMark + suffix;
+        temp = TemporaryPrefix(target) + suffix;
         int fd;
         do {
             fd = Lumstore::OpenFile(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -987,8 +1010,13 @@ Result Replace(const std::string& requested, const Steps& steps) {
     if (::rename(temp.c_str(), target.c_str()) != 0) return Result::Failed;
     cleanup.armed = false;
     walBack.done = true;
-    SyncFolderOf(target);
+    // Until the folder is on disk, a power loss can undo the rename: not done before then.
+    const bool durable = SyncFolderOf(target);
     if (keepWal) RemoveWalMark(walMark);
+    if (!durable) {
+        NoteFailure(SQLITE_IOERR_FSYNC, Lumstore::SQLCipher().errstr(SQLITE_IOERR));
+        return Result::Failed;
+    }
     return Result::Done;
 }
 
@@ -1031,9 +1059,9 @@ bool Abandoned(const std::string& path) {
 
 void RemoveStaleTemporaries(const std::string& target) {
     const std::string folder = FolderOf(target);
-    const size_t slash = target.rfind('/');
-    const std::string prefix =
-        (slash == std::string::npos ? target : target.substr(slash + 1)) + kTemporaryMark;
+    const std::string temporary = TemporaryPrefix(target);
+    const size_t slash = temporary.rfind('/');
+    const std::string prefix = slash == std::string::npos ? temporary : temporary.substr(slash + 1);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     std::vector<std::string> found;

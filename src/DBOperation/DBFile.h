@@ -192,7 +192,8 @@ bool SameContents(const std::string& a, const std::string& b);
 bool Sync(const std::string& path);
 bool SyncFolderOf(const std::string& path);
 
-// Renames path and flushes the folder; false when nothing was renamed.
+// Renames path and flushes the folder; false when nothing was renamed, or when the folder could
+// not be flushed (a power loss may then undo the rename).
 bool Rename(const std::string& from, const std::string& to);
 
 // The name beside path that says why a file was set aside: path + "." + reason. A file set aside

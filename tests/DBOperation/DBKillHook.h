@@ -247,6 +247,26 @@ inline void FillDiskAfter(long bytes) {
     detail::TrapCalls({SYS_write, SYS_pwrite64}, detail::OnWriteToFullDisk);
 }
 
+namespace detail {
+
+inline void OnFolderSync(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    struct stat file {};
+    if (fstat(static_cast<int>(r[REG_RDI]), &file) == 0 && S_ISDIR(file.st_mode)) {
+        r[REG_RAX] = -EIO;
+        return;
+    }
+    PassOn(info, r);
+}
+
+}  // namespace detail
+
+// From now on every flush of a folder fails with EIO (a file system that cannot make a rename
+// durable); files are flushed as ever. For a forked child; x86-64 only.
+inline void FailFolderSyncs() {
+    detail::TrapCalls({SYS_fsync, SYS_fdatasync}, detail::OnFolderSync);
+}
+
 // How a forked child ended, the text it handed back and (RunKilled) the calls it made of each
 // kind.
 struct ChildEnd {

@@ -1130,6 +1130,46 @@ TEST_F(ShortWait, AChangeThroughTheCallersConnectionKeepsItsSecureDelete) {
     EXPECT_EQ(Rows(database, ""), std::vector<std::string>{"exported"});
 }
 
+// A change that renames a new file over the target answers true only once the folder that names
+// it is on disk: a rename that a power loss can undo is not done.
+TEST_F(ShortWait, ARenameIsDoneOnlyOnceItsFolderIsFlushed) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    // Plain, so that the encrypted content cannot go in place.
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    const KovrelTest::ChildEnd end = KovrelTest::RunInChild(
+        [] { KovrelTest::FailFolderSyncs(); }, [&] { return ExportOnto(source, database); });
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(end.text, "disk I/O error");
+    EXPECT_EQ(ExportOnto(source, database), "true");
+    EXPECT_EQ(ReadData(database, "k"), "exported");
+}
+
+// Names as long as SQLite takes (its journal's name, 8 bytes longer, must fit in a folder entry)
+// take a content that must be renamed over them as well as one that goes in place.
+TEST_F(ShortWait, LongTargetNamesTakeARenamedContent) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    const std::string folder = exeDir + "maintain/" + sub + "/";
+    for (const size_t length : {226, 236, 247}) {
+        SCOPED_TRACE(std::to_string(length) + " bytes");
+        // Multi-byte characters, so that a name cut to fit is cut between them.
+        std::string name;
+        while (name.size() + 2 <= length - 3) name += "\xc3\xa9";
+        name += std::string(length - 3 - name.size(), 'n') + ".db";
+        ASSERT_EQ(name.size(), length);
+        const std::string target = folder + name;
+        for (const char* key : {"", "k"}) {
+            SCOPED_TRACE(*key ? "in place" : "renamed over");
+            MakeDatabase(target, key, "client", "1.0.0.0");
+            EXPECT_EQ(ExportOnto(source, target), "true");
+            EXPECT_EQ(ReadData(target, "k"), "exported");
+            EXPECT_EQ(Beside(target), QStringList{QString::fromStdString(name)});
+        }
+        std::remove(target.c_str());
+    }
+}
+
 // A database that takes a much smaller content in place is left no larger than that content
 // needs, as SQLite's backup would leave it.
 TEST_F(ShortWait, ADatabaseThatTakesASmallerContentShrinks) {
