@@ -270,6 +270,55 @@ void SetInUseWaitMs(int ms) {
     g_inUseWaitMs.store(ms);
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The deadline of the change that this thread makes; the busy handler of every connection the
+// change uses reads it, on this thread, at each wait.
+thread_local bool t_hasDeadline = false;
+thread_local Clock::time_point t_deadline;
+
+// SQLite's busy handler: sleeps while the deadline allows. The first tries come soon, as most locks
+// are let go within a few milliseconds; then every 5 ms. Without a deadline the sleeps so far,
+// counted, stand for the time waited.
+int WaitForLock(void*, int count) {
+    const int step = count < 4 ? 1 : 5;
+    int left;
+    if (t_hasDeadline) {
+        left = WaitLeftMs();
+    } else {
+        left = InUseWaitMs() - (count < 4 ? count : 4 + (count - 4) * 5);
+    }
+    if (left <= 0) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(step, left)));
+    return 1;
+}
+
+}  // namespace
+
+CChangeDeadline::CChangeDeadline() {
+    if (t_hasDeadline) return;
+    t_hasDeadline = true;
+    t_deadline = Clock::now() + std::chrono::milliseconds(InUseWaitMs());
+    m_outermost = true;
+}
+
+CChangeDeadline::~CChangeDeadline() {
+    if (m_outermost) t_hasDeadline = false;
+}
+
+int WaitLeftMs() {
+    if (!t_hasDeadline) return InUseWaitMs();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(t_deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+void BoundWaits(sqlite3* db) {
+    Lumstore::SQLCipher().busy_handler(db, WaitForLock, nullptr);
+}
+
 std::string Resolved(const std::string& path) {
     std::string current = path;
     // As many links as the kernel follows before it gives up on a loop.
@@ -320,7 +369,7 @@ bool PutInWal(const std::string& path, const std::string& key) {
                (key.empty() || Lumstore::SQLCipher().key(
                                    db, key.data(), static_cast<int>(key.size())) == SQLITE_OK);
     if (wal) {
-        Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+        BoundWaits(db);
         wal = EnterWal(db);
     }
     if (db != nullptr) Lumstore::SQLCipher().close(db);
@@ -406,7 +455,7 @@ struct TargetConnection {
                 code = Lumstore::SQLCipher().key(db, tried.data(), static_cast<int>(tried.size()));
             }
             if (code == SQLITE_OK) {
-                Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+                BoundWaits(db);
                 // The key is proved by reading the first page.
                 if (ExecSql(db, "SELECT count(*) FROM sqlite_master;")) {
                     key = tried;
@@ -670,17 +719,7 @@ void ShrinkWhenMostlyFree(sqlite3* db, const std::string& target) {
                         protocol::json::TextForLog(target).c_str(), free, pages,
                         Lumstore::SQLCipher().errmsg(db));
     }
-    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
-}
-
-int MsSince(std::chrono::steady_clock::time_point start) {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - start)
-                                .count());
-}
-
-int WaitOf(const Steps& steps) {
-    return steps.waitMs >= 0 ? steps.waitMs : InUseWaitMs();
+    BoundWaits(db);
 }
 
 // Begins a write transaction on db's main database alone, waiting for its lock as BEGIN IMMEDIATE
@@ -701,8 +740,8 @@ bool BeginOnMain(sqlite3* db) {
 }
 
 // Puts the content of the database at source (keyed with sourceKey), attached where it lies, in
-// place of db's main database in one write transaction: begun here (within the steps' wait), or
-// already begun by BeginHoldingWriters (begun). unchanged is asked under the write lock before
+// place of db's main database in one write transaction: begun here (within the change's deadline),
+// or already begun by BeginHoldingWriters (begun). unchanged is asked under the write lock before
 // anything is changed. With newKey the target takes that key in the same transaction. damaged:
 // the target could not take it for the damage of its own trees (nothing was changed).
 Result CopyInto(sqlite3* db, const std::string& target, const std::string& source,
@@ -716,13 +755,11 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         sqlite3* db;
         const std::string& target;
         bool open;
-        int waitMs;  // the connection's wait for locks, given back at the end
         bool exclusive = false;
         bool locked = false;  // this connection took the write lock (exclusive locking keeps it)
         bool done = false;
         long long secureDelete = -1;
         ~Transaction() {
-            Lumstore::SQLCipher().busy_timeout(db, waitMs);
             if (open) ExecSql(db, "ROLLBACK;");
             // As it was: ON, or FAST where SQLite has it.
             if (secureDelete > 0) {
@@ -732,22 +769,17 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
             if (exclusive) NormalLocking(db, target, locked && !done);
             DetachCopy(db);
         }
-    } transaction{db, target, begun, WaitOf(steps)};
+    } transaction{db, target, begun};
     transaction.locked = begun;
-    int waitedMs = 0;
     // SQLCipher zeroes every page it frees: the dropped tables' pages would each be written
     // (and journalled) once for that and again for the content that takes them. They are
     // overwritten by the content, and what stays free is vacuumed away where it is much.
     transaction.secureDelete = IntValue(db, "PRAGMA main.secure_delete;");
     if (transaction.secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = OFF;");
-    Lumstore::SQLCipher().busy_timeout(db, transaction.waitMs);
+    BoundWaits(db);
     if (!begun) {
         if (!AttachCopy(db, source, sourceKey)) return fail();
-        const auto started = std::chrono::steady_clock::now();
-        const bool begunHere = BeginOnMain(db);
-        waitedMs = MsSince(started);
-        if (steps.waited != nullptr) *steps.waited = waitedMs;
-        if (!begunHere) return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
+        if (!BeginOnMain(db)) return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
         transaction.open = true;
         transaction.locked = true;
     }
@@ -765,9 +797,8 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         case Copied::Failed:
             return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
     }
-    // In rollback mode the commit waits for readers to finish: only for what is left of the wait
-    // that the write lock began, so that "in use" comes within one wait plus the copy's time.
-    Lumstore::SQLCipher().busy_timeout(db, std::max(0, WaitOf(steps) - waitedMs));
+    // In rollback mode the commit waits for readers to finish, within what is left of the
+    // change's deadline: "in use" comes within one wait plus the copy's time.
     if (newKey != nullptr) {
         transaction.open = false;
         const Result rekeyed = CommitReKeyed(db, *newKey, oldKey);
@@ -803,13 +834,12 @@ std::string FailureMessage() {
     return t_failureMessage;
 }
 
-Result BeginHoldingWriters(sqlite3* db, const std::string& copy, const std::string& key,
-                           int waitMs) {
+Result BeginHoldingWriters(sqlite3* db, const std::string& copy, const std::string& key) {
     if (!AttachCopy(db, copy, key)) {
         NoteFailure(db);
         return Result::Failed;
     }
-    Lumstore::SQLCipher().busy_timeout(db, waitMs >= 0 ? waitMs : InUseWaitMs());
+    BoundWaits(db);
     // Only the main database's write lock: the copy stays open to other writers.
     if (BeginOnMain(db)) return Result::Done;
     const bool busy = IsBusyCode(FailureCode());
@@ -824,6 +854,8 @@ void EndHolding(sqlite3* db) {
 
 Result Replace(const std::string& requested, const Steps& steps) {
     NoteFailure(SQLITE_OK, std::string());
+    // Whatever the replace meets first, "in use" comes within one wait.
+    const CChangeDeadline deadline;
     const std::string target = Resolved(requested);
     RemoveStaleTemporaries(target);
 
@@ -831,13 +863,8 @@ Result Replace(const std::string& requested, const Steps& steps) {
     TargetConnection opened;
     sqlite3* db = steps.connection;
     std::string dbKey = steps.connectionKey;
-    // What the open waited for is taken from the wait of every later step: "in use" comes within
-    // one wait, whatever it met first.
-    Steps within = steps;
     if (db == nullptr && !steps.targetKeys.empty()) {
-        const auto started = std::chrono::steady_clock::now();
         if (opened.Open(target, steps.targetKeys) == Result::InUse) return Result::InUse;
-        within.waitMs = std::max(0, WaitOf(steps) - MsSince(started));
         db = opened.db;
         dbKey = opened.key;
     }
@@ -862,7 +889,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
         bool damaged = false;
         const Result copied =
             CopyInto(db, target, standing, steps.source.empty() ? steps.key : steps.sourceKey,
-                     newKey, dbKey, within, steps.inTransaction, damaged);
+                     newKey, dbKey, steps, steps.inTransaction, damaged);
         if (copied == Result::Done) {
             if (!steps.ready.empty()) RemoveDatabase(steps.ready);
             ShrinkWhenMostlyFree(db, target);
@@ -929,7 +956,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
     if (inPlace) {
         bool damaged = false;
         const Result copied =
-            CopyInto(db, target, temp, steps.key, newKey, dbKey, within, false, damaged);
+            CopyInto(db, target, temp, steps.key, newKey, dbKey, steps, false, damaged);
         if (copied != Result::Done) return copied;
         cleanup.usedUp = true;
         ShrinkWhenMostlyFree(db, target);
@@ -962,7 +989,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
     WalBack walBack;
     if (db != nullptr) {
         normalLocking.db = db;
-        const Result holding = HoldExclusively(db, WaitOf(within));
+        const Result holding = HoldExclusively(db);
         if (holding != Result::Done)
             return holding == Result::InUse ? Result::InUse : Result::Failed;
         if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
@@ -1023,7 +1050,8 @@ Result Replace(const std::string& requested, const Steps& steps) {
 Result ReKey(sqlite3* db, const std::string& path, const std::string& key,
              const std::string& oldKey) {
     NoteFailure(SQLITE_OK, std::string());
-    Lumstore::SQLCipher().busy_timeout(db, InUseWaitMs());
+    const CChangeDeadline deadline;
+    BoundWaits(db);
     if (!ExecSql(db, "BEGIN EXCLUSIVE;")) {
         NoteFailure(db);
         return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
@@ -1104,10 +1132,8 @@ void RemoveStaleTemporaries(const std::string& target) {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 Clock::time_point Deadline() {
-    return Clock::now() + std::chrono::milliseconds(InUseWaitMs());
+    return Clock::now() + std::chrono::milliseconds(WaitLeftMs());
 }
 
 void Pause() {
@@ -1136,8 +1162,9 @@ CDatabaseLock::CDatabaseLock(const std::string& path) : m_path(path) {
         // one. While the exclusive one is wanted the pending lock keeps new readers out; a busy
         // writer's lock is let go at once, since that writer needs our reader's lock gone to
         // commit.
+        // Tried at least once: a change whose deadline has passed still takes a free lock.
         int level = SQLITE_LOCK_NONE;
-        while (level != SQLITE_LOCK_EXCLUSIVE && Clock::now() < deadline) {
+        while (level != SQLITE_LOCK_EXCLUSIVE) {
             const int next = level == SQLITE_LOCK_NONE     ? SQLITE_LOCK_SHARED
                              : level == SQLITE_LOCK_SHARED ? SQLITE_LOCK_RESERVED
                                                            : SQLITE_LOCK_EXCLUSIVE;
@@ -1149,6 +1176,7 @@ CDatabaseLock::CDatabaseLock(const std::string& path) : m_path(path) {
                 file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
                 level = SQLITE_LOCK_NONE;
             }
+            if (Clock::now() >= deadline) break;
             Pause();
         }
         int moved = 0;
@@ -1178,8 +1206,8 @@ CDatabaseLock::~CDatabaseLock() {
     std::free(file);
 }
 
-Result HoldExclusively(sqlite3* db, int waitMs) {
-    Lumstore::SQLCipher().busy_timeout(db, waitMs >= 0 ? waitMs : InUseWaitMs());
+Result HoldExclusively(sqlite3* db) {
+    BoundWaits(db);
     // In exclusive locking mode the lock a transaction takes is kept after it ends. In rollback
     // mode it is set once the lock is held, so that no read lock is kept while the write lock is
     // waited for (a writer ahead would wait for it to commit); in WAL mode the lock is taken at

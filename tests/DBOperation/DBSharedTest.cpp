@@ -18,6 +18,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -249,53 +250,6 @@ TEST_F(ShortWait, APeerReadingInRollbackModeMakesEveryChangeWaitThenFail) {
     peer.Finish();
     EXPECT_EQ(Rows(database, "s3cret"), std::vector<std::string>{"original"});
     EXPECT_EQ(Beside(database), QStringList{"client.db"});
-}
-
-// A writer that keeps the change waiting for most of the wait, beside a reader that outlasts it:
-// the commit waits only for what is left of the wait, so "in use" comes within one wait plus the
-// change's own time, not two.
-TEST_F(ShortWait, AChangeThatWaitedForAWriterWaitsForReadersOnlyWhatIsLeftOfTheWait) {
-    ScopedStaticKey staticKey("s3cret");
-    const std::string source = InMaintain("source.db");
-    const struct {
-        const char* what;
-        std::string target, key;
-        std::function<std::string()> run;
-    } cases[] = {
-        {"export that re-keys", database, "s3cret", [&] { return ExportOnto(source, database); }},
-        {"import", imported, "", [&] { return ImportAs(source, name); }},
-    };
-    const auto timed = [](const std::function<std::string()>& run, std::string& answer) {
-        const auto start = std::chrono::steady_clock::now();
-        answer = run();
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now() - start)
-            .count();
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
-        // The change's own time, with nobody in its way (it is done, and then undone).
-        MakeDatabase(c.target, c.key, "client", "1.0.0.0");
-        std::string answer;
-        const long long alone = timed(c.run, answer);
-        ASSERT_EQ(answer.compare(0, 4, "true"), 0) << answer;
-        MakeDatabase(c.target, c.key, "client", "1.0.0.0");
-        const std::vector<QByteArray> before = Hashes(c.target);
-        Peer reader({c.target, c.key.empty() ? "-" : c.key, "hold-read"});
-        ASSERT_EQ(reader.Line(), "ready");
-        Peer writer({c.target, c.key.empty() ? "-" : c.key, "hold-write", "250"});
-        ASSERT_EQ(writer.Line(), "ready");
-        const long long took = timed(c.run, answer);
-        EXPECT_TRUE(answer.find("in use") != std::string::npos ||
-                    answer.find("InUse") != std::string::npos)
-            << answer;
-        EXPECT_LT(took - alone, 300 + 120)
-            << "a wait of 300 ms, after " << alone << " ms of the change's own";
-        writer.Finish();
-        reader.Finish();
-        EXPECT_EQ(Hashes(c.target), before);
-    }
 }
 
 TEST_F(ShortWait, APeerHoldingAWalDatabaseMeetsEveryChangeAsACommit) {
@@ -876,6 +830,147 @@ TEST_F(ShortWait, AChangeWaitsForAWriterWithoutHoldingWhatItsCommitNeeds) {
         std::vector<std::string> found;
         EXPECT_TRUE(KovrelTest::ReadWhole(c.target, c.newKey, found));
         EXPECT_EQ(found, c.rows);
+    }
+}
+
+// Other processes in the way of every change: one that writes in a loop with no pause, in either
+// journal mode; one that keeps readers out for most of the bound and then only writers, for
+// longer than the bound; a writer for most of the bound beside a reader that outlasts it. Every
+// change answers within its bound plus its own work, done or "in use", never for another reason:
+// the bound is the call's, and a wait that one step ends is not begun anew by the next. Its own
+// work is measured alone in the same run (taken three times over, for the tries of a migration
+// that is committed to meanwhile); what a second wait would add, a third of the bound, is the
+// margin.
+TEST_F(ShortWait, EveryChangeBesideAWriterAnswersWithinItsBound) {
+    ScopedStaticKey staticKey("s3cret");
+    const int bound = 1000;
+    Kovrel::DBFile::SetInUseWaitMs(bound);
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    const std::string& source = imported;
+    const auto timed = [](const std::function<std::string()>& run, std::string& answer) {
+        const auto start = std::chrono::steady_clock::now();
+        answer = run();
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - start)
+                                          .count());
+    };
+    const struct {
+        const char* what;
+        const char* mode;
+        std::vector<std::vector<std::string>> peers;
+    } writers[] = {
+        {"a writer in a loop, rollback mode", "delete", {{"s3cret", "write-loop", "100"}}},
+        {"a writer in a loop, WAL mode", "wal", {{"s3cret", "write-loop", "100"}}},
+        {"readers kept out, then writers",
+         "delete",
+         {{"-", "keep-out", std::to_string(bound * 2 / 3), std::to_string(bound * 2)}}},
+        {"a writer, then a reader",
+         "delete",
+         {{"s3cret", "hold-read"}, {"s3cret", "hold-write", std::to_string(bound * 5 / 6)}}},
+    };
+    for (const auto& writer : writers) {
+        for (const Change& change : Changes(database, name, source, sub)) {
+            SCOPED_TRACE(std::string(change.what) + ", " + writer.what);
+            const auto arrange = [&] {
+                MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+                MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+                Lumstore::CSQLite3Conn conn;
+                conn.Open(database, true, "s3cret");
+                conn.Execute(std::string("PRAGMA journal_mode = ") + writer.mode + ";");
+            };
+            arrange();
+            std::string answer;
+            const long long alone = timed(change.operation, answer);
+            ASSERT_EQ(answer.compare(0, 4, "true"), 0) << answer;
+            arrange();
+            std::vector<std::unique_ptr<Peer>> peers;
+            for (const std::vector<std::string>& peer : writer.peers) {
+                std::vector<std::string> arguments{database};
+                arguments.insert(arguments.end(), peer.begin(), peer.end());
+                peers.emplace_back(new Peer(arguments));
+                ASSERT_EQ(peers.back()->Line(), "ready");
+            }
+            const long long took = timed(change.operation, answer);
+            peers.clear();
+            EXPECT_TRUE(answer.compare(0, 4, "true") == 0 ||
+                        answer.find("in use") != std::string::npos ||
+                        answer.find("InUse") != std::string::npos)
+                << answer;
+            EXPECT_LE(took, bound + 3 * alone + bound / 3)
+                << answer << ", alone " << alone << " ms";
+        }
+    }
+}
+
+// A reader of another process that takes its lock after a change has taken the writer's lock
+// (forced: the change runs in a child that starts the reader at that very lock) and keeps it past
+// the bound: the change waits for it within the bound and answers "in use", the target as it
+// was.
+TEST_F(ShortWait, AReaderThatComesInDuringAChangeMakesItWaitThenAnswerInUse) {
+    ScopedStaticKey staticKey("s3cret");
+    const int bound = 1000;
+    Kovrel::DBFile::SetInUseWaitMs(bound);
+    const std::string source = InMaintain("source.db");
+    const struct {
+        const char* what;
+        std::string target, key;
+        std::function<std::string()> run;
+    } cases[] = {
+        {"export onto a database of the static key", database, "s3cret",
+         [&] { return ExportOnto(source, database); }},
+        {"re-key", database, "s3cret",
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+         }},
+        {"import", imported, "", [&] { return ImportAs(source, name); }},
+    };
+    // More than SQLite's cache holds: the change writes pages into the file before its commit.
+    const std::string rows =
+        "INSERT INTO Data SELECT hex(randomblob(300)) FROM (WITH RECURSIVE "
+        "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) SELECT i FROM n);";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        MakeDatabase(c.target, c.key, "client", "1.0.0.0");
+        {
+            Lumstore::CSQLite3Conn conn;
+            conn.Open(source, false, "");
+            conn.Execute(rows);
+            conn.Close();
+            conn.Open(c.target, !c.key.empty(), c.key);
+            conn.Execute(rows);
+        }
+        const std::vector<std::string> held = Rows(c.target, c.key);
+        const QByteArray before = FileHash(c.target);
+        Peer reader({c.target, c.key.empty() ? "-" : c.key, "read-on-go"});
+        ASSERT_EQ(reader.Line(), "ready");
+        static std::string readerSaid;
+        const auto start = std::chrono::steady_clock::now();
+        const KovrelTest::ChildEnd end = KovrelTest::RunInChild(
+            [&] {
+                KovrelTest::OnFirstWriteLock([&reader] {
+                    reader.Send("go");
+                    readerSaid = reader.Line();
+                });
+            },
+            [&] { return c.run() + "|" + readerSaid; });
+        const long long took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count();
+        reader.Finish();
+        const size_t bar = end.text.rfind('|');
+        ASSERT_NE(bar, std::string::npos) << end.text;
+        EXPECT_EQ(end.text.substr(bar + 1), "reading") << "the reader never came in";
+        const std::string answer = end.text.substr(0, bar);
+        EXPECT_TRUE(answer.find("in use") != std::string::npos ||
+                    answer.find("InUse") != std::string::npos)
+            << answer;
+        EXPECT_GE(took, bound);
+        EXPECT_EQ(FileHash(c.target), before);
+        std::vector<std::string> found;
+        EXPECT_TRUE(KovrelTest::ReadWhole(c.target, c.key, found));
+        EXPECT_TRUE(found == held);
     }
 }
 
