@@ -28,12 +28,26 @@ std::string FolderOf(const std::string& path) {
 
 // Through the guard of the package's SQLite: no descriptor is opened on a database file that
 // another SQLite of the process holds, nor closed (Lumstore::CloseFile) while another holder has a
-// lock on the file.
-int OpenRetrying(const char* path, int flags) {
+// lock on the file. The open never waits: a FIFO or a device in the place of one of our files
+// (named like a temporary, a mark or a zore copy) would keep it, and the guard's mutex with it,
+// until some other end came. What is no regular file (a folder, where O_DIRECTORY asks for one)
+// is refused (EINVAL) at once; the descriptor is a blocking one again before it is handed out.
+int OpenRetrying(const char* path, int flags, unsigned mode) {
     int fd;
     do {
-        fd = Lumstore::OpenFile(path, flags | O_CLOEXEC);
+        fd = Lumstore::OpenFile(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return fd;
+    struct stat info {};
+    const int status = ::fcntl(fd, F_GETFL);
+    const bool wanted =
+        ::fstat(fd, &info) == 0 &&
+        ((flags & O_DIRECTORY) != 0 ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
+    if (!wanted || status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        Lumstore::CloseFile(fd);
+        errno = EINVAL;
+        return -1;
+    }
     return fd;
 }
 
@@ -81,12 +95,10 @@ bool Rename(const std::string& from, const std::string& to) {
 }
 
 CReadOnlyFile::CReadOnlyFile(const std::string& path) {
-    m_fd = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    m_fd = OpenRetrying(path.c_str(), O_RDONLY);
     if (m_fd < 0) return;
     struct stat info {};
-    const int flags = ::fcntl(m_fd, F_GETFL);
-    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
-        ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (::fstat(m_fd, &info) != 0) {
         Lumstore::CloseFile(m_fd);
         m_fd = -1;
         return;

@@ -16,7 +16,7 @@ namespace DBFile {
 
 // ---- Descriptor I/O (DBFileIO.cpp) ----
 std::string FolderOf(const std::string& path);
-int OpenRetrying(const char* path, int flags);
+int OpenRetrying(const char* path, int flags, unsigned mode = 0);
 bool WriteAll(int fd, const char* data, size_t size);
 
 // ---- Temporaries (DBTemporaries.cpp) ----

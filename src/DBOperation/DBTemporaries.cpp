@@ -67,10 +67,7 @@ int CreateTemporary(const std::string& target, std::string& temp) {
         char suffix[17];
         std::snprintf(suffix, sizeof(suffix), "%016llx", static_cast<unsigned long long>(random()));
         temp = TemporaryPrefix(target) + suffix;
-        int fd;
-        do {
-            fd = Lumstore::OpenFile(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
+        const int fd = OpenRetrying(temp.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;

@@ -38,11 +38,7 @@ bool PutInWal(const std::string& path, const std::string& key) {
 
 // The mark is there, flushed with the folder that names it, before the database leaves WAL mode.
 bool WriteWalMark(const std::string& mark) {
-    int fd;
-    do {
-        fd = Lumstore::OpenFile(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                                0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = OpenRetrying(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
     if (fd < 0) return false;
     const char text[] = "wal\n";
     bool written = WriteAll(fd, text, sizeof(text) - 1) && ::fsync(fd) == 0;

@@ -1449,6 +1449,50 @@ TEST_F(ShortWait, ImportOfAFifoFailsAtOnce) {
     EXPECT_FALSE(copied);
 }
 
+// A FIFO named like one of the library's own files beside a database (a temporary that a killed
+// writer left, the zore copy) would hold a blocking open, and the guard's mutex, so every database
+// call of the process, until some writer came: each change goes on at once, and leaves it alone.
+TEST_F(ShortWait, AFifoNamedLikeTheLibrarysOwnFilesBlocksNoChange) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::string source = InMaintain("source.db");
+    const std::string temporary = ".kovrel-0123456789abcdef";
+    const struct {
+        const char* what;
+        std::string fifo;
+        std::function<std::string()> run;
+        const char* expected;
+    } cases[] = {
+        {"re-key", database + temporary,
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+         },
+         "true"},
+        {"export", database + temporary, [&] { return ExportOnto(source, database); }, "true"},
+        {"import", imported + temporary, [&] { return ImportAs(source, name); }, "true "},
+        {"check", benchmark,
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             return CheckText(impl);
+         },
+         "false FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+        MakeDatabase(imported, "", "client", "1.0.0.0");
+        std::remove(benchmark.c_str());
+        ASSERT_EQ(::mkfifo(c.fifo.c_str(), 0600), 0);
+        std::string answer;
+        EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(c.fifo, [&] { answer = c.run(); }));
+        EXPECT_EQ(answer, c.expected);
+        struct stat info {};
+        EXPECT_TRUE(::lstat(c.fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+        std::remove(c.fifo.c_str());
+    }
+}
+
 // ---- The version read waits ---------------------------------------------------------------
 
 TEST_F(ShortWait, TheCheckWaitsForADatabaseHeldBriefly) {
