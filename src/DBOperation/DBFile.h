@@ -62,8 +62,10 @@ struct Steps {
     // as it is (Result::Changed). Needs a connection on the target.
     std::function<bool(sqlite3* target)> unchanged;
     // A target that is renamed over (the content goes in no other way) is first kept under this
-    // name, replacing what an earlier replace kept there: at most one old copy per name. A
-    // target too damaged to take the content in place is kept as AsideName(target, "damaged").
+    // name, replacing what an earlier replace kept there: at most one old copy per name. Where it
+    // is empty, a database's target that no known key opens whole (one that SQLite's check finds
+    // damaged, or that does not open: truncated, of another key) is kept as
+    // AsideName(target, "damaged").
     std::string keepOldAs;
 };
 
@@ -73,6 +75,9 @@ struct Steps {
 // one that a known key opens in WAL mode (or that WalMarkOf marks) is in WAL mode before it takes
 // the name. The temporary file is removed on every way out. A target left with many more free
 // pages than the content needs is vacuumed after the commit (a failure of that is only logged).
+// Content that goes in place is committed only where the target, its own trees dropped, passes
+// SQLite's check (every page free once): otherwise it counts as damaged and is renamed over. Done
+// after a rename only once the folder that names it is flushed.
 Result Replace(const std::string& target, const Steps& steps);
 
 // Re-keys the database that db has open (its main file at path, keyed with oldKey) to key, in
