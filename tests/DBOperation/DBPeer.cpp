@@ -7,9 +7,10 @@
 //   db_peer PATH KEY crash-journal N rollback mode, killed halfway through a transaction of N
 //                                     large rows that spilled into the main file (a hot journal)
 //   db_peer PATH KEY hold-read       a read transaction, kept until stdin closes
-//   db_peer PATH KEY read-on-go      prints "ready"; at the line "go" on stdin begins a read
+//   db_peer PATH KEY read-on-go MS   prints "ready"; at the line "go" on stdin begins a read
 //                                     transaction (waiting up to 10 s), prints "reading" (or
-//                                     "not reading") and keeps it until stdin closes
+//                                     "not reading") and keeps it MS milliseconds (0: until stdin
+//                                     closes)
 //   db_peer PATH KEY hold-write MS   a write transaction (SQLite's reserved lock) for MS
 //                                     milliseconds from "ready", then rolled back; stays until
 //                                     stdin closes
@@ -290,13 +291,18 @@ int main(int argc, char** argv) {
         sqlite3_close(db);
         return 0;
     }
-    if (command == "read-on-go") {
+    if (command == "read-on-go" && argc == 5) {
         sqlite3_busy_timeout(db, 10000);
         Ready();
         char line[64];
         if (std::fgets(line, sizeof(line), stdin) == nullptr) return 1;
         std::printf(Exec(db, "BEGIN; SELECT count(*) FROM Data;") ? "reading\n" : "not reading\n");
         std::fflush(stdout);
+        const int ms = std::atoi(argv[4]);
+        if (ms > 0) {
+            ::usleep(static_cast<useconds_t>(ms) * 1000);
+            Exec(db, "COMMIT;");
+        }
         WaitForStdinToClose();
         return 0;
     }
