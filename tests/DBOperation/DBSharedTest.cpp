@@ -931,8 +931,8 @@ TEST_F(ShortWait, AReaderThatComesInDuringAChangeIsWaitedForWithinTheBound) {
         "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) SELECT i FROM n);";
     for (const auto& c : cases) {
         for (const int readerMs : {bound / 3, 0}) {
-            // Not yet: an export that re-keys in place answers "disk I/O error", the target as it
-            // was, where such a reader lets go within the bound.
+            // Not yet: an export that re-keys in place a content larger than SQLite's cache
+            // answers "disk I/O error", the target as it was, with or without a reader.
             if (readerMs > 0 && c.newKey == "k") continue;
             SCOPED_TRACE(std::string(c.what) + (readerMs > 0 ? ", reader lets go" : ""));
             MakeDatabase(source, "", "client", "2.0.0.0", "exported");
