@@ -62,13 +62,11 @@ struct Steps {
     // as it is (Result::Changed). Needs a connection on the target.
     std::function<bool(sqlite3* target)> unchanged;
     // A target that is renamed over (the content goes in no other way) is first kept under this
-    // name, replacing what an earlier replace kept there: at most one old copy per name. A
-    // target too damaged to take the content in place is kept as AsideName(target, "damaged").
+    // name, replacing what an earlier replace kept there: at most one old copy per name. Where it
+    // is empty, a database's target that no known key opens whole (one that SQLite's check finds
+    // damaged, or that does not open: truncated, of another key) is kept as
+    // AsideName(target, "damaged").
     std::string keepOldAs;
-    // How long the target's lock is waited for (-1: InUseWaitMs()); when waited is given, it is
-    // told how long that took.
-    int waitMs = -1;
-    int* waited = nullptr;
 };
 
 // Writes target (symbolic links are followed: the link stays, what it names is changed). In place
@@ -77,6 +75,9 @@ struct Steps {
 // one that a known key opens in WAL mode (or that WalMarkOf marks) is in WAL mode before it takes
 // the name. The temporary file is removed on every way out. A target left with many more free
 // pages than the content needs is vacuumed after the commit (a failure of that is only logged).
+// Content that goes in place is committed only where the target, its own trees dropped, passes
+// SQLite's check (every page free once): otherwise it counts as damaged and is renamed over. Done
+// after a rename only once the folder that names it is flushed.
 Result Replace(const std::string& target, const Steps& steps);
 
 // Re-keys the database that db has open (its main file at path, keyed with oldKey) to key, in
@@ -97,10 +98,9 @@ std::string FailureMessage();
 // Attaches the finished database copy (keyed with key) to db and begins a transaction that holds
 // every other writer of db's main database out, not of the copy, which another connection may
 // still write (a migration): a Replace with inTransaction then takes the copy from there. InUse
-// when the write lock does not come within waitMs (-1: InUseWaitMs()). EndHolding rolls back what
-// is still open and detaches the copy.
-Result BeginHoldingWriters(sqlite3* db, const std::string& copy, const std::string& key,
-                           int waitMs = -1);
+// when the write lock does not come within the change's deadline. EndHolding rolls back what is
+// still open and detaches the copy.
+Result BeginHoldingWriters(sqlite3* db, const std::string& copy, const std::string& key);
 void EndHolding(sqlite3* db);
 
 // What path names once symbolic links are followed (the path itself when it is no link).
@@ -111,10 +111,34 @@ std::string Resolved(const std::string& path);
 int InUseWaitMs();
 void SetInUseWaitMs(int ms);
 
+// The bound is the call's: one deadline, InUseWaitMs from the start of a change, for every wait
+// for another connection's lock that the change meets, whichever step and connection meets it. An
+// object of this class sets it for the calling thread for its life, unless an outer one has set
+// it already (a change made of other changes keeps the outer deadline).
+class CChangeDeadline {
+public:
+    CChangeDeadline();
+    ~CChangeDeadline();
+    CChangeDeadline(const CChangeDeadline&) = delete;
+    CChangeDeadline& operator=(const CChangeDeadline&) = delete;
+
+private:
+    bool m_outermost = false;
+};
+
+// What is left of this thread's deadline, in milliseconds (at least 0; InUseWaitMs where no change
+// has set one).
+int WaitLeftMs();
+
+// Makes db, a connection of the library's SQLite, wait for another connection's lock until the
+// deadline of the change that the calling thread makes, and no longer; where none is set, each
+// wait is bounded by InUseWaitMs alone.
+void BoundWaits(sqlite3* db);
+
 // Holds SQLite's exclusive lock on the database file at path for the object's life, through
 // SQLite's own file layer, so that connections of this process and of others see it. Nothing is
-// read: a database of any key, or no database at all, can be held. Waits up to InUseWaitMs; a
-// missing file is not held and not in use.
+// read: a database of any key, or no database at all, can be held. Waits until the change's
+// deadline; a missing file is not held and not in use.
 class CDatabaseLock {
 public:
     explicit CDatabaseLock(const std::string& path);
@@ -136,8 +160,8 @@ private:
 
 // The same lock through an open, keyed connection that reads the database: exclusive locking
 // mode, the exclusive lock taken at once and kept until db is closed. In WAL mode it is granted
-// only while no other connection has the database open. Waits up to waitMs (-1: InUseWaitMs).
-Result HoldExclusively(sqlite3* db, int waitMs = -1);
+// only while no other connection has the database open. Waits until the change's deadline.
+Result HoldExclusively(sqlite3* db);
 
 // On a connection that holds its database exclusively: leaves WAL mode, so that every committed
 // frame is in the main file and no -wal is left. wasWal says whether it was in WAL mode.
@@ -192,7 +216,8 @@ bool SameContents(const std::string& a, const std::string& b);
 bool Sync(const std::string& path);
 bool SyncFolderOf(const std::string& path);
 
-// Renames path and flushes the folder; false when nothing was renamed.
+// Renames path and flushes the folder; false when nothing was renamed, or when the folder could
+// not be flushed (a power loss may then undo the rename).
 bool Rename(const std::string& from, const std::string& to);
 
 // The name beside path that says why a file was set aside: path + "." + reason. A file set aside

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QObject>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -242,6 +241,9 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     }
     // Two checks of one database, or a check and an import of it, run one after the other.
     const DBFile::CFileLock lock(benchmark);
+    // Every wait for another connection's lock, together, is the bounded wait: what the copies
+    // and the migration take of their own comes on top, but no step or try waits anew.
+    const DBFile::CChangeDeadline deadline;
     DBFile::RemoveStaleTemporaries(database);
     DBFile::RemoveStaleTemporaries(workCopy);
     DBFile::RemoveStaleTemporaries(finishedFrom);
@@ -384,21 +386,10 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     const bool encrypted = restored ? !key.empty() : !plain;
     const std::string heldKey = restored ? key : plain ? std::string() : staticKey;
     long long seen = -1;
-    // Every wait for another connection's lock, together, is the bounded wait: what the copies
-    // take of their own comes on top, but no try waits anew.
-    int waitLeft = DBFile::InUseWaitMs();
-    const auto waited = [&waitLeft](std::chrono::steady_clock::time_point since) {
-        waitLeft -= static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         std::chrono::steady_clock::now() - since)
-                                         .count());
-        if (waitLeft < 0) waitLeft = 0;
-    };
     try {
         holder.Open(database, encrypted, openKey);
-        Lumstore::SQLCipher().busy_timeout(holder.Handle(), waitLeft);
-        const auto since = std::chrono::steady_clock::now();
+        DBFile::BoundWaits(holder.Handle());
         seen = DataVersion(holder.Handle());
-        waited(since);
     } catch (const Lumstore::CSQlite3Error& failure) {
         error = (failure.GetErrorCode() & 0xff) == SQLITE_BUSY
                     ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
@@ -431,10 +422,8 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
             }
         } transaction{holder.Handle(), false};
         if (holdWriters) {
-            const auto since = std::chrono::steady_clock::now();
             const DBFile::Result holding =
-                DBFile::BeginHoldingWriters(holder.Handle(), workCopy, staticKey, waitLeft);
-            waited(since);
+                DBFile::BeginHoldingWriters(holder.Handle(), workCopy, staticKey);
             if (holding != DBFile::Result::Done) {
                 DBFile::RemoveDatabase(workCopy);
                 error = holding == DBFile::Result::InUse
@@ -469,22 +458,15 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         if (!holdWriters) {
             steps.unchanged = [seen](sqlite3* db) { return DataVersion(db) == seen; };
         }
-        steps.waitMs = waitLeft;
-        int lockWait = 0;
-        steps.waited = &lockWait;
         const DBFile::Result put = DBFile::Replace(database, steps);
         transaction.open = false;
-        waitLeft = std::max(0, waitLeft - lockWait);
         if (put == DBFile::Result::Done) break;
         // The work copy was put back where it was: it goes, and is made again if need be.
         DBFile::RemoveDatabase(workCopy);
         if (put == DBFile::Result::Changed && attempt <= kOptimistic) {
             FUNDRA_LOG_WARN("%s was committed to during its migration: migrating it again",
                             protocol::json::TextForLog(database).c_str());
-            Lumstore::SQLCipher().busy_timeout(holder.Handle(), waitLeft);
-            const auto since = std::chrono::steady_clock::now();
             seen = DataVersion(holder.Handle());
-            waited(since);
             continue;
         }
         error = put == DBFile::Result::Failed

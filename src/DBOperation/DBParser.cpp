@@ -95,11 +95,11 @@ bool UnitValue(Lumstore::CSQLite3Conn& conn, const char* sql, std::string& value
 }
 
 // Opens path for one of the reads below. A database that another connection holds is waited
-// for as every other step waits (DBFile::InUseWaitMs) before the read fails as busy.
+// for within the change's deadline (DBFile::BoundWaits) before the read fails as busy.
 void OpenForReading(Lumstore::CSQLite3Conn& conn, const std::string& path, bool encrypted,
                     const std::string& key) {
     conn.Open(path, encrypted, key);
-    Lumstore::SQLCipher().busy_timeout(conn.Handle(), DBFile::InUseWaitMs());
+    DBFile::BoundWaits(conn.Handle());
 }
 
 }  // namespace
@@ -125,6 +125,7 @@ CDBVersion CDBParser::GetVersion(Lumstore::CSQLite3Conn& conn) {
 }
 
 std::string CDBParser::GetDBName(const std::string& path) {
+    const DBFile::CChangeDeadline deadline;
     Lumstore::CSQLite3Conn conn;
     try {
         OpenForReading(conn, path, true, std::string());
@@ -148,6 +149,7 @@ CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const 
 
 CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const std::string& key,
                                  int& resultCode) {
+    const DBFile::CChangeDeadline deadline;
     resultCode = SQLITE_OK;
     Lumstore::CSQLite3Conn conn;
     try {
@@ -168,6 +170,7 @@ CDBVersion CDBParser::GetVersion(const std::string& path, bool encrypted, const 
 }
 
 int CDBParser::IsDBEncrypt(const std::string& path) {
+    const DBFile::CChangeDeadline deadline;
     Lumstore::CSQLite3Conn conn;
     try {
         OpenForReading(conn, path, false, std::string());
@@ -208,8 +211,8 @@ struct Connection {
     }
     void Open(const char* path) {
         if (SQLCipher().open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) Fail();
-        // Another connection's lock is waited for as every other step waits.
-        SQLCipher().busy_timeout(db, DBFile::InUseWaitMs());
+        // Another connection's lock is waited for within the change's deadline.
+        DBFile::BoundWaits(db);
     }
     void Key(const char* key, int length) {
         if (SQLCipher().key(db, key, length) != SQLITE_OK) Fail();
@@ -286,6 +289,7 @@ void RequireOpensWithKey(const std::string& path, const char* key, int keyLength
 }  // namespace
 
 bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const char* path) {
+    const DBFile::CChangeDeadline deadline;
     if (oldKey.empty() || newKey.empty()) return false;
     RequireExistingFile(path);
     // Through a symbolic link the file it names is re-keyed; the link stays.
@@ -319,6 +323,7 @@ bool ChangeDbPasswd(const std::string& oldKey, const std::string& newKey, const 
 
 bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourcePath,
                       const char* targetPath) {
+    const DBFile::CChangeDeadline deadline;
     if (key == nullptr || keyLength == 0) return false;
     RequireExistingFile(sourcePath);
     if (targetPath == nullptr) throw Lumstore::CSQlite3Error(SQLITE_MISUSE, "no target path given");
@@ -363,6 +368,7 @@ bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourc
 
 void CopyDatabase(const std::string& sourcePath, const std::string& key,
                   const std::string& targetPath) {
+    const DBFile::CChangeDeadline deadline;
     RequireExistingFile(sourcePath.c_str());
     Connection conn;
     conn.Open(DBFile::Resolved(sourcePath).c_str());

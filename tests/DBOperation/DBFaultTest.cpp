@@ -401,6 +401,7 @@ TEST_F(DBCheckTest, KilledExportImportAndReKeyLeaveOldOrNew) {
     const auto arrange = [&] {
         MakeDatabase(source, "", "client", "2.0.0.0", "exported");
         MakeDatabase(database, "old", "client", "1.0.0.0", "previous");
+        QFile::remove(QString::fromStdString(database + ".damaged"));
     };
     {
         SCOPED_TRACE("export");
@@ -415,7 +416,10 @@ TEST_F(DBCheckTest, KilledExportImportAndReKeyLeaveOldOrNew) {
                 oldOrNew("old", "new", "exported");
                 EXPECT_TRUE(Kovrel::CopyAndEncryptDB("new", 3, source.c_str(), database.c_str()));
                 EXPECT_EQ(ReadData(database, "new"), "exported");
-                EXPECT_EQ(Beside(database), QStringList{"client.db"});
+                // A file that no known key opens is kept once, as it was, where it was renamed
+                // over.
+                EXPECT_EQ(ReadData(database + ".damaged", "old"), "previous");
+                EXPECT_EQ(Beside(database), QStringList({"client.db", "client.db.damaged"}));
             });
     }
     {

@@ -219,6 +219,39 @@ inline void OnLetGoAfterCommit(const std::string& path, std::function<void()> ca
 
 namespace detail {
 
+inline std::function<void()>& WriteLockCallback() {
+    static std::function<void()> callback;
+    return callback;
+}
+
+inline void OnWriteLockCall(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const int saved = errno;
+    const long result = PassOn(info, r);
+    const auto* lock = reinterpret_cast<const struct flock*>(r[REG_RDX]);
+    // SQLite's writer's lock: one byte after the pending byte (2^30).
+    if (result == 0 && WriteLockCallback() &&
+        (r[REG_RSI] == F_SETLK || r[REG_RSI] == F_OFD_SETLK) && lock->l_type == F_WRLCK &&
+        lock->l_start == 0x40000001 && lock->l_len == 1) {
+        const std::function<void()> callback = std::move(WriteLockCallback());
+        WriteLockCallback() = nullptr;
+        callback();
+    }
+    errno = saved;
+}
+
+}  // namespace detail
+
+// From now on, right after the first writer's lock that SQLite takes on a database file of the
+// process, runs callback once, before anything else of the process runs. For a forked child;
+// x86-64 only.
+inline void OnFirstWriteLock(std::function<void()> callback) {
+    detail::WriteLockCallback() = std::move(callback);
+    detail::TrapCalls({SYS_fcntl}, detail::OnWriteLockCall);
+}
+
+namespace detail {
+
 inline long& DiskLeft() {
     static long left = 0;
     return left;
@@ -245,6 +278,26 @@ inline void OnWriteToFullDisk(int, siginfo_t* info, void* context) {
 inline void FillDiskAfter(long bytes) {
     detail::DiskLeft() = bytes;
     detail::TrapCalls({SYS_write, SYS_pwrite64}, detail::OnWriteToFullDisk);
+}
+
+namespace detail {
+
+inline void OnFolderSync(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    struct stat file {};
+    if (fstat(static_cast<int>(r[REG_RDI]), &file) == 0 && S_ISDIR(file.st_mode)) {
+        r[REG_RAX] = -EIO;
+        return;
+    }
+    PassOn(info, r);
+}
+
+}  // namespace detail
+
+// From now on every flush of a folder fails with EIO (a file system that cannot make a rename
+// durable); files are flushed as ever. For a forked child; x86-64 only.
+inline void FailFolderSyncs() {
+    detail::TrapCalls({SYS_fsync, SYS_fdatasync}, detail::OnFolderSync);
 }
 
 // How a forked child ended, the text it handed back and (RunKilled) the calls it made of each

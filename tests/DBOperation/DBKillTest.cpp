@@ -370,7 +370,15 @@ public:
                       "2.0.0.0");
             EXPECT_EQ(Beside(imported), QStringList{"client.db.benchmark"});
         }
-        EXPECT_EQ(Beside(target), QStringList{"client.db"});
+        // A target that no known key opens is kept once, as it was, before the new file takes
+        // its name.
+        if (op == "export" && !GetParam().plainTarget) {
+            EXPECT_EQ(Beside(target), QStringList({"client.db", "client.db.damaged"}));
+            EXPECT_TRUE(KovrelTest::Opens(target + ".damaged", oldKey));
+            QFile::remove(QString::fromStdString(target + ".damaged"));
+        } else {
+            EXPECT_EQ(Beside(target), QStringList{"client.db"});
+        }
     }
 
     // One kill: arranges the files, kills the operation at the n-th call of kind, then checks

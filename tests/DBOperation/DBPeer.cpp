@@ -7,9 +7,25 @@
 //   db_peer PATH KEY crash-journal N rollback mode, killed halfway through a transaction of N
 //                                     large rows that spilled into the main file (a hot journal)
 //   db_peer PATH KEY hold-read       a read transaction, kept until stdin closes
+//   db_peer PATH KEY read-on-go MS   prints "ready"; at the line "go" on stdin begins a read
+//                                     transaction (waiting up to 10 s), prints "reading" (or
+//                                     "not reading") and keeps it MS milliseconds (0: until stdin
+//                                     closes)
 //   db_peer PATH KEY hold-write MS   a write transaction (SQLite's reserved lock) for MS
 //                                     milliseconds from "ready", then rolled back; stays until
 //                                     stdin closes
+//   db_peer PATH KEY write-commit MS a row inserted in a write transaction, which is committed
+//                                     MS milliseconds after "ready" (waiting up to 20 s for
+//                                     readers); prints "committed" or "not committed" and stays
+//                                     until stdin closes
+//   db_peer PATH KEY write-loop MS   until stdin closes, one write transaction after the other
+//                                     with no pause between, each holding the write lock MS
+//                                     milliseconds before it commits one row; prints "ready"
+//                                     after the first commit
+//   db_peer PATH - keep-out A B      SQLite's exclusive lock of the file (which keeps readers out)
+//                                     for A milliseconds from "ready", then at once only the
+//                                     writer's lock (readers come in, writers do not) for B
+//                                     milliseconds; prints "released" and stays until stdin closes
 //   db_peer PATH - lock-on-go MS     prints "ready"; at the line "go" on stdin takes SQLite's
 //                                     exclusive lock of the file (a writer about to commit),
 //                                     trying every 0.2 ms for up to 10 s, prints "locked" (or
@@ -161,6 +177,34 @@ int LockOnGo(const char* path, int ms) {
     return 0;
 }
 
+// Exclusive, then reserved: the readers a writer let in after its commit meet the next writer.
+int KeepOut(const char* path, int exclusiveMs, int reservedMs) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::string buffer(static_cast<size_t>(vfs->szOsFile), '\0');
+    auto* file = reinterpret_cast<sqlite3_file*>(&buffer[0]);
+    int flags = 0;
+    if (vfs->xOpen(vfs, path, file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE, &flags) !=
+            SQLITE_OK ||
+        file->pMethods->xLock(file, SQLITE_LOCK_SHARED) != SQLITE_OK ||
+        file->pMethods->xLock(file, SQLITE_LOCK_RESERVED) != SQLITE_OK ||
+        file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE) != SQLITE_OK) {
+        return 1;
+    }
+    Ready();
+    ::usleep(static_cast<useconds_t>(exclusiveMs) * 1000);
+    if (file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED) != SQLITE_OK ||
+        file->pMethods->xLock(file, SQLITE_LOCK_RESERVED) != SQLITE_OK) {
+        return 1;
+    }
+    ::usleep(static_cast<useconds_t>(reservedMs) * 1000);
+    file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+    std::printf("released\n");
+    std::fflush(stdout);
+    WaitForStdinToClose();
+    file->pMethods->xClose(file);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +216,9 @@ int main(int argc, char** argv) {
 
     const std::string command = argv[3];
     if (command == "lock-on-go" && argc == 5) return LockOnGo(argv[1], std::atoi(argv[4]));
+    if (command == "keep-out" && argc == 6) {
+        return KeepOut(argv[1], std::atoi(argv[4]), std::atoi(argv[5]));
+    }
     if (command == "commit" && argc == 6) {
         return Commit(argv[1], argv[2], argv[4], std::atoi(argv[5]));
     }
@@ -213,6 +260,49 @@ int main(int argc, char** argv) {
         Ready();
         ::usleep(static_cast<useconds_t>(std::atoi(argv[4])) * 1000);
         Exec(db, "ROLLBACK;");
+        WaitForStdinToClose();
+        return 0;
+    }
+    if (command == "write-commit" && argc == 5) {
+        sqlite3_busy_timeout(db, 20000);
+        if (!Exec(db, "BEGIN IMMEDIATE; INSERT INTO Data VALUES('peer');")) {
+            return Fail(db, "write");
+        }
+        Ready();
+        ::usleep(static_cast<useconds_t>(std::atoi(argv[4])) * 1000);
+        std::printf(Exec(db, "COMMIT;") ? "committed\n" : "not committed\n");
+        std::fflush(stdout);
+        WaitForStdinToClose();
+        sqlite3_close(db);
+        return 0;
+    }
+    if (command == "write-loop" && argc == 5) {
+        sqlite3_busy_timeout(db, 20000);
+        for (int row = 0; !StdinClosed(); ++row) {
+            if (!Exec(db, "BEGIN IMMEDIATE; INSERT INTO Data VALUES('peer " + std::to_string(row) +
+                              "');")) {
+                Exec(db, "ROLLBACK;");
+                continue;
+            }
+            ::usleep(static_cast<useconds_t>(std::atoi(argv[4])) * 1000);
+            if (!Exec(db, "COMMIT;")) Exec(db, "ROLLBACK;");
+            if (row == 0) Ready();
+        }
+        sqlite3_close(db);
+        return 0;
+    }
+    if (command == "read-on-go" && argc == 5) {
+        sqlite3_busy_timeout(db, 10000);
+        Ready();
+        char line[64];
+        if (std::fgets(line, sizeof(line), stdin) == nullptr) return 1;
+        std::printf(Exec(db, "BEGIN; SELECT count(*) FROM Data;") ? "reading\n" : "not reading\n");
+        std::fflush(stdout);
+        const int ms = std::atoi(argv[4]);
+        if (ms > 0) {
+            ::usleep(static_cast<useconds_t>(ms) * 1000);
+            Exec(db, "COMMIT;");
+        }
         WaitForStdinToClose();
         return 0;
     }

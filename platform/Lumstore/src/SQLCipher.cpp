@@ -102,6 +102,7 @@ SQLCipherApi Load() {
     Bind(library, api.column_value, "sqlite3_column_value");
     Bind(library, api.libversion, "sqlite3_libversion");
     Bind(library, api.busy_timeout, "sqlite3_busy_timeout");
+    Bind(library, api.busy_handler, "sqlite3_busy_handler");
     Bind(library, api.file_control, "sqlite3_file_control");
     Bind(library, api.vfs_find, "sqlite3_vfs_find");
     // A copy of its own is a second SQLite beside any the host has or loads later: it is guarded

@@ -37,6 +37,7 @@ struct SQLCipherApi {
     decltype(&::sqlite3_column_value) column_value;
     decltype(&::sqlite3_libversion) libversion;
     decltype(&::sqlite3_busy_timeout) busy_timeout;
+    decltype(&::sqlite3_busy_handler) busy_handler;
     decltype(&::sqlite3_file_control) file_control;
     decltype(&::sqlite3_vfs_find) vfs_find;
 };

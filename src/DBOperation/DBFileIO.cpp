@@ -1,0 +1,195 @@
+// Descriptors of the library's own beside SQLite: kinds of what stands at a path, flushes,
+// renames, byte copies and comparisons, and the names of files kept aside.
+
+#include <Kovrel/DBOperation/DBFile.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DBFileParts.h"
+#include "Lumstore/SQLCipher.h"
+
+namespace Kovrel {
+namespace DBFile {
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Through the guard of the package's SQLite: no descriptor is opened on a database file that
+// another SQLite of the process holds, nor closed (Lumstore::CloseFile) while another holder has a
+// lock on the file. The open never waits: a FIFO or a device in the place of one of our files
+// (named like a temporary, a mark or a zore copy) would keep it, and the guard's mutex with it,
+// until some other end came. What is no regular file (a folder, where O_DIRECTORY asks for one)
+// is refused (EINVAL) at once; the descriptor is a blocking one again before it is handed out.
+int OpenRetrying(const char* path, int flags, unsigned mode) {
+    int fd;
+    do {
+        fd = Lumstore::OpenFile(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return fd;
+    struct stat info {};
+    const int status = ::fcntl(fd, F_GETFL);
+    const bool wanted =
+        ::fstat(fd, &info) == 0 &&
+        ((flags & O_DIRECTORY) != 0 ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
+    if (!wanted || status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        Lumstore::CloseFile(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+namespace {
+
+bool SyncPath(const std::string& path, int flags) {
+    const int fd = OpenRetrying(path.c_str(), flags);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return Lumstore::CloseFile(fd) == 0 && synced;
+}
+
+}  // namespace
+
+Kind KindOf(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? Kind::Missing : Kind::Other;
+    if (!S_ISREG(info.st_mode)) return Kind::Other;
+    return info.st_size == 0 ? Kind::Empty : Kind::File;
+}
+
+bool Sync(const std::string& path) {
+    return SyncPath(path, O_RDONLY);
+}
+
+bool SyncFolderOf(const std::string& path) {
+    return SyncPath(FolderOf(path), O_RDONLY | O_DIRECTORY);
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 && SyncFolderOf(to);
+}
+
+CReadOnlyFile::CReadOnlyFile(const std::string& path) {
+    m_fd = OpenRetrying(path.c_str(), O_RDONLY);
+    if (m_fd < 0) return;
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        Lumstore::CloseFile(m_fd);
+        m_fd = -1;
+        return;
+    }
+    m_size = info.st_size;
+}
+
+CReadOnlyFile::~CReadOnlyFile() {
+    if (m_fd >= 0) Lumstore::CloseFile(m_fd);
+}
+
+bool CReadOnlyFile::Read(void* buffer, size_t size, int64_t offset) const {
+    auto* out = static_cast<char*>(buffer);
+    while (size > 0) {
+        const ssize_t got = ::pread(m_fd, out, size, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        out += got;
+        size -= static_cast<size_t>(got);
+        offset += got;
+    }
+    return true;
+}
+
+bool CopyContents(const std::string& source, const std::string& target) {
+    const CReadOnlyFile in(source);
+    if (!in.IsOpen()) return false;
+    const int out = OpenRetrying(target.c_str(), O_WRONLY | O_TRUNC);
+    if (out < 0) return false;
+    bool ok = true;
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(in.Descriptor(), buffer.data(), buffer.size());
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (!WriteAll(out, buffer.data(), static_cast<size_t>(got))) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok) ok = ::fsync(out) == 0;
+    if (Lumstore::CloseFile(out) != 0) ok = false;
+    return ok;
+}
+
+bool SameContents(const std::string& a, const std::string& b) {
+    const CReadOnlyFile first(a);
+    const CReadOnlyFile second(b);
+    if (!first.IsOpen() || !second.IsOpen() || first.Size() != second.Size()) return false;
+    std::vector<char> one(1 << 16), other(1 << 16);
+    for (int64_t offset = 0; offset < first.Size();) {
+        const size_t size = static_cast<size_t>(
+            std::min<int64_t>(static_cast<int64_t>(one.size()), first.Size() - offset));
+        if (!first.Read(one.data(), size, offset) || !second.Read(other.data(), size, offset) ||
+            std::memcmp(one.data(), other.data(), size) != 0) {
+            return false;
+        }
+        offset += static_cast<int64_t>(size);
+    }
+    return true;
+}
+
+const char* const kSidecars[3] = {"-journal", "-wal", "-shm"};
+
+std::string Resolved(const std::string& path) {
+    std::string current = path;
+    // As many links as the kernel follows before it gives up on a loop.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), buffer, sizeof(buffer));
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof(buffer)) return current;
+        const std::string link(buffer, static_cast<size_t>(length));
+        current = link[0] == '/' ? link : FolderOf(current) + "/" + link;
+    }
+    return current;
+}
+
+std::string AsideName(const std::string& path, const std::string& reason) {
+    return path + "." + reason;
+}
+
+void RemoveDatabase(const std::string& path) {
+    ::unlink(path.c_str());
+    for (const char* suffix : kSidecars) ::unlink((path + suffix).c_str());
+}
+
+}  // namespace DBFile
+}  // namespace Kovrel

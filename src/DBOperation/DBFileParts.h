@@ -1,0 +1,51 @@
+#pragma once
+
+// What the parts of DBFile share among themselves and show nobody else: each is defined, with what
+// it does and why, in the source of its mechanism.
+
+#include <Kovrel/DBOperation/DBFile.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Kovrel {
+namespace DBFile {
+
+// ---- Descriptor I/O (DBFileIO.cpp) ----
+std::string FolderOf(const std::string& path);
+int OpenRetrying(const char* path, int flags, unsigned mode = 0);
+bool WriteAll(int fd, const char* data, size_t size);
+
+// ---- Temporaries (DBTemporaries.cpp) ----
+int CreateTemporary(const std::string& target, std::string& temp);
+int StageReady(const std::string& ready, const std::string& target, std::string& temp,
+               bool& copied);
+
+// ---- The WAL mode and its mark (DBWalMark.cpp) ----
+bool EnterWal(sqlite3* db);
+bool PutInWal(const std::string& path, const std::string& key);
+bool WriteWalMark(const std::string& mark);
+void RemoveWalMark(const std::string& mark);
+bool HonourWalMark(const std::string& database, const std::function<bool()>& enter);
+
+// ---- Statements and the failure noted (DBStatements.cpp) ----
+bool ExecSql(sqlite3* db, const std::string& sql);
+bool IsBusyCode(int code);
+std::string TextValue(sqlite3* db, const char* sql);
+bool Rows(sqlite3* db, const char* sql, std::vector<std::vector<std::string>>& rows);
+long long IntValue(sqlite3* db, const std::string& sql);
+void NoteFailure(int code, const std::string& message);
+void NoteFailure(sqlite3* db);
+bool PassesQuickCheck(sqlite3* db);
+
+// ---- The in-place copy and re-key (DBInPlace.cpp) ----
+void ShrinkWhenMostlyFree(sqlite3* db, const std::string& target);
+Result CopyInto(sqlite3* db, const std::string& target, const std::string& source,
+                const std::string& sourceKey, const std::string* newKey, const std::string& oldKey,
+                const Steps& steps, bool begun, bool& damaged);
+
+}  // namespace DBFile
+}  // namespace Kovrel

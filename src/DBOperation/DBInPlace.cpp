@@ -1,0 +1,385 @@
+// New content, and a new key, put into a database in place: one write transaction under SQLite's
+// own locks and journal, the content copied from an attached copy, the key by SQLCipher's re-key.
+
+#include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/JSONStruct/LogText.h>
+#include <sqlcipher/sqlite3.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "DBFileParts.h"
+#include "Fundra/Log.h"
+#include "Lumstore/SQLCipher.h"
+
+namespace Kovrel {
+namespace DBFile {
+
+namespace {
+
+std::string Quoted(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// Runs one CREATE statement that a copy's schema holds. The copy may come from anywhere (an
+// imported file): SQLite reads only the first statement of each schema entry, and so does this,
+// never running what follows it. Where the statement puts the object is checked by the caller.
+bool CreateFromSchema(sqlite3* db, const std::string& sql) {
+    const char* start = sql.c_str();
+    while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r') ++start;
+    if (strncasecmp(start, "CREATE", 6) != 0) return false;
+    sqlite3_stmt* statement = nullptr;
+    if (Lumstore::SQLCipher().prepare_v2(db, start, -1, &statement, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    const bool done = statement != nullptr && Lumstore::SQLCipher().step(statement) == SQLITE_DONE;
+    Lumstore::SQLCipher().finalize(statement);
+    return done;
+}
+
+// The schema under which a finished copy is attached to the target's connection.
+const char kCopySchema[] = "kovrel_copy";
+
+// Attaches the database at path (keyed with key, plain when empty) as kCopySchema. The path and
+// the key are bound, not written into the statement.
+bool AttachCopy(sqlite3* db, const std::string& path, const std::string& key) {
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    sqlite3_stmt* attach = nullptr;
+    if (api.prepare_v2(db,
+                       (std::string("ATTACH DATABASE ?1 AS ") + kCopySchema + " KEY ?2;").c_str(),
+                       -1, &attach, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    api.bind_text(attach, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+    api.bind_text(attach, 2, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const bool attached = api.step(attach) == SQLITE_DONE;
+    api.finalize(attach);
+    return attached;
+}
+
+void DetachCopy(sqlite3* db) {
+    ExecSql(db, std::string("DETACH DATABASE ") + kCopySchema + ";");
+}
+
+// Whether the failure noted last (NoteFailure), of a statement that dropped or emptied a tree of
+// db's main database under its own write lock, says that the database is damaged: SQLite finds it
+// corrupt, or SQLCipher cannot decrypt one of its pages. SQLCipher reports the latter as a plain
+// error of the statement, as SQLite reports many a refusal on a sound database (a table of a
+// module it lacks): a plain error counts only where SQLite's own check of the database then
+// fails too.
+bool IsDamage(sqlite3* db) {
+    const int code = FailureCode() & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return true;
+    return code == SQLITE_ERROR && !PassesQuickCheck(db);
+}
+
+enum class Copied { Done, Damaged, Failed };
+
+// Replaces everything db's main database holds by what the attached copy holds, inside the write
+// transaction that db has open: SQLite's own lock, journal and commit, so that every other
+// connection sees an ordinary commit and a kill is SQLite's rollback. Table by table inside
+// SQLite (INSERT ... SELECT, which copies whole records where the two tables match), with the
+// indexes built after the rows. Damaged: the target's own trees cannot be dropped whole.
+Copied CopyContent(sqlite3* db) {
+    const std::string copy = kCopySchema;
+    std::vector<std::vector<std::string>> rows;
+    // While the target's own trees go, a failure may be their damage; once they are gone and
+    // what is left passed the check, it is not.
+    const auto failed = [db] {
+        NoteFailure(db);
+        return IsDamage(db) ? Copied::Damaged : Copied::Failed;
+    };
+    const auto copyFailed = [db] {
+        NoteFailure(db);
+        return Copied::Failed;
+    };
+    // Views first: a view may name a table. Indexes and triggers go with their tables.
+    if (!Rows(db,
+              "SELECT type, name FROM main.sqlite_master WHERE type IN ('view', 'table') AND "
+              "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type = 'table';",
+              rows)) {
+        return failed();
+    }
+    for (const auto& row : rows) {
+        if (!ExecSql(db, "DROP " + std::string(row[0] == "view" ? "VIEW" : "TABLE") + " main." +
+                             Quoted(row[1]) + ";")) {
+            return failed();
+        }
+    }
+    // SQLite's own tables cannot be dropped: they are emptied (the counters are copied below).
+    if (!Rows(db,
+              "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name LIKE "
+              "'sqlite\\_%' ESCAPE '\\';",
+              rows)) {
+        return failed();
+    }
+    for (const auto& row : rows) {
+        if (!ExecSql(db, "DELETE FROM main." + Quoted(row[0]) + ";")) return failed();
+    }
+    // Nothing but free pages may be left besides SQLite's emptied tables. A page that belonged to
+    // two trees was freed twice without an error, and a page that belonged to none was not freed
+    // at all: SQLite's check of the emptied database finds both, where the content written next
+    // would be damaged too.
+    if (!PassesQuickCheck(db)) {
+        NoteFailure(SQLITE_CORRUPT, Lumstore::SQLCipher().errstr(SQLITE_CORRUPT));
+        return Copied::Damaged;
+    }
+    // A schema entry that names another database (SQLite itself refuses to read one) would
+    // change the copy or this connection's temporary objects: nothing but main may change.
+    const auto others = [db, &copy] {
+        return std::to_string(IntValue(db, "PRAGMA " + copy + ".schema_version;")) + "/" +
+               std::to_string(IntValue(db, "PRAGMA temp.schema_version;"));
+    };
+    const std::string othersBefore = others();
+    if (!Rows(db,
+              ("SELECT name, sql FROM " + copy +
+               ".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+               "AND sql IS NOT NULL ORDER BY rowid;")
+                  .c_str(),
+              rows)) {
+        return copyFailed();
+    }
+    for (const auto& row : rows) {
+        const std::string table = Quoted(row[0]);
+        if (!CreateFromSchema(db, row[1]) ||
+            !ExecSql(db,
+                     "INSERT INTO main." + table + " SELECT * FROM " + copy + "." + table + ";")) {
+            return copyFailed();
+        }
+    }
+    // AUTOINCREMENT counters as the copy has them, not as the inserts above left them.
+    if (!Rows(
+            db,
+            ("SELECT name FROM " + copy + ".sqlite_master WHERE name = 'sqlite_sequence';").c_str(),
+            rows)) {
+        return copyFailed();
+    }
+    if (!rows.empty() && (!ExecSql(db, "DELETE FROM main.sqlite_sequence;") ||
+                          !ExecSql(db, "INSERT INTO main.sqlite_sequence SELECT * FROM " + copy +
+                                           ".sqlite_sequence;"))) {
+        return copyFailed();
+    }
+    if (!Rows(db,
+              ("SELECT sql FROM " + copy +
+               ".sqlite_master WHERE type IN ('index', 'trigger', 'view') AND sql IS NOT NULL "
+               "ORDER BY rowid;")
+                  .c_str(),
+              rows)) {
+        return copyFailed();
+    }
+    for (const auto& row : rows) {
+        if (!CreateFromSchema(db, row[0])) return copyFailed();
+    }
+    if (others() != othersBefore) return copyFailed();
+    const long long userVersion = IntValue(db, "PRAGMA " + copy + ".user_version;");
+    return userVersion >= 0 &&
+                   ExecSql(db, "PRAGMA main.user_version = " + std::to_string(userVersion) + ";")
+               ? Copied::Done
+               : copyFailed();
+}
+
+// On a connection that has its write transaction open: in rollback mode, keeps the lock after the
+// commit (exclusive locking) until NormalLocking. Set only once the write lock is held: a
+// connection in exclusive locking keeps its read lock while it waits for the write lock, and a
+// writer ahead of it then cannot commit. In WAL mode, where no writer keeps a reader out, nothing
+// is kept.
+bool KeepLockAfterCommit(sqlite3* db) {
+    return !IsWal(db) && ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
+}
+
+// Gives the connection the normal locking back, which lets go of the lock exclusive locking kept.
+// In exclusive locking mode SQLite keeps the journal of a transaction that was rolled back (its
+// header zeroed, so that it is not hot) even after that: while the lock is still held nobody
+// else can have a journal there, and it is removed first.
+void NormalLocking(sqlite3* db, const std::string& path, bool rolledBack) {
+    if (rolledBack) ::unlink((path + "-journal").c_str());
+    ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
+    ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
+}
+
+// Re-keys db's main database to key inside the write transaction it has open and commits both at
+// once: SQLCipher's re-key writes every page again and commits what the transaction holds, or
+// rolls all of it back, and says neither. So the file is read back through db, keyed anew with
+// its cache dropped: in rollback mode the caller keeps the lock after the commit (exclusive
+// locking), so that no other connection can come between; in WAL mode no writer keeps the read
+// out, and where it still cannot run, the commit, which went through, decides.
+Result CommitReKeyed(sqlite3* db, const std::string& key, const std::string& oldKey) {
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    errno = 0;
+    api.rekey(db, key.data(), static_cast<int>(key.size()));
+    // The re-key reports no error; what it met is the last one the system gave.
+    const int why = errno;
+    // Where the re-key's own commit failed, its transaction is still open: this tries it again
+    // and says why not.
+    if (!ExecSql(db, "COMMIT;")) {
+        NoteFailure(db);
+        const bool busy = IsBusyCode(api.errcode(db));
+        ExecSql(db, "ROLLBACK;");
+        // The re-key left db with the new key for reading: the old one reads what stays.
+        api.key(db, oldKey.data(), static_cast<int>(oldKey.size()));
+        return busy ? Result::InUse : Result::Failed;
+    }
+    api.key(db, key.data(), static_cast<int>(key.size()));
+    if (ExecSql(db, "PRAGMA shrink_memory; SELECT count(*) FROM main.sqlite_master;")) {
+        return Result::Done;
+    }
+    if (IsBusyCode(api.errcode(db))) return Result::Done;
+    // The re-key rolled back everything of the transaction.
+    api.key(db, oldKey.data(), static_cast<int>(oldKey.size()));
+    const int code = why == ENOSPC || why == EDQUOT ? SQLITE_FULL : SQLITE_IOERR;
+    NoteFailure(code, api.errstr(code));
+    return Result::Failed;
+}
+
+}  // namespace
+
+// Vacuums db's main database when it holds many more free pages than used ones after taking a
+// smaller content, as a copy by SQLite's backup would be no larger than the content. Only where
+// nobody else reads it at the moment; it is done anyway when it fails.
+void ShrinkWhenMostlyFree(sqlite3* db, const std::string& target) {
+    const long long pages = IntValue(db, "PRAGMA main.page_count;");
+    const long long free = IntValue(db, "PRAGMA main.freelist_count;");
+    if (pages <= 0 || free * 4 <= pages) return;
+    Lumstore::SQLCipher().busy_timeout(db, 0);
+    if (!ExecSql(db, "VACUUM main;")) {
+        FUNDRA_LOG_WARN("%s: the new content is in place; %lld of %lld pages stay free (%s)",
+                        protocol::json::TextForLog(target).c_str(), free, pages,
+                        Lumstore::SQLCipher().errmsg(db));
+    }
+    BoundWaits(db);
+}
+
+namespace {
+
+// Begins a write transaction on db's main database alone, waiting for its lock as BEGIN IMMEDIATE
+// does: BEGIN IMMEDIATE would take the write lock of every attached database too, which a
+// read-only copy refuses, and a commit that writes more than one file needs a super-journal
+// that a kill leaves behind. The table it creates and drops goes with the transaction.
+bool BeginOnMain(sqlite3* db) {
+    if (ExecSql(db,
+                "BEGIN; CREATE TABLE main.\"kovrel-holding\"(x); DROP TABLE "
+                "main.\"kovrel-holding\";")) {
+        return true;
+    }
+    const int code = Lumstore::SQLCipher().errcode(db);
+    const std::string message = Lumstore::SQLCipher().errmsg(db);
+    ExecSql(db, "ROLLBACK;");
+    NoteFailure(code, message);
+    return false;
+}
+
+}  // namespace
+
+// Puts the content of the database at source (keyed with sourceKey), attached where it lies, in
+// place of db's main database in one write transaction: begun here (within the change's deadline),
+// or already begun by BeginHoldingWriters (begun). unchanged is asked under the write lock before
+// anything is changed. With newKey the target takes that key in the same transaction. damaged:
+// the target could not take it for the damage of its own trees (nothing was changed).
+Result CopyInto(sqlite3* db, const std::string& target, const std::string& source,
+                const std::string& sourceKey, const std::string* newKey, const std::string& oldKey,
+                const Steps& steps, bool begun, bool& damaged) {
+    const auto fail = [db] {
+        NoteFailure(db);
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    };
+    struct Transaction {
+        sqlite3* db;
+        const std::string& target;
+        bool open;
+        bool exclusive = false;
+        bool locked = false;  // this connection took the write lock (exclusive locking keeps it)
+        bool done = false;
+        long long secureDelete = -1;
+        ~Transaction() {
+            if (open) ExecSql(db, "ROLLBACK;");
+            // As it was: ON, or FAST where SQLite has it.
+            if (secureDelete > 0) {
+                ExecSql(db, "PRAGMA main.secure_delete = " + std::to_string(secureDelete) + ";");
+            }
+            // Only while this connection had the write lock can the journal be its own.
+            if (exclusive) NormalLocking(db, target, locked && !done);
+            DetachCopy(db);
+        }
+    } transaction{db, target, begun};
+    transaction.locked = begun;
+    // SQLCipher zeroes every page it frees: the dropped tables' pages would each be written
+    // (and journalled) once for that and again for the content that takes them. They are
+    // overwritten by the content, and what stays free is vacuumed away where it is much.
+    transaction.secureDelete = IntValue(db, "PRAGMA main.secure_delete;");
+    if (transaction.secureDelete > 0) ExecSql(db, "PRAGMA main.secure_delete = OFF;");
+    BoundWaits(db);
+    if (!begun) {
+        if (!AttachCopy(db, source, sourceKey)) return fail();
+        if (!BeginOnMain(db)) return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
+        transaction.open = true;
+        transaction.locked = true;
+    }
+    // A re-key keeps the lock after its commit, until it has read back what the file holds.
+    if (newKey != nullptr) transaction.exclusive = KeepLockAfterCommit(db);
+    // Reading takes the newest state of the file: what unchanged compares.
+    if (!ExecSql(db, "SELECT count(*) FROM main.sqlite_master;")) return fail();
+    if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
+    switch (CopyContent(db)) {
+        case Copied::Done:
+            break;
+        case Copied::Damaged:
+            damaged = true;
+            return Result::Failed;
+        case Copied::Failed:
+            return IsBusyCode(FailureCode()) ? Result::InUse : Result::Failed;
+    }
+    // In rollback mode the commit waits for readers to finish, within what is left of the
+    // change's deadline: "in use" comes within one wait plus the copy's time.
+    if (newKey != nullptr) {
+        transaction.open = false;
+        const Result rekeyed = CommitReKeyed(db, *newKey, oldKey);
+        transaction.done = rekeyed == Result::Done;
+        return rekeyed;
+    }
+    // A reader that outlasts the wait leaves the transaction open, and it is rolled back.
+    if (!ExecSql(db, "COMMIT;")) return fail();
+    transaction.open = false;
+    return Result::Done;
+}
+
+Result BeginHoldingWriters(sqlite3* db, const std::string& copy, const std::string& key) {
+    if (!AttachCopy(db, copy, key)) {
+        NoteFailure(db);
+        return Result::Failed;
+    }
+    BoundWaits(db);
+    // Only the main database's write lock: the copy stays open to other writers.
+    if (BeginOnMain(db)) return Result::Done;
+    const bool busy = IsBusyCode(FailureCode());
+    DetachCopy(db);
+    return busy ? Result::InUse : Result::Failed;
+}
+
+void EndHolding(sqlite3* db) {
+    ExecSql(db, "ROLLBACK;");
+    DetachCopy(db);
+}
+
+Result ReKey(sqlite3* db, const std::string& path, const std::string& key,
+             const std::string& oldKey) {
+    NoteFailure(SQLITE_OK, std::string());
+    const CChangeDeadline deadline;
+    BoundWaits(db);
+    if (!ExecSql(db, "BEGIN EXCLUSIVE;")) {
+        NoteFailure(db);
+        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    }
+    // In rollback mode the lock stays with db from the re-key until its read-back.
+    const bool exclusive = KeepLockAfterCommit(db);
+    const Result rekeyed = CommitReKeyed(db, key, oldKey);
+    if (exclusive) NormalLocking(db, path, rekeyed != Result::Done);
+    return rekeyed;
+}
+
+}  // namespace DBFile
+}  // namespace Kovrel

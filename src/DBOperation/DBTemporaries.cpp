@@ -1,0 +1,153 @@
+// The temporary files a replace builds beside its target, under names that mark them as ours, and
+// what a killed writer left of them.
+
+#include <Kovrel/DBOperation/DBFile.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DBFileParts.h"
+#include "Lumstore/SQLCipher.h"
+
+namespace Kovrel {
+namespace DBFile {
+
+namespace {
+
+// Temporary files carry this after the target's own name, so that the next writer recognises
+// what a killed one left behind.
+const char kTemporaryMark[] = ".kovrel-";
+
+// A target's sidecar that an older version moved aside during a replace: its temporary file's
+// name, this, and the suffix.
+const char kMovedAside[] = ".old";
+
+// The longest name a folder entry may have.
+const size_t kNameMax = NAME_MAX;
+
+// What is added to the name of a temporary file: its random part, the longest sidecar that
+// SQLite puts beside it ("-journal"), or the second link of a target kept aside (".aside").
+const size_t kTemporaryTail = 16 + 8;
+
+// What the names of target's temporary files begin with: its own name, then the mark. A name so
+// long that a temporary file's name, or its journal's, would pass the limit of a folder entry is
+// cut, at a character, to what leaves room for them: the names stay ours to recognise, and a
+// temporary file that another long name shares the beginning of is removed only when abandoned.
+std::string TemporaryPrefix(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const size_t room = kNameMax - kTemporaryTail - (sizeof(kTemporaryMark) - 1);
+    if (name.size() > room) {
+        size_t cut = room;
+        // Not inside a UTF-8 sequence: back to the byte that begins a character.
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return folder + name + kTemporaryMark;
+}
+
+}  // namespace
+
+// A new temporary file beside target, created the way any new file is (so the umask applies),
+// with a name that marks it as ours.
+int CreateTemporary(const std::string& target, std::string& temp) {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[17];
+        std::snprintf(suffix, sizeof(suffix), "%016llx", static_cast<unsigned long long>(random()));
+        temp = TemporaryPrefix(target) + suffix;
+        const int fd = OpenRetrying(temp.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Moves the finished file ready to a temporary name beside target, or copies it there when the
+// two lie on different file systems (copied then says so); its descriptor, or -1.
+int StageReady(const std::string& ready, const std::string& target, std::string& temp,
+               bool& copied) {
+    const int marker = CreateTemporary(target, temp);
+    if (marker < 0) return -1;
+    copied = false;
+    if (::rename(ready.c_str(), temp.c_str()) == 0) {
+        Lumstore::CloseFile(marker);
+        return OpenRetrying(temp.c_str(), O_RDONLY);
+    }
+    if (errno == EXDEV && CopyContents(ready, temp)) {
+        copied = true;
+        return marker;
+    }
+    Lumstore::CloseFile(marker);
+    ::unlink(temp.c_str());
+    return -1;
+}
+
+namespace {
+
+// A temporary file whose writer is gone: nobody holds its lock (or it is gone itself).
+bool Abandoned(const std::string& path) {
+    const int fd = OpenRetrying(path.c_str(), O_RDONLY);
+    if (fd < 0) return errno == ENOENT;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    Lumstore::CloseFile(fd);
+    return free;
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string temporary = TemporaryPrefix(target);
+    const size_t slash = temporary.rfind('/');
+    const std::string prefix = slash == std::string::npos ? temporary : temporary.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::string(entry->d_name).compare(0, prefix.size(), prefix) == 0) {
+            found.push_back(folder + "/" + entry->d_name);
+        }
+    }
+    ::closedir(dir);
+    // An older version of the library moved a target's sidecars aside beside its temporary file
+    // before the rename. Given back, they could overwrite what was committed since; they are
+    // kept, never applied, under a name that says so.
+    for (const std::string& path : found) {
+        for (const char* suffix : kSidecars) {
+            const std::string moved = std::string(kMovedAside) + suffix;
+            if (path.size() <= moved.size() ||
+                path.compare(path.size() - moved.size(), moved.size(), moved) != 0) {
+                continue;
+            }
+            const std::string owner = path.substr(0, path.size() - moved.size());
+            if (!Abandoned(owner)) break;
+            ::rename(path.c_str(), AsideName(target, std::string("stranded") + suffix).c_str());
+            SyncFolderOf(target);
+            break;
+        }
+    }
+    // A journal goes with its database: it is stale when the database is.
+    const std::string journal = "-journal";
+    for (const std::string& path : found) {
+        if (KindOf(path) == Kind::Missing) continue;
+        const bool isJournal =
+            path.size() > journal.size() &&
+            path.compare(path.size() - journal.size(), journal.size(), journal) == 0;
+        const std::string owner = isJournal ? path.substr(0, path.size() - journal.size()) : path;
+        if (Abandoned(owner)) ::unlink(path.c_str());
+    }
+}
+
+}  // namespace DBFile
+}  // namespace Kovrel
