@@ -44,6 +44,7 @@ install(TARGETS kovrel-picture-decoder RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDI
 # tests. They stay in the source tree.
 set(KOVREL_INTERNAL_HEADERS
   DBOperation/DBFile.h
+  DBOperation/DBFileParts.h
   DeviceModel/DevicePixmaps.h
   ErrorInfo/ErrorInfoSources.h
   ErrorInfo/ErrorTables.h
