@@ -599,6 +599,15 @@ TEST(PersonnelModdelExit, AProcessExitingWhileAFetchRunsExitsCleanly) {
             SCOPED_TRACE(std::string(mode) + " after " + std::to_string(delay) + " ms");
             QProcess host;
             host.setProcessChannelMode(QProcess::MergedChannels);
+            if (std::string(mode) != "destroyed") {
+                // The model is left to the process's end on purpose: the leak checker of a
+                // sanitized build must not call that the host's failure.
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+                environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                                   options + (options.isEmpty() ? "" : ":") + "detect_leaks=0");
+                host.setProcessEnvironment(environment);
+            }
             host.start(QStringLiteral(KOVREL_PERSONNEL_EXIT_HOST),
                        {QString::number(delay), QString::fromLatin1(mode)});
             if (!host.waitForFinished(30000)) {
