@@ -899,8 +899,8 @@ TEST_F(ShortWait, AChangeOfKeyOverAContentLargerThanTheCacheKeepsItWhole) {
     const struct {
         int rows;
         const char* mode;
-    } sizes[] = {{1000, "delete"}, {3000, "delete"}, {6000, "delete"},
-                 {12000, "delete"}, {6000, "wal"}};
+    } sizes[] = {
+        {1000, "delete"}, {3000, "delete"}, {6000, "delete"}, {12000, "delete"}, {6000, "wal"}};
     const struct {
         const char* what;
         std::string newKey;
@@ -1542,6 +1542,37 @@ TEST_F(ShortWait, AFifoNamedLikeTheLibrarysOwnFilesBlocksNoChange) {
         struct stat info {};
         EXPECT_TRUE(::lstat(c.fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
         std::remove(c.fifo.c_str());
+    }
+}
+
+// The zore copy's lock serialises a check and an import of one database. Where something that
+// cannot be locked stands at its path (a FIFO, a folder), the import must not go on as if it held
+// the lock: it fails, the database as it was, and nothing waits for a writer of the FIFO.
+TEST_F(ShortWait, AnImportWhoseCheckLockCannotBeTakenChangesNothing) {
+    const std::string source = InMaintain("source.db");
+    const struct {
+        const char* what;
+        std::function<int()> make;
+    } locks[] = {
+        {"a FIFO", [&] { return ::mkfifo(benchmark.c_str(), 0600); }},
+        {"a folder", [&] { return ::mkdir(benchmark.c_str(), 0700); }},
+    };
+    for (const auto& lock : locks) {
+        SCOPED_TRACE(lock.what);
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        MakeDatabase(imported, "", "client", "1.0.0.0");
+        std::remove(benchmark.c_str());
+        ASSERT_EQ(lock.make(), 0);
+        std::string answer;
+        const auto import = [&] { answer = ImportAs(source, name); };
+        if (std::string(lock.what) == "a FIFO") {
+            EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(benchmark, import));
+        } else {
+            import();
+        }
+        EXPECT_EQ(answer, "false ImportingDatabaseFailed;CantCopyDatabase");
+        EXPECT_EQ(ReadData(imported, ""), "original");
+        std::remove(benchmark.c_str());
     }
 }
 
