@@ -252,7 +252,11 @@ void RemoveDatabase(const std::string& path);
 void RemoveStaleTemporaries(const std::string& target);
 
 // Holds an exclusive advisory lock on a file for the object's life (blocking until it gets it).
-// Not holding one (the file cannot be opened) is not an error: IsHeld says so.
+// A missing file is not held and keeps nobody out (IsHeld and IsRefused false): whatever the lock
+// serialises with needs the file too. A file that is there but cannot be locked (no regular file,
+// unreadable, refused by the guard, the lock itself refused) is refused: what the lock guards must
+// not go on, as another holder of the lock would not be kept out. Error says why (errno: EBUSY
+// when the guard refused it because another holder has the file open).
 class CFileLock {
 public:
     explicit CFileLock(const std::string& path);
@@ -260,9 +264,12 @@ public:
     CFileLock(const CFileLock&) = delete;
     CFileLock& operator=(const CFileLock&) = delete;
     bool IsHeld() const { return m_fd >= 0; }
+    bool IsRefused() const { return m_error != 0; }
+    int Error() const { return m_error; }
 
 private:
     int m_fd = -1;
+    int m_error = 0;
 };
 
 }  // namespace DBFile

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -49,6 +50,13 @@ bool CanBeRead(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            ::access(path.c_str(), R_OK) == 0;
+}
+
+// A check and an import of one database are serialised by the lock on its zore copy: one that is
+// there but cannot be locked stops the change, which says so here.
+void LogLockRefused(const std::string& path, const DBFile::CFileLock& lock) {
+    FUNDRA_LOG_WARN("%s cannot be locked (%s): nothing is changed",
+                    protocol::json::TextForLog(path).c_str(), std::strerror(lock.Error()));
 }
 
 // Whether the file begins with the header of a plain database.
@@ -241,6 +249,13 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     }
     // Two checks of one database, or a check and an import of it, run one after the other.
     const DBFile::CFileLock lock(benchmark);
+    if (lock.IsRefused()) {
+        LogLockRefused(benchmark, lock);
+        error = lock.Error() == EBUSY
+                    ? QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseIsInUse")
+                    : QObject::tr("FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable");
+        return false;
+    }
     // Every wait for another connection's lock, together, is the bounded wait: what the copies
     // and the migration take of their own comes on top, but no step or try waits anew.
     const DBFile::CChangeDeadline deadline;
@@ -498,6 +513,10 @@ bool FindSoundKey(const std::string& path, std::string& key) {
 Imported CopySoundDatabase(const std::string& source, const std::string& key,
                            const std::string& target, const std::string& checkLock) {
     const DBFile::CFileLock serial(checkLock);
+    if (serial.IsRefused()) {
+        LogLockRefused(checkLock, serial);
+        return serial.Error() == EBUSY ? Imported::InUse : Imported::Failed;
+    }
     DBFile::Steps steps;
     steps.write = [&](const std::string& temp) {
         CopyDatabase(source, key, temp);

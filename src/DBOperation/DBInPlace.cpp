@@ -202,6 +202,32 @@ void NormalLocking(sqlite3* db, const std::string& path, bool rolledBack) {
     ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
 }
 
+// For a re-key that follows the new content in one transaction: the re-key writes pages under
+// the new key while it still reads them under the old one, so a page that the cache spills to the
+// file and reads back before the commit no longer decrypts, and the re-key rolls everything back
+// ("SQL logic error"). While an object of this class lives, db's cache holds the whole main
+// database, so that nothing is spilled before the commit; then it has its own size again.
+class CWholeInCache {
+public:
+    explicit CWholeInCache(sqlite3* db)
+        : m_db(db), m_size(IntValue(db, "PRAGMA main.cache_size;")) {
+        const long long pages = IntValue(db, "PRAGMA main.page_count;");
+        if (pages > 0) {
+            ExecSql(db, "PRAGMA main.cache_size = " + std::to_string(pages + 64) + ";");
+        }
+    }
+    ~CWholeInCache() {
+        ExecSql(m_db, "PRAGMA main.cache_size = " + std::to_string(m_size) + ";");
+        ExecSql(m_db, "PRAGMA shrink_memory;");
+    }
+    CWholeInCache(const CWholeInCache&) = delete;
+    CWholeInCache& operator=(const CWholeInCache&) = delete;
+
+private:
+    sqlite3* m_db;
+    long long m_size;
+};
+
 // Re-keys db's main database to key inside the write transaction it has open and commits both at
 // once: SQLCipher's re-key writes every page again and commits what the transaction holds, or
 // rolls all of it back, and says neither. So the file is read back through db, keyed anew with
@@ -212,8 +238,11 @@ Result CommitReKeyed(sqlite3* db, const std::string& key, const std::string& old
     const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
     errno = 0;
     api.rekey(db, key.data(), static_cast<int>(key.size()));
-    // The re-key reports no error; what it met is the last one the system gave.
+    // The re-key answers nothing: what it met is what it left on the connection, or else the
+    // last error the system gave.
     const int why = errno;
+    const int rekeyCode = api.errcode(db);
+    const std::string rekeyMessage = api.errmsg(db);
     // Where the re-key's own commit failed, its transaction is still open: this tries it again
     // and says why not.
     if (!ExecSql(db, "COMMIT;")) {
@@ -231,8 +260,13 @@ Result CommitReKeyed(sqlite3* db, const std::string& key, const std::string& old
     if (IsBusyCode(api.errcode(db))) return Result::Done;
     // The re-key rolled back everything of the transaction.
     api.key(db, oldKey.data(), static_cast<int>(oldKey.size()));
-    const int code = why == ENOSPC || why == EDQUOT ? SQLITE_FULL : SQLITE_IOERR;
-    NoteFailure(code, api.errstr(code));
+    if (why == ENOSPC || why == EDQUOT) {
+        NoteFailure(SQLITE_FULL, api.errstr(SQLITE_FULL));
+    } else if (rekeyCode != SQLITE_OK) {
+        NoteFailure(rekeyCode, rekeyMessage);
+    } else {
+        NoteFailure(SQLITE_IOERR, api.errstr(SQLITE_IOERR));
+    }
     return Result::Failed;
 }
 
@@ -337,6 +371,7 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
     // change's deadline: "in use" comes within one wait plus the copy's time.
     if (newKey != nullptr) {
         transaction.open = false;
+        const CWholeInCache wholeInCache(db);
         const Result rekeyed = CommitReKeyed(db, *newKey, oldKey);
         transaction.done = rekeyed == Result::Done;
         return rekeyed;

@@ -181,12 +181,16 @@ Result HoldExclusively(sqlite3* db) {
 
 CFileLock::CFileLock(const std::string& path) {
     m_fd = OpenRetrying(path.c_str(), O_RDONLY);
-    if (m_fd < 0) return;
+    if (m_fd < 0) {
+        if (errno != ENOENT) m_error = errno != 0 ? errno : EINVAL;
+        return;
+    }
     int locked;
     do {
         locked = ::flock(m_fd, LOCK_EX);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
+        m_error = errno != 0 ? errno : ENOLCK;
         Lumstore::CloseFile(m_fd);
         m_fd = -1;
     }

@@ -71,7 +71,7 @@ public:
 // A FIFO blocks an open for reading until a writer comes. Named like a temporary that a killed
 // change left beside the database, or as the check's lock, it is opened by the change; the
 // change must answer by itself (FifoGuard sets a hung one free after 10 s, failing the case), as
-// it would answer for any other file that is not its own.
+// it would answer for any other file that is not its own; a lock it cannot take stops it.
 TEST_F(Guard, AFifoNamedLikeAFileOfTheLibrarysHangsNoChange) {
     const std::string source = exeDir + "maintain/" + sub + "/source.db";
     const std::string temporary = database + ".kovrel-00000000deadbeef";
@@ -116,7 +116,7 @@ TEST_F(Guard, AFifoNamedLikeAFileOfTheLibrarysHangsNoChange) {
                                                          QString::fromStdString(name));
              return Answer(ok, error);
          },
-         "true"},
+         "false ImportingDatabaseFailed;CantCopyDatabase"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -887,6 +887,68 @@ TEST_F(ShortWait, EveryChangeBesideAWriterAnswersWithinItsBound) {
     }
 }
 
+// A change of key over a content larger than SQLite's cache, in either journal mode: the export
+// onto a database of the static key (its content copied in and re-keyed in one transaction) and
+// the re-key. Each leaves exactly the content it should under the new key, whole by SQLite's
+// integrity check. Sizes around the cache (about 2,000 pages of a kilobyte; a row takes about
+// two thirds of one), as a page spilled under the new key and read again under the old one
+// fails the re-key only where the cache overflows.
+TEST_F(ShortWait, AChangeOfKeyOverAContentLargerThanTheCacheKeepsItWhole) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::string source = InMaintain("source.db");
+    const struct {
+        int rows;
+        const char* mode;
+    } sizes[] = {
+        {1000, "delete"}, {3000, "delete"}, {6000, "delete"}, {12000, "delete"}, {6000, "wal"}};
+    const struct {
+        const char* what;
+        std::string newKey;
+        std::function<std::string()> run;
+        bool exported;
+    } changes[] = {
+        {"export onto a database of the static key", "k",
+         [&] { return ExportOnto(source, database); }, true},
+        {"re-key", "new",
+         [&] {
+             return Threw(
+                 [&] { return Kovrel::ChangeDbPasswd("s3cret", "new", database.c_str()); });
+         },
+         false},
+    };
+    for (const auto& size : sizes) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(change.what) + ", " + std::to_string(size.rows) + " rows, " +
+                         size.mode);
+            const std::string rows =
+                "INSERT INTO Data SELECT hex(randomblob(300)) FROM (WITH RECURSIVE n(i) AS "
+                "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                std::to_string(size.rows) + ") SELECT i FROM n);";
+            MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+            MakeDatabase(database, "s3cret", "client", "1.0.0.0");
+            {
+                Lumstore::CSQLite3Conn conn;
+                conn.Open(source, false, "");
+                conn.Execute(rows);
+                conn.Close();
+                conn.Open(database, true, "s3cret");
+                conn.Execute(std::string("PRAGMA journal_mode = ") + size.mode + ";");
+                conn.Execute(rows);
+            }
+            const std::vector<std::string> expected =
+                change.exported ? Rows(source, "") : Rows(database, "s3cret");
+            const std::string answer = change.run();
+            EXPECT_EQ(answer.substr(0, 4), "true") << answer;
+            std::vector<std::string> found;
+            EXPECT_TRUE(KovrelTest::ReadWhole(database, change.newKey, found));
+            EXPECT_TRUE(found == expected) << found.size() << " rows of " << expected.size();
+            if (Opens(database, change.newKey)) {
+                EXPECT_EQ(QuickCheck(database, change.newKey, "integrity_check"), "ok");
+            }
+        }
+    }
+}
+
 // A reader of another process that takes its lock after a change has taken the writer's lock
 // (forced: the change runs in a child that starts the reader at that very lock): the change waits
 // for it within the bound, then is done when the reader lets go within it, or answers "in use",
@@ -916,9 +978,6 @@ TEST_F(ShortWait, AReaderThatComesInDuringAChangeIsWaitedForWithinTheBound) {
         "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) SELECT i FROM n);";
     for (const auto& c : cases) {
         for (const int readerMs : {bound / 3, 0}) {
-            // Not yet: an export that re-keys in place a content larger than SQLite's cache
-            // answers "disk I/O error", the target as it was, with or without a reader.
-            if (readerMs > 0 && c.newKey == "k") continue;
             SCOPED_TRACE(std::string(c.what) + (readerMs > 0 ? ", reader lets go" : ""));
             MakeDatabase(source, "", "client", "2.0.0.0", "exported");
             MakeDatabase(c.target, c.key, "client", "1.0.0.0");
@@ -1483,6 +1542,37 @@ TEST_F(ShortWait, AFifoNamedLikeTheLibrarysOwnFilesBlocksNoChange) {
         struct stat info {};
         EXPECT_TRUE(::lstat(c.fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
         std::remove(c.fifo.c_str());
+    }
+}
+
+// The zore copy's lock serialises a check and an import of one database. Where something that
+// cannot be locked stands at its path (a FIFO, a folder), the import must not go on as if it held
+// the lock: it fails, the database as it was, and nothing waits for a writer of the FIFO.
+TEST_F(ShortWait, AnImportWhoseCheckLockCannotBeTakenChangesNothing) {
+    const std::string source = InMaintain("source.db");
+    const struct {
+        const char* what;
+        std::function<int()> make;
+    } locks[] = {
+        {"a FIFO", [&] { return ::mkfifo(benchmark.c_str(), 0600); }},
+        {"a folder", [&] { return ::mkdir(benchmark.c_str(), 0700); }},
+    };
+    for (const auto& lock : locks) {
+        SCOPED_TRACE(lock.what);
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        MakeDatabase(imported, "", "client", "1.0.0.0");
+        std::remove(benchmark.c_str());
+        ASSERT_EQ(lock.make(), 0);
+        std::string answer;
+        const auto import = [&] { answer = ImportAs(source, name); };
+        if (std::string(lock.what) == "a FIFO") {
+            EXPECT_TRUE(KovrelTest::ReturnsWithoutAWriter(benchmark, import));
+        } else {
+            import();
+        }
+        EXPECT_EQ(answer, "false ImportingDatabaseFailed;CantCopyDatabase");
+        EXPECT_EQ(ReadData(imported, ""), "original");
+        std::remove(benchmark.c_str());
     }
 }
 
