@@ -28,22 +28,21 @@ std::string FolderOf(const std::string& path) {
 
 // Through the guard of the package's SQLite: no descriptor is opened on a database file that
 // another SQLite of the process holds, nor closed (Lumstore::CloseFile) while another holder has a
-// lock on the file. The open never waits: a FIFO or a device in the place of one of our files
-// (named like a temporary, a mark or a zore copy) would keep it, and the guard's mutex with it,
-// until some other end came. What is no regular file (a folder, where O_DIRECTORY asks for one)
-// is refused (EINVAL) at once; the descriptor is a blocking one again before it is handed out.
+// lock on the file. The guard's open never waits and refuses what is neither a regular file nor
+// a folder (a FIFO or a device named like a temporary, a mark or a zore copy), and hands out a
+// blocking descriptor; what is left here is the kind asked for: a folder where O_DIRECTORY asks
+// for one, a regular file otherwise (EINVAL).
 int OpenRetrying(const char* path, int flags, unsigned mode) {
     int fd;
     do {
-        fd = Lumstore::OpenFile(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
+        fd = Lumstore::OpenFile(path, flags | O_CLOEXEC | O_NOCTTY, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return fd;
     struct stat info {};
-    const int status = ::fcntl(fd, F_GETFL);
     const bool wanted =
         ::fstat(fd, &info) == 0 &&
         ((flags & O_DIRECTORY) != 0 ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
-    if (!wanted || status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    if (!wanted) {
         Lumstore::CloseFile(fd);
         errno = EINVAL;
         return -1;
