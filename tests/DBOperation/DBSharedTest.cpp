@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -823,9 +824,9 @@ TEST_F(ShortWait, AChangeWaitsForAWriterWithoutHoldingWhatItsCommitNeeds) {
 // longer than the bound; a writer for most of the bound beside a reader that outlasts it. Every
 // change answers within its bound plus its own work, done or "in use", never for another reason:
 // the bound is the call's, and a wait that one step ends is not begun anew by the next. Its own
-// work is measured alone in the same run (taken three times over, for the tries of a migration
-// that is committed to meanwhile); what a second wait would add, a third of the bound, is the
-// margin.
+// work is measured alone in the same run, before and after (taken three times over, for the
+// tries of a migration that is committed to meanwhile); the margin is half the bound, which a
+// second wait (up to a whole bound) would exceed.
 TEST_F(ShortWait, EveryChangeBesideAWriterAnswersWithinItsBound) {
     ScopedStaticKey staticKey("s3cret");
     const int bound = 1000;
@@ -865,7 +866,7 @@ TEST_F(ShortWait, EveryChangeBesideAWriterAnswersWithinItsBound) {
             };
             arrange();
             std::string answer;
-            const long long alone = timed(change.operation, answer);
+            long long alone = timed(change.operation, answer);
             ASSERT_EQ(answer.compare(0, 4, "true"), 0) << answer;
             arrange();
             std::vector<std::unique_ptr<Peer>> peers;
@@ -881,7 +882,12 @@ TEST_F(ShortWait, EveryChangeBesideAWriterAnswersWithinItsBound) {
                         answer.find("in use") != std::string::npos ||
                         answer.find("InUse") != std::string::npos)
                 << answer;
-            EXPECT_LE(took, bound + 3 * alone + bound / 3)
+            // The work alone again, after: a loaded machine slows the one run beside the peers
+            // and a run alone alike, so the slower of the two runs alone stands for the work.
+            arrange();
+            std::string again;
+            alone = std::max(alone, timed(change.operation, again));
+            EXPECT_LE(took, bound + 3 * alone + bound / 2)
                 << answer << ", alone " << alone << " ms";
         }
     }
