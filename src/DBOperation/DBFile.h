@@ -251,8 +251,9 @@ void RemoveDatabase(const std::string& path);
 // have been committed to since): they are kept under a name that says they were stranded.
 void RemoveStaleTemporaries(const std::string& target);
 
-// Holds an exclusive advisory lock on a file for the object's life (blocking until it gets it).
-// A missing file is not held and keeps nobody out (IsHeld and IsRefused false): whatever the lock
+// Holds an exclusive advisory lock on a file for the object's life, waited for without blocking
+// until the change's deadline (EBUSY, in use, when another holder keeps it past that). A missing
+// file is not held and keeps nobody out (IsHeld and IsRefused false): whatever the lock
 // serialises with needs the file too. A file that is there but cannot be locked (no regular file,
 // unreadable, refused by the guard, the lock itself refused) is refused: what the lock guards must
 // not go on, as another holder of the lock would not be kept out. Error says why (errno: EBUSY

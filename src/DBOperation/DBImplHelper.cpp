@@ -247,6 +247,10 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         error = QObject::tr("FailedToReadTheDatabase;TheDatabaseLibraryCantBeLoaded");
         return false;
     }
+    // Every wait for another connection's lock, together, is the bounded wait: what the copies
+    // and the migration take of their own comes on top, but no step or try waits anew. The first
+    // wait is for the lock below.
+    const DBFile::CChangeDeadline deadline;
     // Two checks of one database, or a check and an import of it, run one after the other.
     const DBFile::CFileLock lock(benchmark);
     if (lock.IsRefused()) {
@@ -256,9 +260,6 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
                     : QObject::tr("FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable");
         return false;
     }
-    // Every wait for another connection's lock, together, is the bounded wait: what the copies
-    // and the migration take of their own comes on top, but no step or try waits anew.
-    const DBFile::CChangeDeadline deadline;
     DBFile::RemoveStaleTemporaries(database);
     DBFile::RemoveStaleTemporaries(workCopy);
     DBFile::RemoveStaleTemporaries(finishedFrom);
@@ -512,6 +513,8 @@ bool FindSoundKey(const std::string& path, std::string& key) {
 // lock of the check of this database, which waits for the import or makes it wait.
 Imported CopySoundDatabase(const std::string& source, const std::string& key,
                            const std::string& target, const std::string& checkLock) {
+    // The wait for the check's lock and every wait of the replace share one deadline.
+    const DBFile::CChangeDeadline deadline;
     const DBFile::CFileLock serial(checkLock);
     if (serial.IsRefused()) {
         LogLockRefused(checkLock, serial);

@@ -185,10 +185,18 @@ CFileLock::CFileLock(const std::string& path) {
         if (errno != ENOENT) m_error = errno != 0 ? errno : EINVAL;
         return;
     }
+    // Never a blocking wait: another holder (another client's check that hangs) could keep it
+    // for good. Tried at least once, then again until the change's deadline; EBUSY after it.
     int locked;
-    do {
-        locked = ::flock(m_fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
+    for (;;) {
+        locked = ::flock(m_fd, LOCK_EX | LOCK_NB);
+        if (locked == 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+        if (errno == EWOULDBLOCK && WaitLeftMs() <= 0) {
+            errno = EBUSY;
+            break;
+        }
+        if (errno == EWOULDBLOCK) Pause();
+    }
     if (locked != 0) {
         m_error = errno != 0 ? errno : ENOLCK;
         Lumstore::CloseFile(m_fd);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -360,6 +361,8 @@ TEST_F(ShortWait, RowsCommittedByAPeerDuringAReplaceAreKept) {
 // ------------------------------------------------------------
 
 TEST_F(ShortWait, ImportWaitsForTheCheckAndTheCheckLeavesTheImportAlone) {
+    // The import waits for the check's lock within its bound: one the check's pause stays within.
+    Kovrel::DBFile::SetInUseWaitMs(10000);
     MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
     MakeDatabase(database, "", "client", "1.0.0.0");
     const std::string source = InMaintain("source.db");
@@ -394,6 +397,61 @@ TEST_F(ShortWait, ImportWaitsForTheCheckAndTheCheckLeavesTheImportAlone) {
     EXPECT_EQ(ReadData(imported, ""), "imported");
     close(started[0]);
     close(started[1]);
+}
+
+// Another process holds the check's lock past the bound (another client's check that hangs): the
+// check and an import of the database answer "in use" within their deadline and change nothing.
+// A watchdog ends a call that waits for that process instead.
+TEST_F(ShortWait, TheCheckAndTheImportAnswerInUseBesideAHolderOfTheCheckLock) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    MakeDatabase(imported, "", "client", "1.0.0.0", "old");
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "imported");
+    int locked[2], release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    std::fflush(nullptr);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::alarm(120);
+        ::close(release[1]);
+        const int fd = ::open(benchmark.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(locked[1], "l", 1) != 1) _exit(1);
+        char byte;
+        while (::read(release[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        _exit(0);
+    }
+    ::close(locked[1]);
+    ::close(release[0]);
+    char byte;
+    ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+    const std::vector<QByteArray> before{FileHash(database), FileHash(imported)};
+    const struct {
+        const char* what;
+        std::function<std::string()> run;
+    } calls[] = {
+        {"migrating check",
+         [&] {
+             CheckImpl impl(name, "");
+             return CheckText(impl);
+         }},
+        {"import", [&] { return ImportAs(source, name); }},
+    };
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.what);
+        const KovrelTest::ChildEnd end = KovrelTest::RunInChild([] { ::alarm(20); }, call.run);
+        EXPECT_EQ(end.exitCode, 0) << "the call waited for the holder";
+        EXPECT_NE(end.text.find("InUse"), std::string::npos) << end.text;
+    }
+    EXPECT_EQ((std::vector<QByteArray>{FileHash(database), FileHash(imported)}), before);
+    ::close(release[1]);
+    ::close(locked[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // ---- What stands beside or in place of a target
