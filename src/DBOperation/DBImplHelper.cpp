@@ -26,6 +26,12 @@ namespace Kovrel {
 
 namespace {
 
+// Whether the last replace of this thread failed only at the flush of the folder after its rename:
+// the target holds the new content.
+bool InPlaceUnflushed() {
+    return DBFile::FailureCode() == SQLITE_IOERR_FSYNC;
+}
+
 std::string StaticKey() {
     std::string key;
     Lumstore::CSQLite3Conn::GetStaticKey(key);
@@ -363,9 +369,13 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         if (markedWal) ::unlink(walMark.c_str());
         const DBFile::Result copied = CopyBenchmark(benchmark, database, staticKey, keepOldAs);
         if (copied != DBFile::Result::Done) {
-            error = copied == DBFile::Result::InUse
-                        ? QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseIsInUse")
-                        : QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
+            error =
+                copied == DBFile::Result::InUse
+                    ? QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseIsInUse")
+                : InPlaceUnflushed()
+                    ? QObject::tr(
+                          "FailedToCopyTheBasicDatabase;TheCopyIsInPlaceButItsFolderCantBeFlushed")
+                    : QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
             return false;
         }
         return true;
@@ -485,9 +495,13 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
             seen = DataVersion(holder.Handle());
             continue;
         }
-        error = put == DBFile::Result::Failed
-                    ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied")
-                    : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
+        error =
+            put != DBFile::Result::Failed
+                ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
+            : InPlaceUnflushed()
+                ? QObject::tr(
+                      "FailedToReplaceTheDatabase;TheMigrationIsInPlaceButItsFolderCantBeFlushed")
+                : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
         return false;
     }
     // The replace kept the journal mode, and honoured the mark, whether in place or renamed over.
@@ -497,7 +511,8 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
 
 namespace {
 
-enum class Imported { Done, NoDatabase, InUse, Failed, NoLibrary };
+// InPlaceUnflushed: the target holds the import, but the folder that names it could not be flushed.
+enum class Imported { Done, NoDatabase, InUse, Failed, NoLibrary, InPlaceUnflushed };
 
 // The key (plain when empty) with which the database at path opens and passes the quick check:
 // the static key, or none. False when neither does. Each try reads the whole file.
@@ -542,6 +557,8 @@ Imported CopySoundDatabase(const std::string& source, const std::string& key,
             case DBFile::Result::InUse:
                 return Imported::InUse;
             case DBFile::Result::Failed:
+                if (InPlaceUnflushed()) return Imported::InPlaceUnflushed;
+                break;
             case DBFile::Result::Changed:
                 break;
         }
@@ -608,6 +625,9 @@ Imported ImportIntoFolder(const std::string& source, const std::string& target,
                 return Imported::Done;
             case DBFile::Result::InUse:
                 return Imported::InUse;
+            case DBFile::Result::Failed:
+                if (InPlaceUnflushed()) return Imported::InPlaceUnflushed;
+                break;
             default:
                 break;
         }
@@ -639,6 +659,10 @@ bool Reported(Imported imported, QString& error) {
             return false;
         case Imported::NoLibrary:
             error = QObject::tr("ImportingDatabaseFailed;TheDatabaseLibraryCantBeLoaded");
+            return false;
+        case Imported::InPlaceUnflushed:
+            error =
+                QObject::tr("ImportingDatabaseFailed;TheImportIsInPlaceButItsFolderCantBeFlushed");
             return false;
         case Imported::Failed:
             break;
@@ -673,6 +697,10 @@ bool CProfileImportImplHelper::ImportSingleProfile2x(QString& error, const QStri
             error = QStringLiteral(
                 "Failed to import database, the database library can't be "
                 "loaded.");
+            return false;
+        case Imported::InPlaceUnflushed:
+            error = QStringLiteral(
+                "The database is imported, but its folder could not be flushed to disk.");
             return false;
         case Imported::Failed:
             break;

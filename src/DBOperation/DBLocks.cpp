@@ -160,17 +160,26 @@ CDatabaseLock::~CDatabaseLock() {
     std::free(file);
 }
 
-Result HoldExclusively(sqlite3* db) {
+Result HoldExclusively(sqlite3* db, bool once) {
     BoundWaits(db);
     // In exclusive locking mode the lock a transaction takes is kept after it ends. In rollback
     // mode it is set once the lock is held, so that no read lock is kept while the write lock is
-    // waited for (a writer ahead would wait for it to commit); in WAL mode the lock is taken at
-    // the start of a transaction only when the mode is set before it, and every other
-    // connection must have gone, whose writes need no lock on the main file.
+    // waited for (a writer ahead would wait for it to commit). In WAL mode the lock on the main
+    // file is taken at the start of a transaction only when the mode is set before it, and every
+    // other connection must have gone: each keeps a read lock on the main file for as long as it
+    // is open, also while it waits. So there it is tried once where the caller can close its
+    // connection between tries (once), which leaves the way free for another change that waits
+    // the same way.
     const bool wal = IsWal(db);
     if (wal && !ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
-    if (!ExecSql(db, "BEGIN EXCLUSIVE;"))
-        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    if (wal && once) Lumstore::SQLCipher().busy_timeout(db, 0);
+    const bool begun = ExecSql(db, "BEGIN EXCLUSIVE;");
+    const int code = Lumstore::SQLCipher().errcode(db);
+    if (wal && once) BoundWaits(db);
+    if (!begun) {
+        if (wal) ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
+        return IsBusyCode(code) ? Result::InUse : Result::Failed;
+    }
     if (!wal && !ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) {
         ExecSql(db, "ROLLBACK;");
         return Result::Failed;

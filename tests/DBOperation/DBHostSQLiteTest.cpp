@@ -294,6 +294,9 @@ TEST_F(HostSQLite, RowsAHostThreadCommitsDuringAMigrationAreMigrated) {
     // database: a host thread that commits all the while makes the check migrate again, or wait
     // and give up, and every row it was told is committed is in the database, migrated or not.
     SCOPED_TRACE(HostConnection::Kind());
+    // The last try holds the host's writers out, and waits for its write lock between two of the
+    // host's commits: on a loaded machine a commit (its flush) may take much of a short bound.
+    Kovrel::DBFile::SetInUseWaitMs(3000);
     for (const bool wal : {false, true}) {
         SCOPED_TRACE(wal ? "WAL mode" : "rollback mode");
         MakeDatabase(database, "", "client", "1.0.0.0");
