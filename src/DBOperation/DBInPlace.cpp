@@ -350,9 +350,11 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         long long secureDelete = -1;
         ~Transaction() {
             if (open) ExecSql(db, "ROLLBACK;");
-            // As it was: ON, or FAST where SQLite has it.
+            // As it was: ON, or FAST where SQLite has it, by its keyword (SQLite reads any other
+            // number as a boolean, ON).
             if (secureDelete > 0) {
-                ExecSql(db, "PRAGMA main.secure_delete = " + std::to_string(secureDelete) + ";");
+                ExecSql(db, std::string("PRAGMA main.secure_delete = ") +
+                                (secureDelete == 2 ? "FAST" : "ON") + ";");
             }
             // Only while this connection had the write lock can the journal be its own.
             if (exclusive) NormalLocking(db, target, locked && !done);
