@@ -162,8 +162,8 @@ private:
 // The same lock through an open, keyed connection that reads the database: exclusive locking
 // mode, the exclusive lock taken at once and kept until db is closed. In WAL mode it is granted
 // only while no other connection has the database open. Waits until the change's deadline; in WAL
-// mode with once, tries only once (the caller closes db and tries again with a new connection,
-// since an open one keeps out another change that waits the same way).
+// mode with once, tries for about 20 ms only (the caller closes db and tries again with a new
+// connection, since an open one keeps out another change that waits the same way).
 Result HoldExclusively(sqlite3* db, bool once = false);
 
 // On a connection that holds its database exclusively: leaves WAL mode, so that every committed

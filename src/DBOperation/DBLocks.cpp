@@ -160,6 +160,20 @@ CDatabaseLock::~CDatabaseLock() {
     std::free(file);
 }
 
+namespace {
+
+// The busy handler of a try that gives up soon (HoldExclusively with once): every millisecond for
+// about 20, within the deadline. Soon enough that a change that waits the same way gets its turn,
+// long enough to meet a writer that opens and closes the database again and again between its
+// commits.
+int WaitBriefly(void*, int count) {
+    if (count >= 20 || WaitLeftMs() <= 0) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+}  // namespace
+
 Result HoldExclusively(sqlite3* db, bool once) {
     BoundWaits(db);
     // In exclusive locking mode the lock a transaction takes is kept after it ends. In rollback
@@ -167,12 +181,12 @@ Result HoldExclusively(sqlite3* db, bool once) {
     // waited for (a writer ahead would wait for it to commit). In WAL mode the lock on the main
     // file is taken at the start of a transaction only when the mode is set before it, and every
     // other connection must have gone: each keeps a read lock on the main file for as long as it
-    // is open, also while it waits. So there it is tried once where the caller can close its
+    // is open, also while it waits. So there it is tried briefly where the caller can close its
     // connection between tries (once), which leaves the way free for another change that waits
     // the same way.
     const bool wal = IsWal(db);
     if (wal && !ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
-    if (wal && once) Lumstore::SQLCipher().busy_timeout(db, 0);
+    if (wal && once) Lumstore::SQLCipher().busy_handler(db, WaitBriefly, nullptr);
     const bool begun = ExecSql(db, "BEGIN EXCLUSIVE;");
     const int code = Lumstore::SQLCipher().errcode(db);
     if (wal && once) BoundWaits(db);

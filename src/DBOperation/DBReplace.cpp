@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,12 +113,12 @@ struct WalBack {
 namespace {
 
 // The pause between two tries for a lock that another change may be waiting for the same way:
-// one that differs from thread to thread and process to process, so that the two do not try in
-// step.
+// drawn anew each time, from a sequence of the thread's own, so that the two do not try in step.
 int TryPauseMs() {
-    return 2 + static_cast<int>((std::hash<std::thread::id>()(std::this_thread::get_id()) ^
-                                 static_cast<size_t>(::getpid())) %
-                                5);
+    thread_local std::minstd_rand draw(static_cast<unsigned>(
+        std::hash<std::thread::id>()(std::this_thread::get_id()) ^ static_cast<size_t>(::getpid()) ^
+        static_cast<size_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    return 1 + static_cast<int>(draw() % 8);
 }
 
 // One try of Replace. again: the target is in WAL mode and another connection kept its exclusive
