@@ -51,6 +51,7 @@ struct ReKeyTrace {
     enum Writing { Unknown, Written, Unwritten } written = Unknown;
 };
 void ShrinkWhenMostlyFree(sqlite3* db, const std::string& target);
+void NormalLocking(sqlite3* db, const std::string& path, bool rolledBack);
 Result CopyInto(sqlite3* db, const std::string& target, const std::string& source,
                 const std::string& sourceKey, const std::string* newKey, const std::string& oldKey,
                 const Steps& steps, bool begun, bool& damaged, ReKeyTrace& rekeyTrace);

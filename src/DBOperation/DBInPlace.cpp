@@ -194,6 +194,8 @@ bool KeepLockAfterCommit(sqlite3* db) {
     return !IsWal(db) && ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
 }
 
+}  // namespace
+
 // Gives the connection the normal locking back, which lets go of the lock exclusive locking kept.
 // In exclusive locking mode SQLite keeps the journal of a transaction that was rolled back (its
 // header zeroed, so that it is not hot) even after that: while the lock is still held nobody
@@ -206,6 +208,8 @@ void NormalLocking(sqlite3* db, const std::string& path, bool rolledBack) {
     ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
     ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
 }
+
+namespace {
 
 // The first page of db's main file as the file holds it, read through the descriptor SQLite has
 // open on it (no descriptor of ours, whose close would drop locks): under the write lock, before a

@@ -258,14 +258,13 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
     std::unique_ptr<CDatabaseLock> lock;
     // The connection is the caller's to go on with (the check migrates again when the database
     // changed): it leaves with normal locking, which gives up the exclusive lock at its next read.
-    struct NormalLocking {
+    struct BackToNormalLocking {
         sqlite3* db = nullptr;
-        ~NormalLocking() {
-            if (db == nullptr) return;
-            ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
-            ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
+        const std::string& target;
+        ~BackToNormalLocking() {
+            if (db != nullptr) NormalLocking(db, target, false);
         }
-    } normalLocking;
+    } normalLocking{nullptr, target};
     WalBack walBack;
     if (db != nullptr) {
         normalLocking.db = db;
