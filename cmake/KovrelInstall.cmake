@@ -45,6 +45,7 @@ install(TARGETS kovrel-picture-decoder RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDI
 set(KOVREL_INTERNAL_HEADERS
   DBOperation/DBFile.h
   DBOperation/DBFileParts.h
+  DBOperation/DBImplParts.h
   DeviceModel/DevicePixmaps.h
   ErrorInfo/ErrorInfoSources.h
   ErrorInfo/ErrorTables.h

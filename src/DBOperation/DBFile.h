@@ -83,10 +83,11 @@ Result Replace(const std::string& target, const Steps& steps);
 // Re-keys the database that db has open (its main file at path, keyed with oldKey) to key, in
 // place: SQLCipher's re-key, every page written again in one write transaction, the write lock
 // taken first within the bounded wait (InUse otherwise). The re-key reports no failure of its own,
-// so what the file holds is read back through db, keyed anew, before any other connection can take
-// the lock (in WAL mode, where a writer keeps no reader out, a read that still cannot run leaves
-// the commit to decide): Done when the file has the new key, Failed (nothing changed) when it has
-// not. Afterwards db serves only to be closed.
+// so what the file holds is proved by connections of their own, opened afresh after the commit
+// (never db, which reads through its own cache): Done when the new key opens the file and the old
+// one does not; Failed when the old key still opens it (nothing changed; FailureMessage says why:
+// the journal that could not be made, a full disk), or when no connection could read it since.
+// Afterwards db serves only to be closed.
 Result ReKey(sqlite3* db, const std::string& path, const std::string& key,
              const std::string& oldKey);
 
@@ -160,8 +161,10 @@ private:
 
 // The same lock through an open, keyed connection that reads the database: exclusive locking
 // mode, the exclusive lock taken at once and kept until db is closed. In WAL mode it is granted
-// only while no other connection has the database open. Waits until the change's deadline.
-Result HoldExclusively(sqlite3* db);
+// only while no other connection has the database open. Waits until the change's deadline; in WAL
+// mode with once, tries for about 20 ms only (the caller closes db and tries again with a new
+// connection, since an open one keeps out another change that waits the same way).
+Result HoldExclusively(sqlite3* db, bool once = false);
 
 // On a connection that holds its database exclusively: leaves WAL mode, so that every committed
 // frame is in the main file and no -wal is left. wasWal says whether it was in WAL mode.
@@ -251,8 +254,9 @@ void RemoveDatabase(const std::string& path);
 // have been committed to since): they are kept under a name that says they were stranded.
 void RemoveStaleTemporaries(const std::string& target);
 
-// Holds an exclusive advisory lock on a file for the object's life (blocking until it gets it).
-// A missing file is not held and keeps nobody out (IsHeld and IsRefused false): whatever the lock
+// Holds an exclusive advisory lock on a file for the object's life, waited for without blocking
+// until the change's deadline (EBUSY, in use, when another holder keeps it past that). A missing
+// file is not held and keeps nobody out (IsHeld and IsRefused false): whatever the lock
 // serialises with needs the file too. A file that is there but cannot be locked (no regular file,
 // unreadable, refused by the guard, the lock itself refused) is refused: what the lock guards must
 // not go on, as another holder of the lock would not be kept out. Error says why (errno: EBUSY

@@ -50,17 +50,27 @@ int OpenRetrying(const char* path, int flags, unsigned mode) {
     return fd;
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += put;
-        size -= static_cast<size_t>(put);
+namespace {
+
+// The one loop of the tools' descriptor I/O: moves exactly size bytes, a part at a time as the
+// system takes them, again after a signal. call(data, size, done) moves at most size bytes at
+// data, the done bytes before it being moved already; false on an error or an early end.
+template <class Call>
+bool Whole(char* data, size_t size, const Call& call) {
+    for (size_t done = 0; done < size;) {
+        const ssize_t moved = call(data + done, size - done, done);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false;
+        done += static_cast<size_t>(moved);
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    return Whole(const_cast<char*>(data), size,
+                 [fd](char* at, size_t left, size_t) { return ::write(fd, at, left); });
 }
 
 namespace {
@@ -110,16 +120,10 @@ CReadOnlyFile::~CReadOnlyFile() {
 }
 
 bool CReadOnlyFile::Read(void* buffer, size_t size, int64_t offset) const {
-    auto* out = static_cast<char*>(buffer);
-    while (size > 0) {
-        const ssize_t got = ::pread(m_fd, out, size, offset);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        out += got;
-        size -= static_cast<size_t>(got);
-        offset += got;
-    }
-    return true;
+    return Whole(
+        static_cast<char*>(buffer), size, [this, offset](char* at, size_t left, size_t done) {
+            return ::pread(m_fd, at, left, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+        });
 }
 
 bool CopyContents(const std::string& source, const std::string& target) {
@@ -127,20 +131,14 @@ bool CopyContents(const std::string& source, const std::string& target) {
     if (!in.IsOpen()) return false;
     const int out = OpenRetrying(target.c_str(), O_WRONLY | O_TRUNC);
     if (out < 0) return false;
+    // The size it had when it was opened: nobody else has it open (the guard's rule).
     bool ok = true;
     std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t got = ::read(in.Descriptor(), buffer.data(), buffer.size());
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        if (!WriteAll(out, buffer.data(), static_cast<size_t>(got))) {
-            ok = false;
-            break;
-        }
+    for (int64_t offset = 0; ok && offset < in.Size();) {
+        const size_t size = static_cast<size_t>(
+            std::min<int64_t>(static_cast<int64_t>(buffer.size()), in.Size() - offset));
+        ok = in.Read(buffer.data(), size, offset) && WriteAll(out, buffer.data(), size);
+        offset += static_cast<int64_t>(size);
     }
     if (ok) ok = ::fsync(out) == 0;
     if (Lumstore::CloseFile(out) != 0) ok = false;
@@ -164,7 +162,9 @@ bool SameContents(const std::string& a, const std::string& b) {
     return true;
 }
 
-const char* const kSidecars[3] = {"-journal", "-wal", "-shm"};
+// The -wal first: where they are removed one by one, a -journal beside a database in WAL mode is
+// never read, and a -shm without a -wal is rebuilt by the next opener.
+const char* const kSidecars[3] = {"-wal", "-journal", "-shm"};
 
 std::string Resolved(const std::string& path) {
     std::string current = path;

@@ -41,11 +41,27 @@ void NoteFailure(int code, const std::string& message);
 void NoteFailure(sqlite3* db);
 bool PassesQuickCheck(sqlite3* db);
 
-// ---- The in-place copy and re-key (DBInPlace.cpp) ----
+// ---- The in-place copy and re-key, and the proof of a change (DBInPlace.cpp) ----
+// What a re-key met: the system's error and what it left on its connection.
+struct ReKeyTrace {
+    int why = 0;
+    int code = 0;
+    std::string message;
+    // Whether the commit wrote the main file, read from it under the lock (rollback mode only).
+    enum Writing { Unknown, Written, Unwritten } written = Unknown;
+};
 void ShrinkWhenMostlyFree(sqlite3* db, const std::string& target);
+void NormalLocking(sqlite3* db, const std::string& path, bool rolledBack);
 Result CopyInto(sqlite3* db, const std::string& target, const std::string& source,
                 const std::string& sourceKey, const std::string* newKey, const std::string& oldKey,
-                const Steps& steps, bool begun, bool& damaged);
+                const Steps& steps, bool begun, bool& damaged, ReKeyTrace& rekeyTrace);
+// Whether a change that answered Done holds, as connections opened afresh after it see the file:
+// key opens the target, oldKey (where the key changed) does not, and where source is given the
+// target holds its schema and user version. Failed, with the reason noted, otherwise; trace:
+// what a re-key met, the reason where the old key still opens the file.
+Result ProveChange(const std::string& target, const std::string& key, const std::string* oldKey,
+                   const std::string& source, const std::string& sourceKey,
+                   const ReKeyTrace* trace = nullptr);
 
 }  // namespace DBFile
 }  // namespace Kovrel

@@ -1,3 +1,6 @@
+// The check of one client database against its zore copy: restored where it is missing or no
+// database, migrated into a fresh copy where it is older, one check or import at a time.
+
 #include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBImplHelper.h>
 #include <Kovrel/DBOperation/DBParser.h>
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+#include "DBImplParts.h"
 #include "Fundra/FileUtil.h"
 #include "Fundra/Log.h"
 #include "KLT/KLT.h"
@@ -24,83 +28,9 @@
 
 namespace Kovrel {
 
+using namespace DBImpl;
+
 namespace {
-
-std::string StaticKey() {
-    std::string key;
-    Lumstore::CSQLite3Conn::GetStaticKey(key);
-    return key;
-}
-
-// Whether SQLCipher can be loaded: without it no file can be told for a database, and nothing is
-// replaced. The loader logs its reason itself.
-bool DatabaseLibraryLoads() {
-    try {
-        Lumstore::SQLCipher();
-        return true;
-    } catch (const Lumstore::CSQlite3Error&) {
-        return false;
-    }
-}
-
-// Whether the file at path is a regular file that can be read: what an import needs of its
-// source. Asked of the file system, not by opening it: a descriptor of the package's own on a
-// database that SQLite holds could drop SQLite's locks.
-bool CanBeRead(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           ::access(path.c_str(), R_OK) == 0;
-}
-
-// A check and an import of one database are serialised by the lock on its zore copy: one that is
-// there but cannot be locked stops the change, which says so here.
-void LogLockRefused(const std::string& path, const DBFile::CFileLock& lock) {
-    FUNDRA_LOG_WARN("%s cannot be locked (%s): nothing is changed",
-                    protocol::json::TextForLog(path).c_str(), std::strerror(lock.Error()));
-}
-
-// Whether the file begins with the header of a plain database.
-bool HasPlainHeader(const DBFile::CReadOnlyFile& file) {
-    char header[16];
-    return file.Read(header, sizeof(header), 0) && std::memcmp(header, "SQLite format 3", 16) == 0;
-}
-
-// The keys that the library's own databases have: the static key, or none.
-std::vector<std::string> OwnKeys(const std::string& staticKey) {
-    if (staticKey.empty()) return {std::string()};
-    return {staticKey, std::string()};
-}
-
-// Whether key (plain when empty) opens the database at path.
-bool OpensWith(const std::string& path, const std::string& key) {
-    try {
-        Lumstore::CSQLite3Conn conn;
-        conn.Open(path, !key.empty(), key);
-        conn.Execute("SELECT count(*) FROM sqlite_master;");
-        return true;
-    } catch (const Lumstore::CSQlite3Error&) {
-        return false;
-    }
-}
-
-// Whether the database at path opens with key (plain when empty) and passes SQLite's quick
-// check of its structure.
-bool IsSound(const std::string& path, const std::string& key) {
-    // SQLite takes an empty or very short file for an empty database.
-    if (DBFile::KindOf(path) != DBFile::Kind::File ||
-        QFileInfo(QString::fromStdString(path)).size() < 512) {
-        return false;
-    }
-    try {
-        Lumstore::CSQLite3Conn conn;
-        conn.Open(path, !key.empty(), key);
-        Lumstore::CSQLite3Recordset result;
-        conn.Execute("PRAGMA quick_check;", result);
-        return !result.IsEOF() && result.GetString(0) == "ok";
-    } catch (const Lumstore::CSQlite3Error&) {
-        return false;
-    }
-}
 
 // What changes whenever another connection commits to the database db has open; -1 when it
 // cannot be read.
@@ -169,8 +99,6 @@ enum class Reading {
     Unreadable,    // locked, busy, I/O error, no permission: left alone
 };
 
-bool WholePages(qint64 size);
-
 // A file of ciphertext and a file of random bytes look the same; only what no database can be
 // counts as none: fewer bytes than the smallest page, a size that is no whole number of pages, or
 // the plain header on a file that does not read as plain.
@@ -179,10 +107,6 @@ bool ProvablyNoDatabase(const std::string& path, bool plainReadFailed) {
     if (!file.IsOpen()) return false;
     if (!WholePages(file.Size())) return true;
     return plainReadFailed && HasPlainHeader(file);
-}
-
-bool WholePages(qint64 size) {
-    return size >= 512 && size % 512 == 0;
 }
 
 // encryptProbe: what CDBParser::IsDBEncrypt said of the file (1: it does not read as plain).
@@ -247,6 +171,10 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         error = QObject::tr("FailedToReadTheDatabase;TheDatabaseLibraryCantBeLoaded");
         return false;
     }
+    // Every wait for another connection's lock, together, is the bounded wait: what the copies
+    // and the migration take of their own comes on top, but no step or try waits anew. The first
+    // wait is for the lock below.
+    const DBFile::CChangeDeadline deadline;
     // Two checks of one database, or a check and an import of it, run one after the other.
     const DBFile::CFileLock lock(benchmark);
     if (lock.IsRefused()) {
@@ -256,9 +184,6 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
                     : QObject::tr("FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable");
         return false;
     }
-    // Every wait for another connection's lock, together, is the bounded wait: what the copies
-    // and the migration take of their own comes on top, but no step or try waits anew.
-    const DBFile::CChangeDeadline deadline;
     DBFile::RemoveStaleTemporaries(database);
     DBFile::RemoveStaleTemporaries(workCopy);
     DBFile::RemoveStaleTemporaries(finishedFrom);
@@ -362,9 +287,13 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         if (markedWal) ::unlink(walMark.c_str());
         const DBFile::Result copied = CopyBenchmark(benchmark, database, staticKey, keepOldAs);
         if (copied != DBFile::Result::Done) {
-            error = copied == DBFile::Result::InUse
-                        ? QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseIsInUse")
-                        : QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
+            error =
+                copied == DBFile::Result::InUse
+                    ? QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseIsInUse")
+                : InPlaceUnflushed()
+                    ? QObject::tr(
+                          "FailedToCopyTheBasicDatabase;TheCopyIsInPlaceButItsFolderCantBeFlushed")
+                    : QObject::tr("FailedToCopyTheBasicDatabase;TheDatabaseCantBeCopied");
             return false;
         }
         return true;
@@ -484,224 +413,17 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
             seen = DataVersion(holder.Handle());
             continue;
         }
-        error = put == DBFile::Result::Failed
-                    ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied")
-                    : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse");
+        error =
+            put != DBFile::Result::Failed
+                ? QObject::tr("FailedToReplaceTheDatabase;TheDatabaseIsInUse")
+            : InPlaceUnflushed()
+                ? QObject::tr(
+                      "FailedToReplaceTheDatabase;TheMigrationIsInPlaceButItsFolderCantBeFlushed")
+                : QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
         return false;
     }
     // The replace kept the journal mode, and honoured the mark, whether in place or renamed over.
     holder.Close();
     return true;
 }
-
-namespace {
-
-enum class Imported { Done, NoDatabase, InUse, Failed, NoLibrary };
-
-// The key (plain when empty) with which the database at path opens and passes the quick check:
-// the static key, or none. False when neither does. Each try reads the whole file.
-bool FindSoundKey(const std::string& path, std::string& key) {
-    key = StaticKey();
-    if (!key.empty() && IsSound(path, key)) return true;
-    key.clear();
-    return IsSound(path, key);
-}
-
-// Imports the sound database source, which key opens, as the database target: read through
-// SQLite, so that what a WAL holds comes along, and written with the key it had. checkLock: the
-// lock of the check of this database, which waits for the import or makes it wait.
-Imported CopySoundDatabase(const std::string& source, const std::string& key,
-                           const std::string& target, const std::string& checkLock) {
-    const DBFile::CFileLock serial(checkLock);
-    if (serial.IsRefused()) {
-        LogLockRefused(checkLock, serial);
-        return serial.Error() == EBUSY ? Imported::InUse : Imported::Failed;
-    }
-    DBFile::Steps steps;
-    steps.write = [&](const std::string& temp) {
-        CopyDatabase(source, key, temp);
-        return true;
-    };
-    steps.verify = [&key](const std::string& temp) { return IsSound(temp, key); };
-    // Any of the library's keys serves for an imported database: a target that opens with one
-    // keeps it and takes the content in place.
-    steps.database = true;
-    steps.key = key;
-    // In place the source itself is read, where it lies.
-    steps.source = source;
-    steps.sourceKey = key;
-    steps.keepTargetKey = true;
-    steps.targetKeys = OwnKeys(StaticKey());
-    try {
-        switch (DBFile::Replace(target, steps)) {
-            case DBFile::Result::Done:
-                return Imported::Done;
-            case DBFile::Result::InUse:
-                return Imported::InUse;
-            case DBFile::Result::Failed:
-            case DBFile::Result::Changed:
-                break;
-        }
-    } catch (const Lumstore::CSQlite3Error&) {
-    }
-    return Imported::Failed;
-}
-
-// Imports named as the database target. The source must open (with the static key, or plain)
-// and pass the quick check.
-Imported ImportDatabase(const std::string& named, const std::string& target,
-                        const std::string& checkLock) {
-    if (!DatabaseLibraryLoads()) return Imported::NoLibrary;
-    // A source that is not there, or cannot be read, cannot be copied; one that can be read is
-    // looked at as a database, through SQLite, beside any other connection that has it open.
-    if (!CanBeRead(named)) return Imported::Failed;
-    // SQLite looks for a -wal beside the name it is given: a link is followed first.
-    const std::string source = DBFile::Resolved(named);
-    std::string key;
-    if (!FindSoundKey(source, key)) return Imported::NoDatabase;
-    return CopySoundDatabase(source, key, target, checkLock);
-}
-
-// Whether the file at path may be a database that the library cannot open: a plain database's
-// header, or a whole number of pages (ciphertext of an unknown key looks like random bytes).
-bool MayBeDatabase(const std::string& path) {
-    if (DBFile::KindOf(path) != DBFile::Kind::File) return false;
-    const DBFile::CReadOnlyFile file(path);
-    if (!file.IsOpen()) return true;
-    return WholePages(file.Size()) || HasPlainHeader(file);
-}
-
-// Imports the readable file source into a folder as target. A database is imported as one (read
-// through SQLite, checked); any other file is copied byte for byte, but never over a sound
-// database, and a file there that may be a database of another key is first kept aside.
-Imported ImportIntoFolder(const std::string& source, const std::string& target,
-                          const std::string& checkLock) {
-    const std::string key = StaticKey();
-    std::string foundKey;
-    if (FindSoundKey(source, foundKey)) {
-        return CopySoundDatabase(source, foundKey, target, checkLock);
-    }
-    const std::string replaced = DBFile::Resolved(target);
-    if (FindSoundKey(replaced, foundKey)) return Imported::NoDatabase;
-    // Any other file is read byte for byte, which the package never does while another holder
-    // of the process has it open (it could be half-written): that is in use.
-    const Lumstore::CInUseWatch watch;
-    // Imported before: there is nothing to do, and nothing to keep aside (the copy kept by the
-    // first import stays).
-    if (DBFile::SameContents(source, replaced)) return Imported::Done;
-    DBFile::Steps steps;
-    steps.write = [&source](const std::string& temp) { return DBFile::CopyContents(source, temp); };
-    // One copy of what was there, replacing what an earlier import kept.
-    if (MayBeDatabase(replaced)) steps.keepOldAs = DBFile::AsideName(replaced, "replaced");
-    steps.targetKeys = OwnKeys(key);
-    try {
-        switch (DBFile::Replace(target, steps)) {
-            case DBFile::Result::Done:
-                if (!steps.keepOldAs.empty()) {
-                    FUNDRA_LOG_WARN("%s may have been a database: it is kept as %s",
-                                    protocol::json::TextForLog(replaced).c_str(),
-                                    protocol::json::TextForLog(steps.keepOldAs).c_str());
-                }
-                return Imported::Done;
-            case DBFile::Result::InUse:
-                return Imported::InUse;
-            default:
-                break;
-        }
-    } catch (const Lumstore::CSQlite3Error&) {
-    }
-    return watch.Refused() ? Imported::InUse : Imported::Failed;
-}
-
-std::string Utf8Path(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-// The lock of the check of the database name in the target path's folder.
-std::string CheckLockOf(const QString& name) {
-    return Utf8Path(QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name +
-                    QStringLiteral(".benchmark"));
-}
-
-// How an import ended, as the imports into "maintain/" and into a folder report it.
-bool Reported(Imported imported, QString& error) {
-    switch (imported) {
-        case Imported::Done:
-            return true;
-        case Imported::NoDatabase:
-            error = QObject::tr("ImportingDatabaseFailed;TheFileIsNoDatabaseOrIsDamaged");
-            return false;
-        case Imported::InUse:
-            error = QObject::tr("ImportingDatabaseFailed;TheDatabaseIsInUse");
-            return false;
-        case Imported::NoLibrary:
-            error = QObject::tr("ImportingDatabaseFailed;TheDatabaseLibraryCantBeLoaded");
-            return false;
-        case Imported::Failed:
-            break;
-    }
-    error = QObject::tr("ImportingDatabaseFailed;CantCopyDatabase");
-    return false;
-}
-
-}  // namespace
-
-bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& sourceFile,
-                                           const QString& name) const {
-    const QString target = QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name;
-    return Reported(ImportDatabase(Utf8Path(sourceFile), Utf8Path(target), CheckLockOf(name)),
-                    error);
-}
-
-bool CProfileImportImplHelper::ImportSingleProfile2x(QString& error, const QString& sourceFile,
-                                                     const QString& name) const {
-    const QString target = QuorixGUIToolkit::GetTargetPath() + QStringLiteral("/maintain/") + name;
-    switch (ImportDatabase(Utf8Path(sourceFile), Utf8Path(target), CheckLockOf(name))) {
-        case Imported::Done:
-            return true;
-        case Imported::NoDatabase:
-            error =
-                QStringLiteral("Failed to import database, the file is no database or is damaged.");
-            return false;
-        case Imported::InUse:
-            error = QStringLiteral("Failed to import database, it is in use.");
-            return false;
-        case Imported::NoLibrary:
-            error = QStringLiteral(
-                "Failed to import database, the database library can't be "
-                "loaded.");
-            return false;
-        case Imported::Failed:
-            break;
-    }
-    error = QStringLiteral("Failed to import database, unable to copy database.");
-    return false;
-}
-
-bool CDirFileImportImplHelper::ImportDirFile2x(QString& error, const QString& sourceFile,
-                                               const QString& folderName) const {
-    const QString folder = QuorixGUIToolkit::GetTargetPath() + QLatin1Char('/') + folderName;
-    QDir dir(folder);
-    if (!dir.exists() && !dir.mkdir(folder)) {
-        error = QObject::tr("ImportingDatabaseFailed;CantCopyDatabase");
-        return false;
-    }
-    // Only "/" separates: a path written with backslashes is taken whole as the file name.
-    const QString fileName = sourceFile.section(QLatin1Char('/'), -1);
-    const std::string source = DBFile::Resolved(Utf8Path(sourceFile));
-    const std::string target = Utf8Path(folder + QLatin1Char('/') + fileName);
-    Imported imported = Imported::Failed;
-    const Lumstore::CInUseWatch watch;
-    if (!DatabaseLibraryLoads()) {
-        // Without SQLCipher no file can be told for a database: nothing is replaced.
-        imported = Imported::NoLibrary;
-    } else if (CanBeRead(source)) {
-        imported =
-            ImportIntoFolder(source, target, CheckLockOf(folderName + QLatin1Char('/') + fileName));
-    } else if (watch.Refused()) {
-        imported = Imported::InUse;
-    }
-    return Reported(imported, error);
-}
-
 }  // namespace Kovrel

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -184,22 +185,50 @@ Copied CopyContent(sqlite3* db) {
 }
 
 // On a connection that has its write transaction open: in rollback mode, keeps the lock after the
-// commit (exclusive locking) until NormalLocking. Set only once the write lock is held: a
-// connection in exclusive locking keeps its read lock while it waits for the write lock, and a
-// writer ahead of it then cannot commit. In WAL mode, where no writer keeps a reader out, nothing
-// is kept.
+// commit (exclusive locking) until NormalLocking, so that what the commit left in the file can be
+// read before any other writer comes. Set only once the write lock is held: a connection in
+// exclusive locking keeps its read lock while it waits for the write lock, and a writer ahead of
+// it then cannot commit. In WAL mode, where the commit goes into the -wal and no writer keeps a
+// reader out, nothing is kept.
 bool KeepLockAfterCommit(sqlite3* db) {
     return !IsWal(db) && ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;");
 }
 
+}  // namespace
+
 // Gives the connection the normal locking back, which lets go of the lock exclusive locking kept.
 // In exclusive locking mode SQLite keeps the journal of a transaction that was rolled back (its
 // header zeroed, so that it is not hot) even after that: while the lock is still held nobody
-// else can have a journal there, and it is removed first.
+// else can have a journal there, and it is removed first (only a file: what else has the name
+// is none of SQLite's).
 void NormalLocking(sqlite3* db, const std::string& path, bool rolledBack) {
-    if (rolledBack) ::unlink((path + "-journal").c_str());
+    const std::string journal = path + "-journal";
+    const Kind kind = KindOf(journal);
+    if (rolledBack && (kind == Kind::File || kind == Kind::Empty)) ::unlink(journal.c_str());
     ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
     ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
+}
+
+namespace {
+
+// The first page of db's main file as the file holds it, read through the descriptor SQLite has
+// open on it (no descriptor of ours, whose close would drop locks): under the write lock, before a
+// re-key and after its commit, it tells whether the commit wrote the file at all, since SQLCipher
+// writes every page it encrypts anew with a new random IV. Empty when it cannot be read.
+std::string FirstPage(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    const long long size = IntValue(db, "PRAGMA main.page_size;");
+    if (size <= 0 ||
+        Lumstore::SQLCipher().file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
+            SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+        return std::string();
+    }
+    std::string page(static_cast<size_t>(size), '\0');
+    if (file->pMethods->xRead(file, &page[0], static_cast<int>(size), 0) != SQLITE_OK) {
+        return std::string();
+    }
+    return page;
 }
 
 // For a re-key that follows the new content in one transaction: the re-key writes pages under
@@ -230,19 +259,21 @@ private:
 
 // Re-keys db's main database to key inside the write transaction it has open and commits both at
 // once: SQLCipher's re-key writes every page again and commits what the transaction holds, or
-// rolls all of it back, and says neither. So the file is read back through db, keyed anew with
-// its cache dropped: in rollback mode the caller keeps the lock after the commit (exclusive
-// locking), so that no other connection can come between; in WAL mode no writer keeps the read
-// out, and where it still cannot run, the commit, which went through, decides.
-Result CommitReKeyed(sqlite3* db, const std::string& key, const std::string& oldKey) {
+// rolls all of it back, and says neither (the transaction it rolled back still looks open, so the
+// COMMIT after it goes through too). Done here means only that nothing refused the commit: what
+// the file holds is proved afterwards by connections of their own (ProveChange). failure: what
+// the re-key met, for a proof that finds the old key still there.
+Result CommitReKeyed(sqlite3* db, const std::string& key, const std::string& oldKey,
+                     ReKeyTrace& failure) {
     const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    // Only where the lock is kept after the commit (rollback mode) does the file show the commit.
+    const bool kept = !IsWal(db);
+    const std::string before = kept ? FirstPage(db) : std::string();
     errno = 0;
     api.rekey(db, key.data(), static_cast<int>(key.size()));
-    // The re-key answers nothing: what it met is what it left on the connection, or else the
-    // last error the system gave.
-    const int why = errno;
-    const int rekeyCode = api.errcode(db);
-    const std::string rekeyMessage = api.errmsg(db);
+    failure.why = errno;
+    failure.code = api.errcode(db);
+    failure.message = api.errmsg(db);
     // Where the re-key's own commit failed, its transaction is still open: this tries it again
     // and says why not.
     if (!ExecSql(db, "COMMIT;")) {
@@ -253,21 +284,13 @@ Result CommitReKeyed(sqlite3* db, const std::string& key, const std::string& old
         api.key(db, oldKey.data(), static_cast<int>(oldKey.size()));
         return busy ? Result::InUse : Result::Failed;
     }
-    api.key(db, key.data(), static_cast<int>(key.size()));
-    if (ExecSql(db, "PRAGMA shrink_memory; SELECT count(*) FROM main.sqlite_master;")) {
-        return Result::Done;
+    if (!before.empty()) {
+        const std::string after = FirstPage(db);
+        failure.written = after.empty()     ? ReKeyTrace::Unknown
+                          : after == before ? ReKeyTrace::Unwritten
+                                            : ReKeyTrace::Written;
     }
-    if (IsBusyCode(api.errcode(db))) return Result::Done;
-    // The re-key rolled back everything of the transaction.
-    api.key(db, oldKey.data(), static_cast<int>(oldKey.size()));
-    if (why == ENOSPC || why == EDQUOT) {
-        NoteFailure(SQLITE_FULL, api.errstr(SQLITE_FULL));
-    } else if (rekeyCode != SQLITE_OK) {
-        NoteFailure(rekeyCode, rekeyMessage);
-    } else {
-        NoteFailure(SQLITE_IOERR, api.errstr(SQLITE_IOERR));
-    }
-    return Result::Failed;
+    return Result::Done;
 }
 
 }  // namespace
@@ -316,7 +339,7 @@ bool BeginOnMain(sqlite3* db) {
 // the target could not take it for the damage of its own trees (nothing was changed).
 Result CopyInto(sqlite3* db, const std::string& target, const std::string& source,
                 const std::string& sourceKey, const std::string* newKey, const std::string& oldKey,
-                const Steps& steps, bool begun, bool& damaged) {
+                const Steps& steps, bool begun, bool& damaged, ReKeyTrace& rekeyTrace) {
     const auto fail = [db] {
         NoteFailure(db);
         return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
@@ -331,9 +354,11 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         long long secureDelete = -1;
         ~Transaction() {
             if (open) ExecSql(db, "ROLLBACK;");
-            // As it was: ON, or FAST where SQLite has it.
+            // As it was: ON, or FAST where SQLite has it, by its keyword (SQLite reads any other
+            // number as a boolean, ON).
             if (secureDelete > 0) {
-                ExecSql(db, "PRAGMA main.secure_delete = " + std::to_string(secureDelete) + ";");
+                ExecSql(db, std::string("PRAGMA main.secure_delete = ") +
+                                (secureDelete == 2 ? "FAST" : "ON") + ";");
             }
             // Only while this connection had the write lock can the journal be its own.
             if (exclusive) NormalLocking(db, target, locked && !done);
@@ -353,7 +378,7 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
         transaction.open = true;
         transaction.locked = true;
     }
-    // A re-key keeps the lock after its commit, until it has read back what the file holds.
+    // A re-key keeps the lock after its commit, until it has read what the commit wrote.
     if (newKey != nullptr) transaction.exclusive = KeepLockAfterCommit(db);
     // Reading takes the newest state of the file: what unchanged compares.
     if (!ExecSql(db, "SELECT count(*) FROM main.sqlite_master;")) return fail();
@@ -372,13 +397,130 @@ Result CopyInto(sqlite3* db, const std::string& target, const std::string& sourc
     if (newKey != nullptr) {
         transaction.open = false;
         const CWholeInCache wholeInCache(db);
-        const Result rekeyed = CommitReKeyed(db, *newKey, oldKey);
-        transaction.done = rekeyed == Result::Done;
+        const Result rekeyed = CommitReKeyed(db, *newKey, oldKey, rekeyTrace);
+        transaction.done = rekeyed == Result::Done && rekeyTrace.written != ReKeyTrace::Unwritten;
         return rekeyed;
     }
     // A reader that outlasts the wait leaves the transaction open, and it is rolled back.
     if (!ExecSql(db, "COMMIT;")) return fail();
     transaction.open = false;
+    return Result::Done;
+}
+
+namespace {
+
+enum class Opening { Opens, Refused, Busy };
+
+// Opens the database at path afresh, keyed with key (plain when empty), and reads what proves the
+// key and the content: the objects of its schema (their statements as the copy reads them, only
+// the first of each, may differ) and its user version. A
+// connection of its own, opened after the change, reads from the file, never from the cache of
+// the connection that made the change.
+Opening FreshRead(const std::string& path, const std::string& key,
+                  std::vector<std::vector<std::string>>& schema) {
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    // A read that comes while another writer commits tries a few times more even where the
+    // change's deadline has passed: such a lock is let go within milliseconds.
+    for (int attempt = 0;; ++attempt) {
+        sqlite3* db = nullptr;
+        int code = api.open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (code == SQLITE_OK && !key.empty()) {
+            code = api.key(db, key.data(), static_cast<int>(key.size()));
+        }
+        if (code == SQLITE_OK) {
+            BoundWaits(db);
+            code =
+                Rows(db, "SELECT type, name, tbl_name FROM main.sqlite_master ORDER BY type, name;",
+                     schema)
+                    ? SQLITE_OK
+                    : api.errcode(db);
+            if (code == SQLITE_OK) {
+                schema.push_back({std::to_string(IntValue(db, "PRAGMA main.user_version;"))});
+            }
+        }
+        api.close(db);
+        if (code == SQLITE_OK) return Opening::Opens;
+        if (!IsBusyCode(code)) return Opening::Refused;
+        if (attempt == 3) return Opening::Busy;
+        ::usleep(2000);
+    }
+}
+
+// Why a re-key left the file with its old key: what it met, or else what stands in the way of its
+// journal, which SQLite could not make.
+void NoteReKeyFailure(const std::string& path, const ReKeyTrace& trace) {
+    const Lumstore::SQLCipherApi& api = Lumstore::SQLCipher();
+    const std::string journal = path + "-journal";
+    if (trace.why == ENOSPC || trace.why == EDQUOT) {
+        NoteFailure(SQLITE_FULL, api.errstr(SQLITE_FULL));
+    } else if (trace.code != SQLITE_OK) {
+        NoteFailure(trace.code, trace.message);
+    } else if (KindOf(journal) == Kind::Other) {
+        NoteFailure(SQLITE_CANTOPEN,
+                    "unable to open the re-key's journal: its name is taken by something that is "
+                    "no regular file");
+    } else if (KindOf(journal) == Kind::Missing && ::access(FolderOf(path).c_str(), W_OK) != 0) {
+        NoteFailure(SQLITE_CANTOPEN, std::string("unable to create the re-key's journal: the "
+                                                 "folder is not writable (") +
+                                         std::strerror(errno) + ")");
+    } else {
+        NoteFailure(SQLITE_IOERR, api.errstr(SQLITE_IOERR));
+    }
+}
+
+}  // namespace
+
+Result ProveChange(const std::string& target, const std::string& key, const std::string* oldKey,
+                   const std::string& source, const std::string& sourceKey,
+                   const ReKeyTrace* trace) {
+    // A re-key whose commit wrote nothing rolled everything back: the file is as it was.
+    if (trace != nullptr && trace->written == ReKeyTrace::Unwritten) {
+        NoteReKeyFailure(target, *trace);
+        return Result::Failed;
+    }
+    std::vector<std::vector<std::string>> found;
+    switch (FreshRead(target, key, found)) {
+        case Opening::Opens:
+            break;
+        case Opening::Busy:
+            // Another writer took the lock as soon as the change let go of it, and keeps readers
+            // out: a commit of SQLite's own stands, and so does a re-key whose commit was seen to
+            // write the file under its lock.
+            if (oldKey == nullptr || (trace != nullptr && trace->written == ReKeyTrace::Written)) {
+                return Result::Done;
+            }
+            NoteFailure(SQLITE_BUSY,
+                        "the re-key was committed, but another connection held the database for "
+                        "the whole wait, so that none could read it since to prove the new key");
+            return Result::Failed;
+        case Opening::Refused: {
+            std::vector<std::vector<std::string>> old;
+            if (oldKey != nullptr && FreshRead(target, *oldKey, old) == Opening::Opens) {
+                // The re-key rolled back everything: the file is as it was.
+                if (trace != nullptr) {
+                    NoteReKeyFailure(target, *trace);
+                } else {
+                    NoteFailure(SQLITE_IOERR, "the change left the database with its old key");
+                }
+            } else {
+                NoteFailure(SQLITE_NOTADB,
+                            "after the change the database does not open with its new key");
+            }
+            return Result::Failed;
+        }
+    }
+    std::vector<std::vector<std::string>> other;
+    if (oldKey != nullptr && *oldKey != key &&
+        FreshRead(target, *oldKey, other) == Opening::Opens) {
+        NoteFailure(SQLITE_IOERR, "after the change the database still opens with its old key");
+        return Result::Failed;
+    }
+    std::vector<std::vector<std::string>> expected;
+    if (!source.empty() && FreshRead(source, sourceKey, expected) == Opening::Opens &&
+        expected != found) {
+        NoteFailure(SQLITE_IOERR, "after the change the database does not hold the new content");
+        return Result::Failed;
+    }
     return Result::Done;
 }
 
@@ -409,11 +551,17 @@ Result ReKey(sqlite3* db, const std::string& path, const std::string& key,
         NoteFailure(db);
         return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
     }
-    // In rollback mode the lock stays with db from the re-key until its read-back.
+    // In rollback mode the lock stays with db from the re-key until it has read what the commit
+    // wrote.
     const bool exclusive = KeepLockAfterCommit(db);
-    const Result rekeyed = CommitReKeyed(db, key, oldKey);
-    if (exclusive) NormalLocking(db, path, rekeyed != Result::Done);
-    return rekeyed;
+    ReKeyTrace trace;
+    const Result rekeyed = CommitReKeyed(db, key, oldKey, trace);
+    if (exclusive) {
+        NormalLocking(db, path, rekeyed != Result::Done || trace.written == ReKeyTrace::Unwritten);
+    }
+    if (rekeyed != Result::Done) return rekeyed;
+    // Nothing of db is held now: the proof's connections read the file as any other one does.
+    return ProveChange(path, key, &oldKey, std::string(), std::string(), &trace);
 }
 
 }  // namespace DBFile

@@ -160,17 +160,40 @@ CDatabaseLock::~CDatabaseLock() {
     std::free(file);
 }
 
-Result HoldExclusively(sqlite3* db) {
+namespace {
+
+// The busy handler of a try that gives up soon (HoldExclusively with once): every millisecond for
+// about 20, within the deadline. Soon enough that a change that waits the same way gets its turn,
+// long enough to meet a writer that opens and closes the database again and again between its
+// commits.
+int WaitBriefly(void*, int count) {
+    if (count >= 20 || WaitLeftMs() <= 0) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+}  // namespace
+
+Result HoldExclusively(sqlite3* db, bool once) {
     BoundWaits(db);
     // In exclusive locking mode the lock a transaction takes is kept after it ends. In rollback
     // mode it is set once the lock is held, so that no read lock is kept while the write lock is
-    // waited for (a writer ahead would wait for it to commit); in WAL mode the lock is taken at
-    // the start of a transaction only when the mode is set before it, and every other
-    // connection must have gone, whose writes need no lock on the main file.
+    // waited for (a writer ahead would wait for it to commit). In WAL mode the lock on the main
+    // file is taken at the start of a transaction only when the mode is set before it, and every
+    // other connection must have gone: each keeps a read lock on the main file for as long as it
+    // is open, also while it waits. So there it is tried briefly where the caller can close its
+    // connection between tries (once), which leaves the way free for another change that waits
+    // the same way.
     const bool wal = IsWal(db);
     if (wal && !ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) return Result::Failed;
-    if (!ExecSql(db, "BEGIN EXCLUSIVE;"))
-        return IsBusyCode(Lumstore::SQLCipher().errcode(db)) ? Result::InUse : Result::Failed;
+    if (wal && once) Lumstore::SQLCipher().busy_handler(db, WaitBriefly, nullptr);
+    const bool begun = ExecSql(db, "BEGIN EXCLUSIVE;");
+    const int code = Lumstore::SQLCipher().errcode(db);
+    if (wal && once) BoundWaits(db);
+    if (!begun) {
+        if (wal) ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
+        return IsBusyCode(code) ? Result::InUse : Result::Failed;
+    }
     if (!wal && !ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE;")) {
         ExecSql(db, "ROLLBACK;");
         return Result::Failed;
@@ -185,10 +208,18 @@ CFileLock::CFileLock(const std::string& path) {
         if (errno != ENOENT) m_error = errno != 0 ? errno : EINVAL;
         return;
     }
+    // Never a blocking wait: another holder (another client's check that hangs) could keep it
+    // for good. Tried at least once, then again until the change's deadline; EBUSY after it.
     int locked;
-    do {
-        locked = ::flock(m_fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
+    for (;;) {
+        locked = ::flock(m_fd, LOCK_EX | LOCK_NB);
+        if (locked == 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+        if (errno == EWOULDBLOCK && WaitLeftMs() <= 0) {
+            errno = EBUSY;
+            break;
+        }
+        if (errno == EWOULDBLOCK) Pause();
+    }
     if (locked != 0) {
         m_error = errno != 0 ? errno : ENOLCK;
         Lumstore::CloseFile(m_fd);

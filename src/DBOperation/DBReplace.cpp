@@ -9,10 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DBFileParts.h"
@@ -51,8 +55,10 @@ void TakeOwnerAndMode(int fd, const struct stat& old, const std::string& target)
 struct TargetConnection {
     sqlite3* db = nullptr;
     std::string key;
-    ~TargetConnection() {
+    ~TargetConnection() { Close(); }
+    void Close() {
         if (db != nullptr) Lumstore::SQLCipher().close(db);
+        db = nullptr;
     }
 
     // Done with db set when one of keys opens the target; InUse when another connection keeps it
@@ -104,12 +110,24 @@ struct WalBack {
 
 }  // namespace
 
-Result Replace(const std::string& requested, const Steps& steps) {
+namespace {
+
+// The pause between two tries for a lock that another change may be waiting for the same way:
+// drawn anew each time, from a sequence of the thread's own, so that the two do not try in step.
+int TryPauseMs() {
+    thread_local std::minstd_rand draw(static_cast<unsigned>(
+        std::hash<std::thread::id>()(std::this_thread::get_id()) ^ static_cast<size_t>(::getpid()) ^
+        static_cast<size_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    return 1 + static_cast<int>(draw() % 8);
+}
+
+// One try of Replace. again: the target is in WAL mode and another connection kept its exclusive
+// lock from this replace's own connection; the replace tries anew from the start, with a new
+// connection, while the deadline allows.
+Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again) {
+    again = false;
     NoteFailure(SQLITE_OK, std::string());
-    // Whatever the replace meets first, "in use" comes within one wait.
-    const CChangeDeadline deadline;
     const std::string target = Resolved(requested);
-    RemoveStaleTemporaries(target);
 
     // The target as a connection sees it: the caller's, or one that a known key opens.
     TargetConnection opened;
@@ -139,10 +157,15 @@ Result Replace(const std::string& requested, const Steps& steps) {
             return Result::Failed;
         }
         bool damaged = false;
-        const Result copied =
-            CopyInto(db, target, standing, steps.source.empty() ? steps.key : steps.sourceKey,
-                     newKey, dbKey, steps, steps.inTransaction, damaged);
+        ReKeyTrace trace;
+        const std::string& standingKey = steps.source.empty() ? steps.key : steps.sourceKey;
+        Result copied = CopyInto(db, target, standing, standingKey, newKey, dbKey, steps,
+                                 steps.inTransaction, damaged, trace);
         if (copied == Result::Done) {
+            copied =
+                ProveChange(target, newKey != nullptr ? *newKey : dbKey,
+                            newKey != nullptr ? &dbKey : nullptr, standing, standingKey, &trace);
+            if (copied != Result::Done) return copied;
             if (!steps.ready.empty()) RemoveDatabase(steps.ready);
             ShrinkWhenMostlyFree(db, target);
             // A database that a killed replace left out of WAL mode gets it back with its
@@ -207,8 +230,13 @@ Result Replace(const std::string& requested, const Steps& steps) {
     if (steps.inTransaction && !inPlace) return Result::Failed;
     if (inPlace) {
         bool damaged = false;
-        const Result copied =
-            CopyInto(db, target, temp, steps.key, newKey, dbKey, steps, false, damaged);
+        ReKeyTrace trace;
+        Result copied =
+            CopyInto(db, target, temp, steps.key, newKey, dbKey, steps, false, damaged, trace);
+        if (copied == Result::Done) {
+            copied = ProveChange(target, newKey != nullptr ? *newKey : dbKey,
+                                 newKey != nullptr ? &dbKey : nullptr, temp, steps.key, &trace);
+        }
         if (copied != Result::Done) return copied;
         cleanup.usedUp = true;
         ShrinkWhenMostlyFree(db, target);
@@ -230,18 +258,37 @@ Result Replace(const std::string& requested, const Steps& steps) {
     std::unique_ptr<CDatabaseLock> lock;
     // The connection is the caller's to go on with (the check migrates again when the database
     // changed): it leaves with normal locking, which gives up the exclusive lock at its next read.
-    struct NormalLocking {
+    struct BackToNormalLocking {
         sqlite3* db = nullptr;
-        ~NormalLocking() {
-            if (db == nullptr) return;
-            ExecSql(db, "PRAGMA main.locking_mode = NORMAL;");
-            ExecSql(db, "SELECT count(*) FROM main.sqlite_master;");
+        const std::string& target;
+        ~BackToNormalLocking() {
+            if (db != nullptr) NormalLocking(db, target, false);
         }
-    } normalLocking;
+    } normalLocking{nullptr, target};
     WalBack walBack;
     if (db != nullptr) {
         normalLocking.db = db;
-        const Result holding = HoldExclusively(db);
+        // Only a connection of the replace's own can be closed between tries: in WAL mode it is
+        // closed while it waits, the new content ready, so that another change that waits the
+        // same way can take the lock meanwhile; a target that then opens otherwise (another
+        // change put its content there) is taken from the start again.
+        const bool own = db == opened.db;
+        Result holding = HoldExclusively(db, own);
+        while (holding == Result::InUse && own && IsWal(db) && WaitLeftMs() > 0) {
+            normalLocking.db = nullptr;
+            opened.Close();
+            db = nullptr;
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::min(TryPauseMs(), WaitLeftMs())));
+            const Result reopened = opened.Open(target, steps.targetKeys);
+            if (reopened != Result::Done || opened.key != dbKey || !IsWal(opened.db)) {
+                again = WaitLeftMs() > 0;
+                return Result::InUse;
+            }
+            db = opened.db;
+            normalLocking.db = db;
+            holding = HoldExclusively(db, true);
+        }
         if (holding != Result::Done)
             return holding == Result::InUse ? Result::InUse : Result::Failed;
         if (steps.unchanged && !steps.unchanged(db)) return Result::Changed;
@@ -291,12 +338,39 @@ Result Replace(const std::string& requested, const Steps& steps) {
     walBack.done = true;
     // Until the folder is on disk, a power loss can undo the rename: not done before then.
     const bool durable = SyncFolderOf(target);
+    const int why = errno;
     if (keepWal) RemoveWalMark(walMark);
     if (!durable) {
-        NoteFailure(SQLITE_IOERR_FSYNC, Lumstore::SQLCipher().errstr(SQLITE_IOERR));
+        // The target holds the new content (and its key) already: the answer says so, so that a
+        // host does not retry with what the file no longer has.
+        const std::string message =
+            std::string("the change is in place, but the flush of its folder failed (") +
+            std::strerror(why) + "): a power loss may still undo it";
+        FUNDRA_LOG_ERROR("%s: %s", protocol::json::TextForLog(target).c_str(), message.c_str());
+        NoteFailure(SQLITE_IOERR_FSYNC, message);
         return Result::Failed;
     }
+    // A connection of its own reads the file that has the name now.
+    if (steps.database)
+        return ProveChange(target, steps.key, nullptr, steps.source, steps.sourceKey);
     return Result::Done;
+}
+
+}  // namespace
+
+Result Replace(const std::string& requested, const Steps& steps) {
+    // Whatever the replace meets first, "in use" comes within one wait.
+    const CChangeDeadline deadline;
+    // Once, before the first try: another change's temporary file is not yet locked in the moment
+    // after it is made, and a try again and again would take it for one that a killed writer left.
+    RemoveStaleTemporaries(Resolved(requested));
+    for (;;) {
+        bool again = false;
+        const Result result = ReplaceOnce(requested, steps, again);
+        if (!again) return result;
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::min(TryPauseMs(), WaitLeftMs())));
+    }
 }
 
 }  // namespace DBFile

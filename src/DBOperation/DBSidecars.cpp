@@ -303,10 +303,9 @@ bool SettleSidecars(const std::string& path, sqlite3_file* file) {
 }
 
 bool RemoveSidecars(const std::string& path) {
-    // The -wal first: a -journal beside a database in WAL mode is never read, and a -shm without
-    // a -wal is rebuilt by the next opener.
+    // In the order of kSidecars: the -wal first.
     bool removed = false;
-    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+    for (const char* suffix : kSidecars) {
         if (::unlink((path + suffix).c_str()) == 0) {
             removed = true;
         } else if (errno != ENOENT) {

@@ -15,11 +15,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBHostSupport.h"
@@ -217,8 +219,9 @@ bool WaitsOnALock(pid_t thread) {
 }
 
 // One thread is inside the guard, under its lock, when another forks; the child then reads a
-// database. A fork copies the lock as it is, held by a thread the child does not have, so the
-// child would wait for it for good: the fork must wait until the guard is left. The holding
+// database. A child forked without exec is to call nothing of the package (SQLite's own mutexes
+// may be copied held), but the guard's lock, which every fork handler needs, must not be copied
+// held either: the fork waits until the guard is left. The holding
 // thread is let go once the child says it runs (the lock was copied held) or the forking thread
 // waits on a lock (the fork waits for the guard).
 TEST_F(Guard, AChildForkedWhileTheGuardIsBusyReadsADatabase) {
@@ -318,6 +321,42 @@ TEST_F(Guard, AChildForkedWithoutExecKeepsNoLockOfItsParentsOnADatabase) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the host held no lock";
     EXPECT_FALSE(LockProbe(database).AnyLock()) << "the forked helper keeps the host's lock";
     ::close(helperLives[1]);
+}
+
+// Children forked while other threads read a database hold no lock on it once the fork has
+// returned: a child's copies of the parent's descriptors share the parent's descriptions until the
+// child's fork handler has replaced them, and a close that the parent's guard makes meanwhile
+// (under its lock over the whole file, just before the close) would leave that lock with the
+// child's copy for as long as the child is not scheduled.
+TEST_F(Guard, AChildForkedBesideReadsHoldsNoLockOnceTheForkReturns) {
+    MakeDatabase(database, "", "client", "1.0.0.0");
+    int held = 0;
+    const int forks = 200;
+    for (int i = 0; i < forks; ++i) {
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 3; ++t) {
+            readers.emplace_back([&] {
+                while (!stop) VersionOf(database);
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + (i * 37) % 900));
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(20);
+            ::pause();
+            ::syscall(SYS_exit_group, 0);
+        }
+        ASSERT_GT(child, 0);
+        stop = true;
+        for (std::thread& reader : readers) reader.join();
+        // The parent holds nothing now: a lock found is the child's.
+        if (LockProbe(database).AnyLock()) ++held;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    EXPECT_EQ(held, 0) << "of " << forks << " children";
 }
 
 }  // namespace

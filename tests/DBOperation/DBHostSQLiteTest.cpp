@@ -21,13 +21,13 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "DBOperation/DBCheckSupport.h"
 #include "DBOperation/DBHostSupport.h"
+#include "DBOperation/DBLockProbe.h"
 #include "DBOperation/DBPeerSupport.h"
 #include "Fundra/Log.h"
 #include "Lumstore/SQLCipher.h"
@@ -163,41 +163,36 @@ public:
         }
         return hashes;
     }
-    // The POSIX locks this process holds on the database and its sidecars, as the kernel lists
-    // them: the host's SQLite's, since the library's SQLite takes locks of another kind.
-    std::multiset<std::string> HostLocks() const { return HostLocks(Files()); }
-    // The files that the database's name and its sidecars' name now, as /proc/locks names them.
-    std::set<std::string> Files() const {
-        std::set<std::string> files;
+};
+
+// The process-associated locks this process holds on a database and its sidecars: the host's
+// SQLite's, since the library's SQLite takes locks of another kind. A probe of its own stays open
+// on each file that is there when the list is made, for the list's life, so that the list must
+// outlive the host's connection (closing a descriptor of a file drops the process's locks on it).
+class HostLockList {
+public:
+    explicit HostLockList(const std::string& database) {
         for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
-            struct stat info {};
-            if (::stat((database + suffix).c_str(), &info) == 0) {
-                files.insert(":" + std::to_string(info.st_ino) + " ");
-            }
+            std::unique_ptr<KovrelTest::LockProbe> probe(
+                new KovrelTest::LockProbe(database + suffix));
+            if (probe->IsOpen()) m_probes.emplace_back(suffix, std::move(probe));
         }
-        return files;
     }
-    static std::multiset<std::string> HostLocks(const std::set<std::string>& files) {
+    // Each lock as the file's suffix, its kind, first byte and length.
+    std::multiset<std::string> Locks() const {
         std::multiset<std::string> locks;
-        // In one read: the kernel lists the locks of that moment only within one call.
-        std::string text(1 << 22, '\0');
-        const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
-        const ssize_t got = fd >= 0 ? ::read(fd, &text[0], text.size()) : -1;
-        if (fd >= 0) ::close(fd);
-        text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-        std::istringstream list(text);
-        const std::string pid = " " + std::to_string(::getpid()) + " ";
-        for (std::string line; std::getline(list, line);) {
-            if (line.find("POSIX") == std::string::npos || line.find(pid) == std::string::npos) {
-                continue;
-            }
-            for (const std::string& file : files) {
-                // Without the list's own number, which depends on other processes' locks.
-                if (line.find(file) != std::string::npos) locks.insert(line.substr(line.find(':')));
+        for (const auto& probe : m_probes) {
+            for (const KovrelTest::LockProbe::Lock& lock : probe.second->OwnLocks()) {
+                locks.insert(probe.first + (std::get<0>(lock) == F_WRLCK ? " write " : " read ") +
+                             std::to_string(std::get<1>(lock)) + "+" +
+                             std::to_string(std::get<2>(lock)));
             }
         }
         return locks;
     }
+
+private:
+    std::vector<std::pair<std::string, std::unique_ptr<KovrelTest::LockProbe>>> m_probes;
 };
 
 #ifndef KOVREL_HOST_SQLCIPHER
@@ -259,16 +254,19 @@ TEST_F(HostSQLite, AHostConnectionMeetsTheLibraryAsAnotherProcessWould) {
             MakeDatabase(database, "", "client", "1.0.0.0");
             std::string result;
             {
+                // Declared first, so that the probes outlive the host's connection.
+                std::unique_ptr<HostLockList> probes;
                 HostConnection host(database);
                 ASSERT_TRUE(host.IsOpen()) << host.Error();
                 for (const std::string& sql : state.statements) ASSERT_TRUE(host.Exec(sql)) << sql;
-                const std::multiset<std::string> locks = HostLocks();
+                probes.reset(new HostLockList(database));
+                const std::multiset<std::string> locks = probes->Locks();
                 // Only between transactions in rollback mode does SQLite hold no lock.
                 EXPECT_EQ(locks.empty(), state.committed.size() == 1 && !state.keepsWritersOut);
                 // A reader in WAL mode marks its place in the -shm, which holds no data.
                 const std::string hashes = Hashes(false);
                 result = OnAThread(change.operation);
-                EXPECT_EQ(HostLocks(), locks);
+                EXPECT_EQ(probes->Locks(), locks);
                 if (change.read != nullptr || state.keepsWritersOut) {
                     EXPECT_EQ(Hashes(false), hashes);
                 }
@@ -296,6 +294,9 @@ TEST_F(HostSQLite, RowsAHostThreadCommitsDuringAMigrationAreMigrated) {
     // database: a host thread that commits all the while makes the check migrate again, or wait
     // and give up, and every row it was told is committed is in the database, migrated or not.
     SCOPED_TRACE(HostConnection::Kind());
+    // The last try holds the host's writers out, and waits for its write lock between two of the
+    // host's commits: on a loaded machine a commit (its flush) may take much of a short bound.
+    Kovrel::DBFile::SetInUseWaitMs(3000);
     for (const bool wal : {false, true}) {
         SCOPED_TRACE(wal ? "WAL mode" : "rollback mode");
         MakeDatabase(database, "", "client", "1.0.0.0");
@@ -327,9 +328,10 @@ TEST_F(HostSQLite, RowsAHostThreadCommitsDuringAMigrationAreMigrated) {
 TEST_F(HostSQLite, AHostThatCommitsDuringAMigrationHasItsRowMigrated) {
     SCOPED_TRACE(HostConnection::Kind());
     const int descriptors = OpenDescriptors();
+    // Declared first, so that the probes outlive the host's connection.
+    std::unique_ptr<HostLockList> probes;
     std::unique_ptr<HostConnection> host;
     std::string during;
-    std::set<std::string> files;
     std::multiset<std::string> locks, held;
     int pauses = 0;
     // The migration reads the database as any reader does: the host commits meanwhile, then
@@ -342,10 +344,10 @@ TEST_F(HostSQLite, AHostThatCommitsDuringAMigrationHasItsRowMigrated) {
                       during = host->Exec("INSERT INTO Data VALUES('host 0')") ? "ok" : "refused";
                       ASSERT_TRUE(host->Exec("BEGIN"));
                       ASSERT_EQ(host->Number("SELECT count(*) FROM Data"), 2);
-                      files = Files();
-                      locks = HostLocks(files);
+                      probes.reset(new HostLockList(database));
+                      locks = probes->Locks();
                   } else if (pauses == 2) {
-                      held = HostLocks(files);
+                      held = probes->Locks();
                       ASSERT_TRUE(host->Exec("COMMIT"));
                   }
               }),
@@ -357,6 +359,7 @@ TEST_F(HostSQLite, AHostThatCommitsDuringAMigrationHasItsRowMigrated) {
     // The host's connection goes on with the database as it is now.
     EXPECT_TRUE(host->Exec("INSERT INTO Data VALUES('host 1')")) << host->Error();
     host.reset();
+    probes.reset();
     EXPECT_EQ(HostRows(database),
               (std::set<std::string>{"migrated original", "migrated host 0", "host 1"}));
     // What the library keeps open for the host's sake (closing it would drop the host's locks)

@@ -1,8 +1,11 @@
 // What a fork does to the guard, and to the locks it lets SQLCipher and the package take.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "GuardState.h"
 
@@ -12,13 +15,37 @@ namespace guard {
 namespace {
 
 // A fork copies the guard's lock as it is: held by another thread, it would be held in the child
-// for good, and every database call there would wait for it. The fork waits instead until no
-// guarded call runs, which is soon, as none blocks.
+// for good. The fork waits instead until no guarded call runs, which is soon, as none blocks, so
+// that the child's handler below can take the descriptors' list as it is. (That is all: a child
+// forked without exec calls nothing of the package, whose SQLite has mutexes of its own.)
+//
+// The child's copies of the parent's descriptors share the parent's descriptions until its handler
+// below has replaced them. A guarded close in the parent meanwhile takes its lock over the whole
+// file on such a description just before the close (KeptDescriptors.h): the close then leaves the
+// lock with the child's copy, which keeps every writer of the file out until the child's handler
+// runs, however late the child is scheduled. So the parent goes on (and lets go of the guard's
+// lock) only once the child says its handler has run, or after a bound: the child's handler
+// neither waits nor allocates.
+int g_childRan[2] = {-1, -1};
+
 void BeforeFork() {
     g_mutex.lock();
+    if (::pipe2(g_childRan, O_CLOEXEC) != 0) g_childRan[0] = g_childRan[1] = -1;
 }
 
 void InParent() {
+    if (g_childRan[0] >= 0) {
+        ::close(g_childRan[1]);
+        struct pollfd said {};
+        said.fd = g_childRan[0];
+        said.events = POLLIN;
+        // The child's byte, or the end of the pipe (the child is gone); a child that is not
+        // scheduled within the bound is let be.
+        while (::poll(&said, 1, 1000) < 0 && errno == EINTR) {
+        }
+        ::close(g_childRan[0]);
+        g_childRan[0] = g_childRan[1] = -1;
+    }
     g_mutex.unlock();
 }
 
@@ -56,6 +83,14 @@ void InChild() {
     for (const auto& kept : g_kept) ReplaceByPath(kept.first);
     g_held.clear();
     g_kept.clear();
+    if (g_childRan[1] >= 0) {
+        const char ran = 1;
+        while (::write(g_childRan[1], &ran, 1) < 0 && errno == EINTR) {
+        }
+        ::close(g_childRan[1]);
+        ::close(g_childRan[0]);
+        g_childRan[0] = g_childRan[1] = -1;
+    }
     g_mutex.unlock();
 }
 

@@ -73,10 +73,15 @@ LUMSTORE_EXPORT const SQLCipherApi& SQLCipher();
 // never opened on a file that another holder has open: what the package reads through them
 // byte for byte (a file imported as it is) could be read half-written.
 // Nothing the guard does under its lock waits: it opens without blocking, and refuses what is no
-// regular file or folder (SQLCipher may also read a character device). A fork waits for a guarded
-// call that runs, and the child gets none of the parent's locks: each descriptor the guard knows
-// is one by path only there, which reads, writes and locks nothing, so a child forked without exec
-// opens its databases anew, as SQLite requires of a child anyway.
+// regular file or folder (SQLCipher may also read a character device).
+// A fork: a child forked without exec calls nothing of the package (nor of SQLite) before it
+// execs. That is POSIX's rule for a child of a process with threads, which may call only what is
+// safe in a signal handler: SQLite's and SQLCipher's own mutexes (and those of the allocator and
+// the crypto library beneath) are copied as they were, held by a thread the child does not have,
+// and the child's first open may wait on one for good. What the package does promise: the child
+// holds no lock of its parent's. A fork waits for a guarded call that runs, and in the child each
+// descriptor the guard knows is one by path only, which reads, writes and locks nothing, so the
+// parent's locks end with the parent and what it closes, however long the child lives.
 
 // What an operation refused because another connection holds its database says.
 LUMSTORE_EXPORT extern const char kInUseMessage[];
