@@ -93,12 +93,13 @@ struct TargetConnection {
 // unless the replace went through; the mark goes once it is.
 struct WalBack {
     sqlite3* db = nullptr;
+    std::string path;
     bool wasWal = false;
     std::string mark;  // written by this replace
     bool done = false;
     ~WalBack() {
         if (db == nullptr || done || (!wasWal && mark.empty())) return;
-        if (EnterWal(db) && !mark.empty()) RemoveWalMark(mark);
+        if (EnterWal(db, path) && !mark.empty()) RemoveWalMark(mark);
     }
 };
 
@@ -119,6 +120,11 @@ Result Replace(const std::string& requested, const Steps& steps) {
         if (opened.Open(target, steps.targetKeys) == Result::InUse) return Result::InUse;
         db = opened.db;
         dbKey = opened.key;
+    }
+    // A database whose name leaves no room for a journal, left out of WAL mode by a killed
+    // replace, can take nothing in rollback mode: it gets its WAL mode back first.
+    if (db != nullptr && !NameFits(target, sizeof("-journal") - 1)) {
+        HonourWalMark(target, [db, &target] { return EnterWal(db, target); });
     }
     std::string keepOldAs = steps.keepOldAs;
     // A file that should be a database and that no known key opens (damaged, truncated, another
@@ -147,7 +153,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
             ShrinkWhenMostlyFree(db, target);
             // A database that a killed replace left out of WAL mode gets it back with its
             // content.
-            if (!HonourWalMark(target, [db] { return EnterWal(db); })) {
+            if (!HonourWalMark(target, [db, &target] { return EnterWal(db, target); })) {
                 FUNDRA_LOG_WARN("%s: the new content is in place, the WAL mode is not yet",
                                 protocol::json::TextForLog(target).c_str());
             }
@@ -212,7 +218,7 @@ Result Replace(const std::string& requested, const Steps& steps) {
         if (copied != Result::Done) return copied;
         cleanup.usedUp = true;
         ShrinkWhenMostlyFree(db, target);
-        if (!HonourWalMark(target, [db] { return EnterWal(db); })) {
+        if (!HonourWalMark(target, [db, &target] { return EnterWal(db, target); })) {
             FUNDRA_LOG_WARN("%s: the new content is in place, the WAL mode is not yet",
                             protocol::json::TextForLog(target).c_str());
         }
@@ -265,11 +271,12 @@ Result Replace(const std::string& requested, const Steps& steps) {
     }
     if (db != nullptr) {
         walBack.db = db;
+        walBack.path = target;
         if (keepWal) {
             if (!WriteWalMark(walMark)) return Result::Failed;
             walBack.mark = walMark;
         }
-        if (!LeaveWal(db, walBack.wasWal)) return Result::Failed;
+        if (!LeaveWal(db, target, walBack.wasWal)) return Result::Failed;
     }
     if (db != nullptr ? !RemoveSidecars(target)
                       : !SettleSidecars(target, lock->IsHeld() ? lock->File() : nullptr)) {
