@@ -65,10 +65,12 @@ bool HasPlainHeader(const DBFile::CReadOnlyFile& file) {
     return file.Read(header, sizeof(header), 0) && std::memcmp(header, "SQLite format 3", 16) == 0;
 }
 
-// The keys that the library's own databases have: the static key, or none.
+// The keys that the library's own databases have: none, or the static key. Plain is tried first:
+// a try with a key that does not fit costs SQLCipher's key derivation before the first page fails
+// to decrypt, a plain try on an encrypted file fails at the first page at once.
 std::vector<std::string> OwnKeys(const std::string& staticKey) {
     if (staticKey.empty()) return {std::string()};
-    return {staticKey, std::string()};
+    return {std::string(), staticKey};
 }
 
 // Whether key (plain when empty) opens the database at path.
@@ -505,12 +507,17 @@ namespace {
 enum class Imported { Done, NoDatabase, InUse, Failed, NoLibrary };
 
 // The key (plain when empty) with which the database at path opens and passes the quick check:
-// the static key, or none. False when neither does. Each try reads the whole file.
+// one of OwnKeys, in their order. False when none does. The try whose key opens the file reads it
+// whole.
 bool FindSoundKey(const std::string& path, std::string& key) {
-    key = StaticKey();
-    if (!key.empty() && IsSound(path, key)) return true;
+    for (const std::string& tried : OwnKeys(StaticKey())) {
+        if (IsSound(path, tried)) {
+            key = tried;
+            return true;
+        }
+    }
     key.clear();
-    return IsSound(path, key);
+    return false;
 }
 
 // Imports the sound database source, which key opens, as the database target: read through
