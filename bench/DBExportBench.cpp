@@ -6,16 +6,18 @@
 // existing database of the same size (keyed for the export), the check (which migrates every row
 // into a fresh copy and then puts that in place) against sqlcipher_export into a fresh copy and
 // sqlite3_backup of that onto the database, and the re-key against SQLCipher's own re-key. Those
-// ratios should stay at or below 1.5. The ratios against a copy into a new file (sqlcipher_export,
-// sqlite3_backup) are printed too: no change in place under a rollback journal reaches them, as it
-// reads, decrypts and journals every old page before it overwrites it, which a new file never
-// has; SQLite's backup itself takes twice as long in place. peakMB is the process's peak resident
-// size after the run: the copies go through SQLite's page cache, so it stays flat as the size
-// grows. Both sides run on the library's own SQLCipher, guarded as beside a host's SQLite (this
-// program links none); the guard's own cost, a look at the process's descriptors on each open and
-// close of a database file, is measured beside a plain open and close, with few and with many
-// other descriptors open.
+// ratios should stay at or below 1.5; each is taken in one run with the two sides alternated round
+// by round (BM_...Alternated), and the import's parts are measured in its run beside them. The
+// ratios against a copy into a new file (sqlcipher_export, sqlite3_backup) are printed too: no
+// change in place under a rollback journal reaches them, as it reads, decrypts and journals every
+// old page before it overwrites it, which a new file never has; SQLite's backup itself takes twice
+// as long in place. peakMB is the process's peak resident size after the run: the copies go through
+// SQLite's page cache, so it stays flat as the size grows. Both sides run on the library's own
+// SQLCipher, guarded as beside a host's SQLite (this program links none); the guard's own cost, a
+// look at the process's descriptors on each open and close of a database file, is measured beside a
+// plain open and close, with few and with many other descriptors open.
 
+#include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBImplHelper.h>
 #include <Kovrel/DBOperation/DBParser.h>
 #include <benchmark/benchmark.h>
@@ -27,8 +29,11 @@
 #include <unistd.h>
 
 #include <QString>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -188,37 +193,6 @@ void MakeOther(const std::string& path, int mb, const std::string& key) {
     SQLCipher().close(db);
 }
 
-// SQLite's backup onto an existing database of the same size, in place: what SQLite itself pays
-// to change a file that others may hold open, its old pages journalled before they are
-// overwritten. Plain (the import's measure) and keyed (the export's: SQLCipher backs up only
-// between databases of one key, so its source is keyed too).
-template <bool keyed>
-void BackupInPlace(benchmark::State& state) {
-    const int mb = static_cast<int>(state.range(0));
-    const std::string key = keyed ? "k" : "";
-    const std::string source = "dbexport-bench-backup-source.db";
-    const std::string target = "dbexport-bench-backup-target.db";
-    MakeOther(source, mb, key);
-    MakeOther(target, mb, key);
-    for (auto _ : state) {
-        if (!BackUp(source, target, key)) {
-            state.SkipWithError("backup failed");
-            break;
-        }
-    }
-    state.counters["MB"] = static_cast<double>(FileSize(target)) / 1e6;
-    Remove(source);
-    Remove(target);
-}
-
-void BM_sqlite3_backup_in_place(benchmark::State& state) {
-    BackupInPlace<false>(state);
-}
-
-void BM_sqlite3_backup_keyed_in_place(benchmark::State& state) {
-    BackupInPlace<true>(state);
-}
-
 // An export onto a database of its key: the content goes in place.
 void BM_CopyAndEncryptDB(benchmark::State& state) {
     const std::string& source = Source(static_cast<int>(state.range(0)));
@@ -256,6 +230,167 @@ void BM_ImportSingleDB(benchmark::State& state) {
     Remove(target);
 }
 
+// ---- Sides alternated in one run --------------------------------------------------------------
+
+// One side of a comparison: what is timed, and what it needs before and after, untimed.
+struct Side {
+    const char* name;
+    std::function<bool()> run;
+    std::function<void()> before = {};
+    std::function<void()> after = {};
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Runs the sides round after round in one process, each round starting one side later than the
+// last, so that whatever the machine's load does meanwhile falls on every side alike (runs of
+// their own, minutes apart, let a loaded machine decide a ratio). Each side's median wall-clock
+// time, in ms, is a counter of the run.
+void Alternate(benchmark::State& state, const std::vector<Side>& sides, int rounds) {
+    std::vector<std::vector<double>> times(sides.size());
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t i = 0; i < sides.size(); ++i) {
+                const Side& side = sides[(i + static_cast<size_t>(round)) % sides.size()];
+                if (side.before) side.before();
+                const auto start = std::chrono::steady_clock::now();
+                const bool done = side.run();
+                const std::chrono::duration<double, std::milli> took =
+                    std::chrono::steady_clock::now() - start;
+                if (side.after) side.after();
+                if (!done) {
+                    state.SkipWithError(side.name);
+                    return;
+                }
+                times[&side - sides.data()].push_back(took.count());
+            }
+        }
+    }
+    for (size_t i = 0; i < sides.size(); ++i) state.counters[sides[i].name] = Median(times[i]);
+}
+
+// KOVREL_DB_BENCH_ROUNDS sets another number, for a machine whose load drifts much.
+int Rounds(int mb) {
+    const char* rounds = std::getenv("KOVREL_DB_BENCH_ROUNDS");
+    if (rounds != nullptr && std::atoi(rounds) > 0) return std::atoi(rounds);
+    return mb > 100 ? 3 : 5;
+}
+
+// The old trees of the database that db has open dropped inside a write transaction, as an
+// import that puts content in place drops them first; the transaction stays open.
+bool DropTables(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    std::vector<std::string> tables;
+    // As the import drops them: the freed pages are not zeroed first.
+    Exec(db, "PRAGMA main.secure_delete = OFF; BEGIN IMMEDIATE;");
+    SQLCipher().prepare_v2(db,
+                           "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT "
+                           "LIKE 'sqlite\\_%' ESCAPE '\\';",
+                           -1, &statement, nullptr);
+    while (SQLCipher().step(statement) == SQLITE_ROW) {
+        tables.emplace_back(reinterpret_cast<const char*>(SQLCipher().column_text(statement, 0)));
+    }
+    SQLCipher().finalize(statement);
+    for (const std::string& table : tables) Exec(db, "DROP TABLE main.\"" + table + "\";");
+    return !tables.empty();
+}
+
+// Whether SQLite's quick check of the database that db has open passes.
+bool QuickCheck(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    SQLCipher().prepare_v2(db, "PRAGMA main.quick_check;", -1, &statement, nullptr);
+    const bool ok =
+        SQLCipher().step(statement) == SQLITE_ROW &&
+        std::string(reinterpret_cast<const char*>(SQLCipher().column_text(statement, 0))) == "ok";
+    SQLCipher().finalize(statement);
+    return ok;
+}
+
+// A plain import onto a plain database in "maintain/" against SQLite's backup of the same source
+// onto a plain database of the same size, in one run, sides alternated, in a client that has its
+// static key (its own databases are keyed with it; the imported one is not); beside them, what the
+// import does besides the content's copy and commit: the source's check before anything is
+// changed (the import refuses a source that SQLite's quick check does not pass), the old trees
+// of the target dropped, and the quick check of the emptied target that tells its damage from a
+// sound database; the import's in-place change alone, without the source's check; and what a
+// keyed try that cannot fit costs (a plain source and a plain target each took one before their
+// plain try while the keyed one came first).
+void BM_ImportAlternated(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    Lumstore::CSQLite3Conn::SetStaticKey("s");
+    const std::string& source = Source(mb);
+    const std::string folder = Fundra::FileUtil::GetCurExeDirUtf8();
+    QuorixGUIToolkit::SetTargetPath(QString::fromStdString(folder));
+    ::mkdir((folder + "maintain").c_str(), 0777);
+    const std::string name = "dbexport-bench-import-alternated.db";
+    const std::string target = folder + "maintain/" + name;
+    const std::string backupTarget = "dbexport-bench-backup-target.db";
+    Remove(target);
+    MakeOther(target, mb, "");
+    MakeOther(backupTarget, mb, "");
+    Importer importer;
+    sqlite3* held = nullptr;
+    const auto emptied = [&] {
+        held = OpenKeyed(target, "");
+        DropTables(held);
+    };
+    const auto rolledBack = [&] {
+        Exec(held, "ROLLBACK;");
+        SQLCipher().close(held);
+        held = nullptr;
+    };
+    Kovrel::DBFile::Steps steps;
+    steps.database = true;
+    steps.source = source;
+    steps.keepTargetKey = true;
+    steps.targetKeys = {std::string(), "s"};
+    steps.write = [](const std::string&) { return false; };
+    Alternate(
+        state,
+        {{"import",
+          [&] {
+              QString error;
+              return importer.ImportSingleDB2x(error, QString::fromStdString(source),
+                                               QString::fromStdString(name));
+          }},
+         {"backup", [&] { return BackUp(source, backupTarget, ""); }},
+         {"source check",
+          [&] {
+              sqlite3* db = OpenKeyed(source, "");
+              const bool sound = QuickCheck(db);
+              SQLCipher().close(db);
+              return sound;
+          }},
+         {"content in place",
+          [&] { return Kovrel::DBFile::Replace(target, steps) == Kovrel::DBFile::Result::Done; }},
+         {"old trees dropped",
+          [&] {
+              held = OpenKeyed(target, "");
+              return DropTables(held);
+          },
+          nullptr, rolledBack},
+         {"emptied target's check", [&] { return QuickCheck(held); }, emptied, rolledBack},
+         // What a try with the static key costs on a plain file: SQLCipher derives the key
+         // before the first page fails to decrypt.
+         {"a key try that fails",
+          [&] {
+              sqlite3* db = OpenKeyed(source, "s");
+              const bool failed = SQLCipher().exec(db, "SELECT count(*) FROM sqlite_master;",
+                                                   nullptr, nullptr, nullptr) != SQLITE_OK;
+              SQLCipher().close(db);
+              return failed;
+          }}},
+        Rounds(mb));
+    state.counters["MB"] = static_cast<double>(FileSize(target)) / 1e6;
+    Lumstore::CSQLite3Conn::SetStaticKey("");
+    Remove(target);
+    Remove(backupTarget);
+}
+
 // A caller's check whose migration carries every row of the old database into the fresh copy.
 class Check : public Kovrel::CDBCheckImplHelper {
 public:
@@ -282,62 +417,90 @@ public:
     }
 };
 
-// The migrating check of a database keyed with the static key, from version 1 to 2.
-void BM_MigratingCheck(benchmark::State& state) {
-    const std::string& source = Source(static_cast<int>(state.range(0)));
-    const std::string folder = Fundra::FileUtil::GetCurExeDirUtf8();
-    const std::string name = "dbexport-bench-check.db";
-    const std::string database = folder + name;
-    const std::string benchmark = folder + "maintain/" + name + ".benchmark";
-    ::mkdir((folder + "maintain").c_str(), 0777);
-    Lumstore::CSQLite3Conn::SetStaticKey("s");
-    Remove(benchmark);
-    {
-        Lumstore::CSQLite3Conn conn;
-        conn.Create(benchmark, false, "");
-        conn.Execute(
-            "CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Id INTEGER PRIMARY KEY, "
-            "Value BLOB); INSERT INTO Unit VALUES('name', 'client'); INSERT INTO Unit "
-            "VALUES('version', '2.0.0.0');");
-    }
-    Remove(database);
-    Kovrel::CopyAndEncryptDB("s", 1, source.c_str(), database.c_str());
-    Check check;
-    for (auto _ : state) {
-        state.PauseTiming();
+// A database of about mb MB in the client's folder, keyed with the static key "s", and its zore
+// copy of a newer version: each check of it migrates every row. The static key is set for the
+// object's life.
+class CheckedDatabase {
+public:
+    explicit CheckedDatabase(int mb) {
+        ::mkdir((m_folder + "maintain").c_str(), 0777);
+        Lumstore::CSQLite3Conn::SetStaticKey("s");
+        Remove(m_benchmark);
         {
             Lumstore::CSQLite3Conn conn;
-            conn.Open(database, true, "s");
-            conn.Execute("UPDATE Unit SET Value = '1.0.0.0' WHERE Key = 'version';");
+            conn.Create(m_benchmark, false, "");
+            conn.Execute(
+                "CREATE TABLE Unit(Key TEXT, Value TEXT); CREATE TABLE Data(Id INTEGER PRIMARY "
+                "KEY, Value BLOB); INSERT INTO Unit VALUES('name', 'client'); INSERT INTO Unit "
+                "VALUES('version', '2.0.0.0');");
         }
+        Remove(m_database);
+        Kovrel::CopyAndEncryptDB("s", 1, Source(mb).c_str(), m_database.c_str());
+    }
+    ~CheckedDatabase() {
+        Lumstore::CSQLite3Conn::SetStaticKey("");
+        Remove(m_database);
+        Remove(m_benchmark);
+    }
+    CheckedDatabase(const CheckedDatabase&) = delete;
+    CheckedDatabase& operator=(const CheckedDatabase&) = delete;
+
+    // The database made older than its zore copy again, so that the next check migrates it.
+    void MakeOld() const {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(m_database, true, "s");
+        conn.Execute("UPDATE Unit SET Value = '1.0.0.0' WHERE Key = 'version';");
+    }
+    bool Run(QString& error) const { return m_check.Run(error, m_name); }
+    const std::string& Database() const { return m_database; }
+
+private:
+    const std::string m_folder = Fundra::FileUtil::GetCurExeDirUtf8();
+    const std::string m_name = "dbexport-bench-check.db";
+    const std::string m_database = m_folder + m_name;
+    const std::string m_benchmark = m_folder + "maintain/" + m_name + ".benchmark";
+    Check m_check;
+};
+
+// The migrating check of a database keyed with the static key, from version 1 to 2.
+void BM_MigratingCheck(benchmark::State& state) {
+    const CheckedDatabase checked(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        checked.MakeOld();
         state.ResumeTiming();
         QString error;
-        if (!check.Run(error, name)) {
+        if (!checked.Run(error)) {
             state.SkipWithError(error.toStdString().c_str());
             break;
         }
     }
-    state.counters["MB"] = static_cast<double>(FileSize(database)) / 1e6;
+    state.counters["MB"] = static_cast<double>(FileSize(checked.Database())) / 1e6;
     state.counters["peakMB"] = PeakMb();
-    Lumstore::CSQLite3Conn::SetStaticKey("");
-    Remove(database);
-    Remove(benchmark);
 }
 
-// The check's two steps done by SQLCipher's and SQLite's own tools: every row of the database
-// (keyed with the static key) carried into a fresh copy by sqlcipher_export, then that copy put in
-// place of the database by SQLite's backup.
-void BM_tools_check(benchmark::State& state) {
+// The migrating check against its two steps done by SQLCipher's and SQLite's own tools (every row
+// of a database of the same size, keyed with the static key, carried into a fresh copy by
+// sqlcipher_export, then that copy put in place of the database by SQLite's backup), in one run,
+// sides alternated.
+void BM_CheckAlternated(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    const CheckedDatabase checked(mb);
     const std::string database = "dbexport-bench-tools-check.db";
-    MakeOther(database, static_cast<int>(state.range(0)), "s");
-    for (auto _ : state) {
-        SQLCipherExport(database, "s", "s");
-        if (!BackUp(kTarget, database, "s")) {
-            state.SkipWithError("backup failed");
-            break;
-        }
-    }
-    state.counters["MB"] = static_cast<double>(FileSize(database)) / 1e6;
+    MakeOther(database, mb, "s");
+    Alternate(state,
+              {{"migrating check",
+                [&] {
+                    QString error;
+                    return checked.Run(error);
+                },
+                [&] { checked.MakeOld(); }},
+               {"the tools' export and backup",
+                [&] {
+                    SQLCipherExport(database, "s", "s");
+                    return BackUp(kTarget, database, "s");
+                }}},
+              Rounds(mb));
     Remove(database);
 }
 
@@ -350,18 +513,68 @@ void BM_sqlcipher_export_keyed(benchmark::State& state) {
     Remove(keyed);
 }
 
-// SQLCipher's own re-key of the file, which the library's re-key runs inside its transaction.
-void BM_sqlcipher_rekey(benchmark::State& state) {
-    Remove(kTarget);
-    Kovrel::CopyAndEncryptDB("a", 1, Source(static_cast<int>(state.range(0))).c_str(), kTarget);
-    bool flip = false;
-    for (auto _ : state) {
-        sqlite3* db = OpenKeyed(kTarget, flip ? "b" : "a");
-        const std::string key = flip ? "a" : "b";
-        SQLCipher().rekey(db, key.data(), static_cast<int>(key.size()));
-        SQLCipher().close(db);
-        flip = !flip;
-    }
+// The re-key against SQLCipher's own re-key (which the library's runs inside its transaction) of
+// a file of the same size, and the export onto a database of its key against SQLite's backup of
+// a source of that key onto a database of the same size and key (SQLCipher backs up only between
+// databases of one key), each in one run, sides alternated.
+void BM_ReKeyAlternated(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    const std::string ours = "dbexport-bench-rekey.db";
+    const std::string theirs = "dbexport-bench-sqlcipher-rekey.db";
+    MakeOther(ours, mb, "a");
+    MakeOther(theirs, mb, "a");
+    bool oursFlipped = false;
+    bool theirsFlipped = false;
+    Alternate(state,
+              {{"re-key",
+                [&] {
+                    bool done = false;
+                    try {
+                        done = Kovrel::ChangeDbPasswd(oursFlipped ? "b" : "a",
+                                                      oursFlipped ? "a" : "b", ours.c_str());
+                    } catch (const Lumstore::CSQlite3Error&) {
+                    }
+                    oursFlipped = !oursFlipped;
+                    return done;
+                }},
+               {"SQLCipher's re-key",
+                [&] {
+                    sqlite3* db = OpenKeyed(theirs, theirsFlipped ? "b" : "a");
+                    const std::string key = theirsFlipped ? "a" : "b";
+                    const bool done = SQLCipher().rekey(db, key.data(),
+                                                        static_cast<int>(key.size())) == SQLITE_OK;
+                    SQLCipher().close(db);
+                    theirsFlipped = !theirsFlipped;
+                    return done;
+                }}},
+              Rounds(mb));
+    Remove(ours);
+    Remove(theirs);
+}
+
+void BM_ExportAlternated(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    const std::string& source = Source(mb);
+    const std::string target = "dbexport-bench-export.db";
+    const std::string keyedSource = "dbexport-bench-backup-source.db";
+    const std::string backupTarget = "dbexport-bench-backup-target.db";
+    MakeOther(target, mb, "k");
+    MakeOther(keyedSource, mb, "k");
+    MakeOther(backupTarget, mb, "k");
+    Alternate(state,
+              {{"export",
+                [&] {
+                    try {
+                        return Kovrel::CopyAndEncryptDB("k", 1, source.c_str(), target.c_str());
+                    } catch (const Lumstore::CSQlite3Error&) {
+                        return false;
+                    }
+                }},
+               {"backup", [&] { return BackUp(keyedSource, backupTarget, "k"); }}},
+              Rounds(mb));
+    Remove(target);
+    Remove(keyedSource);
+    Remove(backupTarget);
 }
 
 void BM_ChangeDbPasswd(benchmark::State& state) {
@@ -408,20 +621,28 @@ int main(int argc, char** argv) {
     for (const auto& bench :
          {std::make_pair("BM_sqlcipher_export", &BM_sqlcipher_export),
           std::make_pair("BM_sqlite3_backup", &BM_sqlite3_backup),
-          std::make_pair("BM_sqlite3_backup_in_place", &BM_sqlite3_backup_in_place),
-          std::make_pair("BM_sqlite3_backup_keyed_in_place", &BM_sqlite3_backup_keyed_in_place),
-          std::make_pair("BM_tools_check", &BM_tools_check),
           std::make_pair("BM_CopyAndEncryptDB", &BM_CopyAndEncryptDB),
           std::make_pair("BM_ImportSingleDB", &BM_ImportSingleDB),
           std::make_pair("BM_MigratingCheck", &BM_MigratingCheck),
           std::make_pair("BM_sqlcipher_export_keyed", &BM_sqlcipher_export_keyed),
-          std::make_pair("BM_sqlcipher_rekey", &BM_sqlcipher_rekey),
           std::make_pair("BM_ChangeDbPasswd", &BM_ChangeDbPasswd)}) {
         for (const int mb : Sizes()) {
             benchmark::RegisterBenchmark(bench.first, bench.second)
                 ->Arg(mb)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(mb > 100 ? 2 : 4);
+        }
+    }
+    // Each round of these runs every side once.
+    for (const auto& bench : {std::make_pair("BM_ExportAlternated", &BM_ExportAlternated),
+                              std::make_pair("BM_ImportAlternated", &BM_ImportAlternated),
+                              std::make_pair("BM_CheckAlternated", &BM_CheckAlternated),
+                              std::make_pair("BM_ReKeyAlternated", &BM_ReKeyAlternated)}) {
+        for (const int mb : Sizes()) {
+            benchmark::RegisterBenchmark(bench.first, bench.second)
+                ->Arg(mb)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
         }
     }
     for (const auto& bench : {std::make_pair("BM_OpenClose", &BM_OpenClose),
@@ -441,19 +662,11 @@ int main(int argc, char** argv) {
         const char* denominator;
         double goal;
     } kRatios[] = {
-        {"export / keyed sqlite3_backup in place", "BM_CopyAndEncryptDB",
-         "BM_sqlite3_backup_keyed_in_place", 1.5},
-        {"import / sqlite3_backup in place", "BM_ImportSingleDB", "BM_sqlite3_backup_in_place",
-         1.5},
-        {"migrating check / the tools' export and backup in place", "BM_MigratingCheck",
-         "BM_tools_check", 1.5},
         {"export / sqlcipher_export into a new file", "BM_CopyAndEncryptDB", "BM_sqlcipher_export",
          1.5},
         {"import / sqlite3_backup into a new file", "BM_ImportSingleDB", "BM_sqlite3_backup", 1.5},
         {"migrating check / sqlcipher_export into a new file", "BM_MigratingCheck",
          "BM_sqlcipher_export", 2.0},
-        {"ChangeDbPasswd / SQLCipher's re-key of the file", "BM_ChangeDbPasswd",
-         "BM_sqlcipher_rekey", 1.5},
         {"ChangeDbPasswd / sqlcipher_export of the keyed file", "BM_ChangeDbPasswd",
          "BM_sqlcipher_export_keyed", 1.5},
     };
@@ -464,6 +677,38 @@ int main(int argc, char** argv) {
         for (const auto& ratio : kRatios) {
             ratios.push_back({ratio.label + size, ratio.numerator + at, ratio.denominator + at,
                               Reporter::kRealTime, ratio.goal});
+        }
+        // The sides of the alternated runs, each against the neighbour doing the same job (the
+        // import's parts against it too, to show where the difference goes).
+        const struct {
+            const char* run;
+            const char* side;
+            const char* neighbour;
+            const char* label;
+            double goal;
+        } kAlternated[] = {
+            {"BM_ExportAlternated", "export", "backup", "export / keyed sqlite3_backup in place",
+             1.5},
+            {"BM_ImportAlternated", "import", "backup", "import / sqlite3_backup in place", 1.5},
+            {"BM_ImportAlternated", "content in place", "backup",
+             "  its content in place / sqlite3_backup", 0},
+            {"BM_ImportAlternated", "source check", "backup",
+             "  its source's check / sqlite3_backup", 0},
+            {"BM_ImportAlternated", "old trees dropped", "backup",
+             "  its old trees dropped / sqlite3_backup", 0},
+            {"BM_ImportAlternated", "emptied target's check", "backup",
+             "  its emptied target's check / sqlite3_backup", 0},
+            {"BM_ImportAlternated", "a key try that fails", "backup",
+             "  a key try that fails / sqlite3_backup", 0},
+            {"BM_CheckAlternated", "migrating check", "the tools' export and backup",
+             "migrating check / the tools' export and backup in place", 1.5},
+            {"BM_ReKeyAlternated", "re-key", "SQLCipher's re-key",
+             "ChangeDbPasswd / SQLCipher's re-key of the file", 1.5},
+        };
+        for (const auto& ratio : kAlternated) {
+            const std::string run = ratio.run + at;
+            ratios.push_back(
+                {ratio.label + size, run, run, ratio.side, ratio.goal, ratio.neighbour});
         }
     }
     Reporter reporter(ratios);

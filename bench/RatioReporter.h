@@ -27,6 +27,9 @@ public:
         std::string denominator;
         std::string counter;  // empty: CPU time per iteration; kRealTime: wall-clock time
         double goal = 0;      // at most; 0: none, the ratio is printed for the record
+        // The denominator's counter, where it is not counter: two sides measured in one run,
+        // each a counter of its own.
+        std::string denominatorCounter = {};
     };
 
     // How a ratio changes between two sizes: the first ratio over the second ("the list's cost
@@ -83,7 +86,9 @@ private:
     // -1 when a side did not run.
     double value(const Ratio& ratio) const {
         const double top = median(ratio.numerator, ratio.counter);
-        const double bottom = median(ratio.denominator, ratio.counter);
+        const double bottom =
+            median(ratio.denominator,
+                   ratio.denominatorCounter.empty() ? ratio.counter : ratio.denominatorCounter);
         return top < 0 || bottom <= 0 ? -1 : top / bottom;
     }
     static void print(const std::string& label, double value, double goal) {

@@ -166,9 +166,10 @@ private:
 // connection, since an open one keeps out another change that waits the same way).
 Result HoldExclusively(sqlite3* db, bool once = false);
 
-// On a connection that holds its database exclusively: leaves WAL mode, so that every committed
-// frame is in the main file and no -wal is left. wasWal says whether it was in WAL mode.
-bool LeaveWal(sqlite3* db, bool& wasWal);
+// On a connection that holds its database (its main file at path) exclusively: leaves WAL mode,
+// so that every committed frame is in the main file and no -wal is left. wasWal says whether it
+// was in WAL mode.
+bool LeaveWal(sqlite3* db, const std::string& path, bool& wasWal);
 
 // Whether the open connection's main database is in WAL mode.
 bool IsWal(sqlite3* db);
@@ -223,8 +224,15 @@ bool SyncFolderOf(const std::string& path);
 // not be flushed (a power loss may then undo the rename).
 bool Rename(const std::string& from, const std::string& to);
 
-// The name beside path that says why a file was set aside: path + "." + reason. A file set aside
-// there replaces the one an earlier run set aside, so that copies never pile up.
+// The one scheme for the names of the library's own files beside a file at path: path + suffix
+// where that name, with room bytes more (for a sidecar that SQLite puts beside it), fits in a
+// folder entry, as older versions and other client processes look for it; otherwise path's own
+// name cut, at a character, to what leaves room for "~", a hash of the whole name and suffix, so
+// that every name fits wherever SQLite's own sidecars of path fit, and belongs to path alone.
+std::string BesideName(const std::string& path, const std::string& suffix, size_t room = 0);
+
+// The name beside path that says why a file was set aside: BesideName(path, "." + reason). A file
+// set aside there replaces the one an earlier run set aside, so that copies never pile up.
 std::string AsideName(const std::string& path, const std::string& reason);
 
 // The files beside a database that SQLite reads together with it.

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,7 +88,11 @@ bool SyncPath(const std::string& path, int flags) {
 
 Kind KindOf(const std::string& path) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? Kind::Missing : Kind::Other;
+    // No file can have a name too long for a folder entry (a -journal beside a name that SQLite
+    // takes only in WAL mode).
+    if (::lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT || errno == ENAMETOOLONG ? Kind::Missing : Kind::Other;
+    }
     if (!S_ISREG(info.st_mode)) return Kind::Other;
     return info.st_size == 0 ? Kind::Empty : Kind::File;
 }
@@ -181,8 +187,47 @@ std::string Resolved(const std::string& path) {
     return current;
 }
 
+std::string CutName(const std::string& name, size_t size) {
+    if (name.size() <= size) return name;
+    size_t cut = size;
+    // Not inside a UTF-8 sequence: back to the byte that begins a character.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut);
+}
+
+namespace {
+
+// FNV-1a over the name's bytes: the same in every process and version that computes it.
+uint64_t NameHash(const std::string& name) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+}  // namespace
+
+bool NameFits(const std::string& path, size_t more) {
+    const size_t slash = path.rfind('/');
+    return path.size() - (slash == std::string::npos ? 0 : slash + 1) + more <= kNameMax;
+}
+
+std::string BesideName(const std::string& path, const std::string& suffix, size_t room) {
+    if (NameFits(path, suffix.size() + room)) return path + suffix;
+    const size_t slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    char hash[18];
+    std::snprintf(hash, sizeof(hash), "~%016llx", static_cast<unsigned long long>(NameHash(name)));
+    const size_t tail = sizeof(hash) - 1 + suffix.size() + room;
+    return folder + CutName(name, tail < kNameMax ? kNameMax - tail : 0) + hash + suffix;
+}
+
 std::string AsideName(const std::string& path, const std::string& reason) {
-    return path + "." + reason;
+    return BesideName(path, "." + reason);
 }
 
 void RemoveDatabase(const std::string& path) {

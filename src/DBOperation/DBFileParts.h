@@ -4,7 +4,9 @@
 // it does and why, in the source of its mechanism.
 
 #include <Kovrel/DBOperation/DBFile.h>
+#include <limits.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +16,12 @@ struct sqlite3;
 namespace Kovrel {
 namespace DBFile {
 
-// ---- Descriptor I/O (DBFileIO.cpp) ----
+// ---- Descriptor I/O and names (DBFileIO.cpp) ----
+// The longest name a folder entry may have.
+constexpr size_t kNameMax = NAME_MAX;
+std::string CutName(const std::string& name, size_t size);
+// Whether path's own name, with more bytes after it, fits in a folder entry.
+bool NameFits(const std::string& path, size_t more);
 std::string FolderOf(const std::string& path);
 int OpenRetrying(const char* path, int flags, unsigned mode = 0);
 bool WriteAll(int fd, const char* data, size_t size);
@@ -25,7 +32,7 @@ int StageReady(const std::string& ready, const std::string& target, std::string&
                bool& copied);
 
 // ---- The WAL mode and its mark (DBWalMark.cpp) ----
-bool EnterWal(sqlite3* db);
+bool EnterWal(sqlite3* db, const std::string& path);
 bool PutInWal(const std::string& path, const std::string& key);
 bool WriteWalMark(const std::string& mark);
 void RemoveWalMark(const std::string& mark);

@@ -156,8 +156,12 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     const std::string database = DBFile::Resolved(folder + name);
     const std::string benchmark = folder + "maintain/" + name + ".benchmark";
     // "maintain/" + name is where a single import puts its database: the check's own copies
-    // carry a suffix, so that no check ever takes an imported database for its work.
-    const std::string workCopy = folder + "maintain/" + name + ".migrating";
+    // carry a suffix, so that no check ever takes an imported database for its work. The
+    // migration writes the work copy through SQLite, whose journal must fit beside it too; a
+    // copy left under the whole name, where only that fits, is an interrupted migration as well.
+    const std::string workCopy =
+        DBFile::BesideName(folder + "maintain/" + name, ".migrating", sizeof("-journal") - 1);
+    const std::string wholeWorkCopy = folder + "maintain/" + name + ".migrating";
     // Older versions renamed a finished migration to this, with the state of the database it was
     // migrated from in a stamp beside it, and put it in place by a rename.
     const std::string finishedCopy = folder + "maintain/" + name + ".migrated";
@@ -186,6 +190,7 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     }
     DBFile::RemoveStaleTemporaries(database);
     DBFile::RemoveStaleTemporaries(workCopy);
+    if (wholeWorkCopy != workCopy) DBFile::RemoveStaleTemporaries(wholeWorkCopy);
     DBFile::RemoveStaleTemporaries(finishedFrom);
     DBFile::RemoveStaleTemporaries(walMark);
     DBFile::RemoveStaleTemporaries(oldWalMark);
@@ -242,13 +247,14 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     if (DBFile::KindOf(finishedFrom) != DBFile::Kind::Missing) {
         ::unlink(finishedFrom.c_str());
     }
-    if (DBFile::KindOf(workCopy) != DBFile::Kind::Missing) {
+    for (const std::string& left : {wholeWorkCopy, workCopy}) {
+        if (DBFile::KindOf(left) == DBFile::Kind::Missing) continue;
         // An interrupted migration: the database is whole and the migration is redone. Without a
         // database the work copy may be all there is, so it is kept aside.
         if (DBFile::KindOf(database) == DBFile::Kind::Missing) {
-            DBFile::Rename(workCopy, DBFile::AsideName(workCopy, "unfinished"));
+            DBFile::Rename(left, DBFile::AsideName(workCopy, "unfinished"));
         } else {
-            DBFile::RemoveDatabase(workCopy);
+            DBFile::RemoveDatabase(left);
         }
     }
 

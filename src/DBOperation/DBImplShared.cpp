@@ -74,10 +74,12 @@ bool HasPlainHeader(const DBFile::CReadOnlyFile& file) {
     return file.Read(header, sizeof(header), 0) && std::memcmp(header, "SQLite format 3", 16) == 0;
 }
 
-// The keys that the library's own databases have: the static key, or none.
+// The keys that the library's own databases have: none, or the static key. Plain is tried first:
+// a try with a key that does not fit costs SQLCipher's key derivation before the first page fails
+// to decrypt, a plain try on an encrypted file fails at the first page at once.
 std::vector<std::string> OwnKeys(const std::string& staticKey) {
     if (staticKey.empty()) return {std::string()};
-    return {staticKey, std::string()};
+    return {std::string(), staticKey};
 }
 
 // Whether key (plain when empty) opens the database at path.

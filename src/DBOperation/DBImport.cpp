@@ -36,12 +36,17 @@ namespace {
 enum class Imported { Done, NoDatabase, InUse, Failed, NoLibrary, InPlaceUnflushed };
 
 // The key (plain when empty) with which the database at path opens and passes the quick check:
-// the static key, or none. False when neither does. Each try reads the whole file.
+// one of OwnKeys, in their order. False when none does. The try whose key opens the file reads it
+// whole.
 bool FindSoundKey(const std::string& path, std::string& key) {
-    key = StaticKey();
-    if (!key.empty() && IsSound(path, key)) return true;
+    for (const std::string& tried : OwnKeys(StaticKey())) {
+        if (IsSound(path, tried)) {
+            key = tried;
+            return true;
+        }
+    }
     key.clear();
-    return IsSound(path, key);
+    return false;
 }
 
 // Imports the sound database source, which key opens, as the database target: read through

@@ -351,9 +351,9 @@ bool CopyAndEncryptDB(const char* key, unsigned int keyLength, const char* sourc
     steps.key = keyText;
     std::string staticKey;
     Lumstore::CSQLite3Conn::GetStaticKey(staticKey);
-    steps.targetKeys = {keyText};
+    // Plain first: it fails at the first page of an encrypted file without deriving a key.
+    steps.targetKeys = {std::string(), keyText};
     if (!staticKey.empty() && staticKey != keyText) steps.targetKeys.push_back(staticKey);
-    steps.targetKeys.push_back(std::string());
     switch (DBFile::Replace(targetPath, steps)) {
         case DBFile::Result::Done:
             return true;

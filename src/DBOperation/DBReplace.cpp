@@ -99,12 +99,13 @@ struct TargetConnection {
 // unless the replace went through; the mark goes once it is.
 struct WalBack {
     sqlite3* db = nullptr;
+    std::string path;
     bool wasWal = false;
     std::string mark;  // written by this replace
     bool done = false;
     ~WalBack() {
         if (db == nullptr || done || (!wasWal && mark.empty())) return;
-        if (EnterWal(db) && !mark.empty()) RemoveWalMark(mark);
+        if (EnterWal(db, path) && !mark.empty()) RemoveWalMark(mark);
     }
 };
 
@@ -138,6 +139,11 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
         db = opened.db;
         dbKey = opened.key;
     }
+    // A database whose name leaves no room for a journal, left out of WAL mode by a killed
+    // replace, can take nothing in rollback mode: it gets its WAL mode back first.
+    if (db != nullptr && !NameFits(target, sizeof("-journal") - 1)) {
+        HonourWalMark(target, [db, &target] { return EnterWal(db, target); });
+    }
     std::string keepOldAs = steps.keepOldAs;
     // A file that should be a database and that no known key opens (damaged, truncated, another
     // key) is kept once, whatever made it unreadable, before a new file takes its name.
@@ -170,7 +176,7 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
             ShrinkWhenMostlyFree(db, target);
             // A database that a killed replace left out of WAL mode gets it back with its
             // content.
-            if (!HonourWalMark(target, [db] { return EnterWal(db); })) {
+            if (!HonourWalMark(target, [db, &target] { return EnterWal(db, target); })) {
                 FUNDRA_LOG_WARN("%s: the new content is in place, the WAL mode is not yet",
                                 protocol::json::TextForLog(target).c_str());
             }
@@ -240,7 +246,7 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
         if (copied != Result::Done) return copied;
         cleanup.usedUp = true;
         ShrinkWhenMostlyFree(db, target);
-        if (!HonourWalMark(target, [db] { return EnterWal(db); })) {
+        if (!HonourWalMark(target, [db, &target] { return EnterWal(db, target); })) {
             FUNDRA_LOG_WARN("%s: the new content is in place, the WAL mode is not yet",
                             protocol::json::TextForLog(target).c_str());
         }
@@ -312,11 +318,12 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
     }
     if (db != nullptr) {
         walBack.db = db;
+        walBack.path = target;
         if (keepWal) {
             if (!WriteWalMark(walMark)) return Result::Failed;
             walBack.mark = walMark;
         }
-        if (!LeaveWal(db, walBack.wasWal)) return Result::Failed;
+        if (!LeaveWal(db, target, walBack.wasWal)) return Result::Failed;
     }
     if (db != nullptr ? !RemoveSidecars(target)
                       : !SettleSidecars(target, lock->IsHeld() ? lock->File() : nullptr)) {

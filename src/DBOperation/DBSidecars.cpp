@@ -308,7 +308,7 @@ bool RemoveSidecars(const std::string& path) {
     for (const char* suffix : kSidecars) {
         if (::unlink((path + suffix).c_str()) == 0) {
             removed = true;
-        } else if (errno != ENOENT) {
+        } else if (errno != ENOENT && errno != ENAMETOOLONG) {
             return false;
         }
     }

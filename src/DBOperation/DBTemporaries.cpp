@@ -2,6 +2,7 @@
 // what a killed writer left of them.
 
 #include <Kovrel/DBOperation/DBFile.h>
+#include <Kovrel/JSONStruct/LogText.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -10,11 +11,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "DBFileParts.h"
+#include "Fundra/Log.h"
 #include "Lumstore/SQLCipher.h"
 
 namespace Kovrel {
@@ -30,9 +34,6 @@ const char kTemporaryMark[] = ".kovrel-";
 // name, this, and the suffix.
 const char kMovedAside[] = ".old";
 
-// The longest name a folder entry may have.
-const size_t kNameMax = NAME_MAX;
-
 // What is added to the name of a temporary file: its random part, the longest sidecar that
 // SQLite puts beside it ("-journal"), or the second link of a target kept aside (".aside").
 const size_t kTemporaryTail = 16 + 8;
@@ -45,15 +46,9 @@ std::string TemporaryPrefix(const std::string& target) {
     const size_t slash = target.rfind('/');
     const std::string folder =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    const size_t room = kNameMax - kTemporaryTail - (sizeof(kTemporaryMark) - 1);
-    if (name.size() > room) {
-        size_t cut = room;
-        // Not inside a UTF-8 sequence: back to the byte that begins a character.
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
-    }
-    return folder + name + kTemporaryMark;
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return folder + CutName(name, kNameMax - kTemporaryTail - (sizeof(kTemporaryMark) - 1)) +
+           kTemporaryMark;
 }
 
 }  // namespace
@@ -122,7 +117,9 @@ void RemoveStaleTemporaries(const std::string& target) {
     ::closedir(dir);
     // An older version of the library moved a target's sidecars aside beside its temporary file
     // before the rename. Given back, they could overwrite what was committed since; they are
-    // kept, never applied, under a name that says so.
+    // kept, never applied, under a name that says so. One that cannot be renamed stays where it
+    // is for the next run, never removed as a temporary.
+    std::set<std::string> stranded;
     for (const std::string& path : found) {
         for (const char* suffix : kSidecars) {
             const std::string moved = std::string(kMovedAside) + suffix;
@@ -132,15 +129,25 @@ void RemoveStaleTemporaries(const std::string& target) {
             }
             const std::string owner = path.substr(0, path.size() - moved.size());
             if (!Abandoned(owner)) break;
-            ::rename(path.c_str(), AsideName(target, std::string("stranded") + suffix).c_str());
-            SyncFolderOf(target);
+            const std::string kept = AsideName(target, std::string("stranded") + suffix);
+            if (::rename(path.c_str(), kept.c_str()) == 0) {
+                SyncFolderOf(target);
+            } else {
+                const int why = errno;
+                FUNDRA_LOG_WARN(
+                    "%s, moved aside by an older version, stays: it cannot be kept as "
+                    "%s (%s)",
+                    protocol::json::TextForLog(path).c_str(),
+                    protocol::json::TextForLog(kept).c_str(), std::strerror(why));
+                stranded.insert(path);
+            }
             break;
         }
     }
     // A journal goes with its database: it is stale when the database is.
     const std::string journal = "-journal";
     for (const std::string& path : found) {
-        if (KindOf(path) == Kind::Missing) continue;
+        if (stranded.count(path) != 0 || KindOf(path) == Kind::Missing) continue;
         const bool isJournal =
             path.size() > journal.size() &&
             path.compare(path.size() - journal.size(), journal.size(), journal) == 0;

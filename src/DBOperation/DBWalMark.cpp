@@ -16,8 +16,27 @@
 namespace Kovrel {
 namespace DBFile {
 
-bool EnterWal(sqlite3* db) {
-    return TextValue(db, "PRAGMA main.journal_mode = WAL;") == "wal";
+namespace {
+
+// Whether SQLite can put a rollback journal beside the database at path: a name that it takes
+// only in WAL mode (its -wal fits in a folder entry, its -journal does not) has none.
+bool JournalFits(const std::string& path) {
+    return NameFits(path, sizeof("-journal") - 1);
+}
+
+// Every change between WAL and rollback mode writes the header in a transaction of the rollback
+// mode. Beside a name that has no room for its journal, that transaction keeps its journal in
+// memory, and the connection then goes back to journals on disk (which only a change of the
+// header, never made there, would need).
+bool InMemoryJournalFirst(sqlite3* db, const std::string& path) {
+    return JournalFits(path) || TextValue(db, "PRAGMA main.journal_mode = MEMORY;") == "memory";
+}
+
+}  // namespace
+
+bool EnterWal(sqlite3* db, const std::string& path) {
+    return InMemoryJournalFirst(db, path) &&
+           TextValue(db, "PRAGMA main.journal_mode = WAL;") == "wal";
 }
 
 // Puts the database at path, keyed with key (plain when empty), in WAL mode through a connection
@@ -30,7 +49,7 @@ bool PutInWal(const std::string& path, const std::string& key) {
                                    db, key.data(), static_cast<int>(key.size())) == SQLITE_OK);
     if (wal) {
         BoundWaits(db);
-        wal = EnterWal(db);
+        wal = EnterWal(db, path);
     }
     if (db != nullptr) Lumstore::SQLCipher().close(db);
     return wal;
@@ -64,19 +83,20 @@ bool IsWal(sqlite3* db) {
 }
 
 std::string WalMarkOf(const std::string& database) {
-    return database + ".was-wal";
+    return BesideName(database, ".was-wal");
 }
 
 bool GiveWalBack(const std::string& path, const std::string& key) {
     return HonourWalMark(path, [&path, &key] { return PutInWal(path, key); });
 }
 
-bool LeaveWal(sqlite3* db, bool& wasWal) {
+bool LeaveWal(sqlite3* db, const std::string& path, bool& wasWal) {
     wasWal = TextValue(db, "PRAGMA main.journal_mode;") == "wal";
     if (!wasWal) return true;
     // Checkpoints every frame into the main file and removes the -wal; the header then says
     // rollback mode, so that a connection still open on this file never writes a -wal again.
-    return TextValue(db, "PRAGMA main.journal_mode = DELETE;") == "delete";
+    return InMemoryJournalFirst(db, path) &&
+           TextValue(db, "PRAGMA main.journal_mode = DELETE;") == "delete";
 }
 
 }  // namespace DBFile

@@ -6,6 +6,7 @@
 #include <Kovrel/DBOperation/DBParser.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -1451,6 +1453,193 @@ TEST_F(ShortWait, LongTargetNamesTakeARenamedContent) {
             EXPECT_EQ(Beside(target), QStringList{QString::fromStdString(name)});
         }
         std::remove(target.c_str());
+    }
+}
+
+// A name of length bytes, of two-byte characters as far as they go, so that a name cut to fit is
+// cut between them, ending in ".db".
+std::string LongName(size_t length) {
+    std::string name;
+    while (name.size() + 2 <= length - 3) name += "\xc3\xa9";
+    return name + std::string(length - 3 - name.size(), 'n') + ".db";
+}
+
+// A database made as MakeDatabase makes it, under a name too long for the journal that SQLite
+// needs to create it: made beside it under a short one, then renamed.
+void MakeUnderLongName(const std::string& path, const std::string& key, const std::string& name,
+                       const std::string& version, bool wal = false) {
+    const std::string made = path.substr(0, path.rfind('/') + 1) + "made.db";
+    MakeDatabase(made, key, name, version);
+    if (wal) {
+        Lumstore::CSQLite3Conn conn;
+        conn.Open(made, !key.empty(), key);
+        conn.Execute("PRAGMA journal_mode = WAL;");
+    }
+    ASSERT_EQ(std::rename(made.c_str(), path.c_str()), 0);
+}
+
+// What stands in the folder, by name.
+std::set<std::string> InFolder(const std::string& folder) {
+    std::set<std::string> names;
+    for (const QString& entry : QDir(QString::fromStdString(folder))
+                                    .entryList(QDir::Files | QDir::Dirs | QDir::System |
+                                               QDir::Hidden | QDir::NoDotAndDotDot)) {
+        names.insert(QFile::encodeName(entry).toStdString());
+    }
+    return names;
+}
+
+// A WAL database named as long as SQLite takes in WAL mode (its -wal and -shm, 4 bytes longer,
+// fit in a folder entry; a -journal would not) takes a content renamed over it, as well as one
+// that goes in place, and stays in WAL mode: the mark that keeps the mode across the rename fits
+// beside it, and goes once the new file has the name.
+TEST_F(ShortWait, LongWalNamesTakeARenamedContent) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    const std::string folder = exeDir + "maintain/" + sub + "/";
+    for (const size_t length : {248, 251}) {
+        SCOPED_TRACE(std::to_string(length) + " bytes");
+        const std::string name = LongName(length);
+        const std::string target = folder + name;
+        const struct {
+            const char* what;
+            const char* key;
+            bool wal;
+        } targets[] = {{"renamed over", "", true},
+                       {"in place", "k", true},
+                       // What a replace killed after it took the database out of WAL mode left.
+                       {"in place, out of WAL mode with the mark", "k", false}};
+        for (const auto& t : targets) {
+            SCOPED_TRACE(t.what);
+            MakeUnderLongName(target, t.key, "client", "1.0.0.0", t.wal);
+            if (!t.wal) {
+                std::ofstream(Kovrel::DBFile::WalMarkOf(target)) << "wal\n";
+            }
+            const std::string answer = ExportOnto(source, target);
+            EXPECT_EQ(answer, "true");
+            if (answer != "true") continue;
+            EXPECT_EQ(ReadData(target, "k"), "exported");
+            Lumstore::CSQLite3Conn conn;
+            conn.Open(target, true, "k");
+            Lumstore::CSQLite3Recordset mode;
+            conn.Execute("PRAGMA journal_mode;", mode);
+            EXPECT_EQ(mode.IsEOF() ? std::string() : mode.GetString(0), "wal");
+            conn.Close();
+            EXPECT_EQ(InFolder(folder), (std::set<std::string>{"source.db", name}));
+        }
+        std::remove(target.c_str());
+    }
+}
+
+// Every file the library keeps beside a database fits beside the longest name that SQLite takes
+// there, and holds what stood at that name before; a check migrating a database of the longest
+// name that its zore copy's allows has a work copy whose journal fits too.
+TEST_F(ShortWait, WhatIsKeptBesideALongNameFits) {
+    const std::string source = InMaintain("source.db");
+    const std::string folder = exeDir + "maintain/" + sub + "/";
+    const std::string checked = LongName(245);
+    const std::string checkedDatabase = exeDir + sub + "/" + checked;
+    const std::string checkedBenchmark = folder + checked + ".benchmark";
+    const auto check = [&] {
+        CheckImpl impl(sub + "/" + checked, "");
+        return CheckText(impl);
+    };
+    Importer importer;
+    const struct {
+        const char* what;
+        std::string target;
+        std::function<void()> make;
+        std::function<std::string()> run;
+        const char* expected;
+        const char* kept;  // the suffix of the file kept aside, if any
+    } cases[] = {
+        {"export onto a damaged database", folder + LongName(251),
+         [&] { KovrelTest::WriteNoDatabase(folder + LongName(251)); },
+         [&] { return ExportOnto(source, folder + LongName(251)); }, "true", ".damaged"},
+        {"import of a file over one that may be a database", folder + LongName(247),
+         [&] {
+             KovrelTest::WriteNoDatabase(folder + LongName(247));
+             QDir().mkpath(QString::fromStdString(InMaintain("from")));
+             QFile text(QString::fromStdString(InMaintain("from/" + LongName(247))));
+             text.open(QIODevice::WriteOnly);
+             text.write("no database");
+         },
+         [&] {
+             return ImportText([&](QString& error) {
+                 return importer.ImportDirFile2x(
+                     error, QString::fromStdString(InMaintain("from/" + LongName(247))),
+                     QString::fromStdString("maintain/" + sub));
+             });
+         },
+         "true ", ".replaced"},
+        {"check of a file that is no database", checkedDatabase,
+         [&] {
+             QFile noise(QString::fromStdString(checkedDatabase));
+             noise.open(QIODevice::WriteOnly);
+             noise.write(QByteArray(1000, 'x'));
+         },
+         check, "true ", ".not-a-database"},
+        {"check of a database without a version", checkedDatabase,
+         [&] { MakeDatabase(checkedDatabase, "", "client", ""); }, check, "true ", ".unversioned"},
+        {"check migrating a database", checkedDatabase,
+         [&] { MakeDatabase(checkedDatabase, "", "client", "1.0.0.0"); }, check, "true ", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+        MakeUnderLongName(checkedBenchmark, "", "client", "2.0.0.0");
+        c.make();
+        const QByteArray before = FileHash(c.target);
+        const std::string targetFolder = c.target.substr(0, c.target.rfind('/') + 1);
+        const std::set<std::string> around = InFolder(targetFolder);
+        EXPECT_EQ(c.run(), c.expected);
+        std::set<std::string> added;
+        for (const std::string& entry : InFolder(targetFolder)) {
+            if (around.count(entry) == 0) added.insert(entry);
+        }
+        if (c.kept == nullptr) {
+            EXPECT_EQ(Rows(c.target, ""), std::vector<std::string>{"migrated original"});
+            EXPECT_TRUE(added.empty());
+        } else if (added.size() != 1) {
+            ADD_FAILURE() << added.size() << " files added, not the one kept";
+        } else {
+            const std::string kept = *added.begin();
+            EXPECT_LE(kept.size(), static_cast<size_t>(NAME_MAX));
+            EXPECT_EQ(kept.substr(kept.size() - std::strlen(c.kept)), c.kept);
+            EXPECT_EQ(FileHash(targetFolder + kept), before);
+            std::remove((targetFolder + kept).c_str());
+        }
+        std::remove(c.target.c_str());
+    }
+}
+
+// A sidecar that an older version moved aside beside its temporary file is kept under a name that
+// says it was stranded; where that rename fails (a folder stands there), it stays where it is for
+// the next run, with a log line, and is never removed as a stale temporary file.
+TEST_F(ShortWait, ASidecarAnOlderVersionMovedAsideIsNeverLost) {
+    const std::string source = InMaintain("source.db");
+    MakeDatabase(source, "", "client", "2.0.0.0", "exported");
+    const std::string moved = database + ".kovrel-0123456789abcdef.old-journal";
+    const std::string stranded = database + ".stranded-journal";
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "a folder where it is kept" : "nothing in the way");
+        MakeDatabase(database, "k", "client", "1.0.0.0");
+        {
+            QFile left(QString::fromStdString(moved));
+            ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+            left.write(QByteArray(4096, 'j'));
+        }
+        const QByteArray bytes = FileHash(moved);
+        if (blocked) {
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stranded + "/in")));
+        }
+        EXPECT_EQ(ExportOnto(source, database), "true");
+        EXPECT_EQ(ReadData(database, "k"), "exported");
+        EXPECT_EQ(FileHash(blocked ? moved : stranded), bytes);
+        EXPECT_EQ(exists(moved), blocked);
+        QDir(QString::fromStdString(stranded)).removeRecursively();
+        std::remove(stranded.c_str());
+        std::remove(moved.c_str());
     }
 }
 
