@@ -709,4 +709,29 @@ TEST(FCDeviceGroupManagerShutdown, AHostGoingAwayWithRequestsInFlightExitsCleanl
     }
 }
 
+// Requests that never get an answer hold the application's end and the process's exit up only
+// within their bounds, under a watchdog.
+TEST(FCDeviceGroupManagerShutdown, RequestsThatNeverGetAnAnswerHoldTheExitUpWithinABound) {
+    for (const char* order : {"stuck", "stuck-exit"}) {
+        SCOPED_TRACE(order);
+        QProcess host;
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The requests that never end keep what they hold: not the host's leak.
+        const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           options + (options.isEmpty() ? "" : ":") + "detect_leaks=0");
+        host.setProcessEnvironment(environment);
+        host.start(QStringLiteral(KOVREL_PEOPLE_COUNTING_SHUTDOWN_HOST),
+                   {QString::fromLatin1(order)});
+        if (!host.waitForFinished(20000)) {
+            host.kill();
+            host.waitForFinished();
+            FAIL() << "the host hangs at exit";
+        }
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
+    }
+}
+
 }  // namespace
