@@ -13,7 +13,6 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -112,7 +111,6 @@ private:
     bool m_needRefresh = false;
     OrganizationInit m_struOrganizationInit;
     PersonnelModdel* m_personModel = nullptr;
-    std::shared_mutex m_mutex;
     // The child models follow the organization's children, in the layer's order, ahead of the
     // person list (see LiveList/LiveList.h).
     std::unique_ptr<ChildRows> m_children;

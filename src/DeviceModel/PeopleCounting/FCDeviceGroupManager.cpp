@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -147,11 +148,23 @@ public:
 
     // From any thread; dropped once the mailbox is closed.
     void post(std::function<void()> task) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_receiver) return;
-        m_tasks.push_back(std::move(task));
-        // Under the lock, so that the receiver cannot go between the test and the post.
-        QCoreApplication::postEvent(m_receiver, new QEvent(QEvent::User));
+        QObject* receiver = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_receiver) return;
+            m_tasks.push_back(std::move(task));
+            receiver = m_receiver;
+            ++m_posting;
+        }
+        // Outside the lock: posting may run what a host overrides (its application's event
+        // compression, its event dispatcher's wake-up). The receiver waits for the post to end
+        // before it goes.
+        QCoreApplication::postEvent(receiver, new QEvent(QEvent::User));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_posting;
+        }
+        m_posted.notify_all();
     }
 
 private:
@@ -169,8 +182,9 @@ private:
     void close() {
         std::deque<std::function<void()>> dropped;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
             m_receiver = nullptr;
+            m_posted.wait(lock, [this] { return m_posting == 0; });
             dropped.swap(m_tasks);
         }
     }
@@ -179,6 +193,8 @@ private:
     static QPointer<CReceiver> s_receiver;  // the GUI thread's, while its application lives
 
     std::mutex m_mutex;
+    std::condition_variable m_posted;
+    int m_posting = 0;              // posts to the receiver under way
     QObject* m_receiver = nullptr;  // lives on the GUI thread as a child of the application
     std::deque<std::function<void()>> m_tasks;
 };
