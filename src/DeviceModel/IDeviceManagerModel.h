@@ -30,6 +30,11 @@ class CIDeviceModel;
 // The manager reports devices added and deleted on its own thread; that only emits signals, and
 // the queued slot changes the tree on the GUI thread. SignalUpdateDev is emitted on the
 // reporting thread, so its receivers connect with the automatic or queued type.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CIDeviceManagerModel : public QuorixGUIToolkit::CCombination_Model,
                                            public corvane::IAbstractDeviceManagerObserver {
     Q_OBJECT

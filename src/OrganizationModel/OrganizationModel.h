@@ -30,6 +30,10 @@ class PersonnelModdel;
 // states above 2 do not count.
 KOVREL_EXPORT Qt::CheckState AggregateCheckState(const std::vector<Qt::CheckState>& states);
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT OrganizationModel : public QuorixGUIToolkit::CCombination_Model,
                                         public corvane::IOrganizationObserver {
     Q_OBJECT

@@ -77,6 +77,11 @@ private:
 // area's order. Cost: a burst of area events costs one read of the area's elements of the kind
 // and the rows that change (each moved row one removal and one insertion), O(n log n) in the
 // list's n rows beyond that; lookups by GUID walk the rows, O(n).
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CElementListModel : public CAbstractElementListModel {
     Q_OBJECT
 

@@ -20,6 +20,11 @@ namespace Kovrel {
 // observes its element for rules coming and going, tells the node above of each rule that joins
 // after the fill, and relays each rule's event-type change to it.
 // The two lists differ only in the element they hold and in the record field that names a rule.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CAbstractRuleListModel : public QuorixGUIToolkit::CStandardItemModel,
                                              public corvane::IElementObserver,
                                              public CLogicIcon {

@@ -17,6 +17,11 @@ namespace Kovrel {
 
 // The intelligent-analysis tasks of one area: an optional "Task" header row and one task node
 // per task, in the area's order. The list follows the area's tasks as they join, leave and move.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CITaskListModel : public QuorixGUIToolkit::CCombination_Model,
                                       public CAbstractLogicModelType,
                                       public IUiAreaObserver {

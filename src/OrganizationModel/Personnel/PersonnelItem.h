@@ -16,6 +16,10 @@
 
 namespace Kovrel {
 
+// A host must not destroy this row's model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal the row emits on
+// the layer's thread may run: the destruction waits for the emission in progress, which waits for
+// the GUI thread.
 class KOVREL_EXPORT PersonnelItem : public QObject,
                                     public QuorixGUIToolkit::CStandardItem,
                                     public corvane::IPersonelObserver {
