@@ -22,10 +22,10 @@ class CIDeviceModel;
 // sub-models of one combination model. Nodes that the filter rejects are kept aside, hidden, and
 // come back at the end when they pass it again.
 //
-// The shown nodes follow the manager's order of its devices by the live-list rule of the other
-// trees (LiveList/LiveList.h): its added and deleted events are hints, and once they are in the
-// model reads the manager's list once and brings its nodes to it. A node the filter showed again
-// stays after the others, in the order they came back, as does a device added after it.
+// The shown nodes follow the manager's order of its devices by the live-list rule of every tree:
+// its added and deleted events are hints, and once they are in the model reads the manager's
+// list once and brings its nodes to it. A node the filter showed again stays after the others,
+// in the order they came back, as does a device added after it.
 //
 // The manager reports devices added and deleted on its own thread; that only emits signals, and
 // the queued slot changes the tree on the GUI thread. SignalUpdateDev is emitted on the

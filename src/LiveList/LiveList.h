@@ -1,8 +1,9 @@
 #pragma once
 
-// The one rule by which every live list of the logic, media-group and organization trees follows
-// the logical layer (areas, the elements and tasks of an area, analyze channels, rules, media
-// groups and their elements, organizations and persons).
+// The one rule by which every live list of the device, logic, media-group and organization trees
+// follows the logical layer (the devices of the device tree and each device's resources of every
+// kind, areas, the elements and tasks of an area, analyze channels, rules, media groups and their
+// elements, organizations and persons).
 //
 // The layer's current members, in its current order, are the truth; an event is only a hint that
 // they changed. Events reach the GUI thread late: by then the layer may have changed again, or a

@@ -75,7 +75,7 @@ private:
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     MediaGroupParam m_param;
-    // The group models follow the manager's groups, in its order (see LiveList/LiveList.h).
+    // The group models follow the manager's groups, in its order; its events are only hints.
     std::unique_ptr<GroupRows> m_groups;
     CObserverLink<corvane::IMediaGroupManager, corvane::IMediaGroupManagerObserver> m_link;
 };

@@ -102,7 +102,7 @@ private:
     OrganizationParam m_param;
     bool m_personsFetched = false;
     // The top-level models follow the manager's events, each checked against the layer; the
-    // manager lists no top level but the root (see LiveList/LiveList.h).
+    // manager lists no top level but the root, so the events are replayed in their order.
     std::unique_ptr<TopRows> m_top;
     CObserverLink<corvane::IOrganizationManager, corvane::IOrganizationManagerObserver> m_link;
 };

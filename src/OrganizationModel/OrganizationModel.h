@@ -116,7 +116,7 @@ private:
     OrganizationInit m_struOrganizationInit;
     PersonnelModdel* m_personModel = nullptr;
     // The child models follow the organization's children, in the layer's order, ahead of the
-    // person list (see LiveList/LiveList.h).
+    // person list; the organization's events are only hints.
     std::unique_ptr<ChildRows> m_children;
     CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };

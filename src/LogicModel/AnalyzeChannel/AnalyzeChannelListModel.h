@@ -52,7 +52,7 @@ private:
 
     LogicNodeParam m_param;
     std::shared_ptr<corvane::IElement> m_task;
-    // The nodes follow the task's analyze channels, in its order (see LiveList/LiveList.h).
+    // The nodes follow the task's analyze channels, in its order; its events are hints.
     std::unique_ptr<ChannelRows> m_channels;
     CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
 };

@@ -106,7 +106,7 @@ protected:
     bool AcceptsEvents() const override { return m_link.IsOpen(); }
 
     // Area events are hints: the rows follow the area's elements of the list's kind, in the
-    // area's order, as the layer has them once the events of a turn are in (see LiveList/LiveList.h).
+    // area's order, as the layer has them once the events of a turn are in.
     void ApplyAreaEvent(const CAreaEvent& eventArea) override;
 
 private:

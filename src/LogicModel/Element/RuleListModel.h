@@ -68,7 +68,7 @@ private:
     void UpdateElementState(const corvane::IElementObserver::Param& param) override;
 
     const RuleGUIDField m_field;
-    // The rows follow the element's rules, in its order (see LiveList/LiveList.h).
+    // The rows follow the element's rules, in its order; its events are only hints.
     std::unique_ptr<RuleRows> m_rules;
     CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
 };

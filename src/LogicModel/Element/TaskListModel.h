@@ -57,7 +57,7 @@ private:
     std::shared_ptr<corvane::IGroupManager> m_groupManager;
     std::shared_ptr<corvane::IGroup> m_area;
     LogicNodeParam m_param;
-    // The task nodes follow the area's tasks, in the area's order (see LiveList/LiveList.h).
+    // The task nodes follow the area's tasks, in the area's order; its events are hints.
     std::unique_ptr<TaskRows> m_tasks;
     CObserverLink<corvane::IGroup, corvane::IGroupObserver> m_link;
 };

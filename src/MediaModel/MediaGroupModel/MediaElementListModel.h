@@ -116,7 +116,7 @@ private:
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     std::shared_ptr<corvane::IMediaGroup> m_group;
-    // The rows follow the group's elements, in its order (see LiveList/LiveList.h).
+    // The rows follow the group's elements, in its order; its events are only hints.
     std::unique_ptr<ElementRows> m_elements;
     CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };

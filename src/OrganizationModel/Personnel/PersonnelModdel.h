@@ -111,10 +111,10 @@ private:
     // Shared with this model's fetch threads, which the destructor closes: no fetch touches the
     // model after it.
     std::shared_ptr<FetchToken> m_token;
-    // The rows follow the person events, each checked against the layer, which appends persons
-    // (see LiveList/LiveList.h). The events that come while a fetch runs are held until the
-    // fetched persons are in, so that a person removed after the list was read does not stay and
-    // a person added meanwhile stands after the fetched ones, as in the layer.
+    // The rows follow the person events, each checked against the layer, which appends persons:
+    // the events are replayed in their order. The events that come while a fetch runs are held
+    // until the fetched persons are in, so that a person removed after the list was read does not
+    // stay and a person added meanwhile stands after the fetched ones, as in the layer.
     std::unique_ptr<PersonRows> m_persons;
     CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };
