@@ -7,7 +7,7 @@
 #include <memory>
 
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/DeviceInterfaces.h"
 

@@ -10,7 +10,7 @@
 
 #include <Kovrel/DeviceModel/VideoDeviceNodeParam.h>
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 

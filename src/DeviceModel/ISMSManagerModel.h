@@ -6,7 +6,7 @@
 #include <string>
 
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 

@@ -29,7 +29,7 @@
 #include <Kovrel/DeviceModel/DeviceIconManager.h>
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 
 namespace Kovrel {

@@ -6,7 +6,7 @@
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 #include <Kovrel/LogicModel/LogicIcon.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/LogicInterfaces.h"
 

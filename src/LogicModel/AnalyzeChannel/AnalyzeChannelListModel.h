@@ -7,7 +7,7 @@
 
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 

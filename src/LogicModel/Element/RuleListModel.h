@@ -10,7 +10,7 @@
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicIcon.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/LogicInterfaces.h"
 

@@ -10,7 +10,7 @@
 
 #include <Kovrel/DeviceModel/ResourceItem.h>
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
+#include <Kovrel/DeviceModel/PlainUnregisterSubject.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 
