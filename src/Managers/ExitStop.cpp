@@ -23,16 +23,10 @@ using Stop = void (*)(std::chrono::steady_clock::time_point);
 
 // Never destroyed: threads look at it during the exit and after it.
 struct ExitGate {
+    CThreadGate passes;
     std::mutex mutex;
-    std::condition_variable left;
-    bool closed = false;
-    std::vector<std::thread::id> holders;  // one entry per pass held
+    bool closing = false;
     std::vector<Stop> stops;
-
-    bool othersHold(std::thread::id self) const {
-        return std::any_of(holders.begin(), holders.end(),
-                           [self](std::thread::id holder) { return holder != self; });
-    }
 };
 
 ExitGate& gate() {
@@ -46,17 +40,16 @@ void closeGate() {
     std::vector<Stop> stops;
     {
         std::lock_guard<std::mutex> lock(g.mutex);
-        if (g.closed) return;
-        g.closed = true;
+        if (g.closing) return;
+        g.closing = true;
         stops = g.stops;
     }
+    g.passes.Close();
     // The last kind registered first, as the statics they use were built in that order.
     for (auto stop = stops.rbegin(); stop != stops.rend(); ++stop) (*stop)(deadline);
     // A thread of the exit's own that holds a pass (a host's slot that ends the process) is not
     // waited for: it is the one exiting.
-    std::unique_lock<std::mutex> lock(g.mutex);
-    const std::thread::id self = std::this_thread::get_id();
-    g.left.wait_until(lock, deadline, [&] { return !g.othersHold(self); });
+    g.passes.WaitForOthers(deadline);
 }
 
 // On the main thread, destroyed as that thread leaves through std::exit or main's return: the
@@ -92,26 +85,60 @@ void StopBeforeExit(Stop stop) {
     ArmExitGate();
 }
 
-bool CExitPass::Enter() {
-    if (m_held) return true;
-    ExitGate& g = gate();
-    std::lock_guard<std::mutex> lock(g.mutex);
-    if (g.closed) return false;
-    g.holders.push_back(std::this_thread::get_id());
-    m_held = true;
+bool CThreadGate::Enter() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed) return false;
+    m_holders.push_back(std::this_thread::get_id());
     return true;
+}
+
+void CThreadGate::Leave() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = std::find(m_holders.begin(), m_holders.end(), std::this_thread::get_id());
+        if (it != m_holders.end()) m_holders.erase(it);
+    }
+    m_changed.notify_all();
+}
+
+void CThreadGate::Close() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+    }
+    m_changed.notify_all();
+}
+
+bool CThreadGate::othersHold() const {
+    const std::thread::id self = std::this_thread::get_id();
+    return std::any_of(m_holders.begin(), m_holders.end(),
+                       [self](std::thread::id holder) { return holder != self; });
+}
+
+void CThreadGate::WaitForOthers() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !othersHold(); });
+}
+
+bool CThreadGate::WaitForOthers(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_until(lock, deadline, [this] { return !othersHold(); });
+}
+
+bool CThreadGate::Pause(std::chrono::milliseconds duration) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return !m_changed.wait_for(lock, duration, [this] { return m_closed; });
+}
+
+bool CExitPass::Enter() {
+    if (!m_held) m_held = gate().passes.Enter();
+    return m_held;
 }
 
 void CExitPass::Leave() {
     if (!m_held) return;
     m_held = false;
-    ExitGate& g = gate();
-    {
-        std::lock_guard<std::mutex> lock(g.mutex);
-        const auto it = std::find(g.holders.begin(), g.holders.end(), std::this_thread::get_id());
-        if (it != g.holders.end()) g.holders.erase(it);
-    }
-    g.left.notify_all();
+    gate().passes.Leave();
 }
 
 }  // namespace Kovrel

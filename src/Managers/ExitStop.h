@@ -12,14 +12,44 @@
 // exit waits within one bound for the passes still held, and a thread that comes back from the
 // layer later ends touching nothing of the library.
 //
-// The gate closes as the thread that armed it (the GUI thread, which starts the work) leaves
-// through std::exit or main's return, before any static is destroyed; when the exit comes from
-// another thread, as the handler registered with atexit runs, before every static built ahead
-// of its registration.
+// The gate closes as the main thread leaves through std::exit or main's return, once that thread
+// (the GUI thread, which starts the work) has armed it: the objects of the exiting thread are
+// destroyed before any static is. When the exit comes from another thread, it closes as the
+// handler registered with atexit runs: before every static built ahead of that registration,
+// not those built after it.
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Kovrel {
+
+// A gate that threads hold passes of: a thread takes a pass (Enter) and gives it back (Leave)
+// itself. Once closed no pass is given, and the closer may wait for the passes that other threads
+// still hold; its own are not waited for. Thread-safe.
+class CThreadGate {
+public:
+    // False once the gate is closed.
+    bool Enter();
+    void Leave();
+    void Close();
+    // Until no other thread holds a pass.
+    void WaitForOthers();
+    // The same, at most until the deadline; false when it came first.
+    bool WaitForOthers(std::chrono::steady_clock::time_point deadline);
+    // Sleeps for the time unless the gate closes; false when it is closed.
+    bool Pause(std::chrono::milliseconds duration);
+
+private:
+    bool othersHold() const;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_closed = false;
+    std::vector<std::thread::id> m_holders;  // one entry per pass held
+};
 
 // Calls stop once as the process exits, right after the gate closed, with the exit's deadline:
 // stop asks its threads to end, waits for them at most until the deadline and lets the others
@@ -27,8 +57,8 @@ namespace Kovrel {
 // are built. Thread-safe.
 void StopBeforeExit(void (*stop)(std::chrono::steady_clock::time_point deadline));
 
-// Called by the thread that starts the work, each time: lets the gate close as that thread
-// exits the process, before any static of the process is destroyed. Cheap.
+// Called by the thread that starts the work, each time: on the main thread, lets the gate close
+// as that thread exits the process, before any static of the process is destroyed. Cheap.
 void ArmExitGate();
 
 // A thread's pass into the library. Held from construction (when the gate is open) to

@@ -23,6 +23,7 @@
 #include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupManager.h>
 #include "DeviceTreeTestUtil.h"
 #include "PeopleCountingTestUtil.h"
+#include "support/HostProcess.h"
 #include "support/RecordingRelnetHandler.h"
 #include "vastrel/DeviceManagerDelegate.h"
 
@@ -716,12 +717,8 @@ TEST(FCDeviceGroupManagerShutdown, RequestsThatNeverGetAnAnswerHoldTheExitUpWith
         SCOPED_TRACE(order);
         QProcess host;
         host.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The requests that never end keep what they hold: not the host's leak.
-        const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           options + (options.isEmpty() ? "" : ":") + "detect_leaks=0");
-        host.setProcessEnvironment(environment);
+        // The requests that never end keep what they hold.
+        KovrelTest::LeaveLeaksUnchecked(host);
         host.start(QStringLiteral(KOVREL_PEOPLE_COUNTING_SHUTDOWN_HOST),
                    {QString::fromLatin1(order)});
         if (!host.waitForFinished(20000)) {

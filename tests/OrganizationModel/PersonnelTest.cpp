@@ -14,6 +14,7 @@
 #include <Fundra/Log.h>
 
 #include "OrganizationModel/OrganizationFixture.h"
+#include "support/HostProcess.h"
 #include "support/RowMoveHook.h"
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 #include "vastrel/ConfigMgr.h"
@@ -601,15 +602,8 @@ void expectCleanExit(const char* mode, int delay, std::chrono::milliseconds watc
     SCOPED_TRACE(std::string(mode) + " after " + std::to_string(delay) + " ms");
     QProcess host;
     host.setProcessChannelMode(QProcess::MergedChannels);
-    if (std::string(mode) != "destroyed") {
-        // The models are left to the process's end on purpose: the leak checker of a sanitized
-        // build must not call that the host's failure.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           options + (options.isEmpty() ? "" : ":") + "detect_leaks=0");
-        host.setProcessEnvironment(environment);
-    }
+    // The models are left to the process's end on purpose.
+    if (std::string(mode) != "destroyed") KovrelTest::LeaveLeaksUnchecked(host);
     host.start(QStringLiteral(KOVREL_PERSONNEL_EXIT_HOST),
                {QString::number(delay), QString::fromLatin1(mode)});
     if (!host.waitForFinished(static_cast<int>(watchdog.count()))) {

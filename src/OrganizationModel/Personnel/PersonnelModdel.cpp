@@ -11,7 +11,6 @@
 #include <list>
 #include <mutex>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
@@ -52,66 +51,28 @@ public:
 
 // What the workers of a fetch share with their model. A worker asks for a step (a FetchStep)
 // before each thing it does with the model or the logger and gives it back after; the model
-// closes the token as it goes and waits only for a step in progress, never for the layer call,
-// which runs without the model. A worker's pauses end at once when the token closes.
+// closes the gate as it goes and waits only for a step in progress, never for the layer call,
+// which runs without the model. A step of the closing thread's own (a delivery that destroys the
+// model) is not waited for: its worker looks again after. A worker's pauses end at once when the
+// gate closes.
 struct PersonnelModdel::FetchToken final : CFetchStop {
     explicit FetchToken(PersonnelModdel& owner) : model(owner) {}
 
-    bool enter() {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (closed) return false;
-        inside.push_back(std::this_thread::get_id());
-        return true;
-    }
-    void leave() {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            const auto it = std::find(inside.begin(), inside.end(), std::this_thread::get_id());
-            if (it != inside.end()) inside.erase(it);
-        }
-        changed.notify_all();
-    }
-    // No step begins after it; returns once no other thread is in one. A step of this thread's
-    // own (a delivery that destroys the model) is not waited for: its worker looks again after.
-    void close() {
-        std::unique_lock<std::mutex> lock(mutex);
-        closed = true;
-        changed.notify_all();
-        const std::thread::id self = std::this_thread::get_id();
-        changed.wait(lock, [&] {
-            return std::all_of(inside.begin(), inside.end(),
-                               [self](std::thread::id id) { return id == self; });
-        });
-    }
-    void interrupt() override {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            closed = true;
-        }
-        changed.notify_all();
-    }
-    // False when the token closed meanwhile.
-    bool pause(std::chrono::milliseconds duration) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return !changed.wait_for(lock, duration, [this] { return closed; });
-    }
+    void interrupt() override { steps.Close(); }
 
+    CThreadGate steps;
     PersonnelModdel& model;  // there while a step is held
-
-private:
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool closed = false;
-    std::vector<std::thread::id> inside;  // the threads in a step
 };
 
 // A worker's step with its model: held while the gate of the process's exit and the model's
 // token both let it in.
 class PersonnelModdel::FetchStep {
 public:
-    explicit FetchStep(FetchToken& token) : m_token(token) { m_open = m_exit && m_token.enter(); }
+    explicit FetchStep(FetchToken& token) : m_token(token) {
+        m_open = m_exit && m_token.steps.Enter();
+    }
     ~FetchStep() {
-        if (m_open) m_token.leave();
+        if (m_open) m_token.steps.Leave();
     }
     FetchStep(const FetchStep&) = delete;
     FetchStep& operator=(const FetchStep&) = delete;
@@ -315,7 +276,8 @@ void PersonnelModdel::build() {
 PersonnelModdel::~PersonnelModdel() {
     m_link.Detach();
     // A fetch in a layer call is not waited for: it finds the token closed when it comes back.
-    m_token->close();
+    m_token->steps.Close();
+    m_token->steps.WaitForOthers();
     CRunningFetches::instance().reap();
     m_organization.reset();
     m_manager.reset();
@@ -366,7 +328,7 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
                             std::shared_ptr<corvane::IOrganizationManager> manager,
                             std::shared_ptr<corvane::IOrganization> organization, bool here) {
     if (!manager || !organization) return;
-    if (!token->pause(std::chrono::milliseconds(50))) return;
+    if (!token->steps.Pause(std::chrono::milliseconds(50))) return;
     // The layer is asked without the model: its destruction does not wait for the answer.
     const std::string guid = organization->getGUID();
     std::vector<std::shared_ptr<corvane::IPersonel>> persons;
@@ -378,7 +340,7 @@ void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
         FUNDRA_LOG_INFO("VECTOR PERSON SIZE :%d, OrgGuid:%s", static_cast<int>(persons.size()),
                         protocol::json::TextForLog(guid).c_str());
     }
-    if (!token->pause(std::chrono::milliseconds(50))) return;
+    if (!token->steps.Pause(std::chrono::milliseconds(50))) return;
 
     // Each delivery is a step of its own: on the model's thread it runs at once and may destroy
     // the model; on the worker the model's destruction waits for it.
