@@ -65,6 +65,10 @@ missing=$(grep -rhoE '\b[A-Za-z][A-Za-z0-9_]*(/[A-Za-z0-9_]+)+\.h\b' "$prefix/in
     echo "$named"
   done)
 [ -z "$missing" ] || fail "installed headers name headers that are not installed: $missing"
+# The device tree's headers stand on their own: the logic tree builds on them, so none of them
+# includes one of the logic tree's.
+circle=$(grep -rlE '#include [<"]Kovrel/LogicModel/' "$prefix/include/Kovrel/DeviceModel" || true)
+[ -z "$circle" ] || fail "device tree headers include the logic tree's: $circle"
 # SQLCipher is loaded by the package itself, in a scope of its own, never linked: a host's own
 # SQLite cannot take its calls.
 for lib in "$prefix"/lib/lib*.so; do
