@@ -70,6 +70,28 @@ set(exclude)
 foreach(header IN LISTS KOVREL_INTERNAL_HEADERS)
   list(APPEND exclude PATTERN ${header} EXCLUDE)
 endforeach()
+# A folder that holds no public header is not installed either: an empty folder under
+# include/Kovrel/ promises a host headers it does not get.
+file(GLOB_RECURSE KOVREL_SOURCE_HEADERS RELATIVE ${PROJECT_SOURCE_DIR}/src
+  ${PROJECT_SOURCE_DIR}/src/*.h)
+set(public_folders)
+foreach(header IN LISTS KOVREL_SOURCE_HEADERS)
+  if(NOT header IN_LIST KOVREL_INTERNAL_HEADERS)
+    get_filename_component(folder ${header} DIRECTORY)
+    while(folder)
+      list(APPEND public_folders ${folder})
+      get_filename_component(folder ${folder} DIRECTORY)
+    endwhile()
+  endif()
+endforeach()
+file(GLOB_RECURSE source_folders LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/src
+  ${PROJECT_SOURCE_DIR}/src/*)
+foreach(folder IN LISTS source_folders)
+  if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder} AND NOT folder IN_LIST public_folders)
+    # The folders' names are plain words: none holds a character that REGEX would read.
+    list(APPEND exclude REGEX "/src/${folder}$" EXCLUDE)
+  endif()
+endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Kovrel
   FILES_MATCHING PATTERN "*.h" ${exclude})

@@ -53,6 +53,22 @@ for header in DBOperation/DBFile.h ErrorInfo/ErrorText.h JSONStruct/EcmaScriptRe
   [ ! -e "$prefix/include/Kovrel/$header" ] && [ ! -e "$prefix/include/$header" ] ||
     fail "the internal header $header is installed"
 done
+# No installed header points a host to a header it does not get: every header path one names (in
+# an include or in a comment) is installed, or is a dependency's, and no folder is left empty.
+empty=$(find "$prefix/include" -type d -empty)
+[ -z "$empty" ] || fail "folders without a header are installed: $empty"
+missing=$(grep -rhoE '\b[A-Za-z][A-Za-z0-9_]*(/[A-Za-z0-9_]+)+\.h\b' "$prefix/include/Kovrel" |
+  sort -u | while read -r named; do
+    for root in "$prefix/include/Kovrel" "$prefix/include" /usr/include; do
+      [ ! -e "$root/$named" ] || continue 2
+    done
+    echo "$named"
+  done)
+[ -z "$missing" ] || fail "installed headers name headers that are not installed: $missing"
+# The device tree's headers stand on their own: the logic tree builds on them, so none of them
+# includes one of the logic tree's.
+circle=$(grep -rlE '#include [<"]Kovrel/LogicModel/' "$prefix/include/Kovrel/DeviceModel" || true)
+[ -z "$circle" ] || fail "device tree headers include the logic tree's: $circle"
 # SQLCipher is loaded by the package itself, in a scope of its own, never linked: a host's own
 # SQLite cannot take its calls.
 for lib in "$prefix"/lib/lib*.so; do

@@ -66,6 +66,10 @@ public:
         const corvane::IAbstractAnalyzeChannelObserver::Param&) override {}
 };
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CIDeviceAnalyzeChannelModel : public QuorixGUIToolkit::CStandardItemModel,
                                                   public corvane::IAbstractTaskObserver {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -19,6 +19,11 @@ namespace Kovrel {
 // The logical layer calls updateAbstractDeviceState on its own thread; that only emits
 // signalVideoDeviceEvent, and the queued slot applies the event on the GUI thread, where the row
 // lives. Pending events of a destroyed row are dropped with its QObject part.
+//
+// A host must not destroy this row's model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal the row emits on
+// the layer's thread may run: the destruction waits for the emission in progress, which waits for
+// the GUI thread.
 class KOVREL_EXPORT CZoreDeviceItem : public QObject,
                                       public QuorixGUIToolkit::CStandardItem,
                                       public corvane::IAbstractDeviceObserver {

@@ -10,7 +10,7 @@
 
 #include <Kovrel/DeviceModel/VideoDeviceNodeParam.h>
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -22,14 +22,19 @@ class CIDeviceModel;
 // sub-models of one combination model. Nodes that the filter rejects are kept aside, hidden, and
 // come back at the end when they pass it again.
 //
-// The shown nodes follow the manager's order of its devices by the live-list rule of the other
-// trees (LiveList/LiveList.h): its added and deleted events are hints, and once they are in the
-// model reads the manager's list once and brings its nodes to it. A node the filter showed again
-// stays after the others, in the order they came back, as does a device added after it.
+// The shown nodes follow the manager's order of its devices by the live-list rule of every tree:
+// its added and deleted events are hints, and once they are in the model reads the manager's
+// list once and brings its nodes to it. A node the filter showed again stays after the others,
+// in the order they came back, as does a device added after it.
 //
 // The manager reports devices added and deleted on its own thread; that only emits signals, and
 // the queued slot changes the tree on the GUI thread. SignalUpdateDev is emitted on the
 // reporting thread, so its receivers connect with the automatic or queued type.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CIDeviceManagerModel : public QuorixGUIToolkit::CCombination_Model,
                                            public corvane::IAbstractDeviceManagerObserver {
     Q_OBJECT

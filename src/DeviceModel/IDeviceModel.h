@@ -8,7 +8,7 @@
 
 #include <Kovrel/DeviceModel/VideoDeviceNodeParam.h>
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -19,6 +19,11 @@ class CIDeviceChannelModel;
 // The node of one device: its root model holds the device row, and one list model per wanted
 // resource kind is stacked below it. The node fetches the device, lets the row and the lists
 // observe it, then fetches the resources in one call; it relays the device's events upward.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CIDeviceModel : public QuorixGUIToolkit::CCombination_Model,
                                     public corvane::IAbstractDeviceObserver {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <string>
 
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/DeviceInterfaces.h"
 
@@ -17,6 +17,11 @@ class CISMSModel;
 // The stream-media-server tree: one one-row model per server of the manager, stacked. The
 // manager reports servers added and deleted on its own thread; that only emits, and the queued
 // slot changes the tree on the GUI thread.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CISMSManagerModel : public QuorixGUIToolkit::CCombination_Model,
                                         public corvane::IAbstractSMSManagerObserver {
     Q_OBJECT

@@ -29,7 +29,7 @@
 #include <Kovrel/DeviceModel/DeviceIconManager.h>
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 
 namespace Kovrel {
@@ -112,6 +112,11 @@ inline QString decodeResourceName(const std::string& name, bool endsAtZero) {
 // The bases of every zore item, in their order: QObject, the toolkit item, the kind's observer.
 // The per-kind zore item adds its signal, its slot and its pure row update on top; its observer
 // operation emits only while the link is open.
+//
+// A host must not destroy this row's model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal the row emits on
+// the layer's thread may run: the destruction waits for the emission in progress, which waits for
+// the GUI thread.
 template <class Subject, class Observer>
 class KOVREL_EXPORT CZoreResourceItem : public QObject,
                                         public QuorixGUIToolkit::CStandardItem,

@@ -246,6 +246,11 @@ int findResourceRow(const QStandardItemModel& model, const std::string& guid, Re
 
 // What every device-observing model of a device node holds: the manager, the device, the GUIDs
 // it shows and the gate of its emit path. QtModel is the toolkit model it builds on.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 template <class QtModel>
 class KOVREL_EXPORT CDeviceResourceModel : public QtModel, public corvane::IAbstractDeviceObserver {
 public:

@@ -1,8 +1,9 @@
 #pragma once
 
-// The one rule by which every live list of the logic, media-group and organization trees follows
-// the logical layer (areas, the elements and tasks of an area, analyze channels, rules, media
-// groups and their elements, organizations and persons).
+// The one rule by which every live list of the device, logic, media-group and organization trees
+// follows the logical layer (the devices of the device tree and each device's resources of every
+// kind, areas, the elements and tasks of an area, analyze channels, rules, media groups and their
+// elements, organizations and persons).
 //
 // The layer's current members, in its current order, are the truth; an event is only a hint that
 // they changed. Events reach the GUI thread late: by then the layer may have changed again, or a
@@ -37,8 +38,12 @@
 //
 // No lock is shared with the layer's threads. A move announces nothing but the move, and no list
 // ever holds its model's signals, so an event the layer emits while rows move reaches the list's
-// slot and every receiver a host connected, whatever its connection type: a host's slot that
-// waits for the GUI thread waits for nothing of the list's.
+// slot and every receiver a host connected, whatever its connection type, and a host's slot that
+// waits for the GUI thread waits for no lock of the list's. One wait is left, by design: the
+// model's destruction waits for an emission of its own in progress on the layer's thread (its
+// observer leaves the layer synchronously), so a host must not destroy the model on the GUI
+// thread while a slot connected with Qt::BlockingQueuedConnection, or one that waits for the GUI
+// thread, to such a signal may run.
 //
 // A GUID that an event says joined or left may have come back since as a new object of the layer:
 // its row is rebuilt when the layer's object is not the one the row holds.

@@ -10,7 +10,7 @@
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 
@@ -60,6 +60,10 @@ private:
     void UpdateUiAreaState(const corvane::IGroupObserver::Param& param) override;
 };
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CAreaModel : public CAbstractAreaModel {
     Q_OBJECT
 

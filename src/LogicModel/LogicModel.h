@@ -88,7 +88,7 @@ protected:
 
 private slots:
     // The inner model's site events: hints after which its areas follow the group manager's
-    // (see LiveList/LiveList.h).
+    // order.
     void OnAreasChanged(const Kovrel::CSiteEvent& eventSite);
 
 private:

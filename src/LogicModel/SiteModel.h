@@ -5,7 +5,7 @@
 
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 
@@ -49,6 +49,10 @@ private slots:
     void OnSiteEvent(const Kovrel::CSiteEvent& eventSite);
 };
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CSiteModel : public CAbstractSiteModel {
     Q_OBJECT
 

@@ -21,6 +21,10 @@ namespace Kovrel {
 
 class CMediaGroupModel;
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CMediaGroupManagerModel : public QuorixGUIToolkit::CCombination_Model,
                                               public corvane::IMediaGroupManagerObserver {
     Q_OBJECT
@@ -71,7 +75,7 @@ private:
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     MediaGroupParam m_param;
-    // The group models follow the manager's groups, in its order (see LiveList/LiveList.h).
+    // The group models follow the manager's groups, in its order; its events are only hints.
     std::unique_ptr<GroupRows> m_groups;
     CObserverLink<corvane::IMediaGroupManager, corvane::IMediaGroupManagerObserver> m_link;
 };

@@ -23,6 +23,10 @@ namespace Kovrel {
 class OrganizationModel;
 class PersonnelModdel;
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT OrganizationManagerModel : public QuorixGUIToolkit::CCombination_Model,
                                                public corvane::IOrganizationManagerObserver {
     Q_OBJECT
@@ -98,7 +102,7 @@ private:
     OrganizationParam m_param;
     bool m_personsFetched = false;
     // The top-level models follow the manager's events, each checked against the layer; the
-    // manager lists no top level but the root (see LiveList/LiveList.h).
+    // manager lists no top level but the root, so the events are replayed in their order.
     std::unique_ptr<TopRows> m_top;
     CObserverLink<corvane::IOrganizationManager, corvane::IOrganizationManagerObserver> m_link;
 };

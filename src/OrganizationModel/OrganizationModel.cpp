@@ -172,13 +172,15 @@ OrganizationModel::~OrganizationModel() {
 }
 
 void OrganizationModel::getData() {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    // No lock is held: adding a child announces its rows to views and host slots, which may call
+    // back into this model (getData again among them), and the layer is asked on the way. Every
+    // step runs on the model's thread, so nothing needs one.
     // Without an organization the empty GUID would ask for the top-level organizations.
     if (!m_manager || !m_organization) return;
     std::vector<corvane::OrganizationPropety> records;
     m_manager->getSubOrganizations(records, getGUID());
     for (const corvane::OrganizationPropety& record : records) {
-        // A child listed twice is shown once.
+        // A child listed twice is shown once, also when a host slot filled it meanwhile.
         if (isExistOrgnization(record.strGUID)) continue;
         if (addChild(record) != nullptr) ++m_struOrganizationInit.subOrgSize;
     }

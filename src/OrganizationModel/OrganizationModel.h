@@ -13,7 +13,6 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,10 @@ class PersonnelModdel;
 // states above 2 do not count.
 KOVREL_EXPORT Qt::CheckState AggregateCheckState(const std::vector<Qt::CheckState>& states);
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT OrganizationModel : public QuorixGUIToolkit::CCombination_Model,
                                         public corvane::IOrganizationObserver {
     Q_OBJECT
@@ -112,9 +115,8 @@ private:
     bool m_needRefresh = false;
     OrganizationInit m_struOrganizationInit;
     PersonnelModdel* m_personModel = nullptr;
-    std::shared_mutex m_mutex;
     // The child models follow the organization's children, in the layer's order, ahead of the
-    // person list (see LiveList/LiveList.h).
+    // person list; the organization's events are only hints.
     std::unique_ptr<ChildRows> m_children;
     CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };

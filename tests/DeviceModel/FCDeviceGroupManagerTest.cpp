@@ -23,6 +23,7 @@
 #include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupManager.h>
 #include "DeviceTreeTestUtil.h"
 #include "PeopleCountingTestUtil.h"
+#include "support/HostProcess.h"
 #include "support/RecordingRelnetHandler.h"
 #include "vastrel/DeviceManagerDelegate.h"
 
@@ -706,6 +707,27 @@ TEST(FCDeviceGroupManagerShutdown, AHostGoingAwayWithRequestsInFlightExitsCleanl
             EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
         }
+    }
+}
+
+// Requests that never get an answer hold the application's end and the process's exit up only
+// within their bounds, under a watchdog.
+TEST(FCDeviceGroupManagerShutdown, RequestsThatNeverGetAnAnswerHoldTheExitUpWithinABound) {
+    for (const char* order : {"stuck", "stuck-exit"}) {
+        SCOPED_TRACE(order);
+        QProcess host;
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        // The requests that never end keep what they hold.
+        KovrelTest::LeaveLeaksUnchecked(host);
+        host.start(QStringLiteral(KOVREL_PEOPLE_COUNTING_SHUTDOWN_HOST),
+                   {QString::fromLatin1(order)});
+        if (!host.waitForFinished(20000)) {
+            host.kill();
+            host.waitForFinished();
+            FAIL() << "the host hangs at exit";
+        }
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
     }
 }
 

@@ -3,16 +3,20 @@
 //   owner        the manager's owner is deleted, then the application;
 //   application  the manager is the application's child and goes with it;
 //   unowned      the application is deleted first, the manager after it;
-//   exit         nothing is deleted: the host calls std::exit, and every request is refused.
+//   exit         nothing is deleted: the host calls std::exit, and every request is refused;
+//   stuck        no request ever gets an answer; the application is deleted, then main returns;
+//   stuck-exit   no request ever gets an answer, and the host calls std::exit.
 // Every request takes a while, so that some run and some wait in the queue while the host goes.
-// It must exit with status 0, whatever the requests were doing.
+// It must exit with status 0, whatever the requests were doing, and soon.
 
 #include <QApplication>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -48,12 +52,24 @@ CRecordingRelnetHandler::Answer slowAnswer(std::atomic<int>& entered, const std:
     return answer;
 }
 
+// A device that never answers: the request waits for what never comes.
+void neverAnswer(std::atomic<int>& entered) {
+    static auto* mutex = new std::mutex;
+    static auto* never = new std::condition_variable;
+    ++entered;
+    std::unique_lock<std::mutex> lock(*mutex);
+    never->wait(lock, [] { return false; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string order = argc > 1 ? argv[1] : "";
-    if (order != "owner" && order != "application" && order != "unowned" && order != "exit") {
-        std::fprintf(stderr, "usage: %s owner|application|unowned|exit\n", argv[0]);
+    const bool stuck = order == "stuck" || order == "stuck-exit";
+    if (order != "owner" && order != "application" && order != "unowned" && order != "exit" &&
+        !stuck) {
+        std::fprintf(stderr, "usage: %s owner|application|unowned|exit|stuck|stuck-exit\n",
+                     argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -63,7 +79,8 @@ int main(int argc, char** argv) {
     std::atomic<int> entered{0};
     service->setResponder(
         "CDataStatisticsComm::dorixRequest",
-        [&entered, refused = order == "exit"](const CRecordingRelnetHandler::Call& call) {
+        [&entered, refused = order == "exit", stuck](const CRecordingRelnetHandler::Call& call) {
+            if (stuck) neverAnswer(entered);
             const bool capability = call.requests.at(0).find("capabilities") != std::string::npos;
             return slowAnswer(entered, capability ? kSupported : kOneGroup, refused);
         });
@@ -94,7 +111,7 @@ int main(int argc, char** argv) {
         return 3;
     }
 
-    if (order == "exit") std::exit(0);
+    if (order == "exit" || order == "stuck-exit") std::exit(0);
     if (order == "owner") delete owner;
     delete application;
     if (order == "unowned") Kovrel::CFCDeviceGroupManager::DeleteInstance();

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTreeView>
 
 #include "OrganizationModel/OrganizationFixture.h"
 #include <Kovrel/OrganizationModel/OrganizationItem.h>
@@ -305,6 +306,32 @@ TEST_F(OrganizationTreeTest, EachChildIsShownOnceAndMissingPartsGiveAnEmptyModel
     EXPECT_EQ(noOrganization.rowCount() + noManager.rowCount(), 0);
     EXPECT_EQ(noOrganization.getGUID(), "");
     EXPECT_EQ(noManager.getOrganization(), nullptr);
+}
+
+// A view shows the tree while it fills, and a host's slot on its row insertions asks it to fill
+// again: the rows' announcements reach the slot with no lock of the model held, and each child
+// is shown and counted once.
+TEST_F(OrganizationTreeTest, AHostSlotOnRowsInsertedMayFillTheShownTreeAgain) {
+    auto tree = watch(std::make_unique<OrganizationModel>(
+        param(true, true), orgs, corvane::OrganizationPropety{"r", "", "Root", 0, 0}, nullptr));
+    QTreeView view;
+    view.setModel(tree.get());
+    view.expandAll();
+    view.show();
+    int calls = 0;
+    QObject::connect(tree.get(), &QAbstractItemModel::rowsInserted, tree.get(), [&] {
+        ++calls;
+        tree->getData();
+    });
+    QSignalSpy finished(tree.get(), &OrganizationModel::signalGetPersonFinished);
+    EXPECT_NO_THROW(tree->getData());
+    EXPECT_GT(calls, 0);
+    const QModelIndex rootRow = tree->index(0, 0);
+    EXPECT_EQ(texts(*tree, rootRow), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(tree->organizationInit().subOrgSize, 3u) << "two children and the person list";
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }));
+    letFetchesEnd();
+    EXPECT_EQ(texts(*tree, rootRow), (QStringList{"Alpha", "Beta", "Rita"}));
 }
 
 TEST_F(OrganizationTreeTest, ShutDownWhileEventsAndFetchesAreInFlight) {

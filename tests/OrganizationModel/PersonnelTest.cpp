@@ -4,11 +4,17 @@
 #include <QPersistentModelIndex>
 #include <QProcess>
 #include <QSignalSpy>
+#include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <map>
 #include <set>
 
+#include <Fundra/Log.h>
+
 #include "OrganizationModel/OrganizationFixture.h"
+#include "support/HostProcess.h"
 #include "support/RowMoveHook.h"
 #include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 #include "vastrel/ConfigMgr.h"
@@ -590,36 +596,113 @@ TEST_F(PersonnelModdelTest, AModelDestroyedWhileItsFetchRunsGetsNothing) {
     deliver();
 }
 
+// Runs the exit host in one mode after the delay and reports what its end was; a host that has
+// not ended within the watchdog's time is killed and fails.
+void expectCleanExit(const char* mode, int delay, std::chrono::milliseconds watchdog) {
+    SCOPED_TRACE(std::string(mode) + " after " + std::to_string(delay) + " ms");
+    QProcess host;
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    // The models are left to the process's end on purpose.
+    if (std::string(mode) != "destroyed") KovrelTest::LeaveLeaksUnchecked(host);
+    host.start(QStringLiteral(KOVREL_PERSONNEL_EXIT_HOST),
+               {QString::number(delay), QString::fromLatin1(mode)});
+    if (!host.waitForFinished(static_cast<int>(watchdog.count()))) {
+        host.kill();
+        host.waitForFinished();
+        FAIL() << "the host hangs at exit";
+    }
+    const std::string output = host.readAll().toStdString();
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(host.exitCode(), 0) << output;
+}
+
 // A host that goes away while a fetch runs (its model destroyed, leaked, or the process ended by
 // std::exit) exits cleanly: the fetch touches neither its model nor the logger once they go. The
 // delays meet the fetch at each of its steps.
 TEST(PersonnelModdelExit, AProcessExitingWhileAFetchRunsExitsCleanly) {
     for (const char* mode : {"destroyed", "leaked", "exit"}) {
         for (int delay = 0; delay <= 150; delay += 5) {
-            SCOPED_TRACE(std::string(mode) + " after " + std::to_string(delay) + " ms");
-            QProcess host;
-            host.setProcessChannelMode(QProcess::MergedChannels);
-            if (std::string(mode) != "destroyed") {
-                // The model is left to the process's end on purpose: the leak checker of a
-                // sanitized build must not call that the host's failure.
-                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-                const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
-                environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                                   options + (options.isEmpty() ? "" : ":") + "detect_leaks=0");
-                host.setProcessEnvironment(environment);
-            }
-            host.start(QStringLiteral(KOVREL_PERSONNEL_EXIT_HOST),
-                       {QString::number(delay), QString::fromLatin1(mode)});
-            if (!host.waitForFinished(30000)) {
-                host.kill();
-                host.waitForFinished();
-                FAIL() << "the host hangs at exit";
-            }
-            const std::string output = host.readAll().toStdString();
-            EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
-            EXPECT_EQ(host.exitCode(), 0) << output;
+            expectCleanExit(mode, delay, std::chrono::seconds(30));
         }
     }
+}
+
+// An organization tree whose person lists fetch, left to the process's end: every fetch is out
+// of the library before the exit destroys any static (the logging library's are built after the
+// first fetch started), and one whose layer call returns during that teardown logs nothing.
+TEST(PersonnelModdelExit, AnOrganizationTreeLeftFetchingToTheExitExitsCleanly) {
+    expectCleanExit("tree-late", 150, std::chrono::seconds(15));
+    for (const char* mode : {"tree", "tree-exit"}) {
+        for (int delay = 0; delay <= 150; delay += 3) {
+            expectCleanExit(mode, delay, std::chrono::seconds(30));
+        }
+    }
+}
+
+// A fetch whose layer call never returns holds the exit up only for the exit's bound.
+TEST(PersonnelModdelExit, AnExitWhileAFetchIsInALayerCallThatNeverReturnsEnds) {
+    for (int delay : {0, 30, 150}) expectCleanExit("stuck", delay, std::chrono::seconds(15));
+}
+
+// The GUI thread destroys a list whose fetch is inside a layer call that takes seconds: the
+// destruction does not wait for the call, and the fetch that comes back later neither logs nor
+// delivers anything.
+TEST_F(PersonnelModdelTest, DestroyingAListDoesNotWaitForItsFetchsLayerCall) {
+    struct LayerCall {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool released = false;
+        bool returned = false;
+    };
+    auto call = std::make_shared<LayerCall>();
+    orgs->setAfterPersonsListed([call] {
+        std::unique_lock<std::mutex> lock(call->mutex);
+        call->entered = true;
+        call->changed.notify_all();
+        // Released by the test once the list is gone; a list that waits for the call ends it.
+        call->changed.wait_for(lock, std::chrono::seconds(3), [&] { return call->released; });
+        call->returned = true;
+        call->changed.notify_all();
+    });
+    auto list = makeList();
+    QSignalSpy finished(list.get(), &PersonnelModdel::signalGetPersonFinished);
+    list->reGetPersonsInfo();
+    {
+        std::unique_lock<std::mutex> lock(call->mutex);
+        ASSERT_TRUE(
+            call->changed.wait_for(lock, std::chrono::seconds(5), [&] { return call->entered; }));
+    }
+    auto lines = std::make_shared<std::atomic<int>>(0);
+    auto previous =
+        Fundra::details::CLog::SetCaptureHook([lines](const Fundra::details::LogRecord& record) {
+            if (record.message.find("VECTOR PERSON SIZE") != std::string::npos) ++*lines;
+        });
+
+    const auto started = std::chrono::steady_clock::now();
+    list.reset();
+    const auto waited = std::chrono::steady_clock::now() - started;
+    bool callStillRunning = false;
+    {
+        std::lock_guard<std::mutex> lock(call->mutex);
+        callStillRunning = !call->returned;
+        call->released = true;
+    }
+    call->changed.notify_all();
+    EXPECT_TRUE(callStillRunning)
+        << "the GUI thread waited "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+        << " ms, for the whole layer call";
+
+    {
+        std::unique_lock<std::mutex> lock(call->mutex);
+        ASSERT_TRUE(
+            call->changed.wait_for(lock, std::chrono::seconds(5), [&] { return call->returned; }));
+    }
+    letFetchesEnd();
+    Fundra::details::CLog::SetCaptureHook(previous);
+    orgs->setAfterPersonsListed(nullptr);
+    EXPECT_EQ(lines->load(), 0) << "the fetch logged after its list went";
 }
 
 TEST_F(PersonnelModdelTest, AFetchOnTheCallingThreadDeliversAtOnce) {

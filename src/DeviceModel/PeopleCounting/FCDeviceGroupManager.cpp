@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QRunnable>
 #include <QThreadPool>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,22 +53,49 @@ const int kWebRequestTimeOut = 30000;
 // Devices asked at once; each device's own requests run one after another.
 const int kConcurrentDevices = 4;
 
+// What the application's end waits for the requests in flight; a request blocks for as long as
+// the device or the service takes (up to kWebRequestTimeOut each).
+const int kQuitWaitMs = 2000;
+
 // Shared by every manager, so that a manager deleted with requests in flight leaves them to
-// finish here; their results find no manager and are dropped. The application's end waits for
-// them (see closeForQuit); a process that exits with its application still there waits for them
-// too, before the logger they write to and the pool itself go.
+// finish here; their results find no manager and are dropped. The application's end and the
+// process's exit wait for them within a bound (see closeForQuit); a request still in a call to
+// the service then comes back to a closed mailbox or a closed exit gate and touches nothing.
+// Never destroyed: a pool's destructor waits for its requests without a bound.
 QThreadPool& requestPool() {
-    static QThreadPool pool;
-    static const bool sized = [] {
-        pool.setMaxThreadCount(kConcurrentDevices);
-        StopBeforeExit([] {
-            pool.clear();
-            pool.waitForDone();
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(kConcurrentDevices);
+        StopBeforeExit([](std::chrono::steady_clock::time_point deadline) {
+            requestPool().clear();
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            requestPool().waitForDone(static_cast<int>(std::max<long long>(left.count(), 0)));
         });
-        return true;
+        return made;
     }();
-    (void)sized;
-    return pool;
+    return *pool;
+}
+
+// The exit pass of the request running on this pool thread; null on any other thread.
+thread_local CExitPass* t_requestPass = nullptr;
+
+// A call to the service: on a pool thread, made without the exit pass, which it takes again
+// after. The call's answer.
+template <class Call>
+bool callService(Call&& call) {
+    CExitPass* const pass = t_requestPass;
+    if (pass == nullptr) return call();
+    pass->Leave();
+    const bool answered = call();
+    pass->Enter();
+    return answered;
+}
+
+// True on a pool thread whose process began to exit during its last call to the service: the
+// request must then touch nothing more of the library, not even the logger.
+bool exitingRequest() {
+    return t_requestPass != nullptr && !*t_requestPass;
 }
 
 #if defined(__has_feature)
@@ -118,11 +148,23 @@ public:
 
     // From any thread; dropped once the mailbox is closed.
     void post(std::function<void()> task) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_receiver) return;
-        m_tasks.push_back(std::move(task));
-        // Under the lock, so that the receiver cannot go between the test and the post.
-        QCoreApplication::postEvent(m_receiver, new QEvent(QEvent::User));
+        QObject* receiver = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_receiver) return;
+            m_tasks.push_back(std::move(task));
+            receiver = m_receiver;
+            ++m_posting;
+        }
+        // Outside the lock: posting may run what a host overrides (its application's event
+        // compression, its event dispatcher's wake-up). The receiver waits for the post to end
+        // before it goes.
+        QCoreApplication::postEvent(receiver, new QEvent(QEvent::User));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_posting;
+        }
+        m_posted.notify_all();
     }
 
 private:
@@ -140,8 +182,9 @@ private:
     void close() {
         std::deque<std::function<void()>> dropped;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
             m_receiver = nullptr;
+            m_posted.wait(lock, [this] { return m_posting == 0; });
             dropped.swap(m_tasks);
         }
     }
@@ -150,6 +193,8 @@ private:
     static QPointer<CReceiver> s_receiver;  // the GUI thread's, while its application lives
 
     std::mutex m_mutex;
+    std::condition_variable m_posted;
+    int m_posting = 0;              // posts to the receiver under way
     QObject* m_receiver = nullptr;  // lives on the GUI thread as a child of the application
     std::deque<std::function<void()>> m_tasks;
 };
@@ -192,12 +237,12 @@ std::shared_ptr<CResultMailbox> CResultMailbox::forApplication(QCoreApplication*
 }
 
 // The application is going: what waits in the pool's queue is dropped unstarted, and the
-// requests already running are waited for, so that none runs on into the process's exit and
-// calls what the host tears down after its application. Their results are dropped.
+// requests already running are waited for within a bound, so that the end of the application
+// does not wait for a device that does not answer. Their results are dropped.
 void CResultMailbox::closeForQuit() {
     if (s_receiver) s_receiver->mailbox()->close();
     requestPool().clear();
-    requestPool().waitForDone();
+    requestPool().waitForDone(kQuitWaitMs);
 }
 
 QString fromUtf8(const std::string& text) {
@@ -210,7 +255,12 @@ bool dorixRequest(const std::string& deviceGUID, const char* requestLine, std::s
     request.requestUrl = requestLine;
     request.recvTimeOut = kWebRequestTimeOut;
     protocol::DorixPassThroughRspData reply(nullptr);
-    if (!relnet::CDataStatisticsComm::dorixRequest(deviceGUID, reply, request)) return false;
+    if (!callService([&] {
+            return relnet::CDataStatisticsComm::dorixRequest(deviceGUID, reply, request);
+        })) {
+        return false;
+    }
+    if (exitingRequest()) return false;
     answer = reply.dorixPassThroughRsp.outBuffer;
     return true;
 }
@@ -220,6 +270,7 @@ bool dorixRequest(const std::string& deviceGUID, const char* requestLine, std::s
 bool isSupportPCDeviceGroupCap(const std::string& deviceGUID) {
     std::string answer;
     if (!dorixRequest(deviceGUID, kGroupCapabilityRequest, answer)) {
+        if (exitingRequest()) return false;
         const Fundra::Error::ErrorCode error = Fundra::Error::GetLastError();
         FC_LOG_ERROR("isSupportPCDeviceGroupCap failed, error code: [%d-%d]",
                      static_cast<int>(error.module), static_cast<int>(error.code));
@@ -234,6 +285,7 @@ bool getPCDeviceGroupChannelInfo(Abilex::CPCDeviceGroupChannelInfo& info,
                                  const std::string& deviceGUID) {
     std::string answer;
     if (!dorixRequest(deviceGUID, kGroupListRequest, answer)) {
+        if (exitingRequest()) return false;
         const Fundra::Error::ErrorCode error = Fundra::Error::GetLastError();
         FC_LOG_ERROR("getPCDeviceGroupChannelInfo failed, error code: [%d-%d]",
                      static_cast<int>(error.module), static_cast<int>(error.code));
@@ -380,12 +432,21 @@ void CFCDeviceGroupManager::refreshSingleDevice(std::string deviceGUID,
     const bool convertChannels = !m_pLogicModel.isNull();
     const QPointer<CFCDeviceGroupManager> manager(this);
     std::shared_ptr<CResultMailbox> mailbox = CResultMailbox::forApplication(application);
+    ArmExitGate();
     requestPool().start(
         new CRequestTask([manager, refresh, place, known, convertChannels, mailbox]() {
+            CExitPass pass;
+            if (!pass) return;
+            t_requestPass = &pass;
+            struct Forget {
+                ~Forget() { t_requestPass = nullptr; }
+            } forget;
             DeviceGroups groups;
             if (isSupportPCDeviceGroupCap(known.deviceGUID)) {
                 groups = updateGroupDeviceItem(known.deviceGUID, convertChannels);
             }
+            // The process began to exit during a call to the service.
+            if (!pass) return;
             groups.deviceGUID = known.deviceGUID;
             groups.deviceName = known.deviceName;
             groups.address = known.address;
@@ -413,7 +474,11 @@ CFCDeviceGroupManager::DeviceGroups CFCDeviceGroupManager::updateGroupDeviceItem
             request.resourceNo = static_cast<int32_t>(channel);
             request.condBuffer = Fundra::Encrypt::Zore64Encode("false");
             protocol::NetsdkPassThroughRspData reply(nullptr);
-            if (!relnet::CDataStatisticsComm::vuvoNetSDKrequest(deviceGUID, reply, request)) {
+            const bool converted = callService([&] {
+                return relnet::CDataStatisticsComm::vuvoNetSDKrequest(deviceGUID, reply, request);
+            });
+            if (exitingRequest()) return DeviceGroups();
+            if (!converted) {
                 FC_LOG_ERROR("[harvenlo] vuvoNetSDKrequest error:%d",
                              static_cast<int>(Fundra::Error::GetLastError().module));
                 return DeviceGroups();

@@ -7,7 +7,7 @@
 
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 
@@ -15,6 +15,11 @@ namespace Kovrel {
 
 // The analyze channels of one task, one node each, in the task's order. The list observes the
 // task element and follows its analyze channels as they come and go.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CAnalyzeChannelListModel : public QuorixGUIToolkit::CCombination_Model,
                                                public corvane::IElementObserver,
                                                public CAbstractLogicModelType {
@@ -47,7 +52,7 @@ private:
 
     LogicNodeParam m_param;
     std::shared_ptr<corvane::IElement> m_task;
-    // The nodes follow the task's analyze channels, in its order (see LiveList/LiveList.h).
+    // The nodes follow the task's analyze channels, in its order; its events are hints.
     std::unique_ptr<ChannelRows> m_channels;
     CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
 };

@@ -10,7 +10,7 @@
 #include <Kovrel/LogicModel/LogicEvent.h>
 #include <Kovrel/LogicModel/LogicIcon.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/LogicInterfaces.h"
 
@@ -77,6 +77,11 @@ private:
 // area's order. Cost: a burst of area events costs one read of the area's elements of the kind
 // and the rows that change (each moved row one removal and one insertion), O(n log n) in the
 // list's n rows beyond that; lookups by GUID walk the rows, O(n).
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CElementListModel : public CAbstractElementListModel {
     Q_OBJECT
 
@@ -101,7 +106,7 @@ protected:
     bool AcceptsEvents() const override { return m_link.IsOpen(); }
 
     // Area events are hints: the rows follow the area's elements of the list's kind, in the
-    // area's order, as the layer has them once the events of a turn are in (see LiveList/LiveList.h).
+    // area's order, as the layer has them once the events of a turn are in.
     void ApplyAreaEvent(const CAreaEvent& eventArea) override;
 
 private:

@@ -7,7 +7,7 @@
 
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicIcon.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/LogicInterfaces.h"
 
@@ -37,6 +37,10 @@ private:
     void UpdateRuleState(const corvane::IRuleObserver::Param& param) override;
 };
 
+// A host must not destroy this row's model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal the row emits on
+// the layer's thread may run: the destruction waits for the emission in progress, which waits for
+// the GUI thread.
 class KOVREL_EXPORT CRuleItem : public CAbstractRuleItem {
     Q_OBJECT
 

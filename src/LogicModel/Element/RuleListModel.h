@@ -10,7 +10,7 @@
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicIcon.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/LogicInterfaces.h"
 
@@ -20,6 +20,11 @@ namespace Kovrel {
 // observes its element for rules coming and going, tells the node above of each rule that joins
 // after the fill, and relays each rule's event-type change to it.
 // The two lists differ only in the element they hold and in the record field that names a rule.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CAbstractRuleListModel : public QuorixGUIToolkit::CStandardItemModel,
                                              public corvane::IElementObserver,
                                              public CLogicIcon {
@@ -63,7 +68,7 @@ private:
     void UpdateElementState(const corvane::IElementObserver::Param& param) override;
 
     const RuleGUIDField m_field;
-    // The rows follow the element's rules, in its order (see LiveList/LiveList.h).
+    // The rows follow the element's rules, in its order; its events are only hints.
     std::unique_ptr<RuleRows> m_rules;
     CObserverLink<corvane::IElement, corvane::IElementObserver> m_link;
 };

@@ -9,7 +9,7 @@
 #include <Kovrel/KovrelExport.h>
 #include <Kovrel/LogicModel/LogicEvent.h>
 #include <Kovrel/LogicModel/LogicModelDefine.h>
-#include <Kovrel/LogicModel/ObserverLink.h>
+#include <Kovrel/DeviceModel/ObserverLink.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "corvane/LogicInterfaces.h"
 
@@ -17,6 +17,11 @@ namespace Kovrel {
 
 // The intelligent-analysis tasks of one area: an optional "Task" header row and one task node
 // per task, in the area's order. The list follows the area's tasks as they join, leave and move.
+//
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CITaskListModel : public QuorixGUIToolkit::CCombination_Model,
                                       public CAbstractLogicModelType,
                                       public IUiAreaObserver {
@@ -52,7 +57,7 @@ private:
     std::shared_ptr<corvane::IGroupManager> m_groupManager;
     std::shared_ptr<corvane::IGroup> m_area;
     LogicNodeParam m_param;
-    // The task nodes follow the area's tasks, in the area's order (see LiveList/LiveList.h).
+    // The task nodes follow the area's tasks, in the area's order; its events are hints.
     std::unique_ptr<TaskRows> m_tasks;
     CObserverLink<corvane::IGroup, corvane::IGroupObserver> m_link;
 };

@@ -18,7 +18,7 @@
 
 #include <Kovrel/DeviceModel/ResourceItem.h>
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
+#include <Kovrel/DeviceModel/PlainUnregisterSubject.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"
@@ -27,6 +27,11 @@ namespace Kovrel {
 
 // The row of one media element: its name, with its GUID, group, path, type, size and duration in
 // roles, and readable texts for the type, the size and the duration. Follows renames.
+//
+// A host must not destroy this row's model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal the row emits on
+// the layer's thread may run: the destruction waits for the emission in progress, which waits for
+// the GUI thread.
 class KOVREL_EXPORT CMediaElementItem : public QObject,
                                         public QuorixGUIToolkit::CStandardItem,
                                         public corvane::IMediaElementObserver {
@@ -59,6 +64,10 @@ private:
     CObserverLink<Subject, corvane::IMediaElementObserver> m_link;
 };
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CMediaElementListModel : public QuorixGUIToolkit::CStandardItemModel,
                                              public corvane::IMediaGroupObserver {
     Q_OBJECT
@@ -107,7 +116,7 @@ private:
 
     std::shared_ptr<corvane::IMediaGroupManager> m_manager;
     std::shared_ptr<corvane::IMediaGroup> m_group;
-    // The rows follow the group's elements, in its order (see LiveList/LiveList.h).
+    // The rows follow the group's elements, in its order; its events are only hints.
     std::unique_ptr<ElementRows> m_elements;
     CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };

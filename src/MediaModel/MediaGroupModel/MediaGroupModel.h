@@ -43,6 +43,10 @@ private:
     CObserverLink<corvane::IMediaGroup, corvane::IMediaGroupObserver> m_link;
 };
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's thread may run: the destruction waits for the emission in progress, which waits for the
+// GUI thread.
 class KOVREL_EXPORT CMediaGroupModel : public QuorixGUIToolkit::CCombination_Model,
                                        public corvane::IMediaGroupObserver {
     Q_OBJECT

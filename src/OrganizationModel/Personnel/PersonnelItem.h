@@ -10,12 +10,16 @@
 
 #include <Kovrel/DeviceModel/ResourceItem.h>
 #include <Kovrel/KovrelExport.h>
-#include <Kovrel/LogicModel/PlainUnregisterSubject.h>
+#include <Kovrel/DeviceModel/PlainUnregisterSubject.h>
 #include "QuorixGUIToolkit/StandardItem.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 
 namespace Kovrel {
 
+// A host must not destroy this row's model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal the row emits on
+// the layer's thread may run: the destruction waits for the emission in progress, which waits for
+// the GUI thread.
 class KOVREL_EXPORT PersonnelItem : public QObject,
                                     public QuorixGUIToolkit::CStandardItem,
                                     public corvane::IPersonelObserver {

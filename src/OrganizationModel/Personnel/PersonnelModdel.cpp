@@ -11,6 +11,7 @@
 #include <list>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <Kovrel/JSONStruct/LogText.h>
@@ -39,73 +40,85 @@ bool rowGUID(const QStandardItem* item, std::string& guid) {
 
 namespace {
 
-// What the process's exit needs of a model's fetches: a way to stop them.
+// What the process's exit needs of a model's fetches: a way to wake them from their pauses.
 class CFetchStop {
 public:
     virtual ~CFetchStop() = default;
-    virtual void stop() = 0;
+    virtual void interrupt() = 0;
 };
 
 }  // namespace
 
-// What the workers of a fetch share with their model. The model sets `stopping` as it goes and
-// then joins them, so the model is there for every step a worker takes before it looks again;
-// a worker's pauses end at once when it is set. No lock is held while a worker hands a person
-// over: the join, not a lock, keeps the model alive.
+// What the workers of a fetch share with their model. A worker asks for a step (a FetchStep)
+// before each thing it does with the model or the logger and gives it back after; the model
+// closes the gate as it goes and waits only for a step in progress, never for the layer call,
+// which runs without the model. A step of the closing thread's own (a delivery that destroys the
+// model) is not waited for: its worker looks again after. A worker's pauses end at once when the
+// gate closes.
 struct PersonnelModdel::FetchToken final : CFetchStop {
-    std::mutex mutex;
-    std::condition_variable woken;
-    bool stopping = false;
-    PersonnelModdel* model = nullptr;
+    explicit FetchToken(PersonnelModdel& owner) : model(owner) {}
 
-    void stop() override {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        woken.notify_all();
+    void interrupt() override { steps.Close(); }
+
+    CThreadGate steps;
+    PersonnelModdel& model;  // there while a step is held
+};
+
+// A worker's step with its model: held while the gate of the process's exit and the model's
+// token both let it in.
+class PersonnelModdel::FetchStep {
+public:
+    explicit FetchStep(FetchToken& token) : m_token(token) {
+        m_open = m_exit && m_token.steps.Enter();
     }
-    bool stopped() {
-        std::lock_guard<std::mutex> lock(mutex);
-        return stopping;
+    ~FetchStep() {
+        if (m_open) m_token.steps.Leave();
     }
-    // False when the model went meanwhile.
-    bool pause(std::chrono::milliseconds duration) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return !woken.wait_for(lock, duration, [this] { return stopping; });
-    }
+    FetchStep(const FetchStep&) = delete;
+    FetchStep& operator=(const FetchStep&) = delete;
+    explicit operator bool() const { return m_open; }
+
+private:
+    CExitPass m_exit;
+    FetchToken& m_token;
+    bool m_open = false;
 };
 
 namespace {
 
-// The fetch threads of the process. A model stops and joins its own as it goes; the process's
-// exit stops and joins every one still there (those of a model a host never destroys), before
-// the logger they write to goes. A thread that has ended is joined at the next start.
+// The fetch threads of the process. A model leaves its own behind as it goes (they touch
+// nothing of it after); a thread that has ended is joined at the next start or by the next model
+// that goes. The process's exit wakes every one still there, joins those that end within its
+// bound and lets the others go: they are in a layer call, and come back to a closed gate.
+// Never destroyed: a model destroyed among the statics at exit still finds it.
 class CRunningFetches {
 public:
     static CRunningFetches& instance() {
-        static CRunningFetches running;
-        static std::once_flag registered;
-        std::call_once(registered, [] { StopBeforeExit(&CRunningFetches::stopAll); });
-        return running;
+        static CRunningFetches* const running = [] {
+            auto* made = new CRunningFetches;
+            StopBeforeExit(&CRunningFetches::stopAll);
+            return made;
+        }();
+        return *running;
     }
 
     // Runs work on a thread of its own for the token's model; false once the process exits.
     // Throws boost::thread_resource_error when no thread can be made.
     bool start(const std::shared_ptr<CFetchStop>& token, std::function<void()> work) {
+        ArmExitGate();
         std::list<Worker> ended;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_exiting) return false;
-            for (auto it = m_workers.begin(); it != m_workers.end();) {
-                const auto next = std::next(it);
-                if (it->ended->load()) ended.splice(ended.end(), m_workers, it);
-                it = next;
-            }
-            Worker worker{token, {}, std::make_shared<std::atomic<bool>>(false)};
-            worker.thread = boost::thread([work = std::move(work), done = worker.ended] {
+            takeEnded(ended);
+            Worker worker{token, {}, std::make_shared<bool>(false)};
+            worker.thread = boost::thread([this, work = std::move(work), done = worker.ended] {
                 work();
-                done->store(true);
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    *done = true;
+                }
+                m_ended.notify_all();
             });
             m_workers.push_back(std::move(worker));
         }
@@ -113,41 +126,38 @@ public:
         return true;
     }
 
-    // Stops the token's threads and waits until they have ended.
-    void stopAndJoin(const CFetchStop* token) {
-        std::list<Worker> stopped;
+    // Joins the threads that have ended.
+    void reap() {
+        std::list<Worker> ended;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            for (auto it = m_workers.begin(); it != m_workers.end();) {
-                const auto next = std::next(it);
-                if (it->token.get() == token) stopped.splice(stopped.end(), m_workers, it);
-                it = next;
-            }
+            takeEnded(ended);
         }
-        for (Worker& worker : stopped) worker.token->stop();
-        join(stopped);
+        join(ended);
     }
 
 private:
     struct Worker {
         std::shared_ptr<CFetchStop> token;
         boost::thread thread;
-        std::shared_ptr<std::atomic<bool>> ended;
+        std::shared_ptr<bool> ended;  // under m_mutex
     };
 
-    static void join(std::list<Worker>& workers) {
-        for (Worker& worker : workers) {
-            if (worker.thread.get_id() == boost::this_thread::get_id()) {
-                // Its model was destroyed by a host's direct slot on the worker itself, which
-                // cannot join itself; it ends as soon as that slot returns, touching nothing.
-                worker.thread.detach();
-            } else if (worker.thread.joinable()) {
-                worker.thread.join();
-            }
+    void takeEnded(std::list<Worker>& ended) {
+        for (auto it = m_workers.begin(); it != m_workers.end();) {
+            const auto next = std::next(it);
+            if (*it->ended) ended.splice(ended.end(), m_workers, it);
+            it = next;
         }
     }
 
-    static void stopAll() {
+    static void join(std::list<Worker>& workers) {
+        for (Worker& worker : workers) {
+            if (worker.thread.joinable()) worker.thread.join();
+        }
+    }
+
+    static void stopAll(std::chrono::steady_clock::time_point deadline) {
         CRunningFetches& running = instance();
         std::list<Worker> all;
         {
@@ -155,11 +165,26 @@ private:
             running.m_exiting = true;
             all.swap(running.m_workers);
         }
-        for (Worker& worker : all) worker.token->stop();
-        join(all);
+        for (Worker& worker : all) worker.token->interrupt();
+        std::list<Worker> ended;
+        {
+            std::unique_lock<std::mutex> lock(running.m_mutex);
+            running.m_ended.wait_until(lock, deadline, [&] {
+                return std::all_of(all.begin(), all.end(),
+                                   [](const Worker& worker) { return *worker.ended; });
+            });
+            for (auto it = all.begin(); it != all.end();) {
+                const auto next = std::next(it);
+                if (*it->ended) ended.splice(ended.end(), all, it);
+                it = next;
+            }
+        }
+        join(ended);
+        for (Worker& worker : all) worker.thread.detach();
     }
 
     std::mutex m_mutex;
+    std::condition_variable m_ended;
     bool m_exiting = false;
     std::list<Worker> m_workers;
 };
@@ -228,8 +253,7 @@ PersonnelModdel::PersonnelModdel(bool fetchEnabled,
 }
 
 void PersonnelModdel::build() {
-    m_token = std::make_shared<FetchToken>();
-    m_token->model = this;
+    m_token = std::make_shared<FetchToken>(*this);
     m_persons = std::make_unique<PersonRows>(*this);
     if (m_manager) {
         registerEventRecord<std::vector<std::shared_ptr<corvane::IPersonel>>>(
@@ -251,9 +275,10 @@ void PersonnelModdel::build() {
 
 PersonnelModdel::~PersonnelModdel() {
     m_link.Detach();
-    // Stopped first, also for a fetch on this thread whose delivery destroys the model.
-    m_token->stop();
-    CRunningFetches::instance().stopAndJoin(m_token.get());
+    // A fetch in a layer call is not waited for: it finds the token closed when it comes back.
+    m_token->steps.Close();
+    m_token->steps.WaitForOthers();
+    CRunningFetches::instance().reap();
     m_organization.reset();
     m_manager.reset();
 }
@@ -279,7 +304,7 @@ void PersonnelModdel::reGetPersonsInfo() {
     try {
         const bool started = CRunningFetches::instance().start(
             m_token, [token = m_token, manager = m_manager, organization = m_organization] {
-                fetch(token, manager, organization);
+                fetch(token, manager, organization, false);
             });
         if (!started) {
             // The process is exiting: nothing would see the persons.
@@ -296,29 +321,33 @@ void PersonnelModdel::reGetPersonsInfo() {
 
 void PersonnelModdel::getPersonsInfomation() {
     // By value: a delivery on this thread may destroy the model and its members midway.
-    fetch(m_token, m_manager, m_organization);
+    fetch(m_token, m_manager, m_organization, QThread::currentThread() == thread());
 }
 
 void PersonnelModdel::fetch(std::shared_ptr<FetchToken> token,
                             std::shared_ptr<corvane::IOrganizationManager> manager,
-                            std::shared_ptr<corvane::IOrganization> organization) {
+                            std::shared_ptr<corvane::IOrganization> organization, bool here) {
     if (!manager || !organization) return;
-    if (!token->pause(std::chrono::milliseconds(50))) return;
+    if (!token->steps.Pause(std::chrono::milliseconds(50))) return;
+    // The layer is asked without the model: its destruction does not wait for the answer.
     const std::string guid = organization->getGUID();
     std::vector<std::shared_ptr<corvane::IPersonel>> persons;
     manager->getPersonsOfOrganization(persons, guid, 0);
-    // A model gone during the query is told nothing; neither is the log.
-    if (token->stopped()) return;
-    FUNDRA_LOG_INFO("VECTOR PERSON SIZE :%d, OrgGuid:%s", static_cast<int>(persons.size()),
-                    protocol::json::TextForLog(guid).c_str());
-    if (!token->pause(std::chrono::milliseconds(50))) return;
+    {
+        // A model gone during the query is told nothing; neither is the log.
+        FetchStep step(*token);
+        if (!step) return;
+        FUNDRA_LOG_INFO("VECTOR PERSON SIZE :%d, OrgGuid:%s", static_cast<int>(persons.size()),
+                        protocol::json::TextForLog(guid).c_str());
+    }
+    if (!token->steps.Pause(std::chrono::milliseconds(50))) return;
 
-    // Before each delivery the token is asked again: on the model's thread a delivery runs at
-    // once and may destroy the model; on the worker the model waits for it in its destructor.
+    // Each delivery is a step of its own: on the model's thread it runs at once and may destroy
+    // the model; on the worker the model's destruction waits for it.
     for (std::size_t i = 0; i < std::max<std::size_t>(persons.size(), 1); ++i) {
-        if (token->stopped()) return;
-        PersonnelModdel* model = token->model;
-        const bool here = QThread::currentThread() == model->thread();
+        FetchStep step(*token);
+        if (!step) return;
+        PersonnelModdel* model = &token->model;
         if (persons.empty()) {
             // The filter pass and the report touch the rows: they run on the model's thread.
             if (here) {

@@ -5,14 +5,13 @@
 // The list is fetched in the background: a short-lived thread asks the organization manager for
 // the persons and hands each one back by a queued signal, so that the rows are made on the GUI
 // thread. A busy flag keeps a second fetch from starting while one runs; the end of a fetch is
-// reported by signalGetPersonFinished. A model may be destroyed while its fetch runs: the
-// destructor stops the fetch and waits for its thread, and the process's exit does the same for
-// a model never destroyed, so no fetch outlives its model or touches the logger after main.
+// reported by signalGetPersonFinished. The fetch asks the layer without the model, so a model
+// may be destroyed at any time: its destructor waits at most for a hand-over in progress, never
+// for the layer's answer, and a fetch that comes back after its model (or the process) went
+// touches nothing of the library. The process's exit waits for the fetches within a bound, also
+// those of a model never destroyed.
 //
-// signalGetPersonbyOne is emitted on the fetch's thread. Its emission therefore waits for a
-// receiver connected with Qt::BlockingQueuedConnection; a host that connects it so must not
-// destroy the model on the receiver's thread while a fetch runs (isFetchRunning), as the
-// destructor would wait for the very emission that waits for it.
+// signalGetPersonbyOne is emitted on the fetch's thread, signalOrganizationEvent on the layer's.
 
 #include <QList>
 #include <QModelIndex>
@@ -34,6 +33,10 @@ namespace Kovrel {
 // ignored by every person model. Read and written on the GUI thread.
 KOVREL_EXPORT extern bool g_bEnableUpdatePerson;
 
+// A host must not destroy this model on the GUI thread while a slot connected with
+// Qt::BlockingQueuedConnection, or one that waits for the GUI thread, to a signal it emits on the
+// layer's or the fetch's thread may run: the destruction waits for the emission in progress, which
+// waits for the GUI thread.
 class KOVREL_EXPORT PersonnelModdel : public QuorixGUIToolkit::CStandardItemModel,
                                       public corvane::IOrganizationObserver {
     Q_OBJECT
@@ -82,12 +85,13 @@ private slots:
 
 private:
     struct FetchToken;
+    class FetchStep;
     class PersonRows;
 
     void build();
     static void fetch(std::shared_ptr<FetchToken> token,
                       std::shared_ptr<corvane::IOrganizationManager> manager,
-                      std::shared_ptr<corvane::IOrganization> organization);
+                      std::shared_ptr<corvane::IOrganization> organization, bool here);
     // One fetched person; a person without a GUID or shown already adds no row.
     void addFetchedPerson(const std::shared_ptr<corvane::IPersonel>& person);
     // The filter pass and the report. ownFetch: the end of this model's own fetch, which
@@ -104,13 +108,13 @@ private:
     std::vector<std::string> m_filterGuids;
     bool m_filterSet = false;
     bool m_finishReported = false;
-    // Shared with this model's fetch threads, which the destructor stops and joins, so that no
-    // fetch outlives its model.
+    // Shared with this model's fetch threads, which the destructor closes: no fetch touches the
+    // model after it.
     std::shared_ptr<FetchToken> m_token;
-    // The rows follow the person events, each checked against the layer, which appends persons
-    // (see LiveList/LiveList.h). The events that come while a fetch runs are held until the
-    // fetched persons are in, so that a person removed after the list was read does not stay and
-    // a person added meanwhile stands after the fetched ones, as in the layer.
+    // The rows follow the person events, each checked against the layer, which appends persons:
+    // the events are replayed in their order. The events that come while a fetch runs are held
+    // until the fetched persons are in, so that a person removed after the list was read does not
+    // stay and a person added meanwhile stands after the fetched ones, as in the layer.
     std::unique_ptr<PersonRows> m_persons;
     CObserverLink<corvane::IOrganization, corvane::IOrganizationObserver> m_link;
 };
