@@ -622,8 +622,29 @@ struct CItemAccess : QStandardItem {
 
 }  // namespace
 
+namespace {
+
+// Whether the Qt in the process lays out an item's children as the Qt this was compiled against,
+// which only the same release promises; asked once, on the first move.
+bool SameQtLayout() {
+    static const bool same = qstrcmp(qVersion(), QT_VERSION_STR) == 0;
+    return same;
+}
+
+std::atomic<bool> g_inPlaceAllowed{true};
+
+}  // namespace
+
+bool CItemListRows::MovesInPlace() {
+    return g_inPlaceAllowed.load(std::memory_order_relaxed) && SameQtLayout();
+}
+
+void CItemListRows::AllowInPlaceMoves(bool allowed) {
+    g_inPlaceAllowed.store(allowed, std::memory_order_relaxed);
+}
+
 bool CItemListRows::MovesRows() const {
-    return true;
+    return MovesInPlace();
 }
 
 void CItemListRows::MoveRow(int from, int destination) {

@@ -213,7 +213,10 @@ private:
 // from a first row on (below a header row, when there is one).
 //
 // A row moves with its items, its children and every persistent index on it or under it,
-// announced as a move of one row (see MoveRow).
+// announced as a move of one row (see MoveRow). That move writes the root item's storage as the Qt
+// this was compiled against lays it out; where the Qt in the process is another release, a row
+// that moves is taken out and put back instead (one removal and one insertion), which drops what
+// views hold of it but writes nothing of Qt's own.
 //
 // What each row shows is kept from one reconcile to the next, with the row's item: a list of
 // thousands is then not read again item by item, only its column's item pointers; a row that
@@ -230,6 +233,11 @@ public:
     void MoveRow(int from, int destination) final;
     std::vector<CLiveList::Member>& ShownMembers() final;
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override;
+
+    // Whether rows move in place in this process: the Qt it runs is the one compiled against, and
+    // AllowInPlaceMoves has not turned it off (tests do, to take the other way).
+    static bool MovesInPlace();
+    static void AllowInPlaceMoves(bool allowed);
 
     CLiveList order;  // the model's list
 
