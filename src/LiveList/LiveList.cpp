@@ -167,20 +167,32 @@ CLiveList::CLiveList(QObject& owner, IRows& rows) : m_owner(owner), m_rows(rows)
 CLiveList::~CLiveList() = default;
 
 void CLiveList::Added(const std::string& key) {
-    note(key, Hint::Added);
+    note({key, Hint::Added, nullptr});
+}
+
+void CLiveList::Added(std::function<std::string()> name) {
+    note({std::string(), Hint::Added, std::move(name)});
 }
 
 void CLiveList::Removed(const std::string& key) {
-    note(key, Hint::Removed);
+    note({key, Hint::Removed, nullptr});
 }
 
 void CLiveList::Moved(const std::string& key) {
-    note(key, Hint::Moved);
+    note({key, Hint::Moved, nullptr});
 }
 
-void CLiveList::note(std::string key, Hint hint) {
-    m_hints.push_back({std::move(key), hint});
+void CLiveList::note(Note note) {
+    m_hints.push_back(std::move(note));
     schedule();
+}
+
+void CLiveList::name(std::vector<Note>& notes) {
+    for (Note& note : notes) {
+        if (!note.name) continue;
+        note.key = note.name();
+        note.name = nullptr;
+    }
 }
 
 void CLiveList::Arrived() {
@@ -225,10 +237,14 @@ void CLiveList::Reconcile() {
     int built = 0;
     if (m_rows.ListMembers(members)) {
         built = follow(members, notes, after, true);
-    } else if (replay(notes, members)) {
-        built = follow(members, notes, after, false);
     } else {
-        after = std::move(m_rows.ShownMembers());
+        // Without a list, every event's GUID is needed for the replay.
+        name(notes);
+        if (replay(notes, members)) {
+            built = follow(members, notes, after, false);
+        } else {
+            after = std::move(m_rows.ShownMembers());
+        }
     }
     m_reconciling = false;
     m_rows.Reconciled(after, built);
@@ -239,15 +255,20 @@ const std::string& CLiveList::keyOf(Member& member) {
     return member.key;
 }
 
-int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& notes,
+int CLiveList::follow(std::vector<Member>& listed, std::vector<Note>& notes,
                       std::vector<Member>& after, bool fromList) {
-    // GUIDs that may have come back as new objects, and every GUID an event named.
+    // GUIDs that may have come back as new objects, and every GUID an event named; the notes
+    // whose GUID a layer call tells are named only once a row's GUID needs the check.
     std::unordered_set<std::string_view> recheck;
     std::unordered_set<std::string_view> named;
-    for (const Note& note : notes) {
-        if (note.hint == Hint::Added || note.hint == Hint::Removed) recheck.insert(note.key);
-        if (!note.key.empty()) named.insert(note.key);
-    }
+    const auto gather = [&] {
+        for (const Note& note : notes) {
+            if (note.hint == Hint::Added || note.hint == Hint::Removed) recheck.insert(note.key);
+            if (!note.key.empty()) named.insert(note.key);
+        }
+    };
+    bool unnamed = std::any_of(notes.begin(), notes.end(), [](const Note& n) { return !!n.name; });
+    gather();
     std::vector<Member>& shown = m_rows.ShownMembers();
     const std::size_t rows = shown.size();
     const std::size_t places = listed.size();
@@ -321,6 +342,11 @@ int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& note
             if (placeOfRow[row] != npos || member.key.empty()) continue;
             const auto found = placeOf.find(member.key);
             if (found == placeOf.end() || rowOfPlace[found->second] >= 0) continue;
+            if (member.identity && unnamed) {
+                unnamed = false;
+                name(notes);
+                gather();
+            }
             if (member.identity && recheck.count(member.key) != 0) {
                 const void* now = listed[found->second].identity;
                 if (!now) now = m_rows.FindMember(member.key).identity;

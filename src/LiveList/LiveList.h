@@ -61,6 +61,7 @@
 #include <QObject>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,11 @@ public:
     void Added(const std::string& key);
     void Removed(const std::string& key);
     void Moved(const std::string& key);
+    // A member joined whose GUID only a layer call tells (name gives it, or an empty key when the
+    // layer holds none). The call is made only when a reconcile needs the GUID: when the layer
+    // cannot list its members, or a row's GUID stands in the list under another object. A layer
+    // that lists its members then pays no call per event.
+    void Added(std::function<std::string()> name);
     // In the slot, once for every event received, after its hints: the last event in flight
     // reconciles the list.
     void Arrived();
@@ -185,15 +191,18 @@ private:
     struct Note {
         std::string key;
         Hint hint;
+        std::function<std::string()> name;  // where the key is not known yet
     };
 
-    void note(std::string key, Hint hint);
+    void note(Note note);
+    // Gives every note its key, asking the layer where it has none yet.
+    static void name(std::vector<Note>& notes);
     void schedule();
     void reconcileHints();
     const std::string& keyOf(Member& member);
     // listed: the members are the layer's list (BuildRow is told their places), or a replay.
-    int follow(std::vector<Member>& members, const std::vector<Note>& notes,
-               std::vector<Member>& after, bool listed);
+    int follow(std::vector<Member>& members, std::vector<Note>& notes, std::vector<Member>& after,
+               bool listed);
     // The members the hints leave when replayed onto the rows; false when they change nothing.
     bool replay(const std::vector<Note>& notes, std::vector<Member>& members);
     // Moves the kept rows that move (moves) to their places among the kept ones (places, rising
