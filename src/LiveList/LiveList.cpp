@@ -688,14 +688,16 @@ void CItemListRows::MoveRow(int from, int destination) {
     QStandardItemPrivate& root = CItemAccess::Of(*m_model.invisibleRootItem());
     const int columns = root.columns;
     QStandardItem** items = root.children.data();
-    const int first = std::min(row, to);
-    const int end = to > row ? to : row + 1;  // one past the last row that shifts
     if (to > row) {
         std::rotate(items + row * columns, items + (row + 1) * columns, items + to * columns);
     } else {
         std::rotate(items + to * columns, items + row * columns, items + (row + 1) * columns);
     }
-    for (int i = first * columns; i < end * columns; ++i) {
+    // The place each child last knew is a hint that Qt checks on every use and looks around
+    // from when it is stale, as after its own removals and insertions: only the moved row's
+    // items learn theirs, and the rows it passed are not walked.
+    const int at = to > row ? to - 1 : to;
+    for (int i = at * columns; i < (at + 1) * columns; ++i) {
         if (items[i]) CItemAccess::Of(*items[i]).lastKnownIndex = i;
     }
     CModelAccess::EndMove(m_model);
