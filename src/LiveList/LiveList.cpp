@@ -477,7 +477,9 @@ void CLiveList::moveInPlace(const std::vector<bool>& moves,
         for (std::size_t i = slot; i > 0; i -= i & (~i + 1)) sum += sums[i];
         return sum;
     };
-    for (std::size_t slot = 0; slot <= count; ++slot) grow(slot, 1);  // the top counts as one
+    // Every slot holds one row at first (the top counts as one): each sum covers as many slots as
+    // its index's lowest bit says.
+    for (std::size_t i = 1; i < sums.size(); ++i) sums[i] = static_cast<int>(i & (~i + 1));
     std::vector<std::size_t> slotOf(count);
     std::vector<int> inSlot(count, 0);  // 0: the slot's own row
     for (std::size_t row = 0; row < count; ++row) slotOf[row] = row + 1;
