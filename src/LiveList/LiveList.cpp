@@ -356,9 +356,10 @@ int CLiveList::follow(std::vector<Member>& listed, std::vector<Note>& notes,
         }
     }
     // Each GUID counts once, where the layer lists it first; a member without one not at all.
-    // Where every member has its row already (a burst of moves) that holds as it is.
+    // Where every member has its row already (a burst of moves) that holds as it is, and so it
+    // does for a replay, which leaves each GUID once.
     std::vector<bool> counted(places, true);
-    if (std::find(rowOfPlace.begin(), rowOfPlace.end(), -1) != rowOfPlace.end()) {
+    if (fromList && std::find(rowOfPlace.begin(), rowOfPlace.end(), -1) != rowOfPlace.end()) {
         std::unordered_set<std::string_view> seen;
         for (std::size_t place = 0; place < places; ++place) {
             const std::string& key = keyOf(listed[place]);

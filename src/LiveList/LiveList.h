@@ -203,7 +203,8 @@ private:
     // listed: the members are the layer's list (BuildRow is told their places), or a replay.
     int follow(std::vector<Member>& members, std::vector<Note>& notes, std::vector<Member>& after,
                bool listed);
-    // The members the hints leave when replayed onto the rows; false when they change nothing.
+    // The members the hints leave when replayed onto the rows, each GUID once; false when they
+    // change nothing.
     bool replay(const std::vector<Note>& notes, std::vector<Member>& members);
     // Moves the kept rows that move (moves) to their places among the kept ones (places, rising
     // in the layer's order), one MoveRow each.
