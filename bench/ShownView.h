@@ -1,8 +1,10 @@
 #pragma once
 
-// A shown view, whose pending layout and paint can be run on demand, and which holds selected
-// rows as a user's selection does.
+// A shown view, whose pending work the event loop does as a host's loop would, and which holds
+// selected rows as a user's selection does.
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemModel>
+#include <QEventLoop>
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <random>
@@ -20,10 +22,13 @@ public:
         show();
         settle();
     }
-    // The view's own work after a change: the layout it put off, and a paint.
-    void settle() {
-        executeDelayedItemsLayout();
-        viewport()->repaint();
+    // Runs the event loop until it has nothing left to do: the queued deliveries, the layout the
+    // view put off and the paint it asked for, each when the loop comes to it and no more often.
+    static void settle() {
+        QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+        for (int round = 0; round < kRounds && loop->processEvents(QEventLoop::AllEvents);) {
+            ++round;
+        }
     }
     // Selects `count` rows below parent: `first` and others at random.
     void hold(int count, int first, std::mt19937& random, const QModelIndex& parent = {}) {
@@ -34,13 +39,22 @@ public:
     }
     // Selects exactly these rows below parent.
     void holdRows(const std::vector<int>& rows, const QModelIndex& parent = {}) {
-        QItemSelectionModel& selection = *selectionModel();
-        selection.clear();
+        // The same selection, without asking the view for the place of each row it repaints:
+        // where rows differ in height that is a walk of the rows above, which would make the
+        // readying of a step cost more than the step measured.
+        setUpdatesEnabled(false);
+        QItemSelection held;
         for (const int row : rows) {
-            selection.select(model()->index(row, 0, parent), QItemSelectionModel::Select);
+            const QModelIndex index = model()->index(row, 0, parent);
+            held.select(index, index);
         }
+        selectionModel()->select(held, QItemSelectionModel::ClearAndSelect);
+        setUpdatesEnabled(true);
         settle();
     }
+
+private:
+    static constexpr int kRounds = 100;  // a bound, should anything keep the loop busy
 };
 
 }  // namespace KovrelBench

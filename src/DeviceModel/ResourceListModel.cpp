@@ -142,6 +142,10 @@ void CDeviceListOrder::Added(const std::string& guid) {
     d->order->Added(guid);
 }
 
+void CDeviceListOrder::Added(std::function<std::string()> guid) {
+    d->order->Added(std::move(guid));
+}
+
 void CDeviceListOrder::Removed(const std::string& guid) {
     d->order->Removed(guid);
 }

@@ -153,6 +153,8 @@ public:
     void Raised();
     // In the slot: what the event says of an object of the kind, then Arrived once per event.
     void Added(const std::string& guid);
+    // An object added whose GUID the manager's copy tells: asked only when a reconcile needs it.
+    void Added(std::function<std::string()> guid);
     void Removed(const std::string& guid);
     void Arrived();
 
@@ -304,15 +306,28 @@ protected:
 
     // The slot's part of a device event of the kind: what it says of an object becomes a hint to
     // the order, which brings the rows to the device's list once the events in flight are in.
+    //
+    // An object added is named by the manager's copy of it, which the order asks for only when a
+    // reconcile needs its GUID: the device's list, read once for a burst, tells the rows without
+    // a layer call per event.
     template <class Kind, class Holds>
     void followDeviceEvent(const corvane::IAbstractDeviceObserver::Param& event, Holds&& holds) {
         if (!m_order) {
             return;
         }
-        dispatchDeviceEvent<Kind>(
-            event, m_manager, m_device, holds,
-            [this](const auto& resource) { m_order->Added(resource->getGUID()); },
-            [this](const std::string& guid) { m_order->Removed(guid); });
+        if (event.type == Kind::addedEvent) {
+            if (m_manager && (!Kind::addNeedsDevice || m_device)) {
+                m_order->Added([manager = m_manager, device = event.strDeviceGUID,
+                                text2 = event.strChildText2, text1 = event.strChildText1] {
+                    auto resource = Kind::createCopy(*manager, device, text2, text1);
+                    return resource ? resource->getGUID() : std::string();
+                });
+            }
+        } else {
+            dispatchDeviceEvent<Kind>(
+                event, m_manager, m_device, holds, [](const auto&) {},
+                [this](const std::string& guid) { m_order->Removed(guid); });
+        }
         m_order->Arrived();
     }
 
@@ -394,11 +409,18 @@ protected:
                        const std::string& deviceGUID)
         : CDeviceResourceModel(parent, std::move(device), std::move(manager), deviceGUID) {
         // The GUID set follows the rows whichever way they leave (our removals, OnRemoveAllRows,
-        // clear), so that a GUID that is no longer shown can be added again.
+        // clear), so that a GUID that is no longer shown can be added again, and whichever way
+        // they come (the list's reconcile among them), so that no reconcile reads the set anew.
         m_rowsLeaving = QObject::connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                                          [this](const QModelIndex& parent, int first, int last) {
                                              if (!parent.isValid()) {
                                                  forgetRows(first, last);
+                                             }
+                                         });
+        m_rowsJoining = QObject::connect(this, &QAbstractItemModel::rowsInserted, this,
+                                         [this](const QModelIndex& parent, int first, int last) {
+                                             if (!parent.isValid()) {
+                                                 rememberRows(first, last);
                                              }
                                          });
         m_reset = QObject::connect(this, &QAbstractItemModel::modelAboutToBeReset, this,
@@ -468,6 +490,7 @@ protected:
         detachDevice();
         detachRows();
         QObject::disconnect(m_rowsLeaving);
+        QObject::disconnect(m_rowsJoining);
         QObject::disconnect(m_reset);
     }
 
@@ -497,7 +520,6 @@ private:
             }
             return new (std::nothrow) Row(std::move(resource));
         }
-        void Shown(const std::vector<std::string>& guids) override { m_list.rememberShown(guids); }
 
     private:
         bool Accepts(Interface& resource) override {
@@ -515,22 +537,36 @@ private:
         }
     }
 
+    // The GUID a row stands for: its object's, else the text under the GUID role.
+    QString rowGUID(int row) const {
+        QStandardItem* standardItem = item(row, 0);
+        if (!standardItem) {
+            return {};
+        }
+        auto* holder = dynamic_cast<Holder*>(standardItem);
+        if (holder && holder->getResource()) {
+            return QString::fromStdString(holder->getResource()->getGUID());
+        }
+        return standardItem->data(Kind::guidRole).toString();
+    }
+
     void forgetRows(int first, int last) {
         for (int row = first; row <= last; ++row) {
-            QStandardItem* standardItem = item(row, 0);
-            if (!standardItem) {
-                continue;
-            }
-            auto* holder = dynamic_cast<Holder*>(standardItem);
-            if (holder && holder->getResource()) {
-                m_guids.remove(QString::fromStdString(holder->getResource()->getGUID()));
-            } else {
-                m_guids.remove(standardItem->data(Kind::guidRole).toString());
+            m_guids.remove(rowGUID(row));
+        }
+    }
+
+    void rememberRows(int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            const QString guid = rowGUID(row);
+            if (!guid.isEmpty()) {
+                m_guids.insert(guid, true);
             }
         }
     }
 
     QMetaObject::Connection m_rowsLeaving;
+    QMetaObject::Connection m_rowsJoining;
     QMetaObject::Connection m_reset;
     Source m_source{*this};
     CDeviceListOrder m_order{*this, Kind::guidRole, m_source};

@@ -167,20 +167,32 @@ CLiveList::CLiveList(QObject& owner, IRows& rows) : m_owner(owner), m_rows(rows)
 CLiveList::~CLiveList() = default;
 
 void CLiveList::Added(const std::string& key) {
-    note(key, Hint::Added);
+    note({key, Hint::Added, nullptr});
+}
+
+void CLiveList::Added(std::function<std::string()> name) {
+    note({std::string(), Hint::Added, std::move(name)});
 }
 
 void CLiveList::Removed(const std::string& key) {
-    note(key, Hint::Removed);
+    note({key, Hint::Removed, nullptr});
 }
 
 void CLiveList::Moved(const std::string& key) {
-    note(key, Hint::Moved);
+    note({key, Hint::Moved, nullptr});
 }
 
-void CLiveList::note(std::string key, Hint hint) {
-    m_hints.push_back({std::move(key), hint});
+void CLiveList::note(Note note) {
+    m_hints.push_back(std::move(note));
     schedule();
+}
+
+void CLiveList::name(std::vector<Note>& notes) {
+    for (Note& note : notes) {
+        if (!note.name) continue;
+        note.key = note.name();
+        note.name = nullptr;
+    }
 }
 
 void CLiveList::Arrived() {
@@ -225,10 +237,14 @@ void CLiveList::Reconcile() {
     int built = 0;
     if (m_rows.ListMembers(members)) {
         built = follow(members, notes, after, true);
-    } else if (replay(notes, members)) {
-        built = follow(members, notes, after, false);
     } else {
-        after = std::move(m_rows.ShownMembers());
+        // Without a list, every event's GUID is needed for the replay.
+        name(notes);
+        if (replay(notes, members)) {
+            built = follow(members, notes, after, false);
+        } else {
+            after = std::move(m_rows.ShownMembers());
+        }
     }
     m_reconciling = false;
     m_rows.Reconciled(after, built);
@@ -239,15 +255,20 @@ const std::string& CLiveList::keyOf(Member& member) {
     return member.key;
 }
 
-int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& notes,
+int CLiveList::follow(std::vector<Member>& listed, std::vector<Note>& notes,
                       std::vector<Member>& after, bool fromList) {
-    // GUIDs that may have come back as new objects, and every GUID an event named.
+    // GUIDs that may have come back as new objects, and every GUID an event named; the notes
+    // whose GUID a layer call tells are named only once a row's GUID needs the check.
     std::unordered_set<std::string_view> recheck;
     std::unordered_set<std::string_view> named;
-    for (const Note& note : notes) {
-        if (note.hint == Hint::Added || note.hint == Hint::Removed) recheck.insert(note.key);
-        if (!note.key.empty()) named.insert(note.key);
-    }
+    const auto gather = [&] {
+        for (const Note& note : notes) {
+            if (note.hint == Hint::Added || note.hint == Hint::Removed) recheck.insert(note.key);
+            if (!note.key.empty()) named.insert(note.key);
+        }
+    };
+    bool unnamed = std::any_of(notes.begin(), notes.end(), [](const Note& n) { return !!n.name; });
+    gather();
     std::vector<Member>& shown = m_rows.ShownMembers();
     const std::size_t rows = shown.size();
     const std::size_t places = listed.size();
@@ -321,6 +342,11 @@ int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& note
             if (placeOfRow[row] != npos || member.key.empty()) continue;
             const auto found = placeOf.find(member.key);
             if (found == placeOf.end() || rowOfPlace[found->second] >= 0) continue;
+            if (member.identity && unnamed) {
+                unnamed = false;
+                name(notes);
+                gather();
+            }
             if (member.identity && recheck.count(member.key) != 0) {
                 const void* now = listed[found->second].identity;
                 if (!now) now = m_rows.FindMember(member.key).identity;
@@ -330,9 +356,10 @@ int CLiveList::follow(std::vector<Member>& listed, const std::vector<Note>& note
         }
     }
     // Each GUID counts once, where the layer lists it first; a member without one not at all.
-    // Where every member has its row already (a burst of moves) that holds as it is.
+    // Where every member has its row already (a burst of moves) that holds as it is, and so it
+    // does for a replay, which leaves each GUID once.
     std::vector<bool> counted(places, true);
-    if (std::find(rowOfPlace.begin(), rowOfPlace.end(), -1) != rowOfPlace.end()) {
+    if (fromList && std::find(rowOfPlace.begin(), rowOfPlace.end(), -1) != rowOfPlace.end()) {
         std::unordered_set<std::string_view> seen;
         for (std::size_t place = 0; place < places; ++place) {
             const std::string& key = keyOf(listed[place]);
@@ -451,7 +478,9 @@ void CLiveList::moveInPlace(const std::vector<bool>& moves,
         for (std::size_t i = slot; i > 0; i -= i & (~i + 1)) sum += sums[i];
         return sum;
     };
-    for (std::size_t slot = 0; slot <= count; ++slot) grow(slot, 1);  // the top counts as one
+    // Every slot holds one row at first (the top counts as one): each sum covers as many slots as
+    // its index's lowest bit says.
+    for (std::size_t i = 1; i < sums.size(); ++i) sums[i] = static_cast<int>(i & (~i + 1));
     std::vector<std::size_t> slotOf(count);
     std::vector<int> inSlot(count, 0);  // 0: the slot's own row
     for (std::size_t row = 0; row < count; ++row) slotOf[row] = row + 1;
@@ -622,8 +651,29 @@ struct CItemAccess : QStandardItem {
 
 }  // namespace
 
+namespace {
+
+// Whether the Qt in the process lays out an item's children as the Qt this was compiled against,
+// which only the same release promises; asked once, on the first move.
+bool SameQtLayout() {
+    static const bool same = qstrcmp(qVersion(), QT_VERSION_STR) == 0;
+    return same;
+}
+
+std::atomic<bool> g_inPlaceAllowed{true};
+
+}  // namespace
+
+bool CItemListRows::MovesInPlace() {
+    return g_inPlaceAllowed.load(std::memory_order_relaxed) && SameQtLayout();
+}
+
+void CItemListRows::AllowInPlaceMoves(bool allowed) {
+    g_inPlaceAllowed.store(allowed, std::memory_order_relaxed);
+}
+
 bool CItemListRows::MovesRows() const {
-    return true;
+    return MovesInPlace();
 }
 
 void CItemListRows::MoveRow(int from, int destination) {
@@ -641,14 +691,16 @@ void CItemListRows::MoveRow(int from, int destination) {
     QStandardItemPrivate& root = CItemAccess::Of(*m_model.invisibleRootItem());
     const int columns = root.columns;
     QStandardItem** items = root.children.data();
-    const int first = std::min(row, to);
-    const int end = to > row ? to : row + 1;  // one past the last row that shifts
     if (to > row) {
         std::rotate(items + row * columns, items + (row + 1) * columns, items + to * columns);
     } else {
         std::rotate(items + to * columns, items + row * columns, items + (row + 1) * columns);
     }
-    for (int i = first * columns; i < end * columns; ++i) {
+    // The place each child last knew is a hint that Qt checks on every use and looks around
+    // from when it is stale, as after its own removals and insertions: only the moved row's
+    // items learn theirs, and the rows it passed are not walked.
+    const int at = to > row ? to - 1 : to;
+    for (int i = at * columns; i < (at + 1) * columns; ++i) {
         if (items[i]) CItemAccess::Of(*items[i]).lastKnownIndex = i;
     }
     CModelAccess::EndMove(m_model);

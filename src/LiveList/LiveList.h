@@ -66,6 +66,7 @@
 #include <QObject>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,11 @@ public:
     void Added(const std::string& key);
     void Removed(const std::string& key);
     void Moved(const std::string& key);
+    // A member joined whose GUID only a layer call tells (name gives it, or an empty key when the
+    // layer holds none). The call is made only when a reconcile needs the GUID: when the layer
+    // cannot list its members, or a row's GUID stands in the list under another object. A layer
+    // that lists its members then pays no call per event.
+    void Added(std::function<std::string()> name);
     // In the slot, once for every event received, after its hints: the last event in flight
     // reconciles the list.
     void Arrived();
@@ -190,16 +196,20 @@ private:
     struct Note {
         std::string key;
         Hint hint;
+        std::function<std::string()> name;  // where the key is not known yet
     };
 
-    void note(std::string key, Hint hint);
+    void note(Note note);
+    // Gives every note its key, asking the layer where it has none yet.
+    static void name(std::vector<Note>& notes);
     void schedule();
     void reconcileHints();
     const std::string& keyOf(Member& member);
     // listed: the members are the layer's list (BuildRow is told their places), or a replay.
-    int follow(std::vector<Member>& members, const std::vector<Note>& notes,
-               std::vector<Member>& after, bool listed);
-    // The members the hints leave when replayed onto the rows; false when they change nothing.
+    int follow(std::vector<Member>& members, std::vector<Note>& notes, std::vector<Member>& after,
+               bool listed);
+    // The members the hints leave when replayed onto the rows, each GUID once; false when they
+    // change nothing.
     bool replay(const std::vector<Note>& notes, std::vector<Member>& members);
     // Moves the kept rows that move (moves) to their places among the kept ones (places, rising
     // in the layer's order), one MoveRow each.
@@ -218,7 +228,10 @@ private:
 // from a first row on (below a header row, when there is one).
 //
 // A row moves with its items, its children and every persistent index on it or under it,
-// announced as a move of one row (see MoveRow).
+// announced as a move of one row (see MoveRow). That move writes the root item's storage as the Qt
+// this was compiled against lays it out; where the Qt in the process is another release, a row
+// that moves is taken out and put back instead (one removal and one insertion), which drops what
+// views hold of it but writes nothing of Qt's own.
 //
 // What each row shows is kept from one reconcile to the next, with the row's item: a list of
 // thousands is then not read again item by item, only its column's item pointers; a row that
@@ -235,6 +248,11 @@ public:
     void MoveRow(int from, int destination) final;
     std::vector<CLiveList::Member>& ShownMembers() final;
     void Reconciled(std::vector<CLiveList::Member>& shown, int built) override;
+
+    // Whether rows move in place in this process: the Qt it runs is the one compiled against, and
+    // AllowInPlaceMoves has not turned it off (tests do, to take the other way).
+    static bool MovesInPlace();
+    static void AllowInPlaceMoves(bool allowed);
 
     CLiveList order;  // the model's list
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "DeviceModel/ResourceTestSupport.h"
@@ -509,6 +511,60 @@ TEST(SharedResourceTextTest, EqualTextsShareOneCopyAndADifferentTextIsNeverStale
     EXPECT_EQ(sharedResourceText(SharedText::DeviceGUID, "dev-2"), QStringLiteral("dev-2"));
     EXPECT_EQ(sharedResourceText(SharedText::DeviceGUID, "dev-1"), QStringLiteral("dev-1"));
     EXPECT_TRUE(sharedResourceText(SharedText::DeviceGUID, "").isEmpty());
+}
+
+// A burst of channels added reaches the list as one read of the device's channels: the manager is
+// asked for no copy of each channel the events name, except where a GUID stands in the device's
+// list under another object than its row's, which the copy tells.
+TEST_F(ResourceListTest, ABurstOfAddedChannelsIsOneReadOfTheDevicesList) {
+    ResourceSpec spec;
+    spec.guid = "ch-0";
+    device->addChannel(spec);
+    settle();
+    std::vector<std::shared_ptr<corvane::IAbstractChannel>> channels;
+    manager()->createAllChannelCopys(channels, kDeviceGUID);
+    Kovrel::CIDeviceChannelModel model(Kovrel::VideoDeviceNodeParam::ChannelParam(1), channels,
+                                       device, manager(), kDeviceGUID);
+    std::mutex mutex;
+    std::map<std::string, int> reads;
+    const auto count = [&] {
+        layer.thread().setBeforeRead([&](int, const char* what, const std::string&) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++reads[what];
+        });
+    };
+    const auto holds = [&](int row) {
+        auto* item =
+            dynamic_cast<Kovrel::CChannelItem<std::shared_ptr<corvane::IAbstractChannel>>*>(
+                model.item(row));
+        return item ? item->getResource().get() : nullptr;
+    };
+
+    count();
+    for (const char* guid : {"ch-1", "ch-2", "ch-3", "ch-4"}) {
+        spec.guid = guid;
+        device->addChannel(spec);
+    }
+    settle();
+    layer.thread().setBeforeRead(nullptr);
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_TRUE(model.IsExistChannel("ch-4"));
+    EXPECT_EQ(reads["createResourceCopy"], 0);
+    EXPECT_EQ(reads["createAllResourceCopys"], 1);
+
+    // ch-2 leaves and comes back as another object, in one burst: its row is built anew.
+    reads.clear();
+    count();
+    device->removeResource(KovrelTest::ResourceKind::Channel, "ch-2");
+    spec.guid = "ch-2";
+    device->addChannel(spec);
+    settle();
+    layer.thread().setBeforeRead(nullptr);
+    ASSERT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.index(4, 0).data(Kovrel::ChannelGUIDRole).toString(), "ch-2");
+    EXPECT_EQ(holds(4), device->channel("ch-2").get());
+    EXPECT_TRUE(model.IsExistChannel("ch-2"));
+    EXPECT_EQ(reads["createResourceCopy"], 1);
 }
 
 TEST_F(ResourceListTest, TheRowsOfAListShareOneCopyOfTheirDeviceGUID) {

@@ -1,4 +1,5 @@
 #include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/LiveList/LiveList.h>
 #include <Kovrel/LogicModel/Element/ElementItem.h>
 #include <Kovrel/LogicModel/Element/ElementListModel.h>
 #include <Kovrel/LogicModel/LogicModelFactory.h>
@@ -401,6 +402,76 @@ TEST_F(ElementListTest, AMovedRowKeepsTheIndexesOnItAndUnderIt) {
             EXPECT_EQ(sub.parent(), QModelIndex(held));
             EXPECT_EQ(sub.data().toString(), "Sub stream");
             EXPECT_EQ(model->itemFromIndex(held)->row(), held.row());
+        }
+    }
+}
+
+// Where the Qt in the process may not lay out an item's children as the library was built for, a
+// row that moves is taken out and put back: the same rows, as one removal and one insertion, and
+// nothing of Qt's storage written. Both ways, what the model announced is what it did.
+TEST_F(ElementListTest, ARowMovesInPlaceOrIsTakenOutAndPutBack) {
+    struct Way {
+        bool inPlace;
+        const char* announced;
+    };
+    const Way ways[] = {
+        {true, "rowsAboutToBeMoved(0,0,3) rowsMoved(0,0,3)"},
+        {false,
+         "rowsAboutToBeRemoved(0,0) rowsRemoved(0,0) rowsAboutToBeInserted(2,2) "
+         "rowsInserted(2,2)"},
+    };
+    ASSERT_TRUE(CItemListRows::MovesInPlace());  // the Qt this test runs is the one built for
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.inPlace ? "in place" : "taken out and put back");
+        CFakeLogicalLayer layer;
+        auto area = layer.groupManager()->addGroup("area", "Hall");
+        for (const char* guid : {"a", "b", "c", "d"}) {
+            layer.groupManager()->addElement(
+                "area", layer.groupManager()->newElement<CFakeElement>(elementSpec(guid, E::Zone)),
+                "info");
+        }
+        LogicTest::deliver(layer);
+        LogicNodeParam p;
+        p.loadZones = true;
+        auto model = watch(new CElementListModel(T::ZoneList, p, layer.groupManager(), area,
+                                                 nullptr, nullptr, StruResouceOfElementParam()));
+        const QPersistentModelIndex held = model->index(0, 0);  // "a"
+        std::string announced;
+        const auto record = [&](const char* name, int first, int last, int to = -1) {
+            announced += (announced.empty() ? "" : " ") + std::string(name) + "(" +
+                         std::to_string(first) + "," + std::to_string(last) +
+                         (to < 0 ? "" : "," + std::to_string(to)) + ")";
+        };
+        QObject::connect(model.get(), &QAbstractItemModel::rowsAboutToBeMoved,
+                         [&](const QModelIndex&, int f, int l, const QModelIndex&, int to) {
+                             record("rowsAboutToBeMoved", f, l, to);
+                         });
+        QObject::connect(model.get(), &QAbstractItemModel::rowsMoved,
+                         [&](const QModelIndex&, int f, int l, const QModelIndex&, int to) {
+                             record("rowsMoved", f, l, to);
+                         });
+        QObject::connect(
+            model.get(), &QAbstractItemModel::rowsAboutToBeRemoved,
+            [&](const QModelIndex&, int f, int l) { record("rowsAboutToBeRemoved", f, l); });
+        QObject::connect(model.get(), &QAbstractItemModel::rowsRemoved,
+                         [&](const QModelIndex&, int f, int l) { record("rowsRemoved", f, l); });
+        QObject::connect(
+            model.get(), &QAbstractItemModel::rowsAboutToBeInserted,
+            [&](const QModelIndex&, int f, int l) { record("rowsAboutToBeInserted", f, l); });
+        QObject::connect(model.get(), &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int f, int l) { record("rowsInserted", f, l); });
+
+        CItemListRows::AllowInPlaceMoves(way.inPlace);
+        layer.groupManager()->moveElement("area", "a", 2);
+        LogicTest::deliver(layer);
+        CItemListRows::AllowInPlaceMoves(true);
+
+        EXPECT_EQ(announced, way.announced);
+        EXPECT_EQ(rows(*model), (std::vector<std::string>{"b", "c", "a", "d"}));
+        if (way.inPlace) {
+            EXPECT_EQ(held.row(), 2);
+        } else {
+            EXPECT_FALSE(held.isValid());  // the row that held it was taken out
         }
     }
 }
