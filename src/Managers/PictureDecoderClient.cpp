@@ -175,7 +175,12 @@ private:
         posix_spawnattr_setsigmask(&attributes, &none);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        char* const argv[] = {const_cast<char*>(name.constData()), nullptr};
+        // It follows this process (see PictureProtocol.h): a parent-death signal only where the
+        // thread that starts it lives as long as the process.
+        QByteArray client = QByteArray::number(qint64(::getpid()));
+        QByteArray thread = ::gettid() == ::getpid() ? "main" : "thread";
+        char* const argv[] = {const_cast<char*>(name.constData()), client.data(), thread.data(),
+                              nullptr};
         pid_t pid = -1;
         const int failed =
             ::posix_spawn(&pid, name.constData(), &actions, &attributes, argv, environ);
@@ -229,7 +234,7 @@ private:
                      const QByteArray& bytes, const QSize& asked, DecodedPicture& decoded) {
         const auto deadline = Clock::now() + std::chrono::milliseconds(kPictureDecoderDeadlineMs);
         const QByteArray where = folder.toUtf8().left(0xffff);
-        QByteArray head(4 + 2 + format.size() + 2 + where.size() + 8, '\0');
+        QByteArray head(4 + 2 + format.size() + 2 + where.size() + 12, '\0');
         qToLittleEndian<quint32>(static_cast<quint32>(head.size() - 4 + bytes.size()), head.data());
         head[4] = static_cast<char>(vector ? kVector : kRaster);
         head[5] = static_cast<char>(format.size());
@@ -241,6 +246,7 @@ private:
         at += 2 + where.size();
         qToLittleEndian<quint32>(static_cast<quint32>(qMax(0, asked.width())), at);
         qToLittleEndian<quint32>(static_cast<quint32>(qMax(0, asked.height())), at + 4);
+        qToLittleEndian<quint32>(static_cast<quint32>(kPictureDecoderDeadlineMs), at + 8);
         Outcome outcome = Send(m_fd, head.constData(), head.size(), deadline);
         if (outcome == Outcome::Done)
             outcome = Send(m_fd, bytes.constData(), bytes.size(), deadline);

@@ -5,11 +5,14 @@
 //
 //   request: u8 kind (0 raster, 1 vector), u8 format length, the format's name, u16 folder
 //            length, the folder relative paths start from (UTF-8), u32 width, u32 height
-//            (0 x 0: the size the picture declares), then the picture's bytes
+//            (0 x 0: the size the picture declares), u32 the milliseconds the picture may take,
+//            then the picture's bytes
 //   answer:  u8 0, u32 width, u32 height, then width x height premultiplied ARGB32 pixels;
 //            or u8 1 and why the decoder refused the picture, in UTF-8
 //
-// The decoder writes one byte when it is ready, before its first request.
+// The decoder writes one byte when it is ready, before its first request. It is started with
+// its client's process id and "main" or "thread" (whether the thread that started it is the
+// client's main thread) as its arguments.
 
 #include <QtGlobal>
 

@@ -3,8 +3,15 @@
 // look at the bytes beforehand bounds; here a picture can take at most this process, under its
 // own memory bound, and the library kills it when it does not answer in time.
 //
-// It serves requests on descriptor 3 until the library closes its end (see PictureProtocol.h).
+// It serves requests on descriptor 3 until the library closes its end (see PictureProtocol.h), and
+// never outlives its client: it ends when the client's end of the channel is gone (even in the
+// middle of a picture), when the client's thread that started it ends, and when a picture takes
+// more processor time than the client gave it.
 
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +23,9 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "Managers/PictureProtocol.h"
 
@@ -110,6 +120,17 @@ QString Dimensions(const QSize& size) {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
+// The picture may take the processor for the milliseconds its client gives it, rounded up to the
+// second the limit counts in, beyond what this process has taken so far: a picture whose client
+// has gone and that nothing else stops ends here (SIGXCPU).
+void LimitProcessorTime(quint32 milliseconds) {
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    const rlim_t soft = static_cast<rlim_t>(used.tv_sec) + 1 + (milliseconds + 999) / 1000;
+    const struct rlimit limit { soft, soft + 1 };
+    ::setrlimit(RLIMIT_CPU, &limit);
+}
+
 bool Serve(const QByteArray& request) {
     if (request.size() < 2) return Refuse(QStringLiteral("the request is damaged"));
     const quint8 kind = static_cast<quint8>(request[0]);
@@ -126,10 +147,12 @@ bool Serve(const QByteArray& request) {
     at += 2 + folderLength;
     static const QString s_started = QDir::currentPath();
     QDir::setCurrent(folder.isEmpty() ? s_started : folder);
+    if (request.size() < at + 12) return Refuse(QStringLiteral("the request is damaged"));
     const QSize asked(static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at)),
                       static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at + 4)));
-    QByteArray bytes =
-        QByteArray::fromRawData(request.constData() + at + 8, request.size() - at - 8);
+    LimitProcessorTime(qFromLittleEndian<quint32>(request.constData() + at + 8));
+    at += 12;
+    QByteArray bytes = QByteArray::fromRawData(request.constData() + at, request.size() - at);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, kind == kVector ? QByteArray("svg") : format);
@@ -178,6 +201,34 @@ bool Serve(const QByteArray& request) {
     return Answer(kPixels, head, reinterpret_cast<const uchar*>(pixels.constData()), pixels.size());
 }
 
+// The client's end of the channel closes when the client ends, however it ends: a thread that
+// watches for that ends the decoder then, whatever picture it is drawing.
+void* WatchClient(void*) {
+    for (;;) {
+        pollfd p{kChannel, POLLRDHUP, 0};
+        const int ready = ::poll(&p, 1, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready != 0) ::_exit(0);
+    }
+}
+
+// A parent-death signal comes when the thread that started this process ends: asked for only
+// when that is the client's main thread (a worker of the client may end long before it), and the
+// parent checked after it, for a client that ended before the signal was asked for.
+bool FollowClient(int argc, char** argv) {
+    if (argc < 3) return false;
+    const pid_t client = static_cast<pid_t>(std::strtol(argv[1], nullptr, 10));
+    if (std::strcmp(argv[2], "main") == 0) ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (client <= 0 || ::getppid() != client) return false;
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 64 * 1024);
+    pthread_t watcher;
+    const bool started = ::pthread_create(&watcher, &attributes, WatchClient, nullptr) == 0;
+    pthread_attr_destroy(&attributes);
+    return started;
+}
+
 void Bound() {
     const struct rlimit noCore { 0, 0 };
     ::setrlimit(RLIMIT_CORE, &noCore);
@@ -195,6 +246,7 @@ void Bound() {
 int main(int argc, char** argv) {
     // Nothing of the host but the channel: descriptors it left open stay with it.
     ::close_range(kChannel + 1, ~0U, 0);
+    if (!FollowClient(argc, argv)) return 1;
     Bound();
     // Fonts and painting need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");

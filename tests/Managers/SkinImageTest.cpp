@@ -3,6 +3,7 @@
 #include <Kovrel/Managers/SkinImage.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -12,6 +13,9 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -539,6 +543,101 @@ TEST(SkinImage, AMissingDecoderRefusesPictures) {
         return "";
     });
     EXPECT_EQ(outcome, "");
+}
+
+}  // namespace
+}  // namespace Kovrel
+
+namespace Kovrel {
+namespace {
+
+// The processor time a process has taken so far, in clock ticks (-1 when it is gone).
+long long ProcessorTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t name = text.rfind(')');
+    if (name == std::string::npos) return -1;
+    std::istringstream fields(text.substr(name + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoll(field);
+        if (i == 15) stime = std::stoll(field);
+    }
+    return utime + stime;
+}
+
+// Waits (up to seconds) until pid has taken ticks more of the processor than it had: it is then
+// surely drawing the picture it was sent.
+bool BusyFor(pid_t pid, long long ticks, int seconds) {
+    const long long start = ProcessorTicks(pid);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        const long long now = ProcessorTicks(pid);
+        if (start < 0 || now < 0) return false;
+        if (now - start >= ticks) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// A picture whose drawing takes its decoder minutes: 20,000 blended fills of 4096 x 4096 pixels.
+QByteArray EndlessPicture() {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4096\" height=\"4096\">" +
+           QByteArray("<rect width=\"4096\" height=\"4096\" fill-opacity=\"0.5\"/>")
+               .repeated(20000) +
+           "</svg>";
+}
+
+// A client killed while its decoder draws a picture that would take minutes: the decoder, left
+// to this process (a subreaper here), ends at once with it instead of drawing on.
+TEST(SkinImage, AnOrphanedDecoderEndsWithItsClient) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    const QString endless = dir.filePath("endless.svg");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    ASSERT_TRUE(KovrelTest::WriteFile(endless, EndlessPicture()));
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t client = ::fork();
+    ASSERT_GE(client, 0);
+    if (client == 0) {
+        ::close(channel[0]);
+        ::alarm(60);
+        ForgetSkinPictures();
+        if (LoadSkinPixmap(sound).isNull()) ::_exit(1);
+        const pid_t decoder = static_cast<pid_t>(PictureDecoderProcessId());
+        if (::write(channel[1], &decoder, sizeof decoder) != sizeof decoder) ::_exit(1);
+        LoadSkinPixmap(endless);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    pid_t decoder = -1;
+    const bool told = ::read(channel[0], &decoder, sizeof decoder) == sizeof decoder;
+    ::close(channel[0]);
+    const bool busy = told && BusyFor(decoder, 20, 30);
+    ::kill(client, SIGKILL);
+    ::waitpid(client, nullptr, 0);
+    bool ended = false;
+    if (busy) {
+        // Gone within a second of its client on an idle machine; five leave room for a loaded one.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!ended && std::chrono::steady_clock::now() < end) {
+            ended = ::waitpid(decoder, nullptr, WNOHANG) == decoder;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ended) {
+            ::kill(decoder, SIGKILL);
+            ::waitpid(decoder, nullptr, 0);
+        }
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_TRUE(busy) << "the decoder was never seen drawing the picture";
+    EXPECT_TRUE(ended) << "the decoder drew on after its client died";
 }
 
 }  // namespace
