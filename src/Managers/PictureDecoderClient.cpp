@@ -135,11 +135,16 @@ public:
         return m_pid;
     }
 
-    // In a child of fork(): the decoder is the parent's, whatever this process does.
-    void Disown() {
+    // A fork copies the mutex as it is: it is taken across the fork, so that no copy of it is
+    // left locked by a thread the child does not have. The child's decoder is the parent's, and
+    // the child starts one of its own at its first picture.
+    void BeforeFork() { m_mutex.lock(); }
+    void AfterForkInParent() { m_mutex.unlock(); }
+    void AfterForkInChild() {
         if (m_fd >= 0) ::close(m_fd);
         m_fd = -1;
         m_pid = -1;
+        m_mutex.unlock();
     }
 
 private:
@@ -292,7 +297,8 @@ private:
 CDecoder& Decoder() {
     static CDecoder* s_decoder = [] {
         static CDecoder decoder;
-        ::pthread_atfork(nullptr, nullptr, [] { Decoder().Disown(); });
+        ::pthread_atfork([] { Decoder().BeforeFork(); }, [] { Decoder().AfterForkInParent(); },
+                         [] { Decoder().AfterForkInChild(); });
         return &decoder;
     }();
     return *s_decoder;

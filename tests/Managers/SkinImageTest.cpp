@@ -640,5 +640,33 @@ TEST(SkinImage, AnOrphanedDecoderEndsWithItsClient) {
     EXPECT_TRUE(ended) << "the decoder drew on after its client died";
 }
 
+// A host that forks while another of its threads waits for a picture: the child draws a picture
+// of its own, with a decoder of its own, instead of waiting on a lock it copied held.
+TEST(SkinImage, AChildForkedDuringADecodeDrawsItsOwnPictures) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    const QString endless = dir.filePath("endless.svg");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    ASSERT_TRUE(KovrelTest::WriteFile(endless, EndlessPicture()));
+    ForgetSkinPictures();
+    ASSERT_FALSE(LoadSkinPixmap(sound).isNull());
+    const pid_t decoder = static_cast<pid_t>(PictureDecoderProcessId());
+    Fundra::details::ScopedLogCapture log;
+    std::thread drawing([&] { LoadSkinPixmap(endless); });
+    const bool busy = BusyFor(decoder, 5, 30);
+    const std::string outcome = KovrelTest::RunBounded(20, 512LL << 20, [&]() -> std::string {
+        ForgetSkinPictures();
+        if (LoadSkinPixmap(dir.filePath("sound.png")).size() != QSize(16, 16)) return "not shown";
+        if (PictureDecoderProcessId() == decoder) return "the parent's decoder";
+        return "";
+    });
+    drawing.join();
+    ASSERT_TRUE(busy) << "the decoder was never seen drawing the picture";
+    EXPECT_EQ(outcome, "");
+}
+
 }  // namespace
 }  // namespace Kovrel
