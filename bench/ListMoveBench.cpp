@@ -33,6 +33,7 @@
 
 #include "RatioReporter.h"
 #include "ShownView.h"
+#include "support/BuildPictureDecoder.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
@@ -358,6 +359,7 @@ BENCHMARK_CAPTURE(BM_PersonsTake, Alone, false)->Apply(Sizes);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    KovrelTest::UseBuildPictureDecoder();
     using Reporter = KovrelBench::CRatioReporter;
     std::vector<Reporter::Ratio> ratios;
     const struct {

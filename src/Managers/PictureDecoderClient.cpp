@@ -17,8 +17,10 @@
 #include <QtEndian>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 extern char** environ;
 
@@ -69,21 +71,32 @@ Outcome Receive(int fd, char* data, qint64 size, Clock::time_point deadline) {
     return Outcome::Done;
 }
 
-QString InstalledPath() {
+// The folder of the shared object that holds the library, as an absolute path: taken when it is
+// loaded, before a host can change its working folder (the loader may name it by a relative
+// path).
+char g_libraryFolder[PATH_MAX] = {};
+
+__attribute__((constructor)) void RememberLibraryFolder() {
     Dl_info info{};
     if (::dladdr(reinterpret_cast<void*>(&DecodeInDecoder), &info) == 0 ||
-        info.dli_fname == nullptr) {
-        return QString();
+        info.dli_fname == nullptr || *info.dli_fname == '\0') {
+        return;
     }
-    const QFileInfo object(QFile::decodeName(info.dli_fname));
-#ifdef KOVREL_BUILD_PICTURE_DECODER
-    // Linked into a program rather than loaded from the shared library: the library's own tests,
-    // which use the decoder of the build tree.
-    if (!object.fileName().startsWith(QLatin1String("libkovrel."))) {
-        return QStringLiteral(KOVREL_BUILD_PICTURE_DECODER);
+    std::string name = info.dli_fname;
+    if (name.front() != '/') {
+        char working[PATH_MAX];
+        if (::getcwd(working, sizeof working) == nullptr) return;
+        name = std::string(working) + '/' + name;
     }
-#endif
-    return object.absoluteDir().filePath(QStringLiteral("kovrel/kovrel-picture-decoder"));
+    const size_t slash = name.rfind('/');
+    if (slash >= sizeof g_libraryFolder) return;
+    std::memcpy(g_libraryFolder, name.data(), slash);
+    g_libraryFolder[slash] = '\0';
+}
+
+QString InstalledPath() {
+    if (g_libraryFolder[0] == '\0') return QString();
+    return QFile::decodeName(g_libraryFolder) + QStringLiteral("/kovrel/kovrel-picture-decoder");
 }
 
 class CDecoder {

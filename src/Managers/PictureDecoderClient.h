@@ -30,8 +30,9 @@ DecodedPicture DecodeInDecoder(bool vector, const QByteArray& format, const QStr
 // switch): a missing one costs one look per skin.
 void RetryPictureDecoder();
 
-// Where the decoder is: <folder of the library's shared object>/kovrel/kovrel-picture-decoder,
-// unless a path is set here (the library's own tests, which link it into the test program).
+// Where the decoder is: <folder of the library's shared object, as it was loaded>/kovrel/
+// kovrel-picture-decoder, unless a path is set here (a program that links the library's archives
+// into itself, such as the library's own tests, names the decoder it ships).
 void SetPictureDecoderPath(const QString& path);
 QString PictureDecoderPath();
 
