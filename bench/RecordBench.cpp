@@ -22,14 +22,14 @@
 //   --benchmark_filter='/list200$'
 // charges each its inclusive cost and its number of calls (callgrind_annotate --inclusive=yes,
 // --tree=caller), whose quotient is the instructions per operation.
-#include <Kovrel/JSONStruct/ClientService/Element.h>
-#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <Kovrel/JSONStruct/ClientService/Element.h>
+#include <Kovrel/JSONStruct/DeviceManagement/Capabilities.h>
 #include "RatioReporter.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -99,21 +101,41 @@ QString InstalledPath() {
     return QFile::decodeName(g_libraryFolder) + QStringLiteral("/kovrel/kovrel-picture-decoder");
 }
 
+// waitid's kind for a pidfd (P_PIDFD), which the C library may not name yet.
+constexpr idtype_t kByPidfd = static_cast<idtype_t>(3);
+
+// The first line of what a decoder says of a refusal, as much of it as a log line takes.
+QString RefusalLine(const QByteArray& said) {
+    int end = 0;
+    while (end < said.size() && end < kMaxRefusalLineBytes && said[end] != '\n' &&
+           said[end] != '\r') {
+        ++end;
+    }
+    return QString::fromUtf8(said.constData(), end);
+}
+
 class CDecoder {
 public:
     ~CDecoder() { Stop(); }
 
     DecodedPicture Decode(bool vector, const QByteArray& format, const QString& folder,
                           const QByteArray& bytes, const QSize& asked) {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::timed_mutex> lock(m_mutex);
         QString why;
-        // A decoder that was already running may have stopped since (killed, or it crashed on
-        // an earlier picture): this picture then gets a fresh one, once.
+        // A skin has come in since this decoder started, or it ended between pictures (killed,
+        // or it crashed on an earlier picture): this picture gets a fresh one.
+        if (m_pid >= 0 && (m_startedIn != m_wanted.load() || m_ended.load())) Stop();
+        // One that ends during this picture's request may have ended before it came: the picture
+        // is then tried once more, with a fresh one.
         for (int attempt = 0; attempt < 2; ++attempt) {
             const bool fresh = m_pid < 0;
             if (fresh && !Start(why)) return {QImage(), why};
             DecodedPicture decoded;
-            const Outcome outcome = Exchange(vector, format, folder, bytes, asked, decoded);
+            bool spent = false;
+            const Outcome outcome = Exchange(vector, format, folder, bytes, asked, decoded, spent);
+            // A decoder that ran out of memory serves no other picture: its heap and Qt's caches
+            // inside it are what the next picture would meet.
+            if (spent) Stop();
             if (outcome == Outcome::Done) return decoded;
             if (outcome == Outcome::Late) {
                 Stop();
@@ -126,52 +148,66 @@ public:
         return {QImage(), QStringLiteral("its decoder stopped (%1)").arg(why)};
     }
 
-    void Retry() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_startFailure.clear();
-    }
+    // Never waits for a picture in progress: the next picture notices.
+    void Retry() { ++m_wanted; }
 
     void SetPath(const QString& path) {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::timed_mutex> lock(m_mutex);
         Stop();
         m_path = path;
         m_startFailure.clear();
     }
 
     QString Path() {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::timed_mutex> lock(m_mutex);
         return m_path.isEmpty() ? InstalledPath() : m_path;
     }
 
     qint64 Pid() {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::timed_mutex> lock(m_mutex);
         return m_pid;
     }
 
     // A fork copies the mutex as it is: it is taken across the fork, so that no copy of it is
-    // left locked by a thread the child does not have. The child's decoder is the parent's, and
-    // the child starts one of its own at its first picture.
+    // left locked by a thread the child does not have. The child's decoder is the parent's (and
+    // its reaper a thread the child does not have), and the child starts one of its own at its
+    // first picture.
     void BeforeFork() { m_mutex.lock(); }
     void AfterForkInParent() { m_mutex.unlock(); }
     void AfterForkInChild() {
         if (m_fd >= 0) ::close(m_fd);
+        if (m_pidfd >= 0) ::close(m_pidfd);
         m_fd = -1;
+        m_pidfd = -1;
         m_pid = -1;
+        m_reaping = false;
+        m_ended = false;
         m_mutex.unlock();
     }
 
 private:
     bool Start(QString& why) {
-        if (!m_startFailure.isEmpty()) {
+        const quint64 generation = m_wanted.load();
+        if (!m_startFailure.isEmpty() && m_failedIn == generation) {
             why = m_startFailure;
             return false;
         }
+        m_startFailure.clear();
+        if (!Spawn(why)) {
+            m_startFailure = why;
+            m_failedIn = generation;
+            return false;
+        }
+        m_startedIn = generation;
+        return true;
+    }
+
+    bool Spawn(QString& why) {
         const QString path = m_path.isEmpty() ? InstalledPath() : m_path;
         const QByteArray name = QFile::encodeName(path);
         struct stat info {};
         if (path.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            m_startFailure = QStringLiteral("its decoder %1 is missing").arg(path);
-            why = m_startFailure;
+            why = QStringLiteral("its decoder %1 is missing").arg(path);
             return false;
         }
         int ends[2];
@@ -207,28 +243,72 @@ private:
         ::close(ends[1]);
         if (failed != 0) {
             ::close(ends[0]);
-            m_startFailure = QStringLiteral("its decoder %1 cannot be started: %2")
-                                 .arg(path, QString::fromLocal8Bit(std::strerror(failed)));
-            why = m_startFailure;
+            why = QStringLiteral("its decoder %1 cannot be started: %2")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(failed)));
             return false;
         }
         m_pid = pid;
         m_fd = ends[0];
+        if (!Follow()) {
+            why = QStringLiteral("its decoder %1 cannot be followed: %2")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
         char ready = 0;
         const Outcome outcome = Receive(
             m_fd, &ready, 1, Clock::now() + std::chrono::milliseconds(kPictureDecoderStartMs));
         if (outcome != Outcome::Done || ready != kReady) {
             const QString stopped = Stop();
-            m_startFailure =
-                outcome == Outcome::Late
-                    ? QStringLiteral("its decoder %1 did not start within %2 ms")
-                          .arg(path)
-                          .arg(kPictureDecoderStartMs)
-                    : QStringLiteral("its decoder %1 did not start (%2)").arg(path, stopped);
-            why = m_startFailure;
+            why = outcome == Outcome::Late
+                      ? QStringLiteral("its decoder %1 did not start within %2 ms")
+                            .arg(path)
+                            .arg(kPictureDecoderStartMs)
+                      : QStringLiteral("its decoder %1 did not start (%2)").arg(path, stopped);
             return false;
         }
         return true;
+    }
+
+    // The decoder is held by a pidfd, so that no signal reaches a process that took its number
+    // after a host reaping its own children freed it, and reaped by a thread of its own the
+    // moment it ends, between pictures too. Stop ends both.
+    bool Follow() {
+        m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
+        // Still this process's child: not reaped by a host between the start and the pidfd.
+        siginfo_t probe{};
+        if (m_pidfd < 0 || ::waitid(kByPidfd, static_cast<id_t>(m_pidfd), &probe,
+                                    WEXITED | WNOHANG | WNOWAIT) != 0) {
+            const int error = errno;
+            if (m_pidfd >= 0) ::close(m_pidfd);
+            m_pidfd = -1;
+            ::close(m_fd);
+            m_fd = -1;
+            m_pid = -1;
+            errno = error;
+            return false;
+        }
+        m_ended = false;
+        m_endCode = 0;
+        m_endStatus = 0;
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstacksize(&attributes, 64 * 1024);
+        m_reaping = ::pthread_create(&m_reaper, &attributes, &CDecoder::Reap, this) == 0;
+        pthread_attr_destroy(&attributes);
+        return true;
+    }
+
+    static void* Reap(void* self) {
+        auto* decoder = static_cast<CDecoder*>(self);
+        siginfo_t info{};
+        int waited;
+        do {
+            waited = ::waitid(kByPidfd, static_cast<id_t>(decoder->m_pidfd), &info, WEXITED);
+        } while (waited < 0 && errno == EINTR);
+        decoder->m_endCode = waited == 0 ? info.si_code : 0;
+        decoder->m_endStatus = waited == 0 ? info.si_status : 0;
+        decoder->m_ended = true;
+        return nullptr;
     }
 
     // Kills the decoder and says how it ended.
@@ -236,20 +316,37 @@ private:
         if (m_fd >= 0) ::close(m_fd);
         m_fd = -1;
         if (m_pid < 0) return QString();
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        pid_t waited;
-        do {
-            waited = ::waitpid(m_pid, &status, 0);
-        } while (waited < 0 && errno == EINTR);
+        ::syscall(SYS_pidfd_send_signal, m_pidfd, SIGKILL, nullptr, 0);
+        if (m_reaping) {
+            ::pthread_join(m_reaper, nullptr);
+        } else {
+            siginfo_t info{};
+            int waited;
+            do {
+                waited = ::waitid(kByPidfd, static_cast<id_t>(m_pidfd), &info, WEXITED);
+            } while (waited < 0 && errno == EINTR);
+            m_endCode = waited == 0 ? info.si_code : 0;
+            m_endStatus = waited == 0 ? info.si_status : 0;
+        }
+        m_reaping = false;
+        ::close(m_pidfd);
+        m_pidfd = -1;
         m_pid = -1;
-        if (waited < 0) return QStringLiteral("it ended");
-        if (WIFSIGNALED(status)) return QStringLiteral("signal %1").arg(WTERMSIG(status));
-        return QStringLiteral("exit status %1").arg(WEXITSTATUS(status));
+        m_ended = false;
+        switch (m_endCode) {
+            case CLD_EXITED:
+                return QStringLiteral("exit status %1").arg(m_endStatus);
+            case CLD_KILLED:
+            case CLD_DUMPED:
+                return QStringLiteral("signal %1").arg(m_endStatus);
+            default:
+                return QStringLiteral("it ended");
+        }
     }
 
     Outcome Exchange(bool vector, const QByteArray& format, const QString& folder,
-                     const QByteArray& bytes, const QSize& asked, DecodedPicture& decoded) {
+                     const QByteArray& bytes, const QSize& asked, DecodedPicture& decoded,
+                     bool& spent) {
         const auto deadline = Clock::now() + std::chrono::milliseconds(kPictureDecoderDeadlineMs);
         const QByteArray where = folder.toUtf8().left(0xffff);
         QByteArray head(4 + 2 + format.size() + 2 + where.size() + 12, '\0');
@@ -274,12 +371,16 @@ private:
         if (outcome != Outcome::Done) return outcome;
         const quint32 length = qFromLittleEndian<quint32>(answerHead);
         if (length < 1 || length > kMaxMessageBytes) return Outcome::Stopped;
-        if (static_cast<quint8>(answerHead[4]) == kRefused) {
+        const quint8 status = static_cast<quint8>(answerHead[4]);
+        if (status == kRefused || status == kSpent) {
+            if (length - 1 > kMaxRefusalBytes) return Outcome::Stopped;
             QByteArray why(static_cast<int>(length - 1), Qt::Uninitialized);
             outcome = Receive(m_fd, why.data(), why.size(), deadline);
-            decoded.why = QString::fromUtf8(why);
+            decoded.why = RefusalLine(why);
+            spent = status == kSpent;
             return outcome;
         }
+        if (status != kPixels) return Outcome::Stopped;
         char size[8];
         if (length < 9) return Outcome::Stopped;
         outcome = Receive(m_fd, size, 8, deadline);
@@ -300,11 +401,20 @@ private:
         return outcome;
     }
 
-    std::mutex m_mutex;
+    std::timed_mutex m_mutex;
     QString m_path;
     QString m_startFailure;
+    quint64 m_failedIn = 0;   // the skin the start failed in: tried again in the next
+    quint64 m_startedIn = 0;  // the skin the running decoder started in
+    std::atomic<quint64> m_wanted{1};
     pid_t m_pid = -1;
+    int m_pidfd = -1;
     int m_fd = -1;
+    pthread_t m_reaper{};
+    bool m_reaping = false;
+    std::atomic<bool> m_ended{false};
+    int m_endCode = 0;  // as the reaper found it: read after it is joined
+    int m_endStatus = 0;
 };
 
 CDecoder& Decoder() {

@@ -108,7 +108,7 @@ bool Answer(quint8 status, const QByteArray& head, const uchar* tail = nullptr,
 }
 
 bool Refuse(const QString& why) {
-    return Answer(kRefused, why.toUtf8());
+    return Answer(kRefused, why.toUtf8().left(static_cast<int>(kMaxRefusalBytes)));
 }
 
 bool Within(const QSize& size) {
@@ -172,8 +172,11 @@ bool Serve(const QByteArray& request) {
     KOVREL_DECODER_RESET();
     const bool read = reader.read(&image);
     if (KOVREL_DECODER_EXHAUSTED()) {
+        // What ran out of memory here may have left the heap and Qt's caches in any state: the
+        // client is told, and the next picture meets a fresh decoder.
         image = QImage();
-        return Refuse(QStringLiteral("it needs more memory than a picture may take"));
+        Answer(kSpent, QByteArray("it needs more memory than a picture may take"));
+        return false;
     }
     if (!read || image.isNull()) {
         return Refuse(QStringLiteral("it cannot be decoded (%1)").arg(reader.errorString()));
@@ -183,8 +186,12 @@ bool Serve(const QByteArray& request) {
         return Refuse(QStringLiteral("it decodes to %1 pixels").arg(Dimensions(image.size())));
     }
     image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || KOVREL_DECODER_EXHAUSTED())
-        return Refuse(QStringLiteral("it cannot be converted"));
+    if (KOVREL_DECODER_EXHAUSTED()) {
+        image = QImage();
+        Answer(kSpent, QByteArray("it needs more memory than a picture may take"));
+        return false;
+    }
+    if (image.isNull()) return Refuse(QStringLiteral("it cannot be converted"));
     QByteArray head(8, '\0');
     qToLittleEndian<quint32>(static_cast<quint32>(image.width()), head.data());
     qToLittleEndian<quint32>(static_cast<quint32>(image.height()), head.data() + 4);

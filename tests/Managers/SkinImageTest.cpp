@@ -668,5 +668,94 @@ TEST(SkinImage, AChildForkedDuringADecodeDrawsItsOwnPictures) {
     EXPECT_EQ(outcome, "");
 }
 
+// What held for one picture must not reach the next: a decoder that ran out of memory, or that
+// served another skin, is not asked again; one that died between pictures is not left a zombie.
+TEST(SkinImage, ADecoderServesOnlyWhileItIsSound) {
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    const auto shown = [&]() -> pid_t {
+        ForgetSkinPictures();
+        if (LoadSkinPixmap(sound).size() != QSize(16, 16)) return -1;
+        return static_cast<pid_t>(PictureDecoderProcessId());
+    };
+    // Each skin its own.
+    const pid_t first = shown();
+    ASSERT_GT(first, 0);
+    const pid_t second = shown();
+    ASSERT_GT(second, 0);
+    EXPECT_NE(second, first) << "a skin was drawn by the decoder of the skin before it";
+    // Reaped when it dies, with no picture asked.
+    ASSERT_EQ(::kill(second, SIGKILL), 0);
+    bool reaped = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!reaped && std::chrono::steady_clock::now() < end) {
+        reaped = ::kill(second, 0) != 0 && errno == ESRCH;
+        if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(reaped) << "the dead decoder was left a zombie";
+#ifndef KOVREL_TEST_SANITIZED
+    if (!QImageReader::supportedImageFormats().contains("svg")) return;
+    // Four pictures of 64 MiB each once decoded, on a canvas of 64 MiB: past the decoder's
+    // memory bound.
+    QByteArray images;
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray name = "large" + QByteArray::number(i) + ".png";
+        ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath(QString::fromLatin1(name)),
+                                          KovrelTest::PngBytes(4096, 4096, QImage::Format_RGB32)));
+        images += "<image width=\"4096\" height=\"4096\" xlink:href=\"" + name + "\"/>";
+    }
+    const QString named = dir.filePath("named-images.svg");
+    ASSERT_TRUE(KovrelTest::WriteFile(
+        named,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"4096\" height=\"4096\">" +
+            images + "</svg>"));
+    const pid_t third = shown();
+    ASSERT_GT(third, 0);
+    Fundra::details::ScopedLogCapture log;
+    ASSERT_TRUE(LoadSkinPixmap(named).isNull());
+    ASSERT_EQ(LinesNaming(log, "more memory"), 1) << "not refused for memory";
+    EXPECT_NE(PictureDecoderProcessId(), third) << "the decoder that ran out of memory serves on";
+    EXPECT_EQ(LoadSkinPixmap(sound).size(), QSize(16, 16));
+#endif
+}
+
+// A decoder's refusal is one line of the log, however much the decoder says.
+TEST(SkinImage, ARefusalIsLoggedAsOneShortLine) {
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    const QString decoder = dir.filePath("talkative-decoder");
+    ASSERT_TRUE(KovrelTest::WriteFile(decoder,
+                                      "#!/bin/sh\nprintf R >&3\ncat \"$0.answer\" >&3\n"
+                                      ""));
+    ASSERT_EQ(::chmod(QFile::encodeName(decoder).constData(), 0700), 0);
+    const struct {
+        const char* name;
+        QByteArray said;
+    } cases[] = {
+        {"two lines", "first line\nsecond line"},
+        {"a long line", "first line " + QByteArray(8 << 20, 'x')},
+    };
+    for (const auto& c : cases) {
+        QByteArray answer(4, '\0');
+        qToLittleEndian<quint32>(static_cast<quint32>(1 + c.said.size()), answer.data());
+        ASSERT_TRUE(KovrelTest::WriteFile(decoder + ".answer", answer + '\x01' + c.said));
+        const std::string outcome = KovrelTest::RunBounded(20, 512LL << 20, [&]() -> std::string {
+            SetPictureDecoderPath(decoder);
+            ForgetSkinPictures();
+            Fundra::details::ScopedLogCapture log;
+            if (!LoadSkinPixmap(sound).isNull()) return "shown";
+            const std::vector<std::string> lines = log.Messages();
+            if (lines.size() != 1) return std::to_string(lines.size()) + " log lines";
+            if (lines[0].size() > 1024) return std::to_string(lines[0].size()) + " bytes logged";
+            if (lines[0].find("second line") != std::string::npos) return "the second line logged";
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace Kovrel
