@@ -32,13 +32,6 @@ void LogRefusal(const QString& path, const QString& why) {
                      why.toUtf8().constData());
 }
 
-// Where a vector picture's relative paths start, as Qt's SVG reader takes them for a file; a
-// resource's are the working folder's.
-QString Folder(const QString& path) {
-    if (path.startsWith(QLatin1Char(':'))) return QString();
-    return QFileInfo(path).absolutePath();
-}
-
 // What the look at path finds, with the pixels at the size the picture declares where it is to
 // be shown. Pixels and icons are kept on the GUI thread alone; elsewhere only the verdict is.
 Kind Load(const QString& path, CPictures::Entry& entry) {
@@ -56,7 +49,7 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
     bytes = QByteArray();
     if (judged.kind == Kind::Raster || judged.kind == Kind::Vector) {
         DecodedPicture decoded = DecodeInDecoder(judged.kind == Kind::Vector, judged.format,
-                                                 Folder(path), judged.bytes, QSize());
+                                                 judged.folder, judged.bytes, QSize());
         if (decoded.image.isNull()) {
             judged = Refuse(decoded.why);
         } else {
@@ -66,7 +59,10 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
     if (judged.kind == Kind::Refused) LogRefusal(path, judged.why);
     stamp.kind = judged.kind;
     stamp.why = judged.why;
-    if (judged.kind == Kind::Vector) stamp.bytes = judged.bytes;
+    if (judged.kind == Kind::Vector) {
+        stamp.bytes = judged.bytes;
+        stamp.folder = judged.folder;
+    }
     entry = stamp;
     if (!IsGuiThread()) stamp.pixmap = QPixmap();
     Pictures().Keep(path, std::move(stamp));
@@ -74,11 +70,15 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
 }
 
 // A vector icon: drawn by the decoder at each size a view asks for, from the bytes judged (never
-// from the path again, which a later skin may fill with other bytes). The sizes drawn are kept
-// with every other picture's pixels.
+// from the path again, which a later skin may fill with other bytes) and against the folder they
+// were judged in. The sizes drawn are kept with every other picture's pixels.
 struct VectorPicture {
-    VectorPicture(QString p, QByteArray b, QPixmap n)
-        : serial(++s_serials), path(std::move(p)), bytes(std::move(b)), natural(std::move(n)) {}
+    VectorPicture(QString p, QByteArray b, QString f, QPixmap n)
+        : serial(++s_serials),
+          path(std::move(p)),
+          bytes(std::move(b)),
+          folder(std::move(f)),
+          natural(std::move(n)) {}
     ~VectorPicture() { Pictures().DropRendered(serial); }
     VectorPicture(const VectorPicture&) = delete;
     VectorPicture& operator=(const VectorPicture&) = delete;
@@ -87,6 +87,7 @@ struct VectorPicture {
     const quint64 serial;
     const QString path;
     const QByteArray bytes;
+    const QString folder;
     const QPixmap natural;
     std::atomic<bool> refused{false};  // a size refused: no other size is tried in this skin
 };
@@ -140,8 +141,7 @@ private:
         if (picture.refused) return QPixmap();
         QPixmap kept = Pictures().Rendered(picture.serial, size);
         if (!kept.isNull()) return kept;
-        DecodedPicture decoded =
-            DecodeInDecoder(true, "svg", Folder(picture.path), picture.bytes, size);
+        DecodedPicture decoded = DecodeInDecoder(true, "svg", picture.folder, picture.bytes, size);
         if (decoded.image.isNull()) {
             m_picture->refused = true;
             LogRefusal(picture.path, decoded.why);
@@ -177,8 +177,8 @@ QIcon LoadSkinIcon(const QString& path) {
     if (!entry.icon.isNull()) return entry.icon;
     const QIcon icon = kind == Kind::Raster
                            ? QIcon(entry.pixmap)
-                           : QIcon(new CVectorIconEngine(
-                                 std::make_shared<VectorPicture>(path, entry.bytes, entry.pixmap)));
+                           : QIcon(new CVectorIconEngine(std::make_shared<VectorPicture>(
+                                 path, entry.bytes, entry.folder, entry.pixmap)));
     if (IsGuiThread()) {
         entry.icon = icon;
         Pictures().Keep(path, std::move(entry));

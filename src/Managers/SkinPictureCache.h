@@ -36,6 +36,7 @@ public:
         QPixmap pixmap;    // at the size the picture declares
         QIcon icon;        // the one icon handed out for it in this skin
         QByteArray bytes;  // a vector picture's, drawn again at each size an icon is asked
+        QString folder;    // where its relative paths start
     };
 
     // The entry kept for path, when it still holds; stamp receives what a new one is kept with.

@@ -139,14 +139,15 @@ bool Serve(const QByteArray& request) {
         return Refuse(QStringLiteral("the request is damaged"));
     const QByteArray format = request.mid(2, formatLength);
     int at = 2 + formatLength;
-    // The folder a vector picture's relative paths name pictures in.
+    // The folder a vector picture's relative paths name pictures in, as the client judged them;
+    // none (a resource's) is no folder of the client's, which the client lets no relative path
+    // reach.
     const int folderLength = qFromLittleEndian<quint16>(request.constData() + at);
     if (request.size() < at + 2 + folderLength + 8)
         return Refuse(QStringLiteral("the request is damaged"));
     const QString folder = QString::fromUtf8(request.constData() + at + 2, folderLength);
     at += 2 + folderLength;
-    static const QString s_started = QDir::currentPath();
-    QDir::setCurrent(folder.isEmpty() ? s_started : folder);
+    QDir::setCurrent(folder.isEmpty() ? QDir::rootPath() : folder);
     if (request.size() < at + 12) return Refuse(QStringLiteral("the request is damaged"));
     const QSize asked(static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at)),
                       static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at + 4)));

@@ -757,5 +757,45 @@ TEST(SkinImage, ARefusalIsLoggedAsOneShortLine) {
     }
 }
 
+// A vector picture's relative path names one picture, the one judged: a file's is read from the
+// file's folder whatever folder is current, a resource's leaves the skin (it would name what the
+// current folder holds) and is refused.
+TEST(SkinImage, ARelativePictureIsReadWhereItWasJudged) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir blocking;  // where a pipe stands under the name
+    QTemporaryDir sound;     // where a sound picture does
+    QTemporaryDir work;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(blocking.filePath("near.png")).constData(), 0600), 0);
+    ASSERT_TRUE(KovrelTest::WriteFile(sound.filePath("near.png"), KovrelTest::PngBytes(16, 16)));
+    ASSERT_TRUE(KovrelTest::WriteFile(sound.filePath("drawing.svg"), SvgDrawing("near.png")));
+    const QString rcc = work.filePath("relative.rcc");
+    ASSERT_TRUE(KovrelTest::MakeRcc(rcc, "KovrelSkinRelative", "drawing.svg",
+                                    SvgDrawing("near.png"), work.path()));
+    ASSERT_TRUE(QResource::registerResource(rcc));
+    const std::string outcome = KovrelTest::RunBounded(20, 512LL << 20, [&]() -> std::string {
+        // The decoder starts with one folder current, the pictures are judged with another.
+        if (!QDir::setCurrent(blocking.path())) return "no folder";
+        ForgetSkinPictures();
+        if (LoadSkinPixmap(sound.filePath("near.png")).isNull()) return "no decoder";
+        if (!QDir::setCurrent(sound.path())) return "no folder";
+        Fundra::details::ScopedLogCapture log;
+        if (!LoadSkinPixmap(QStringLiteral(":/KovrelSkinRelative/drawing.svg")).isNull()) {
+            return "the resource's drawing shown";
+        }
+        if (LinesNaming(log, "relative to no folder") != 1)
+            return "the resource's drawing not refused";
+        if (!QDir::setCurrent(blocking.path())) return "no folder";
+        if (LoadSkinPixmap(sound.filePath("drawing.svg")).isNull())
+            return "the file's drawing refused";
+        if (log.Messages().size() != 1) return std::to_string(log.Messages().size()) + " log lines";
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
+    EXPECT_TRUE(QResource::unregisterResource(rcc));
+}
+
 }  // namespace
 }  // namespace Kovrel
