@@ -119,8 +119,25 @@ public:
     ~CDecoder() { Stop(); }
 
     DecodedPicture Decode(bool vector, const QByteArray& format, const QString& folder,
-                          const QByteArray& bytes, const QSize& asked) {
-        std::unique_lock<std::timed_mutex> lock(m_mutex);
+                          const QByteArray& bytes, const QSize& asked, qint64 budgetMs) {
+        // One deadline for the call: the wait for a decoder that draws another thread's picture
+        // counts against it.
+        const qint64 allowed = qBound<qint64>(0, budgetMs, kPictureDecoderDeadlineMs);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(allowed);
+        std::unique_lock<std::timed_mutex> lock(m_mutex, std::defer_lock);
+        if (allowed <= 0 || !lock.try_lock_until(deadline)) {
+            DecodedPicture busy;
+            busy.why = QStringLiteral("its decoder drew other pictures until its deadline");
+            busy.busy = true;
+            return busy;
+        }
+        // What the picture cost: everything done for it while it held the decoder (a start it
+        // needed included).
+        const auto held = Clock::now();
+        const auto spentMs = [&held] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - held)
+                .count();
+        };
         QString why;
         // A skin has come in since this decoder started, or it ended between pictures (killed,
         // or it crashed on an earlier picture): this picture gets a fresh one.
@@ -129,23 +146,26 @@ public:
         // is then tried once more, with a fresh one.
         for (int attempt = 0; attempt < 2; ++attempt) {
             const bool fresh = m_pid < 0;
-            if (fresh && !Start(why)) return {QImage(), why};
+            if (fresh && !Start(why)) return Refusal(why, spentMs());
             DecodedPicture decoded;
             bool spent = false;
-            const Outcome outcome = Exchange(vector, format, folder, bytes, asked, decoded, spent);
+            const Outcome outcome =
+                Exchange(vector, format, folder, bytes, asked, deadline, decoded, spent);
             // A decoder that ran out of memory serves no other picture: its heap and Qt's caches
             // inside it are what the next picture would meet.
             if (spent) Stop();
+            decoded.spentMs = spentMs();
             if (outcome == Outcome::Done) return decoded;
             if (outcome == Outcome::Late) {
                 Stop();
-                return {QImage(), QStringLiteral("its decoder gave no answer within %1 ms")
-                                      .arg(kPictureDecoderDeadlineMs)};
+                return Refusal(
+                    QStringLiteral("its decoder gave no answer within %1 ms").arg(allowed),
+                    spentMs());
             }
             why = Stop();
             if (fresh) break;
         }
-        return {QImage(), QStringLiteral("its decoder stopped (%1)").arg(why)};
+        return Refusal(QStringLiteral("its decoder stopped (%1)").arg(why), spentMs());
     }
 
     // Never waits for a picture in progress: the next picture notices.
@@ -186,6 +206,13 @@ public:
     }
 
 private:
+    static DecodedPicture Refusal(const QString& why, qint64 spentMs) {
+        DecodedPicture refused;
+        refused.why = why;
+        refused.spentMs = spentMs;
+        return refused;
+    }
+
     bool Start(QString& why) {
         const quint64 generation = m_wanted.load();
         if (!m_startFailure.isEmpty() && m_failedIn == generation) {
@@ -345,9 +372,11 @@ private:
     }
 
     Outcome Exchange(bool vector, const QByteArray& format, const QString& folder,
-                     const QByteArray& bytes, const QSize& asked, DecodedPicture& decoded,
-                     bool& spent) {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(kPictureDecoderDeadlineMs);
+                     const QByteArray& bytes, const QSize& asked, Clock::time_point deadline,
+                     DecodedPicture& decoded, bool& spent) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return Outcome::Late;
         const QByteArray where = folder.toUtf8().left(0xffff);
         QByteArray head(4 + 2 + format.size() + 2 + where.size() + 12, '\0');
         qToLittleEndian<quint32>(static_cast<quint32>(head.size() - 4 + bytes.size()), head.data());
@@ -361,7 +390,7 @@ private:
         at += 2 + where.size();
         qToLittleEndian<quint32>(static_cast<quint32>(qMax(0, asked.width())), at);
         qToLittleEndian<quint32>(static_cast<quint32>(qMax(0, asked.height())), at + 4);
-        qToLittleEndian<quint32>(static_cast<quint32>(kPictureDecoderDeadlineMs), at + 8);
+        qToLittleEndian<quint32>(static_cast<quint32>(left), at + 8);
         Outcome outcome = Send(m_fd, head.constData(), head.size(), deadline);
         if (outcome == Outcome::Done)
             outcome = Send(m_fd, bytes.constData(), bytes.size(), deadline);
@@ -430,8 +459,8 @@ CDecoder& Decoder() {
 }  // namespace
 
 DecodedPicture DecodeInDecoder(bool vector, const QByteArray& format, const QString& folder,
-                               const QByteArray& bytes, const QSize& asked) {
-    return Decoder().Decode(vector, format, folder, bytes, asked);
+                               const QByteArray& bytes, const QSize& asked, qint64 budgetMs) {
+    return Decoder().Decode(vector, format, folder, bytes, asked, budgetMs);
 }
 
 void RetryPictureDecoder() {

@@ -16,15 +16,19 @@ constexpr int kPictureDecoderDeadlineMs = 2000;
 constexpr int kPictureDecoderStartMs = 5000;
 
 struct DecodedPicture {
-    QImage image;  // premultiplied ARGB32; null when refused
-    QString why;   // for the log, when refused
+    QImage image;        // premultiplied ARGB32; null when refused
+    QString why;         // for the log, when refused
+    qint64 spentMs = 0;  // how long the decoder took over it
+    bool busy = false;   // refused only for the wait: the decoder drew other pictures meanwhile
 };
 
 // The picture's pixels at the size asked (an empty size: the size it declares); a vector
-// picture's relative paths start from folder. Safe from any thread; one picture is decoded at a
-// time.
+// picture's relative paths start from folder. The call takes at most budgetMs (and never more
+// than kPictureDecoderDeadlineMs), the wait for a decoder busy with another thread's picture
+// included, beside a decoder's start. Safe from any thread; one picture is decoded at a time.
 DecodedPicture DecodeInDecoder(bool vector, const QByteArray& format, const QString& folder,
-                               const QByteArray& bytes, const QSize& asked);
+                               const QByteArray& bytes, const QSize& asked,
+                               qint64 budgetMs = kPictureDecoderDeadlineMs);
 
 // A decoder that could not be started is not tried again until this is called (at a skin
 // switch): a missing one costs one look per skin.

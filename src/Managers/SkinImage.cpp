@@ -26,10 +26,38 @@ bool IsGuiThread() {
     return application != nullptr && QThread::currentThread() == application->thread();
 }
 
+// A refusal without a reason is one the skin's spent budget made: its line is the skin's.
 void LogRefusal(const QString& path, const QString& why) {
-    if (!Pictures().FirstRefusal(path)) return;
+    if (why.isEmpty() || !Pictures().FirstRefusal(path)) return;
     FUNDRA_LOG_ERROR("The skin picture %s is not shown: %s.", QFile::encodeName(path).constData(),
                      why.toUtf8().constData());
+}
+
+// The decoder's work on a picture, within what its budget and its skin's leave of them, and
+// charged to both. Past the skin's, the picture is refused without a reason of its own.
+DecodedPicture Decode(const PictureKey& key, bool vector, const QByteArray& format,
+                      const QString& folder, const QByteArray& bytes, const QSize& asked) {
+    const Budget budget = Pictures().Left(key);
+    if (budget.skinSpent) {
+        if (Pictures().FirstSkinRefusal()) {
+            FUNDRA_LOG_ERROR(
+                "The skin's pictures took their decoder the %lld ms a skin may take: the rest of "
+                "them are not shown.",
+                static_cast<long long>(kSkinBudgetMs));
+        }
+        return DecodedPicture();
+    }
+    if (budget.leftMs <= 0) {
+        DecodedPicture spent;
+        spent.why = QStringLiteral(
+                        "it took its decoder the %1 ms a picture may take over all its "
+                        "sizes")
+                        .arg(kPictureBudgetMs);
+        return spent;
+    }
+    DecodedPicture decoded = DecodeInDecoder(vector, format, folder, bytes, asked, budget.leftMs);
+    Pictures().Charge(key, decoded.spentMs);
+    return decoded;
 }
 
 // What the look at path finds, with the pixels at the size the picture declares where it is to
@@ -48,8 +76,13 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
     if (judged.kind == Kind::Raster) judged = JudgeBytes(bytes, path, 0);
     bytes = QByteArray();
     if (judged.kind == Kind::Raster || judged.kind == Kind::Vector) {
-        DecodedPicture decoded = DecodeInDecoder(judged.kind == Kind::Vector, judged.format,
-                                                 judged.folder, judged.bytes, QSize());
+        DecodedPicture decoded = Decode(KeyOf(judged.bytes), judged.kind == Kind::Vector,
+                                        judged.format, judged.folder, judged.bytes, QSize());
+        if (decoded.busy) {
+            // Only this call's wait passed its deadline: the next call tries again.
+            LogRefusal(path, decoded.why);
+            return Kind::Refused;
+        }
         if (decoded.image.isNull()) {
             judged = Refuse(decoded.why);
         } else {
@@ -75,6 +108,7 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
 struct VectorPicture {
     VectorPicture(QString p, QByteArray b, QString f, QPixmap n)
         : serial(++s_serials),
+          key(KeyOf(b)),
           path(std::move(p)),
           bytes(std::move(b)),
           folder(std::move(f)),
@@ -85,6 +119,7 @@ struct VectorPicture {
 
     static std::atomic<quint64> s_serials;
     const quint64 serial;
+    const PictureKey key;
     const QString path;
     const QByteArray bytes;
     const QString folder;
@@ -141,9 +176,10 @@ private:
         if (picture.refused) return QPixmap();
         QPixmap kept = Pictures().Rendered(picture.serial, size);
         if (!kept.isNull()) return kept;
-        DecodedPicture decoded = DecodeInDecoder(true, "svg", picture.folder, picture.bytes, size);
+        DecodedPicture decoded =
+            Decode(picture.key, true, "svg", picture.folder, picture.bytes, size);
         if (decoded.image.isNull()) {
-            m_picture->refused = true;
+            if (!decoded.busy) m_picture->refused = true;
             LogRefusal(picture.path, decoded.why);
             return QPixmap();
         }

@@ -133,6 +133,35 @@ void CPictures::Forget() {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_generation;
     m_logged.clear();
+    m_spentMs.clear();
+    m_skinSpentMs = 0;
+    m_skinLogged = false;
+}
+
+PictureKey KeyOf(const QByteArray& bytes) {
+    return qMakePair(qHash(bytes), bytes.size());
+}
+
+Budget CPictures::Left(const PictureKey& picture) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Budget budget;
+    const qint64 skin = kSkinBudgetMs - m_skinSpentMs;
+    budget.leftMs = qMin(kPictureBudgetMs - m_spentMs.value(picture), skin);
+    budget.skinSpent = skin <= 0;
+    return budget;
+}
+
+void CPictures::Charge(const PictureKey& picture, qint64 ms) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_spentMs[picture] += ms;
+    m_skinSpentMs += ms;
+}
+
+bool CPictures::FirstSkinRefusal() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool first = !m_skinLogged;
+    m_skinLogged = true;
+    return first;
 }
 
 quint64 CPictures::Generation() {

@@ -20,6 +20,21 @@ namespace SkinPictures {
 // decoded anew at every request: pixels are kept here instead, up to this.
 constexpr qint64 kMaxKeptPixmapBytes = qint64(256) * 1024 * 1024;
 
+// What the decoder may spend on one picture, over all its sizes and every path that holds the same
+// bytes, and on all a skin's pictures: past it a picture is refused with its line, and past the
+// skin's, every picture still to be drawn with one line for the skin.
+constexpr qint64 kPictureBudgetMs = 2000;
+constexpr qint64 kSkinBudgetMs = 10000;
+
+// A picture by its bytes, for its budget.
+using PictureKey = QPair<uint, int>;
+PictureKey KeyOf(const QByteArray& bytes);
+
+struct Budget {
+    qint64 leftMs = 0;       // for the picture's next request
+    bool skinSpent = false;  // nothing left because the skin's budget is gone
+};
+
 // A resource's verdict holds for the bytes it was judged on: they are hashed once per
 // registration (where Qt holds them, and how long), not at each request. A file's holds until the
 // skin changes. Pixels and icons are kept on the GUI thread alone, where alone Qt lets them be
@@ -52,6 +67,12 @@ public:
     // thread too.
     bool FirstRefusal(const QString& path);
 
+    // What the decoder may still spend on a picture in this skin, and what it spent.
+    Budget Left(const PictureKey& picture);
+    void Charge(const PictureKey& picture, qint64 ms);
+    // One line per skin for the pictures its spent budget refuses.
+    bool FirstSkinRefusal();
+
     // A skin has come in. A resource's verdict and pixels stay with its bytes, found again by
     // their hash.
     void Forget();
@@ -68,6 +89,9 @@ private:
     QHash<QPair<quint64, quint64>, QPixmap> m_rendered;
     QSet<QString> m_logged;
     qint64 m_pixmapBytes = 0;
+    QHash<PictureKey, qint64> m_spentMs;
+    qint64 m_skinSpentMs = 0;
+    bool m_skinLogged = false;
 };
 
 CPictures& Pictures();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -15,6 +16,7 @@
 #include <QtEndian>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -795,6 +797,91 @@ TEST(SkinImage, ARelativePictureIsReadWhereItWasJudged) {
     });
     EXPECT_EQ(outcome, "");
     EXPECT_TRUE(QResource::unregisterResource(rcc));
+}
+
+// The processor time the decoders of this process have taken, those reaped so far.
+double ReapedDecoderSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+// The decoder spends at most 2 s on a picture, over all its sizes and every path that holds its
+// bytes, and 10 s on a skin's pictures; then they are refused, the skin's with one line for the
+// skin. Measured as the processor time its decoders took (which a loaded machine only lowers),
+// in a child of its own whose every decoder has been reaped.
+TEST(SkinImage, APictureAndASkinEachHaveOneBudget) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    // Quick at the size it declares, slower at each larger one: 60,000 fills of a gradient.
+    const QString sized = dir.filePath("sized.svg");
+    ASSERT_TRUE(KovrelTest::WriteFile(
+        sized,
+        kSvgHead +
+            QByteArray("<defs><linearGradient id=\"g\"><stop offset=\"0\" "
+                       "stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\" "
+                       "stop-opacity=\"0.5\"/></linearGradient></defs>") +
+            QByteArray("<rect width=\"16\" height=\"16\" fill=\"url(#g)\"/>").repeated(60000) +
+            "</svg>"));
+    QStringList copies;  // one endless picture under several paths
+    QStringList skin;    // endless pictures of their own
+    for (int i = 0; i < 8; ++i) {
+        copies << dir.filePath(QStringLiteral("copy%1.svg").arg(i));
+        skin << dir.filePath(QStringLiteral("own%1.svg").arg(i));
+        ASSERT_TRUE(KovrelTest::WriteFile(copies.last(), EndlessPicture()));
+        ASSERT_TRUE(KovrelTest::WriteFile(
+            skin.last(), EndlessPicture() + "<!-- " + QByteArray::number(i) + " -->"));
+    }
+    const struct {
+        const char* name;
+        std::function<std::string()> draw;
+        double seconds;  // the budget, with room for the decoders' starts
+        int skinLines;
+    } cases[] = {
+        {"eight sizes",
+         [&]() -> std::string {
+             const QIcon icon = LoadSkinIcon(sized);
+             if (icon.isNull()) return "no icon";
+             for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) icon.pixmap(size, size);
+             return "";
+         },
+         3, 0},
+        {"one picture under eight paths",
+         [&]() -> std::string {
+             for (const QString& path : copies) {
+                 if (!LoadSkinPixmap(path).isNull()) return "shown";
+             }
+             return "";
+         },
+         3, 0},
+        {"a skin of eight slow pictures",
+         [&]() -> std::string {
+             for (const QString& path : skin) {
+                 if (!LoadSkinPixmap(path).isNull()) return "shown";
+             }
+             return "";
+         },
+         11, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string outcome = KovrelTest::RunBounded(120, 1LL << 30, [&]() -> std::string {
+            ForgetSkinPictures();
+            Fundra::details::ScopedLogCapture log;
+            const std::string drawn = c.draw();
+            if (!drawn.empty()) return drawn;
+            // Ends the last decoder, and reaps it.
+            SetPictureDecoderPath(PictureDecoderPath());
+            const double seconds = ReapedDecoderSeconds();
+            if (seconds > c.seconds) return "the decoders took " + std::to_string(seconds) + " s";
+            if (LinesNaming(log, "a skin may take") != c.skinLines)
+                return "not one line for the skin";
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
 }
 
 }  // namespace
