@@ -119,7 +119,7 @@ public:
     ~CDecoder() { Stop(); }
 
     DecodedPicture Decode(bool vector, const QByteArray& format, const QString& folder,
-                          const QByteArray& bytes, const QSize& asked, qint64 budgetMs) {
+                          QByteArray& bytes, const QSize& asked, qint64 budgetMs) {
         // One deadline for the call: the wait for a decoder that draws another thread's picture
         // counts against it.
         const qint64 allowed = qBound<qint64>(0, budgetMs, kPictureDecoderDeadlineMs);
@@ -372,7 +372,7 @@ private:
     }
 
     Outcome Exchange(bool vector, const QByteArray& format, const QString& folder,
-                     const QByteArray& bytes, const QSize& asked, Clock::time_point deadline,
+                     QByteArray& bytes, const QSize& asked, Clock::time_point deadline,
                      DecodedPicture& decoded, bool& spent) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -410,6 +410,8 @@ private:
             return outcome;
         }
         if (status != kPixels) return Outcome::Stopped;
+        // Answered: the bytes are not sent again, and need not stay beside the pixels.
+        bytes = QByteArray();
         char size[8];
         if (length < 9) return Outcome::Stopped;
         outcome = Receive(m_fd, size, 8, deadline);
@@ -459,7 +461,7 @@ CDecoder& Decoder() {
 }  // namespace
 
 DecodedPicture DecodeInDecoder(bool vector, const QByteArray& format, const QString& folder,
-                               const QByteArray& bytes, const QSize& asked, qint64 budgetMs) {
+                               QByteArray bytes, const QSize& asked, qint64 budgetMs) {
     return Decoder().Decode(vector, format, folder, bytes, asked, budgetMs);
 }
 

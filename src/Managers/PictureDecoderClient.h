@@ -25,9 +25,10 @@ struct DecodedPicture {
 // The picture's pixels at the size asked (an empty size: the size it declares); a vector
 // picture's relative paths start from folder. The call takes at most budgetMs (and never more
 // than kPictureDecoderDeadlineMs), the wait for a decoder busy with another thread's picture
-// included, beside a decoder's start. Safe from any thread; one picture is decoded at a time.
+// included, beside a decoder's start. The bytes are let go as the pixels come. Safe from any
+// thread; one picture is decoded at a time.
 DecodedPicture DecodeInDecoder(bool vector, const QByteArray& format, const QString& folder,
-                               const QByteArray& bytes, const QSize& asked,
+                               QByteArray bytes, const QSize& asked,
                                qint64 budgetMs = kPictureDecoderDeadlineMs);
 
 // A decoder that could not be started is not tried again until this is called (at a skin

@@ -17,8 +17,10 @@ namespace Kovrel {
 namespace SkinPictures {
 
 // Qt's pixmap cache keeps at most 10 MiB, less than one picture at the bound, which would then be
-// decoded anew at every request: pixels are kept here instead, up to this.
-constexpr qint64 kMaxKeptPixmapBytes = qint64(256) * 1024 * 1024;
+// decoded anew at every request: pixels are kept here instead, up to this. It is the one bound on
+// what a skin's pictures hold in the client (their icons hold nothing of their own): with the
+// bytes or the pixels of one picture at the bound on their way in, under 300 MB.
+constexpr qint64 kMaxKeptPixmapBytes = qint64(160) * 1024 * 1024;
 
 // What the decoder may spend on one picture, over all its sizes and every path that holds the same
 // bytes, and on all a skin's pictures: past it a picture is refused with its line, and past the
@@ -80,8 +82,7 @@ public:
 
 private:
     static uint Hash(const Entry& entry);
-    void Shed(QList<QIcon>* gone);
-    void ShedAfter(QList<QIcon>& gone);
+    void Shed();
 
     std::mutex m_mutex;
     quint64 m_generation = 1;

@@ -884,5 +884,73 @@ TEST(SkinImage, APictureAndASkinEachHaveOneBudget) {
     }
 }
 
+// A field of /proc/self/status, in bytes.
+long long StatusBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string name = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, name.size(), name) == 0)
+            return std::stoll(line.substr(name.size())) * 1024;
+    }
+    return -1;
+}
+
+// Everything a skin's pictures hold in the client (pixels kept, icons handed out, what is read
+// and decoded) stays under one bound, whatever the host holds of the icons: at most 300 MB more
+// than the client held before, at its peak, for files each within every bound. Measured in a
+// child of its own, as the peak of its resident size (a sanitizer's own bookkeeping would count
+// there too).
+TEST(SkinImage, WhatASkinsPicturesHoldStaysWithinOneBound) {
+#ifdef KOVREL_TEST_SANITIZED
+    GTEST_SKIP() << "a sanitizer's quarantine and shadow memory are resident too";
+#endif
+    QTemporaryDir dir;
+    QStringList bound;
+    for (int i = 0; i < 29; ++i) {
+        bound << dir.filePath(QStringLiteral("bound%1.png").arg(i));
+        ASSERT_TRUE(KovrelTest::WriteFile(
+            bound.last(), KovrelTest::PngBytes(4096, 4096 - i, QImage::Format_RGB32)));
+    }
+    const QString bitmap = dir.filePath("bound.bmp");
+    ASSERT_TRUE(KovrelTest::WriteFile(bitmap, KovrelTest::TopDownBmp(4096, 4096)));
+    const struct {
+        const char* name;
+        std::function<std::string()> draw;
+    } cases[] = {
+        {"29 icons of pictures at the bound, held",
+         [&]() -> std::string {
+             QList<QIcon> held;
+             for (const QString& path : bound) {
+                 // Each in a skin of its own, so that a loaded machine spends no skin's budget.
+                 ForgetSkinPictures();
+                 held << LoadSkinIcon(path);
+                 if (held.last().pixmap(32, 32).isNull()) return "an icon not drawn";
+             }
+             return "";
+         }},
+        {"a bitmap at the bound, held",
+         [&]() -> std::string {
+             const QPixmap pixmap = LoadSkinPixmap(bitmap);
+             return pixmap.size() == QSize(4096, 4096) ? "" : "not shown";
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::string outcome = KovrelTest::RunBounded(120, 8LL << 30, [&]() -> std::string {
+            ForgetSkinPictures();
+            std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+            const long long before = StatusBytes("VmRSS");
+            const std::string drawn = c.draw();
+            if (!drawn.empty()) return drawn;
+            const long long grown = StatusBytes("VmHWM") - before;
+            if (before < 0 || grown > 300LL * 1000 * 1000) {
+                return "the client grew by " + std::to_string(grown >> 20) + " MiB";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace Kovrel
