@@ -826,6 +826,8 @@ TEST(SkinImage, APictureAndASkinEachHaveOneBudget) {
                        "stop-opacity=\"0.5\"/></linearGradient></defs>") +
             QByteArray("<rect width=\"16\" height=\"16\" fill=\"url(#g)\"/>").repeated(60000) +
             "</svg>"));
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
     QStringList copies;  // one endless picture under several paths
     QStringList skin;    // endless pictures of their own
     for (int i = 0; i < 8; ++i) {
@@ -838,7 +840,7 @@ TEST(SkinImage, APictureAndASkinEachHaveOneBudget) {
     const struct {
         const char* name;
         std::function<std::string()> draw;
-        double seconds;  // the budget, with room for the decoders' starts
+        double seconds;  // the budget
         int skinLines;
     } cases[] = {
         {"eight sizes",
@@ -848,7 +850,7 @@ TEST(SkinImage, APictureAndASkinEachHaveOneBudget) {
              for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) icon.pixmap(size, size);
              return "";
          },
-         3, 0},
+         2, 0},
         {"one picture under eight paths",
          [&]() -> std::string {
              for (const QString& path : copies) {
@@ -856,7 +858,7 @@ TEST(SkinImage, APictureAndASkinEachHaveOneBudget) {
              }
              return "";
          },
-         3, 0},
+         2, 0},
         {"a skin of eight slow pictures",
          [&]() -> std::string {
              for (const QString& path : skin) {
@@ -864,24 +866,61 @@ TEST(SkinImage, APictureAndASkinEachHaveOneBudget) {
              }
              return "";
          },
-         11, 1},
+         10, 1},
     };
     for (const auto& c : cases) {
         const std::string outcome = KovrelTest::RunBounded(120, 1LL << 30, [&]() -> std::string {
+            // What a decoder's start costs here (much more under a sanitizer), for the starts
+            // after each picture that passed its deadline: at most one per request.
+            ForgetSkinPictures();
+            if (LoadSkinPixmap(sound).isNull()) return "no decoder";
+            SetPictureDecoderPath(PictureDecoderPath());  // ends the decoder, and reaps it
+            const double start = ReapedDecoderSeconds();
             ForgetSkinPictures();
             Fundra::details::ScopedLogCapture log;
             const std::string drawn = c.draw();
             if (!drawn.empty()) return drawn;
-            // Ends the last decoder, and reaps it.
             SetPictureDecoderPath(PictureDecoderPath());
-            const double seconds = ReapedDecoderSeconds();
-            if (seconds > c.seconds) return "the decoders took " + std::to_string(seconds) + " s";
-            if (LinesNaming(log, "a skin may take") != c.skinLines)
-                return "not one line for the skin";
+            const double seconds = ReapedDecoderSeconds() - start;
+            if (seconds > c.seconds + 9 * start + 0.5) {
+                return "the decoders took " + std::to_string(seconds) + " s";
+            }
+            const int skinLines = LinesNaming(log, "a skin may take");
+            if (skinLines != c.skinLines) return std::to_string(skinLines) + " lines for the skin";
             return "";
         });
         EXPECT_EQ(outcome, "") << c.name;
     }
+}
+
+// Threads that ask for pictures at once wait for the decoder within their own deadline, not one
+// after the other's: with eight slow pictures asked together, the last call ends about when the
+// first does (within 2 s on an idle machine; 10 s leave room for a loaded one, where the calls one
+// after the other take 16 s at least).
+TEST(SkinImage, TheWaitForTheDecoderCountsAgainstTheCallersDeadline) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 8; ++i) {
+        paths << dir.filePath(QStringLiteral("slow%1.svg").arg(i));
+        ASSERT_TRUE(KovrelTest::WriteFile(
+            paths.last(), EndlessPicture() + "<!-- " + QByteArray::number(i) + " -->"));
+    }
+    ForgetSkinPictures();
+    std::vector<double> seconds(paths.size());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < paths.size(); ++i) {
+        threads.emplace_back([&, i] {
+            const auto start = std::chrono::steady_clock::now();
+            LoadSkinPixmap(paths[i]);
+            seconds[i] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int i = 0; i < paths.size(); ++i) EXPECT_LT(seconds[i], 10) << i;
 }
 
 // A field of /proc/self/status, in bytes.
