@@ -33,7 +33,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace PictureProtocol;
 
-enum class Outcome { Done, Stopped, Late };
+// Unsent: the deadline passed before the request could go (a decoder's start took it).
+enum class Outcome { Done, Stopped, Late, Unsent };
 
 // Waits until fd can be read or written, or the deadline passes.
 bool Await(int fd, short events, Clock::time_point deadline) {
@@ -125,11 +126,15 @@ public:
         const qint64 allowed = qBound<qint64>(0, budgetMs, kPictureDecoderDeadlineMs);
         const auto deadline = Clock::now() + std::chrono::milliseconds(allowed);
         std::unique_lock<std::timed_mutex> lock(m_mutex, std::defer_lock);
-        if (allowed <= 0 || !lock.try_lock_until(deadline)) {
-            DecodedPicture busy;
-            busy.why = QStringLiteral("its decoder drew other pictures until its deadline");
-            busy.busy = true;
-            return busy;
+        const auto busy = [] {
+            DecodedPicture refused;
+            refused.why = QStringLiteral("its decoder drew other pictures until its deadline");
+            refused.busy = true;
+            return refused;
+        };
+        // Got past its deadline waiting: neither starts a decoder nor stops the one there.
+        if (allowed <= 0 || !lock.try_lock_until(deadline) || Clock::now() >= deadline) {
+            return busy();
         }
         // What the picture cost: everything done for it while it held the decoder (a start it
         // needed included).
@@ -156,6 +161,11 @@ public:
             if (spent) Stop();
             decoded.spentMs = spentMs();
             if (outcome == Outcome::Done) return decoded;
+            if (outcome == Outcome::Unsent) {
+                DecodedPicture unsent = busy();
+                unsent.spentMs = decoded.spentMs;
+                return unsent;
+            }
             if (outcome == Outcome::Late) {
                 Stop();
                 return Refusal(
@@ -376,7 +386,7 @@ private:
                      DecodedPicture& decoded, bool& spent) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return Outcome::Late;
+        if (left <= 0) return Outcome::Unsent;
         const QByteArray where = folder.toUtf8().left(0xffff);
         QByteArray head(4 + 2 + format.size() + 2 + where.size() + 12, '\0');
         qToLittleEndian<quint32>(static_cast<quint32>(head.size() - 4 + bytes.size()), head.data());

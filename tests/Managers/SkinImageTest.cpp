@@ -583,11 +583,12 @@ bool BusyFor(pid_t pid, long long ticks, int seconds) {
     return false;
 }
 
-// A picture whose drawing takes its decoder minutes: 20,000 blended fills of 4096 x 4096 pixels.
+// A picture whose drawing takes its decoder about 20 s, small enough to be judged at once: 3,000
+// blended fills of 4096 x 4096 pixels.
 QByteArray EndlessPicture() {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4096\" height=\"4096\">" +
            QByteArray("<rect width=\"4096\" height=\"4096\" fill-opacity=\"0.5\"/>")
-               .repeated(20000) +
+               .repeated(3000) +
            "</svg>";
 }
 
