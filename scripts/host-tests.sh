@@ -137,7 +137,8 @@ LD_LIBRARY_PATH="$relocated/lib" QT_QPA_PLATFORM=offscreen build/host/kovrel_pic
 # A renamed copy looks beside itself, and only there; nothing installed names the build tree's
 # decoder.
 library=$(readlink -f "$relocated/lib/libkovrel.so")
-if grep -qa "src/kovrel/kovrel-picture-decoder" "$library"; then
+# (Qt's string literals are UTF-16.)
+if { strings -a "$library"; strings -a -el "$library"; } | grep -q "src/kovrel/kovrel-picture-decoder"; then
   fail "the installed library names the build tree's picture decoder"
 fi
 cp "$library" "$relocated/lib/renamed-copy.so"
