@@ -1,8 +1,9 @@
 #pragma once
 
 // The library's side of the picture decoder process: one process at a time, started at the first
-// picture asked and kept for every picture after it, killed when it passes its deadline and
-// started again (after a crash too) at the next picture.
+// picture asked and kept for the skin's pictures after it; killed when it passes its deadline, and
+// a fresh one started at the next picture after that, after a crash, after a refusal for memory
+// and after a skin switch. It ends with this process (see PictureProtocol.h).
 
 #include <QByteArray>
 #include <QImage>

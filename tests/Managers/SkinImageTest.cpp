@@ -623,6 +623,11 @@ TEST(SkinImage, AnOrphanedDecoderEndsWithItsClient) {
     const bool told = ::read(channel[0], &decoder, sizeof decoder) == sizeof decoder;
     ::close(channel[0]);
     const bool busy = told && BusyFor(decoder, 20, 30);
+    // The picture has a processor limit of its own, whatever else stops the decoder.
+    std::ifstream limits("/proc/" + std::to_string(decoder) + "/limits");
+    std::string limit;
+    while (std::getline(limits, limit) && limit.rfind("Max cpu time", 0) != 0) {
+    }
     ::kill(client, SIGKILL);
     ::waitpid(client, nullptr, 0);
     bool ended = false;
@@ -641,6 +646,7 @@ TEST(SkinImage, AnOrphanedDecoderEndsWithItsClient) {
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     ASSERT_TRUE(busy) << "the decoder was never seen drawing the picture";
     EXPECT_TRUE(ended) << "the decoder drew on after its client died";
+    EXPECT_EQ(limit.find("unlimited"), std::string::npos) << limit;
 }
 
 // A host that forks while another of its threads waits for a picture: the child draws a picture
