@@ -487,6 +487,12 @@ int OpenDescriptors() {
                                 .size());
 }
 
+int Threads() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                                .size());
+}
+
 // A host that switches skins and loses its decoder again and again holds what it held after the
 // first picture: one decoder, one channel to it.
 TEST(SkinImage, SkinSwitchesAndDecoderRestartsHoldNothingMore) {
@@ -495,12 +501,14 @@ TEST(SkinImage, SkinSwitchesAndDecoderRestartsHoldNothingMore) {
     ASSERT_TRUE(KovrelTest::WriteFile(path, KovrelTest::PngBytes(16, 16)));
     ASSERT_FALSE(LoadSkinPixmap(path).isNull());
     const int descriptors = OpenDescriptors();
+    const int threads = Threads();
     for (int i = 0; i < 1000; ++i) {
         ForgetSkinPictures();
         ASSERT_FALSE(LoadSkinIcon(path).isNull()) << i;
         if (i % 100 == 0) ::kill(static_cast<pid_t>(PictureDecoderProcessId()), SIGKILL);
     }
     EXPECT_EQ(OpenDescriptors(), descriptors);
+    EXPECT_EQ(Threads(), threads);  // one reaper, for the one decoder running
     // The killed decoders were waited for: no child is left but the running one.
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), 0);
 }
