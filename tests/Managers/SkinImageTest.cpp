@@ -814,6 +814,39 @@ TEST(SkinImage, ARelativePictureIsReadWhereItWasJudged) {
     EXPECT_TRUE(QResource::unregisterResource(rcc));
 }
 
+// A skin switch on the GUI thread never waits for a picture another thread is drawing: the next
+// picture meets a fresh decoder instead. The decoder here takes the request and never answers;
+// the switch must not take the second the drawing still has before its deadline.
+TEST(SkinImage, ASkinSwitchNeverWaitsForAPictureInProgress) {
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    const QString decoder = dir.filePath("silent-decoder");
+    ASSERT_TRUE(KovrelTest::WriteFile(
+        decoder, "#!/bin/sh\nprintf R >&3\nhead -c 1 <&3 >\"$0.asked\"\nexec sleep 30\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(decoder).constData(), 0700), 0);
+    const std::string outcome = KovrelTest::RunBounded(20, 512LL << 20, [&]() -> std::string {
+        SetPictureDecoderPath(decoder);
+        ForgetSkinPictures();
+        std::thread drawing([&] { LoadSkinPixmap(sound); });
+        // Asked: the drawing thread holds the decoder until its deadline.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!QFileInfo::exists(decoder + ".asked") && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const bool asked = QFileInfo::exists(decoder + ".asked");
+        const auto start = std::chrono::steady_clock::now();
+        ForgetSkinPictures();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        drawing.join();
+        if (!asked) return "the decoder was never asked";
+        if (seconds > 1) return "the switch waited " + std::to_string(seconds) + " s";
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
+}
+
 // The processor time the decoders of this process have taken, those reaped so far.
 double ReapedDecoderSeconds() {
     struct rusage usage {};
