@@ -202,8 +202,16 @@ public:
     // left locked by a thread the child does not have. The child's decoder is the parent's (and
     // its reaper a thread the child does not have), and the child starts one of its own at its
     // first picture.
-    void BeforeFork() { m_mutex.lock(); }
-    void AfterForkInParent() { m_mutex.unlock(); }
+    // The reaper holds m_reapLock only for a moment and never waits under it, so it is taken
+    // second.
+    void BeforeFork() {
+        m_mutex.lock();
+        m_reapLock.lock();
+    }
+    void AfterForkInParent() {
+        m_reapLock.unlock();
+        m_mutex.unlock();
+    }
     void AfterForkInChild() {
         if (m_fd >= 0) ::close(m_fd);
         if (m_pidfd >= 0) ::close(m_pidfd);
@@ -212,6 +220,7 @@ public:
         m_pid = -1;
         m_reaping = false;
         m_ended = false;
+        m_reapLock.unlock();
         m_mutex.unlock();
     }
 
@@ -306,23 +315,24 @@ private:
         return true;
     }
 
-    // The decoder is held by a pidfd, so that no signal reaches a process that took its number
-    // after a host reaping its own children freed it, and reaped by a thread of its own the
-    // moment it ends, between pictures too. Stop ends both.
+    // The decoder is held by a pidfd where the kernel has them, so that no signal reaches a
+    // process that took its number after a host reaping its own children freed it, and reaped by
+    // a thread of its own the moment it ends, between pictures too. Where there are no pidfds (an
+    // older kernel, a process under a tool that does not know them) it is followed by its number:
+    // the reaper first waits for its end without reaping it, and reaps it only under m_reapLock,
+    // which Stop takes to signal it, so that the number Stop signals is never a freed one (unless
+    // a host reaps it first, which nothing here can see). Stop ends both.
     bool Follow() {
         m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
+        if (m_pidfd < 0 && errno != ENOSYS) return Unfollowed(errno);
         // Still this process's child: not reaped by a host between the start and the pidfd.
         siginfo_t probe{};
-        if (m_pidfd < 0 || ::waitid(kByPidfd, static_cast<id_t>(m_pidfd), &probe,
-                                    WEXITED | WNOHANG | WNOWAIT) != 0) {
-            const int error = errno;
-            if (m_pidfd >= 0) ::close(m_pidfd);
+        if (Wait(probe, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            if (m_pidfd < 0 || errno != EINVAL) return Unfollowed(errno);
+            // A kernel with pidfds that waitid does not take yet: followed by its number.
+            ::close(m_pidfd);
             m_pidfd = -1;
-            ::close(m_fd);
-            m_fd = -1;
-            m_pid = -1;
-            errno = error;
-            return false;
+            if (Wait(probe, WEXITED | WNOHANG | WNOWAIT) != 0) return Unfollowed(errno);
         }
         m_ended = false;
         m_endCode = 0;
@@ -335,16 +345,39 @@ private:
         return true;
     }
 
-    static void* Reap(void* self) {
-        auto* decoder = static_cast<CDecoder*>(self);
-        siginfo_t info{};
+    bool Unfollowed(int error) {
+        if (m_pidfd >= 0) ::close(m_pidfd);
+        m_pidfd = -1;
+        ::close(m_fd);
+        m_fd = -1;
+        m_pid = -1;
+        errno = error;
+        return false;
+    }
+
+    int Wait(siginfo_t& info, int options) {
         int waited;
         do {
-            waited = ::waitid(kByPidfd, static_cast<id_t>(decoder->m_pidfd), &info, WEXITED);
+            waited = m_pidfd >= 0 ? ::waitid(kByPidfd, static_cast<id_t>(m_pidfd), &info, options)
+                                  : ::waitid(P_PID, static_cast<id_t>(m_pid), &info, options);
         } while (waited < 0 && errno == EINTR);
-        decoder->m_endCode = waited == 0 ? info.si_code : 0;
-        decoder->m_endStatus = waited == 0 ? info.si_status : 0;
-        decoder->m_ended = true;
+        return waited;
+    }
+
+    // Waits for the decoder's end, then reaps it under m_reapLock and says how it ended.
+    void Reaped() {
+        siginfo_t info{};
+        const int waited = Wait(info, WEXITED | WNOWAIT);
+        std::lock_guard<std::mutex> lock(m_reapLock);
+        siginfo_t reaped{};
+        if (waited == 0) Wait(reaped, WEXITED);
+        m_endCode = waited == 0 ? info.si_code : 0;
+        m_endStatus = waited == 0 ? info.si_status : 0;
+        m_ended = true;
+    }
+
+    static void* Reap(void* self) {
+        static_cast<CDecoder*>(self)->Reaped();
         return nullptr;
     }
 
@@ -353,20 +386,19 @@ private:
         if (m_fd >= 0) ::close(m_fd);
         m_fd = -1;
         if (m_pid < 0) return QString();
-        ::syscall(SYS_pidfd_send_signal, m_pidfd, SIGKILL, nullptr, 0);
-        if (m_reaping) {
-            ::pthread_join(m_reaper, nullptr);
-        } else {
-            siginfo_t info{};
-            int waited;
-            do {
-                waited = ::waitid(kByPidfd, static_cast<id_t>(m_pidfd), &info, WEXITED);
-            } while (waited < 0 && errno == EINTR);
-            m_endCode = waited == 0 ? info.si_code : 0;
-            m_endStatus = waited == 0 ? info.si_status : 0;
+        {
+            std::lock_guard<std::mutex> lock(m_reapLock);
+            if (m_pidfd >= 0)
+                ::syscall(SYS_pidfd_send_signal, m_pidfd, SIGKILL, nullptr, 0);
+            else if (!m_ended)
+                ::kill(m_pid, SIGKILL);
         }
+        if (m_reaping)
+            ::pthread_join(m_reaper, nullptr);
+        else
+            Reaped();
         m_reaping = false;
-        ::close(m_pidfd);
+        if (m_pidfd >= 0) ::close(m_pidfd);
         m_pidfd = -1;
         m_pid = -1;
         m_ended = false;
@@ -453,6 +485,8 @@ private:
     int m_fd = -1;
     pthread_t m_reaper{};
     bool m_reaping = false;
+    std::mutex
+        m_reapLock;  // the reaper reaps, and Stop signals a decoder without a pidfd, under it
     std::atomic<bool> m_ended{false};
     int m_endCode = 0;  // as the reaper found it: read after it is joined
     int m_endStatus = 0;
