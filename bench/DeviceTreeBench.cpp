@@ -38,6 +38,8 @@
 // KOVREL_BENCH_DEVICES, KOVREL_BENCH_BUILDS and KOVREL_BENCH_REPETITIONS set the devices of the
 // build benchmarks (2,000), the builds per repetition (4) and the repetitions of each side (3); the
 // callgrind script sets fewer.
+#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include <benchmark/benchmark.h>
 #include <linux/perf_event.h>
 #include <malloc.h>
@@ -59,10 +61,9 @@
 #include <utility>
 #include <vector>
 
-#include <Kovrel/DeviceModel/IDeviceManagerModel.h>
-#include <Kovrel/DeviceModel/ItemDataRole.h>
 #include "QuorixGUIToolkit/Combination_Model.h"
 #include "RatioReporter.h"
+#include "support/BuildPictureDecoder.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
@@ -555,6 +556,7 @@ BENCHMARK(BM_OnlineOfflineBurst)->Arg(2000)->Unit(benchmark::kMillisecond)->Iter
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     CTimingApplication app(argc, argv);
+    KovrelTest::UseBuildPictureDecoder();
     std::vector<KovrelBench::CRatioReporter::Ratio> ratios;
     for (const char* channels : {"10", "64"}) {
         const std::string tree = std::string("BM_BuildDeviceTree/") + channels;

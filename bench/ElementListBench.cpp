@@ -39,6 +39,7 @@
 
 #include "RatioReporter.h"
 #include "ShownView.h"
+#include "support/BuildPictureDecoder.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
@@ -300,6 +301,7 @@ BENCHMARK(BM_ShownPlainMove)->Apply(ShownSizes)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    KovrelTest::UseBuildPictureDecoder();
     using Reporter = KovrelBench::CRatioReporter;
     const auto burst = [](const std::string& size) {
         return Reporter::Ratio{"burst of 1,000 moves / plain, " + size + " elements",

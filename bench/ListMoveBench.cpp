@@ -39,6 +39,7 @@
 
 #include "RatioReporter.h"
 #include "ShownView.h"
+#include "support/BuildPictureDecoder.h"
 #include "support/FakeLogicalLayer.h"
 
 namespace {
@@ -406,6 +407,7 @@ BENCHMARK_CAPTURE(BM_Fair, ChannelAlone, false, false, false)->Apply(Sizes);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    KovrelTest::UseBuildPictureDecoder();
     using Reporter = KovrelBench::CRatioReporter;
     std::vector<Reporter::Ratio> ratios;
     const struct {

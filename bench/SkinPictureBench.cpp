@@ -12,6 +12,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 
+#include "support/BuildPictureDecoder.h"
 #include "support/SkinPictures.h"
 
 namespace {
@@ -71,6 +72,7 @@ BENCHMARK(BM_RefusedLargeResourceAgain)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    KovrelTest::UseBuildPictureDecoder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -146,7 +146,26 @@ restore() { [ -d "$relocated" ] && mv "$relocated" "$prefix"; }
 trap restore EXIT
 LD_LIBRARY_PATH="$relocated/lib" QT_QPA_PLATFORM=offscreen build/host/kovrel_picture_host shown ||
   fail "the relocated package did not show a picture through its decoder"
+# Found through a relative path, by a host that changes its folder before its first picture.
+(cd build && LD_LIBRARY_PATH="host-relocated/lib" QT_QPA_PLATFORM=offscreen \
+  host/kovrel_picture_host shown /) ||
+  fail "the package found through a relative path lost its decoder when the host changed folder"
+# A renamed copy looks beside itself, and only there; nothing installed names the build tree's
+# decoder.
+library=$(readlink -f "$relocated/lib/libkovrel.so")
+# (Qt's string literals are UTF-16.)
+if { strings -a "$library"; strings -a -el "$library"; } | grep -q "src/kovrel/kovrel-picture-decoder"; then
+  fail "the installed library names the build tree's picture decoder"
+fi
+cp "$library" "$relocated/lib/renamed-copy.so"
+LD_LIBRARY_PATH="$relocated/lib" QT_QPA_PLATFORM=offscreen \
+  build/host/kovrel_renamed_host "$relocated/lib/renamed-copy.so" shown ||
+  fail "a renamed copy of the library did not show a picture through the decoder beside it"
 mv "$relocated/lib/kovrel" "$relocated/lib/kovrel-away"
+LD_LIBRARY_PATH="$relocated/lib" QT_QPA_PLATFORM=offscreen \
+  build/host/kovrel_renamed_host "$relocated/lib/renamed-copy.so" refused ||
+  fail "a renamed copy of the library showed a picture with no decoder beside it"
+rm "$relocated/lib/renamed-copy.so"
 LD_LIBRARY_PATH="$relocated/lib" QT_QPA_PLATFORM=offscreen build/host/kovrel_picture_host refused ||
   fail "without its decoder the package still showed a picture"
 mv "$relocated/lib/kovrel-away" "$relocated/lib/kovrel"

@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,10 +16,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 extern char** environ;
 
@@ -29,7 +33,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace PictureProtocol;
 
-enum class Outcome { Done, Stopped, Late };
+// Unsent: the deadline passed before the request could go (a decoder's start took it).
+enum class Outcome { Done, Stopped, Late, Unsent };
 
 // Waits until fd can be read or written, or the deadline passes.
 bool Await(int fd, short events, Clock::time_point deadline) {
@@ -69,21 +74,45 @@ Outcome Receive(int fd, char* data, qint64 size, Clock::time_point deadline) {
     return Outcome::Done;
 }
 
-QString InstalledPath() {
+// The folder of the shared object that holds the library, as an absolute path: taken when it is
+// loaded, before a host can change its working folder (the loader may name it by a relative
+// path).
+char g_libraryFolder[PATH_MAX] = {};
+
+__attribute__((constructor)) void RememberLibraryFolder() {
     Dl_info info{};
     if (::dladdr(reinterpret_cast<void*>(&DecodeInDecoder), &info) == 0 ||
-        info.dli_fname == nullptr) {
-        return QString();
+        info.dli_fname == nullptr || *info.dli_fname == '\0') {
+        return;
     }
-    const QFileInfo object(QFile::decodeName(info.dli_fname));
-#ifdef KOVREL_BUILD_PICTURE_DECODER
-    // Linked into a program rather than loaded from the shared library: the library's own tests,
-    // which use the decoder of the build tree.
-    if (!object.fileName().startsWith(QLatin1String("libkovrel."))) {
-        return QStringLiteral(KOVREL_BUILD_PICTURE_DECODER);
+    std::string name = info.dli_fname;
+    if (name.front() != '/') {
+        char working[PATH_MAX];
+        if (::getcwd(working, sizeof working) == nullptr) return;
+        name = std::string(working) + '/' + name;
     }
-#endif
-    return object.absoluteDir().filePath(QStringLiteral("kovrel/kovrel-picture-decoder"));
+    const size_t slash = name.rfind('/');
+    if (slash >= sizeof g_libraryFolder) return;
+    std::memcpy(g_libraryFolder, name.data(), slash);
+    g_libraryFolder[slash] = '\0';
+}
+
+QString InstalledPath() {
+    if (g_libraryFolder[0] == '\0') return QString();
+    return QFile::decodeName(g_libraryFolder) + QStringLiteral("/kovrel/kovrel-picture-decoder");
+}
+
+// waitid's kind for a pidfd (P_PIDFD), which the C library may not name yet.
+constexpr idtype_t kByPidfd = static_cast<idtype_t>(3);
+
+// The first line of what a decoder says of a refusal, as much of it as a log line takes.
+QString RefusalLine(const QByteArray& said) {
+    int end = 0;
+    while (end < said.size() && end < kMaxRefusalLineBytes && said[end] != '\n' &&
+           said[end] != '\r') {
+        ++end;
+    }
+    return QString::fromUtf8(said.constData(), end);
 }
 
 class CDecoder {
@@ -91,69 +120,140 @@ public:
     ~CDecoder() { Stop(); }
 
     DecodedPicture Decode(bool vector, const QByteArray& format, const QString& folder,
-                          const QByteArray& bytes, const QSize& asked) {
-        std::lock_guard<std::mutex> lock(m_mutex);
+                          QByteArray& bytes, const QSize& asked, qint64 budgetMs) {
+        // One deadline for the call: the wait for a decoder that draws another thread's picture
+        // counts against it.
+        const qint64 allowed = qBound<qint64>(0, budgetMs, kPictureDecoderDeadlineMs);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(allowed);
+        std::unique_lock<std::timed_mutex> lock(m_mutex, std::defer_lock);
+        const auto busy = [] {
+            DecodedPicture refused;
+            refused.why = QStringLiteral("its decoder drew other pictures until its deadline");
+            refused.busy = true;
+            return refused;
+        };
+        // Got past its deadline waiting: neither starts a decoder nor stops the one there.
+        if (allowed <= 0 || !lock.try_lock_until(deadline) || Clock::now() >= deadline) {
+            return busy();
+        }
+        // What the picture cost: everything done for it while it held the decoder (a start it
+        // needed included).
+        const auto held = Clock::now();
+        const auto spentMs = [&held] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - held)
+                .count();
+        };
         QString why;
-        // A decoder that was already running may have stopped since (killed, or it crashed on
-        // an earlier picture): this picture then gets a fresh one, once.
+        // A skin has come in since this decoder started, or it ended between pictures (killed,
+        // or it crashed on an earlier picture): this picture gets a fresh one.
+        if (m_pid >= 0 && (m_startedIn != m_wanted.load() || m_ended.load())) Stop();
+        // One that ends during this picture's request may have ended before it came: the picture
+        // is then tried once more, with a fresh one.
         for (int attempt = 0; attempt < 2; ++attempt) {
             const bool fresh = m_pid < 0;
-            if (fresh && !Start(why)) return {QImage(), why};
+            if (fresh && !Start(why)) return Refusal(why, spentMs());
             DecodedPicture decoded;
-            const Outcome outcome = Exchange(vector, format, folder, bytes, asked, decoded);
+            bool spent = false;
+            const Outcome outcome =
+                Exchange(vector, format, folder, bytes, asked, deadline, decoded, spent);
+            // A decoder that ran out of memory serves no other picture: its heap and Qt's caches
+            // inside it are what the next picture would meet.
+            if (spent) Stop();
+            decoded.spentMs = spentMs();
             if (outcome == Outcome::Done) return decoded;
+            if (outcome == Outcome::Unsent) {
+                DecodedPicture unsent = busy();
+                unsent.spentMs = decoded.spentMs;
+                return unsent;
+            }
             if (outcome == Outcome::Late) {
                 Stop();
-                return {QImage(), QStringLiteral("its decoder gave no answer within %1 ms")
-                                      .arg(kPictureDecoderDeadlineMs)};
+                return Refusal(
+                    QStringLiteral("its decoder gave no answer within %1 ms").arg(allowed),
+                    spentMs());
             }
             why = Stop();
             if (fresh) break;
         }
-        return {QImage(), QStringLiteral("its decoder stopped (%1)").arg(why)};
+        return Refusal(QStringLiteral("its decoder stopped (%1)").arg(why), spentMs());
     }
 
-    void Retry() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_startFailure.clear();
-    }
+    // Never waits for a picture in progress: the next picture notices.
+    void Retry() { ++m_wanted; }
 
     void SetPath(const QString& path) {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::timed_mutex> lock(m_mutex);
         Stop();
         m_path = path;
         m_startFailure.clear();
     }
 
     QString Path() {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::timed_mutex> lock(m_mutex);
         return m_path.isEmpty() ? InstalledPath() : m_path;
     }
 
     qint64 Pid() {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::timed_mutex> lock(m_mutex);
         return m_pid;
     }
 
-    // In a child of fork(): the decoder is the parent's, whatever this process does.
-    void Disown() {
+    // A fork copies the mutex as it is: it is taken across the fork, so that no copy of it is
+    // left locked by a thread the child does not have. The child's decoder is the parent's (and
+    // its reaper a thread the child does not have), and the child starts one of its own at its
+    // first picture.
+    // The reaper holds m_reapLock only for a moment and never waits under it, so it is taken
+    // second.
+    void BeforeFork() {
+        m_mutex.lock();
+        m_reapLock.lock();
+    }
+    void AfterForkInParent() {
+        m_reapLock.unlock();
+        m_mutex.unlock();
+    }
+    void AfterForkInChild() {
         if (m_fd >= 0) ::close(m_fd);
+        if (m_pidfd >= 0) ::close(m_pidfd);
         m_fd = -1;
+        m_pidfd = -1;
         m_pid = -1;
+        m_reaping = false;
+        m_ended = false;
+        m_reapLock.unlock();
+        m_mutex.unlock();
     }
 
 private:
+    static DecodedPicture Refusal(const QString& why, qint64 spentMs) {
+        DecodedPicture refused;
+        refused.why = why;
+        refused.spentMs = spentMs;
+        return refused;
+    }
+
     bool Start(QString& why) {
-        if (!m_startFailure.isEmpty()) {
+        const quint64 generation = m_wanted.load();
+        if (!m_startFailure.isEmpty() && m_failedIn == generation) {
             why = m_startFailure;
             return false;
         }
+        m_startFailure.clear();
+        if (!Spawn(why)) {
+            m_startFailure = why;
+            m_failedIn = generation;
+            return false;
+        }
+        m_startedIn = generation;
+        return true;
+    }
+
+    bool Spawn(QString& why) {
         const QString path = m_path.isEmpty() ? InstalledPath() : m_path;
         const QByteArray name = QFile::encodeName(path);
         struct stat info {};
         if (path.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            m_startFailure = QStringLiteral("its decoder %1 is missing").arg(path);
-            why = m_startFailure;
+            why = QStringLiteral("its decoder %1 is missing").arg(path);
             return false;
         }
         int ends[2];
@@ -175,7 +275,12 @@ private:
         posix_spawnattr_setsigmask(&attributes, &none);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        char* const argv[] = {const_cast<char*>(name.constData()), nullptr};
+        // It follows this process (see PictureProtocol.h): a parent-death signal only where the
+        // thread that starts it lives as long as the process.
+        QByteArray client = QByteArray::number(qint64(::getpid()));
+        QByteArray thread = ::gettid() == ::getpid() ? "main" : "thread";
+        char* const argv[] = {const_cast<char*>(name.constData()), client.data(), thread.data(),
+                              nullptr};
         pid_t pid = -1;
         const int failed =
             ::posix_spawn(&pid, name.constData(), &actions, &attributes, argv, environ);
@@ -184,28 +289,96 @@ private:
         ::close(ends[1]);
         if (failed != 0) {
             ::close(ends[0]);
-            m_startFailure = QStringLiteral("its decoder %1 cannot be started: %2")
-                                 .arg(path, QString::fromLocal8Bit(std::strerror(failed)));
-            why = m_startFailure;
+            why = QStringLiteral("its decoder %1 cannot be started: %2")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(failed)));
             return false;
         }
         m_pid = pid;
         m_fd = ends[0];
+        if (!Follow()) {
+            why = QStringLiteral("its decoder %1 cannot be followed: %2")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
         char ready = 0;
         const Outcome outcome = Receive(
             m_fd, &ready, 1, Clock::now() + std::chrono::milliseconds(kPictureDecoderStartMs));
         if (outcome != Outcome::Done || ready != kReady) {
             const QString stopped = Stop();
-            m_startFailure =
-                outcome == Outcome::Late
-                    ? QStringLiteral("its decoder %1 did not start within %2 ms")
-                          .arg(path)
-                          .arg(kPictureDecoderStartMs)
-                    : QStringLiteral("its decoder %1 did not start (%2)").arg(path, stopped);
-            why = m_startFailure;
+            why = outcome == Outcome::Late
+                      ? QStringLiteral("its decoder %1 did not start within %2 ms")
+                            .arg(path)
+                            .arg(kPictureDecoderStartMs)
+                      : QStringLiteral("its decoder %1 did not start (%2)").arg(path, stopped);
             return false;
         }
         return true;
+    }
+
+    // The decoder is held by a pidfd where the kernel has them, so that no signal reaches a
+    // process that took its number after a host reaping its own children freed it, and reaped by
+    // a thread of its own the moment it ends, between pictures too. Where there are no pidfds (an
+    // older kernel, a process under a tool that does not know them) it is followed by its number:
+    // the reaper first waits for its end without reaping it, and reaps it only under m_reapLock,
+    // which Stop takes to signal it, so that the number Stop signals is never a freed one (unless
+    // a host reaps it first, which nothing here can see). Stop ends both.
+    bool Follow() {
+        m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
+        if (m_pidfd < 0 && errno != ENOSYS) return Unfollowed(errno);
+        // Still this process's child: not reaped by a host between the start and the pidfd.
+        siginfo_t probe{};
+        if (Wait(probe, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            if (m_pidfd < 0 || errno != EINVAL) return Unfollowed(errno);
+            // A kernel with pidfds that waitid does not take yet: followed by its number.
+            ::close(m_pidfd);
+            m_pidfd = -1;
+            if (Wait(probe, WEXITED | WNOHANG | WNOWAIT) != 0) return Unfollowed(errno);
+        }
+        m_ended = false;
+        m_endCode = 0;
+        m_endStatus = 0;
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstacksize(&attributes, 64 * 1024);
+        m_reaping = ::pthread_create(&m_reaper, &attributes, &CDecoder::Reap, this) == 0;
+        pthread_attr_destroy(&attributes);
+        return true;
+    }
+
+    bool Unfollowed(int error) {
+        if (m_pidfd >= 0) ::close(m_pidfd);
+        m_pidfd = -1;
+        ::close(m_fd);
+        m_fd = -1;
+        m_pid = -1;
+        errno = error;
+        return false;
+    }
+
+    int Wait(siginfo_t& info, int options) {
+        int waited;
+        do {
+            waited = m_pidfd >= 0 ? ::waitid(kByPidfd, static_cast<id_t>(m_pidfd), &info, options)
+                                  : ::waitid(P_PID, static_cast<id_t>(m_pid), &info, options);
+        } while (waited < 0 && errno == EINTR);
+        return waited;
+    }
+
+    // Waits for the decoder's end, then reaps it under m_reapLock and says how it ended.
+    void Reaped() {
+        siginfo_t info{};
+        const int waited = Wait(info, WEXITED | WNOWAIT);
+        std::lock_guard<std::mutex> lock(m_reapLock);
+        siginfo_t reaped{};
+        if (waited == 0) Wait(reaped, WEXITED);
+        m_endCode = waited == 0 ? info.si_code : 0;
+        m_endStatus = waited == 0 ? info.si_status : 0;
+        m_ended = true;
+    }
+
+    static void* Reap(void* self) {
+        static_cast<CDecoder*>(self)->Reaped();
+        return nullptr;
     }
 
     // Kills the decoder and says how it ended.
@@ -213,23 +386,41 @@ private:
         if (m_fd >= 0) ::close(m_fd);
         m_fd = -1;
         if (m_pid < 0) return QString();
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        pid_t waited;
-        do {
-            waited = ::waitpid(m_pid, &status, 0);
-        } while (waited < 0 && errno == EINTR);
+        {
+            std::lock_guard<std::mutex> lock(m_reapLock);
+            if (m_pidfd >= 0)
+                ::syscall(SYS_pidfd_send_signal, m_pidfd, SIGKILL, nullptr, 0);
+            else if (!m_ended)
+                ::kill(m_pid, SIGKILL);
+        }
+        if (m_reaping)
+            ::pthread_join(m_reaper, nullptr);
+        else
+            Reaped();
+        m_reaping = false;
+        if (m_pidfd >= 0) ::close(m_pidfd);
+        m_pidfd = -1;
         m_pid = -1;
-        if (waited < 0) return QStringLiteral("it ended");
-        if (WIFSIGNALED(status)) return QStringLiteral("signal %1").arg(WTERMSIG(status));
-        return QStringLiteral("exit status %1").arg(WEXITSTATUS(status));
+        m_ended = false;
+        switch (m_endCode) {
+            case CLD_EXITED:
+                return QStringLiteral("exit status %1").arg(m_endStatus);
+            case CLD_KILLED:
+            case CLD_DUMPED:
+                return QStringLiteral("signal %1").arg(m_endStatus);
+            default:
+                return QStringLiteral("it ended");
+        }
     }
 
     Outcome Exchange(bool vector, const QByteArray& format, const QString& folder,
-                     const QByteArray& bytes, const QSize& asked, DecodedPicture& decoded) {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(kPictureDecoderDeadlineMs);
+                     QByteArray& bytes, const QSize& asked, Clock::time_point deadline,
+                     DecodedPicture& decoded, bool& spent) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return Outcome::Unsent;
         const QByteArray where = folder.toUtf8().left(0xffff);
-        QByteArray head(4 + 2 + format.size() + 2 + where.size() + 8, '\0');
+        QByteArray head(4 + 2 + format.size() + 2 + where.size() + 12, '\0');
         qToLittleEndian<quint32>(static_cast<quint32>(head.size() - 4 + bytes.size()), head.data());
         head[4] = static_cast<char>(vector ? kVector : kRaster);
         head[5] = static_cast<char>(format.size());
@@ -241,6 +432,7 @@ private:
         at += 2 + where.size();
         qToLittleEndian<quint32>(static_cast<quint32>(qMax(0, asked.width())), at);
         qToLittleEndian<quint32>(static_cast<quint32>(qMax(0, asked.height())), at + 4);
+        qToLittleEndian<quint32>(static_cast<quint32>(left), at + 8);
         Outcome outcome = Send(m_fd, head.constData(), head.size(), deadline);
         if (outcome == Outcome::Done)
             outcome = Send(m_fd, bytes.constData(), bytes.size(), deadline);
@@ -250,12 +442,18 @@ private:
         if (outcome != Outcome::Done) return outcome;
         const quint32 length = qFromLittleEndian<quint32>(answerHead);
         if (length < 1 || length > kMaxMessageBytes) return Outcome::Stopped;
-        if (static_cast<quint8>(answerHead[4]) == kRefused) {
+        const quint8 status = static_cast<quint8>(answerHead[4]);
+        if (status == kRefused || status == kSpent) {
+            if (length - 1 > kMaxRefusalBytes) return Outcome::Stopped;
             QByteArray why(static_cast<int>(length - 1), Qt::Uninitialized);
             outcome = Receive(m_fd, why.data(), why.size(), deadline);
-            decoded.why = QString::fromUtf8(why);
+            decoded.why = RefusalLine(why);
+            spent = status == kSpent;
             return outcome;
         }
+        if (status != kPixels) return Outcome::Stopped;
+        // Answered: the bytes are not sent again, and need not stay beside the pixels.
+        bytes = QByteArray();
         char size[8];
         if (length < 9) return Outcome::Stopped;
         outcome = Receive(m_fd, size, 8, deadline);
@@ -276,17 +474,29 @@ private:
         return outcome;
     }
 
-    std::mutex m_mutex;
+    std::timed_mutex m_mutex;
     QString m_path;
     QString m_startFailure;
+    quint64 m_failedIn = 0;   // the skin the start failed in: tried again in the next
+    quint64 m_startedIn = 0;  // the skin the running decoder started in
+    std::atomic<quint64> m_wanted{1};
     pid_t m_pid = -1;
+    int m_pidfd = -1;
     int m_fd = -1;
+    pthread_t m_reaper{};
+    bool m_reaping = false;
+    std::mutex
+        m_reapLock;  // the reaper reaps, and Stop signals a decoder without a pidfd, under it
+    std::atomic<bool> m_ended{false};
+    int m_endCode = 0;  // as the reaper found it: read after it is joined
+    int m_endStatus = 0;
 };
 
 CDecoder& Decoder() {
     static CDecoder* s_decoder = [] {
         static CDecoder decoder;
-        ::pthread_atfork(nullptr, nullptr, [] { Decoder().Disown(); });
+        ::pthread_atfork([] { Decoder().BeforeFork(); }, [] { Decoder().AfterForkInParent(); },
+                         [] { Decoder().AfterForkInChild(); });
         return &decoder;
     }();
     return *s_decoder;
@@ -295,8 +505,8 @@ CDecoder& Decoder() {
 }  // namespace
 
 DecodedPicture DecodeInDecoder(bool vector, const QByteArray& format, const QString& folder,
-                               const QByteArray& bytes, const QSize& asked) {
-    return Decoder().Decode(vector, format, folder, bytes, asked);
+                               QByteArray bytes, const QSize& asked, qint64 budgetMs) {
+    return Decoder().Decode(vector, format, folder, bytes, asked, budgetMs);
 }
 
 void RetryPictureDecoder() {

@@ -26,17 +26,39 @@ bool IsGuiThread() {
     return application != nullptr && QThread::currentThread() == application->thread();
 }
 
+// A refusal without a reason is one the skin's spent budget made: its line is the skin's.
 void LogRefusal(const QString& path, const QString& why) {
-    if (!Pictures().FirstRefusal(path)) return;
+    if (why.isEmpty() || !Pictures().FirstRefusal(path)) return;
     FUNDRA_LOG_ERROR("The skin picture %s is not shown: %s.", QFile::encodeName(path).constData(),
                      why.toUtf8().constData());
 }
 
-// Where a vector picture's relative paths start, as Qt's SVG reader takes them for a file; a
-// resource's are the working folder's.
-QString Folder(const QString& path) {
-    if (path.startsWith(QLatin1Char(':'))) return QString();
-    return QFileInfo(path).absolutePath();
+// The decoder's work on a picture, within what its budget and its skin's leave of them, and
+// charged to both. Past the skin's, the picture is refused without a reason of its own.
+DecodedPicture Decode(const PictureKey& key, bool vector, const QByteArray& format,
+                      const QString& folder, QByteArray bytes, const QSize& asked) {
+    const Budget budget = Pictures().Left(key);
+    if (budget.skinSpent) {
+        if (Pictures().FirstSkinRefusal()) {
+            FUNDRA_LOG_ERROR(
+                "The skin's pictures took their decoder the %lld ms a skin may take: the rest of "
+                "them are not shown.",
+                static_cast<long long>(kSkinBudgetMs));
+        }
+        return DecodedPicture();
+    }
+    if (budget.leftMs <= 0) {
+        DecodedPicture spent;
+        spent.why = QStringLiteral(
+                        "it took its decoder the %1 ms a picture may take over all its "
+                        "sizes")
+                        .arg(kPictureBudgetMs);
+        return spent;
+    }
+    DecodedPicture decoded =
+        DecodeInDecoder(vector, format, folder, std::move(bytes), asked, budget.leftMs);
+    Pictures().Charge(key, decoded.spentMs);
+    return decoded;
 }
 
 // What the look at path finds, with the pixels at the size the picture declares where it is to
@@ -48,15 +70,24 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
         if (entry.kind == Kind::Missing || entry.kind == Kind::Refused) return entry.kind;
         if (!entry.pixmap.isNull()) return entry.kind;
         // Its pixels were let go, or decoded on another thread: read and judged anew, as the
-        // bytes under the path may have changed since.
+        // bytes under the path may have changed since; the icon handed out stays its icon.
+        stamp.icon = entry.icon;
     }
     QByteArray bytes;
     Judged judged = ReadPicture(path, bytes);
     if (judged.kind == Kind::Raster) judged = JudgeBytes(bytes, path, 0);
     bytes = QByteArray();
     if (judged.kind == Kind::Raster || judged.kind == Kind::Vector) {
-        DecodedPicture decoded = DecodeInDecoder(judged.kind == Kind::Vector, judged.format,
-                                                 Folder(path), judged.bytes, QSize());
+        const PictureKey key = KeyOf(judged.bytes);
+        // A raster picture's bytes are let go as its pixels come: never both at once.
+        DecodedPicture decoded =
+            Decode(key, judged.kind == Kind::Vector, judged.format, judged.folder,
+                   judged.kind == Kind::Raster ? std::move(judged.bytes) : judged.bytes, QSize());
+        if (decoded.busy) {
+            // Only this call's wait passed its deadline: the next call tries again.
+            LogRefusal(path, decoded.why);
+            return Kind::Refused;
+        }
         if (decoded.image.isNull()) {
             judged = Refuse(decoded.why);
         } else {
@@ -66,39 +97,60 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
     if (judged.kind == Kind::Refused) LogRefusal(path, judged.why);
     stamp.kind = judged.kind;
     stamp.why = judged.why;
-    if (judged.kind == Kind::Vector) stamp.bytes = judged.bytes;
+    if (judged.kind == Kind::Vector) {
+        stamp.bytes = judged.bytes;
+        stamp.folder = judged.folder;
+    }
     entry = stamp;
     if (!IsGuiThread()) stamp.pixmap = QPixmap();
     Pictures().Keep(path, std::move(stamp));
     return judged.kind;
 }
 
-// A vector icon: drawn by the decoder at each size a view asks for, from the bytes judged (never
-// from the path again, which a later skin may fill with other bytes). The sizes drawn are kept
-// with every other picture's pixels.
-struct VectorPicture {
-    VectorPicture(QString p, QByteArray b, QPixmap n)
-        : serial(++s_serials), path(std::move(p)), bytes(std::move(b)), natural(std::move(n)) {}
-    ~VectorPicture() { Pictures().DropRendered(serial); }
-    VectorPicture(const VectorPicture&) = delete;
-    VectorPicture& operator=(const VectorPicture&) = delete;
+// A skin picture's icon holds no pixels of its own: at the size the picture declares it hands out
+// the kept pixmap (a raster picture's, decoded again when it was let go), and each other size is
+// drawn when asked and kept with every other picture's pixels, within their one bound. A raster
+// picture is scaled from its pixmap; a vector one drawn by the decoder from the bytes judged
+// (never from the path again, which a later skin may fill with other bytes) and against the
+// folder they were judged in.
+struct SkinPicture {
+    SkinPicture(QString p, Kind k, QByteArray b, QString f, QSize n)
+        : serial(++s_serials),
+          key(KeyOf(b)),
+          path(std::move(p)),
+          kind(k),
+          bytes(std::move(b)),
+          folder(std::move(f)),
+          natural(n) {}
+    ~SkinPicture() { Pictures().DropRendered(serial); }
+    SkinPicture(const SkinPicture&) = delete;
+    SkinPicture& operator=(const SkinPicture&) = delete;
 
     static std::atomic<quint64> s_serials;
     const quint64 serial;
+    const PictureKey key;
     const QString path;
-    const QByteArray bytes;
-    const QPixmap natural;
+    const Kind kind;
+    const QByteArray bytes;  // a vector picture's
+    const QString folder;
+    const QSize natural;
     std::atomic<bool> refused{false};  // a size refused: no other size is tried in this skin
 };
-std::atomic<quint64> VectorPicture::s_serials{0};
+std::atomic<quint64> SkinPicture::s_serials{0};
 
-class CVectorIconEngine : public QIconEngine {
+class CSkinIconEngine : public QIconEngine {
 public:
-    explicit CVectorIconEngine(std::shared_ptr<VectorPicture> picture)
+    explicit CSkinIconEngine(std::shared_ptr<SkinPicture> picture)
         : m_picture(std::move(picture)) {}
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return m_picture->natural.size().scaled(size, Qt::KeepAspectRatio);
+        const QSize natural = m_picture->natural;
+        // A raster picture is scaled down, never up, as Qt's own icons do.
+        if (m_picture->kind == Kind::Raster && natural.width() <= size.width() &&
+            natural.height() <= size.height()) {
+            return natural;
+        }
+        return natural.scaled(size, Qt::KeepAspectRatio);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -130,29 +182,38 @@ public:
                             drawn);
     }
 
-    QIconEngine* clone() const override { return new CVectorIconEngine(m_picture); }
-    QString key() const override { return QStringLiteral("KovrelSkinVector"); }
+    QIconEngine* clone() const override { return new CSkinIconEngine(m_picture); }
+    QString key() const override { return QStringLiteral("KovrelSkinPicture"); }
 
 private:
     QPixmap Draw(const QSize& size) {
-        const VectorPicture& picture = *m_picture;
-        if (size == picture.natural.size()) return picture.natural;
+        SkinPicture& picture = *m_picture;
         if (picture.refused) return QPixmap();
+        if (picture.kind == Kind::Raster && size == picture.natural) {
+            return LoadSkinPixmap(picture.path);
+        }
         QPixmap kept = Pictures().Rendered(picture.serial, size);
         if (!kept.isNull()) return kept;
-        DecodedPicture decoded =
-            DecodeInDecoder(true, "svg", Folder(picture.path), picture.bytes, size);
-        if (decoded.image.isNull()) {
-            m_picture->refused = true;
-            LogRefusal(picture.path, decoded.why);
-            return QPixmap();
+        QPixmap drawn;
+        if (picture.kind == Kind::Raster) {
+            const QPixmap full = LoadSkinPixmap(picture.path);
+            if (full.isNull()) return QPixmap();
+            drawn = full.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        } else {
+            DecodedPicture decoded =
+                Decode(picture.key, true, "svg", picture.folder, picture.bytes, size);
+            if (decoded.image.isNull()) {
+                if (!decoded.busy) picture.refused = true;
+                LogRefusal(picture.path, decoded.why);
+                return QPixmap();
+            }
+            drawn = QPixmap::fromImage(std::move(decoded.image));
         }
-        QPixmap drawn = QPixmap::fromImage(std::move(decoded.image));
         if (IsGuiThread()) Pictures().KeepRendered(picture.serial, size, drawn);
         return drawn;
     }
 
-    std::shared_ptr<VectorPicture> m_picture;
+    std::shared_ptr<SkinPicture> m_picture;
 };
 
 }  // namespace
@@ -175,10 +236,14 @@ QIcon LoadSkinIcon(const QString& path) {
     // One icon per picture and skin: each new one would put entries of its own into Qt's pixmap
     // cache, and push out what views reuse.
     if (!entry.icon.isNull()) return entry.icon;
-    const QIcon icon = kind == Kind::Raster
-                           ? QIcon(entry.pixmap)
-                           : QIcon(new CVectorIconEngine(
-                                 std::make_shared<VectorPicture>(path, entry.bytes, entry.pixmap)));
+    auto picture =
+        std::make_shared<SkinPicture>(path, kind, kind == Kind::Vector ? entry.bytes : QByteArray(),
+                                      entry.folder, entry.pixmap.size());
+    // The pixels decoded at the size the picture declares are its first size drawn.
+    if (kind == Kind::Vector && IsGuiThread()) {
+        Pictures().KeepRendered(picture->serial, entry.pixmap.size(), entry.pixmap);
+    }
+    const QIcon icon(new CSkinIconEngine(std::move(picture)));
     if (IsGuiThread()) {
         entry.icon = icon;
         Pictures().Keep(path, std::move(entry));

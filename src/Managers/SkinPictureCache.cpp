@@ -76,20 +76,10 @@ void CPictures::Keep(const QString& path, Entry entry) {
         m_pixmapBytes += Bytes(entry.pixmap);
         const bool pixels = !entry.pixmap.isNull();  // kept on the GUI thread alone
         m_entries.insert(path, std::move(entry));
-        if (pixels) Shed(&gone);
+        if (pixels) Shed();
     }
-    ShedAfter(gone);
-}
-
-// Icons are let go outside the mutex (a vector icon's end drops its pixels here), and then what
-// they held can go too.
-void CPictures::ShedAfter(QList<QIcon>& gone) {
-    bool any = false;
-    for (const QIcon& icon : gone) any = any || !icon.isNull();
+    // An icon is let go outside the mutex: its end drops the sizes it drew here.
     gone.clear();
-    if (!any) return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Shed(nullptr);
 }
 
 QPixmap CPictures::Rendered(quint64 icon, const QSize& size) {
@@ -98,16 +88,12 @@ QPixmap CPictures::Rendered(quint64 icon, const QSize& size) {
 }
 
 void CPictures::KeepRendered(quint64 icon, const QSize& size, const QPixmap& pixmap) {
-    QList<QIcon> gone;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto key = qMakePair(icon, SizeKey(size));
-        m_pixmapBytes -= Bytes(m_rendered.value(key));
-        m_pixmapBytes += Bytes(pixmap);
-        m_rendered.insert(key, pixmap);
-        Shed(&gone);
-    }
-    ShedAfter(gone);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto key = qMakePair(icon, SizeKey(size));
+    m_pixmapBytes -= Bytes(m_rendered.value(key));
+    m_pixmapBytes += Bytes(pixmap);
+    m_rendered.insert(key, pixmap);
+    Shed();
 }
 
 void CPictures::DropRendered(quint64 icon) {
@@ -133,6 +119,35 @@ void CPictures::Forget() {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_generation;
     m_logged.clear();
+    m_spentMs.clear();
+    m_skinSpentMs = 0;
+    m_skinLogged = false;
+}
+
+PictureKey KeyOf(const QByteArray& bytes) {
+    return qMakePair(qHash(bytes), bytes.size());
+}
+
+Budget CPictures::Left(const PictureKey& picture) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Budget budget;
+    const qint64 skin = kSkinBudgetMs - m_skinSpentMs;
+    budget.leftMs = qMin(kPictureBudgetMs - m_spentMs.value(picture), skin);
+    budget.skinSpent = skin <= 0;
+    return budget;
+}
+
+void CPictures::Charge(const PictureKey& picture, qint64 ms) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_spentMs[picture] += ms;
+    m_skinSpentMs += ms;
+}
+
+bool CPictures::FirstSkinRefusal() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool first = !m_skinLogged;
+    m_skinLogged = true;
+    return first;
 }
 
 quint64 CPictures::Generation() {
@@ -146,9 +161,10 @@ uint CPictures::Hash(const Entry& entry) {
 }
 
 // Past the bound, pixels that no one else holds any longer go; those still in use cost nothing
-// more for being kept. An icon handed out holds its pixels: it goes first when no one holds it.
-// Called with the mutex held; icons no one holds are moved to gone, when given.
-void CPictures::Shed(QList<QIcon>* gone) {
+// more for being kept. An icon holds no pixels of its own (it asks for them here), so a picture
+// keeps its icon, and its place, when its pixels go: they are decoded again when asked for.
+// Called with the mutex held.
+void CPictures::Shed() {
     if (m_pixmapBytes <= kMaxKeptPixmapBytes) return;
     for (auto it = m_rendered.begin(); it != m_rendered.end();) {
         if (it->isDetached()) {
@@ -159,17 +175,9 @@ void CPictures::Shed(QList<QIcon>* gone) {
         }
     }
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->pixmap.isNull()) continue;
-        if (!it->icon.isNull()) {
-            if (gone == nullptr || !it->icon.isDetached()) continue;
-            gone->append(std::move(it->icon));
-            it->icon = QIcon();
-            continue;
-        }
-        if (!it->pixmap.isDetached()) continue;
+        if (it->pixmap.isNull() || !it->pixmap.isDetached()) continue;
         m_pixmapBytes -= Bytes(it->pixmap);
         it->pixmap = QPixmap();
-        it->generation = 0;  // to be judged and decoded again when asked for
     }
 }
 

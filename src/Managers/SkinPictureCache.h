@@ -17,8 +17,25 @@ namespace Kovrel {
 namespace SkinPictures {
 
 // Qt's pixmap cache keeps at most 10 MiB, less than one picture at the bound, which would then be
-// decoded anew at every request: pixels are kept here instead, up to this.
-constexpr qint64 kMaxKeptPixmapBytes = qint64(256) * 1024 * 1024;
+// decoded anew at every request: pixels are kept here instead, up to this. It is the one bound on
+// what a skin's pictures hold in the client (their icons hold nothing of their own): with the
+// bytes or the pixels of one picture at the bound on their way in, under 300 MB.
+constexpr qint64 kMaxKeptPixmapBytes = qint64(160) * 1024 * 1024;
+
+// What the decoder may spend on one picture, over all its sizes and every path that holds the same
+// bytes, and on all a skin's pictures: past it a picture is refused with its line, and past the
+// skin's, every picture still to be drawn with one line for the skin.
+constexpr qint64 kPictureBudgetMs = 2000;
+constexpr qint64 kSkinBudgetMs = 10000;
+
+// A picture by its bytes, for its budget.
+using PictureKey = QPair<uint, int>;
+PictureKey KeyOf(const QByteArray& bytes);
+
+struct Budget {
+    qint64 leftMs = 0;       // for the picture's next request
+    bool skinSpent = false;  // nothing left because the skin's budget is gone
+};
 
 // A resource's verdict holds for the bytes it was judged on: they are hashed once per
 // registration (where Qt holds them, and how long), not at each request. A file's holds until the
@@ -36,6 +53,7 @@ public:
         QPixmap pixmap;    // at the size the picture declares
         QIcon icon;        // the one icon handed out for it in this skin
         QByteArray bytes;  // a vector picture's, drawn again at each size an icon is asked
+        QString folder;    // where its relative paths start
     };
 
     // The entry kept for path, when it still holds; stamp receives what a new one is kept with.
@@ -51,6 +69,12 @@ public:
     // thread too.
     bool FirstRefusal(const QString& path);
 
+    // What the decoder may still spend on a picture in this skin, and what it spent.
+    Budget Left(const PictureKey& picture);
+    void Charge(const PictureKey& picture, qint64 ms);
+    // One line per skin for the pictures its spent budget refuses.
+    bool FirstSkinRefusal();
+
     // A skin has come in. A resource's verdict and pixels stay with its bytes, found again by
     // their hash.
     void Forget();
@@ -58,8 +82,7 @@ public:
 
 private:
     static uint Hash(const Entry& entry);
-    void Shed(QList<QIcon>* gone);
-    void ShedAfter(QList<QIcon>& gone);
+    void Shed();
 
     std::mutex m_mutex;
     quint64 m_generation = 1;
@@ -67,6 +90,9 @@ private:
     QHash<QPair<quint64, quint64>, QPixmap> m_rendered;
     QSet<QString> m_logged;
     qint64 m_pixmapBytes = 0;
+    QHash<PictureKey, qint64> m_spentMs;
+    qint64 m_skinSpentMs = 0;
+    bool m_skinLogged = false;
 };
 
 CPictures& Pictures();

@@ -20,6 +20,7 @@ struct Judged {
     QString why;  // for the log, when refused
     QByteArray format;
     QByteArray bytes;
+    QString folder;  // a vector picture's: where the decoder reads what it names
 };
 
 Judged Refuse(QString why);
@@ -39,6 +40,10 @@ Judged JudgeBytes(const QByteArray& bytes, const QString& path, int depth);
 // A raster picture of a format the walkers know: false when the bytes are of none of them;
 // otherwise judged holds the verdict (Kind::Raster, or Kind::Refused and why).
 bool JudgeRaster(const QByteArray& bytes, Judged& judged);
+
+// The folder a vector picture's relative paths start from, in the judgement and in the decoder
+// alike: a file's own; a resource has none.
+QString PictureFolder(const QString& path);
 
 // A document whose first element is "svg".
 Judged JudgeVector(const QByteArray& bytes, const QString& path, int depth);

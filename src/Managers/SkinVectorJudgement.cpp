@@ -17,10 +17,10 @@ namespace SkinPictures {
 namespace {
 
 // The pictures an SVG draws: Qt's SVG reader decodes each <image> itself, from its inline data
-// or from the path it names (relative to the document's folder, or to the working folder when
-// the document is read from memory), with no bound of its own. One named many times is judged
-// once.
-QString JudgeSvgImages(const QString& text, const QString& path, int depth) {
+// or from the path it names (in the decoder, which reads the document from memory, relative to
+// the folder it is given: PictureFolder), with no bound of its own. One named many times is
+// judged once.
+QString JudgeSvgImages(const QString& text, const QString& path, const QString& folder, int depth) {
     // As Qt's SVG reader reads it: prefixes are part of the names.
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
@@ -49,18 +49,23 @@ QString JudgeSvgImages(const QString& text, const QString& path, int depth) {
                 }
                 continue;
             }
-            QStringList candidates{href};
+            // The decoder reads it from the same place: a relative path from the document's own
+            // folder, which a resource has none of (it would name whatever the working folder
+            // holds when the picture is drawn).
+            QString candidate = href;
             if (QFileInfo(href).isRelative()) {
-                candidates.prepend(QFileInfo(path).absoluteDir().absoluteFilePath(href));
-            }
-            for (const QString& candidate : candidates) {
-                QByteArray bytes;
-                Judged inner = ReadPicture(candidate, bytes);
-                if (inner.kind == Kind::Raster) inner = JudgeBytes(bytes, candidate, 1);
-                if (inner.kind == Kind::Refused) {
-                    return QStringLiteral("the picture %1 it draws is refused: %2")
-                        .arg(href, inner.why);
+                if (folder.isEmpty()) {
+                    return QStringLiteral("it draws the picture %1 by a path relative to no folder")
+                        .arg(href);
                 }
+                candidate = QDir(folder).absoluteFilePath(href);
+            }
+            QByteArray bytes;
+            Judged inner = ReadPicture(candidate, bytes);
+            if (inner.kind == Kind::Raster) inner = JudgeBytes(bytes, candidate, 1);
+            if (inner.kind == Kind::Refused) {
+                return QStringLiteral("the picture %1 it draws is refused: %2")
+                    .arg(href, inner.why);
             }
         }
     }
@@ -68,6 +73,11 @@ QString JudgeSvgImages(const QString& text, const QString& path, int depth) {
 }
 
 }  // namespace
+
+QString PictureFolder(const QString& path) {
+    if (path.startsWith(QLatin1Char(':'))) return QString();
+    return QFileInfo(path).absolutePath();
+}
 
 // An uncompressed, well-encoded document without a DTD subset (Qt's SVG reader expands a subset's
 // entities, and inflates a compressed document whole), within the bounds on its text and
@@ -99,12 +109,14 @@ Judged JudgeVector(const QByteArray& bytes, const QString& path, int depth) {
         return Refuse(QStringLiteral("it is no picture of a known format"));
     }
     if (depth > 0) return Refuse(QStringLiteral("its pictures hold vector pictures"));
-    const QString why = JudgeSvgImages(text, path, depth);
+    const QString folder = PictureFolder(path);
+    const QString why = JudgeSvgImages(text, path, folder, depth);
     if (!why.isEmpty()) return Refuse(why);
     Judged judged;
     judged.kind = Kind::Vector;
     judged.format = "svg";
     judged.bytes = bytes;
+    judged.folder = folder;
     return judged;
 }
 

@@ -3,8 +3,15 @@
 // look at the bytes beforehand bounds; here a picture can take at most this process, under its
 // own memory bound, and the library kills it when it does not answer in time.
 //
-// It serves requests on descriptor 3 until the library closes its end (see PictureProtocol.h).
+// It serves requests on descriptor 3 until the library closes its end (see PictureProtocol.h), and
+// never outlives its client: it ends when the client's end of the channel is gone (even in the
+// middle of a picture), when the client's thread that started it ends, and when a picture takes
+// more processor time than the client gave it.
 
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +23,9 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "Managers/PictureProtocol.h"
 
@@ -98,7 +108,7 @@ bool Answer(quint8 status, const QByteArray& head, const uchar* tail = nullptr,
 }
 
 bool Refuse(const QString& why) {
-    return Answer(kRefused, why.toUtf8());
+    return Answer(kRefused, why.toUtf8().left(static_cast<int>(kMaxRefusalBytes)));
 }
 
 bool Within(const QSize& size) {
@@ -110,6 +120,17 @@ QString Dimensions(const QSize& size) {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
+// The picture may take the processor for the milliseconds its client gives it, rounded up to the
+// second the limit counts in, beyond what this process has taken so far: a picture whose client
+// has gone and that nothing else stops ends here (SIGXCPU).
+void LimitProcessorTime(quint32 milliseconds) {
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    const rlim_t soft = static_cast<rlim_t>(used.tv_sec) + 1 + (milliseconds + 999) / 1000;
+    const struct rlimit limit { soft, soft + 1 };
+    ::setrlimit(RLIMIT_CPU, &limit);
+}
+
 bool Serve(const QByteArray& request) {
     if (request.size() < 2) return Refuse(QStringLiteral("the request is damaged"));
     const quint8 kind = static_cast<quint8>(request[0]);
@@ -118,18 +139,21 @@ bool Serve(const QByteArray& request) {
         return Refuse(QStringLiteral("the request is damaged"));
     const QByteArray format = request.mid(2, formatLength);
     int at = 2 + formatLength;
-    // The folder a vector picture's relative paths name pictures in.
+    // The folder a vector picture's relative paths name pictures in, as the client judged them;
+    // none (a resource's) is no folder of the client's, which the client lets no relative path
+    // reach.
     const int folderLength = qFromLittleEndian<quint16>(request.constData() + at);
     if (request.size() < at + 2 + folderLength + 8)
         return Refuse(QStringLiteral("the request is damaged"));
     const QString folder = QString::fromUtf8(request.constData() + at + 2, folderLength);
     at += 2 + folderLength;
-    static const QString s_started = QDir::currentPath();
-    QDir::setCurrent(folder.isEmpty() ? s_started : folder);
+    QDir::setCurrent(folder.isEmpty() ? QDir::rootPath() : folder);
+    if (request.size() < at + 12) return Refuse(QStringLiteral("the request is damaged"));
     const QSize asked(static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at)),
                       static_cast<int>(qFromLittleEndian<quint32>(request.constData() + at + 4)));
-    QByteArray bytes =
-        QByteArray::fromRawData(request.constData() + at + 8, request.size() - at - 8);
+    LimitProcessorTime(qFromLittleEndian<quint32>(request.constData() + at + 8));
+    at += 12;
+    QByteArray bytes = QByteArray::fromRawData(request.constData() + at, request.size() - at);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, kind == kVector ? QByteArray("svg") : format);
@@ -149,8 +173,11 @@ bool Serve(const QByteArray& request) {
     KOVREL_DECODER_RESET();
     const bool read = reader.read(&image);
     if (KOVREL_DECODER_EXHAUSTED()) {
+        // What ran out of memory here may have left the heap and Qt's caches in any state: the
+        // client is told, and the next picture meets a fresh decoder.
         image = QImage();
-        return Refuse(QStringLiteral("it needs more memory than a picture may take"));
+        Answer(kSpent, QByteArray("it needs more memory than a picture may take"));
+        return false;
     }
     if (!read || image.isNull()) {
         return Refuse(QStringLiteral("it cannot be decoded (%1)").arg(reader.errorString()));
@@ -160,8 +187,12 @@ bool Serve(const QByteArray& request) {
         return Refuse(QStringLiteral("it decodes to %1 pixels").arg(Dimensions(image.size())));
     }
     image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || KOVREL_DECODER_EXHAUSTED())
-        return Refuse(QStringLiteral("it cannot be converted"));
+    if (KOVREL_DECODER_EXHAUSTED()) {
+        image = QImage();
+        Answer(kSpent, QByteArray("it needs more memory than a picture may take"));
+        return false;
+    }
+    if (image.isNull()) return Refuse(QStringLiteral("it cannot be converted"));
     QByteArray head(8, '\0');
     qToLittleEndian<quint32>(static_cast<quint32>(image.width()), head.data());
     qToLittleEndian<quint32>(static_cast<quint32>(image.height()), head.data() + 4);
@@ -176,6 +207,34 @@ bool Serve(const QByteArray& request) {
         pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), static_cast<int>(row));
     }
     return Answer(kPixels, head, reinterpret_cast<const uchar*>(pixels.constData()), pixels.size());
+}
+
+// The client's end of the channel closes when the client ends, however it ends: a thread that
+// watches for that ends the decoder then, whatever picture it is drawing.
+void* WatchClient(void*) {
+    for (;;) {
+        pollfd p{kChannel, POLLRDHUP, 0};
+        const int ready = ::poll(&p, 1, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready != 0) ::_exit(0);
+    }
+}
+
+// A parent-death signal comes when the thread that started this process ends: asked for only
+// when that is the client's main thread (a worker of the client may end long before it), and the
+// parent checked after it, for a client that ended before the signal was asked for.
+bool FollowClient(int argc, char** argv) {
+    if (argc < 3) return false;
+    const pid_t client = static_cast<pid_t>(std::strtol(argv[1], nullptr, 10));
+    if (std::strcmp(argv[2], "main") == 0) ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (client <= 0 || ::getppid() != client) return false;
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 64 * 1024);
+    pthread_t watcher;
+    const bool started = ::pthread_create(&watcher, &attributes, WatchClient, nullptr) == 0;
+    pthread_attr_destroy(&attributes);
+    return started;
 }
 
 void Bound() {
@@ -195,6 +254,7 @@ void Bound() {
 int main(int argc, char** argv) {
     // Nothing of the host but the channel: descriptors it left open stay with it.
     ::close_range(kChannel + 1, ~0U, 0);
+    if (!FollowClient(argc, argv)) return 1;
     Bound();
     // Fonts and painting need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,6 +3,8 @@
 #include <Kovrel/Managers/SkinImage.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -12,6 +14,10 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -481,6 +487,12 @@ int OpenDescriptors() {
                                 .size());
 }
 
+int Threads() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                                .size());
+}
+
 // A host that switches skins and loses its decoder again and again holds what it held after the
 // first picture: one decoder, one channel to it.
 TEST(SkinImage, SkinSwitchesAndDecoderRestartsHoldNothingMore) {
@@ -489,12 +501,14 @@ TEST(SkinImage, SkinSwitchesAndDecoderRestartsHoldNothingMore) {
     ASSERT_TRUE(KovrelTest::WriteFile(path, KovrelTest::PngBytes(16, 16)));
     ASSERT_FALSE(LoadSkinPixmap(path).isNull());
     const int descriptors = OpenDescriptors();
+    const int threads = Threads();
     for (int i = 0; i < 1000; ++i) {
         ForgetSkinPictures();
         ASSERT_FALSE(LoadSkinIcon(path).isNull()) << i;
         if (i % 100 == 0) ::kill(static_cast<pid_t>(PictureDecoderProcessId()), SIGKILL);
     }
     EXPECT_EQ(OpenDescriptors(), descriptors);
+    EXPECT_EQ(Threads(), threads);  // one reaper, for the one decoder running
     // The killed decoders were waited for: no child is left but the running one.
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), 0);
 }
@@ -539,6 +553,490 @@ TEST(SkinImage, AMissingDecoderRefusesPictures) {
         return "";
     });
     EXPECT_EQ(outcome, "");
+}
+
+}  // namespace
+}  // namespace Kovrel
+
+namespace Kovrel {
+namespace {
+
+// The processor time a process has taken so far, in clock ticks (-1 when it is gone).
+long long ProcessorTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t name = text.rfind(')');
+    if (name == std::string::npos) return -1;
+    std::istringstream fields(text.substr(name + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoll(field);
+        if (i == 15) stime = std::stoll(field);
+    }
+    return utime + stime;
+}
+
+// Waits (up to seconds) until pid has taken ticks more of the processor than it had: it is then
+// surely drawing the picture it was sent.
+bool BusyFor(pid_t pid, long long ticks, int seconds) {
+    const long long start = ProcessorTicks(pid);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        const long long now = ProcessorTicks(pid);
+        if (start < 0 || now < 0) return false;
+        if (now - start >= ticks) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// A picture whose drawing takes its decoder about 20 s, small enough to be judged at once: 3,000
+// blended fills of 4096 x 4096 pixels.
+QByteArray EndlessPicture() {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4096\" height=\"4096\">" +
+           QByteArray("<rect width=\"4096\" height=\"4096\" fill-opacity=\"0.5\"/>")
+               .repeated(3000) +
+           "</svg>";
+}
+
+// A client killed while its decoder draws a picture that would take minutes: the decoder, left
+// to this process (a subreaper here), ends at once with it instead of drawing on.
+TEST(SkinImage, AnOrphanedDecoderEndsWithItsClient) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    const QString endless = dir.filePath("endless.svg");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    ASSERT_TRUE(KovrelTest::WriteFile(endless, EndlessPicture()));
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t client = ::fork();
+    ASSERT_GE(client, 0);
+    if (client == 0) {
+        ::close(channel[0]);
+        ::alarm(60);
+        ForgetSkinPictures();
+        if (LoadSkinPixmap(sound).isNull()) ::_exit(1);
+        const pid_t decoder = static_cast<pid_t>(PictureDecoderProcessId());
+        if (::write(channel[1], &decoder, sizeof decoder) != sizeof decoder) ::_exit(1);
+        LoadSkinPixmap(endless);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    pid_t decoder = -1;
+    const bool told = ::read(channel[0], &decoder, sizeof decoder) == sizeof decoder;
+    ::close(channel[0]);
+    const bool busy = told && BusyFor(decoder, 20, 30);
+    // The picture has a processor limit of its own, whatever else stops the decoder.
+    std::ifstream limits("/proc/" + std::to_string(decoder) + "/limits");
+    std::string limit;
+    while (std::getline(limits, limit) && limit.rfind("Max cpu time", 0) != 0) {
+    }
+    ::kill(client, SIGKILL);
+    ::waitpid(client, nullptr, 0);
+    bool ended = false;
+    if (busy) {
+        // Gone within a second of its client on an idle machine; five leave room for a loaded one.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!ended && std::chrono::steady_clock::now() < end) {
+            ended = ::waitpid(decoder, nullptr, WNOHANG) == decoder;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ended) {
+            ::kill(decoder, SIGKILL);
+            ::waitpid(decoder, nullptr, 0);
+        }
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_TRUE(busy) << "the decoder was never seen drawing the picture";
+    EXPECT_TRUE(ended) << "the decoder drew on after its client died";
+    EXPECT_EQ(limit.find("unlimited"), std::string::npos) << limit;
+}
+
+// A host that forks while another of its threads waits for a picture: the child draws a picture
+// of its own, with a decoder of its own, instead of waiting on a lock it copied held.
+TEST(SkinImage, AChildForkedDuringADecodeDrawsItsOwnPictures) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    const QString endless = dir.filePath("endless.svg");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    ASSERT_TRUE(KovrelTest::WriteFile(endless, EndlessPicture()));
+    ForgetSkinPictures();
+    ASSERT_FALSE(LoadSkinPixmap(sound).isNull());
+    const pid_t decoder = static_cast<pid_t>(PictureDecoderProcessId());
+    Fundra::details::ScopedLogCapture log;
+    std::thread drawing([&] { LoadSkinPixmap(endless); });
+    const bool busy = BusyFor(decoder, 5, 30);
+    const std::string outcome = KovrelTest::RunBounded(20, 512LL << 20, [&]() -> std::string {
+        ForgetSkinPictures();
+        if (LoadSkinPixmap(dir.filePath("sound.png")).size() != QSize(16, 16)) return "not shown";
+        if (PictureDecoderProcessId() == decoder) return "the parent's decoder";
+        return "";
+    });
+    drawing.join();
+    ASSERT_TRUE(busy) << "the decoder was never seen drawing the picture";
+    EXPECT_EQ(outcome, "");
+}
+
+// What held for one picture must not reach the next: a decoder that ran out of memory, or that
+// served another skin, is not asked again; one that died between pictures is not left a zombie.
+TEST(SkinImage, ADecoderServesOnlyWhileItIsSound) {
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    const auto shown = [&]() -> pid_t {
+        ForgetSkinPictures();
+        if (LoadSkinPixmap(sound).size() != QSize(16, 16)) return -1;
+        return static_cast<pid_t>(PictureDecoderProcessId());
+    };
+    // Each skin its own.
+    const pid_t first = shown();
+    ASSERT_GT(first, 0);
+    const pid_t second = shown();
+    ASSERT_GT(second, 0);
+    EXPECT_NE(second, first) << "a skin was drawn by the decoder of the skin before it";
+    // Reaped when it dies, with no picture asked.
+    ASSERT_EQ(::kill(second, SIGKILL), 0);
+    bool reaped = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!reaped && std::chrono::steady_clock::now() < end) {
+        reaped = ::kill(second, 0) != 0 && errno == ESRCH;
+        if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(reaped) << "the dead decoder was left a zombie";
+#ifndef KOVREL_TEST_SANITIZED
+    if (!QImageReader::supportedImageFormats().contains("svg")) return;
+    // Four pictures of 64 MiB each once decoded, on a canvas of 64 MiB: past the decoder's
+    // memory bound.
+    QByteArray images;
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray name = "large" + QByteArray::number(i) + ".png";
+        ASSERT_TRUE(KovrelTest::WriteFile(dir.filePath(QString::fromLatin1(name)),
+                                          KovrelTest::PngBytes(4096, 4096, QImage::Format_RGB32)));
+        images += "<image width=\"4096\" height=\"4096\" xlink:href=\"" + name + "\"/>";
+    }
+    const QString named = dir.filePath("named-images.svg");
+    ASSERT_TRUE(KovrelTest::WriteFile(
+        named,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"4096\" height=\"4096\">" +
+            images + "</svg>"));
+    const pid_t third = shown();
+    ASSERT_GT(third, 0);
+    Fundra::details::ScopedLogCapture log;
+    ASSERT_TRUE(LoadSkinPixmap(named).isNull());
+    ASSERT_EQ(LinesNaming(log, "more memory"), 1) << "not refused for memory";
+    EXPECT_NE(PictureDecoderProcessId(), third) << "the decoder that ran out of memory serves on";
+    EXPECT_EQ(LoadSkinPixmap(sound).size(), QSize(16, 16));
+#endif
+}
+
+// A decoder's refusal is one line of the log, however much the decoder says.
+TEST(SkinImage, ARefusalIsLoggedAsOneShortLine) {
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    const QString decoder = dir.filePath("talkative-decoder");
+    ASSERT_TRUE(KovrelTest::WriteFile(decoder,
+                                      "#!/bin/sh\nprintf R >&3\ncat \"$0.answer\" >&3\n"
+                                      ""));
+    ASSERT_EQ(::chmod(QFile::encodeName(decoder).constData(), 0700), 0);
+    const struct {
+        const char* name;
+        QByteArray said;
+    } cases[] = {
+        {"two lines", "first line\nsecond line"},
+        {"a long line", "first line " + QByteArray(8 << 20, 'x')},
+    };
+    for (const auto& c : cases) {
+        QByteArray answer(4, '\0');
+        qToLittleEndian<quint32>(static_cast<quint32>(1 + c.said.size()), answer.data());
+        ASSERT_TRUE(KovrelTest::WriteFile(decoder + ".answer", answer + '\x01' + c.said));
+        const std::string outcome = KovrelTest::RunBounded(20, 512LL << 20, [&]() -> std::string {
+            SetPictureDecoderPath(decoder);
+            ForgetSkinPictures();
+            Fundra::details::ScopedLogCapture log;
+            if (!LoadSkinPixmap(sound).isNull()) return "shown";
+            const std::vector<std::string> lines = log.Messages();
+            if (lines.size() != 1) return std::to_string(lines.size()) + " log lines";
+            if (lines[0].size() > 1024) return std::to_string(lines[0].size()) + " bytes logged";
+            if (lines[0].find("second line") != std::string::npos) return "the second line logged";
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
+}
+
+// A vector picture's relative path names one picture, the one judged: a file's is read from the
+// file's folder whatever folder is current, a resource's leaves the skin (it would name what the
+// current folder holds) and is refused.
+TEST(SkinImage, ARelativePictureIsReadWhereItWasJudged) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    if (KovrelTest::RccTool().isEmpty()) GTEST_SKIP() << "rcc is not installed";
+    QTemporaryDir blocking;  // where a pipe stands under the name
+    QTemporaryDir sound;     // where a sound picture does
+    QTemporaryDir work;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(blocking.filePath("near.png")).constData(), 0600), 0);
+    ASSERT_TRUE(KovrelTest::WriteFile(sound.filePath("near.png"), KovrelTest::PngBytes(16, 16)));
+    ASSERT_TRUE(KovrelTest::WriteFile(sound.filePath("drawing.svg"), SvgDrawing("near.png")));
+    const QString rcc = work.filePath("relative.rcc");
+    ASSERT_TRUE(KovrelTest::MakeRcc(rcc, "KovrelSkinRelative", "drawing.svg",
+                                    SvgDrawing("near.png"), work.path()));
+    ASSERT_TRUE(QResource::registerResource(rcc));
+    const std::string outcome = KovrelTest::RunBounded(20, 512LL << 20, [&]() -> std::string {
+        // The decoder starts with one folder current, the pictures are judged with another.
+        if (!QDir::setCurrent(blocking.path())) return "no folder";
+        ForgetSkinPictures();
+        if (LoadSkinPixmap(sound.filePath("near.png")).isNull()) return "no decoder";
+        if (!QDir::setCurrent(sound.path())) return "no folder";
+        Fundra::details::ScopedLogCapture log;
+        if (!LoadSkinPixmap(QStringLiteral(":/KovrelSkinRelative/drawing.svg")).isNull()) {
+            return "the resource's drawing shown";
+        }
+        if (LinesNaming(log, "relative to no folder") != 1)
+            return "the resource's drawing not refused";
+        if (!QDir::setCurrent(blocking.path())) return "no folder";
+        if (LoadSkinPixmap(sound.filePath("drawing.svg")).isNull())
+            return "the file's drawing refused";
+        if (log.Messages().size() != 1) return std::to_string(log.Messages().size()) + " log lines";
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
+    EXPECT_TRUE(QResource::unregisterResource(rcc));
+}
+
+// A skin switch on the GUI thread never waits for a picture another thread is drawing: the next
+// picture meets a fresh decoder instead. The decoder here takes the request and never answers;
+// the switch must not take the second the drawing still has before its deadline.
+TEST(SkinImage, ASkinSwitchNeverWaitsForAPictureInProgress) {
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    const QString decoder = dir.filePath("silent-decoder");
+    ASSERT_TRUE(KovrelTest::WriteFile(
+        decoder, "#!/bin/sh\nprintf R >&3\nhead -c 1 <&3 >\"$0.asked\"\nexec sleep 30\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(decoder).constData(), 0700), 0);
+    const std::string outcome = KovrelTest::RunBounded(20, 512LL << 20, [&]() -> std::string {
+        SetPictureDecoderPath(decoder);
+        ForgetSkinPictures();
+        std::thread drawing([&] { LoadSkinPixmap(sound); });
+        // Asked: the drawing thread holds the decoder until its deadline.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!QFileInfo::exists(decoder + ".asked") && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const bool asked = QFileInfo::exists(decoder + ".asked");
+        const auto start = std::chrono::steady_clock::now();
+        ForgetSkinPictures();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        drawing.join();
+        if (!asked) return "the decoder was never asked";
+        if (seconds > 1) return "the switch waited " + std::to_string(seconds) + " s";
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
+}
+
+// The processor time the decoders of this process have taken, those reaped so far.
+double ReapedDecoderSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+// The decoder spends at most 2 s on a picture, over all its sizes and every path that holds its
+// bytes, and 10 s on a skin's pictures; then they are refused, the skin's with one line for the
+// skin. Measured as the processor time its decoders took (which a loaded machine only lowers),
+// in a child of its own whose every decoder has been reaped.
+TEST(SkinImage, APictureAndASkinEachHaveOneBudget) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    // Quick at the size it declares, slower at each larger one: 60,000 fills of a gradient.
+    const QString sized = dir.filePath("sized.svg");
+    ASSERT_TRUE(KovrelTest::WriteFile(
+        sized,
+        kSvgHead +
+            QByteArray("<defs><linearGradient id=\"g\"><stop offset=\"0\" "
+                       "stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\" "
+                       "stop-opacity=\"0.5\"/></linearGradient></defs>") +
+            QByteArray("<rect width=\"16\" height=\"16\" fill=\"url(#g)\"/>").repeated(60000) +
+            "</svg>"));
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    QStringList copies;  // one endless picture under several paths
+    QStringList skin;    // endless pictures of their own
+    for (int i = 0; i < 8; ++i) {
+        copies << dir.filePath(QStringLiteral("copy%1.svg").arg(i));
+        skin << dir.filePath(QStringLiteral("own%1.svg").arg(i));
+        ASSERT_TRUE(KovrelTest::WriteFile(copies.last(), EndlessPicture()));
+        ASSERT_TRUE(KovrelTest::WriteFile(
+            skin.last(), EndlessPicture() + "<!-- " + QByteArray::number(i) + " -->"));
+    }
+    const struct {
+        const char* name;
+        std::function<std::string()> draw;
+        double seconds;  // the budget
+        int skinLines;
+    } cases[] = {
+        {"eight sizes",
+         [&]() -> std::string {
+             const QIcon icon = LoadSkinIcon(sized);
+             if (icon.isNull()) return "no icon";
+             for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) icon.pixmap(size, size);
+             return "";
+         },
+         2, 0},
+        {"one picture under eight paths",
+         [&]() -> std::string {
+             for (const QString& path : copies) {
+                 if (!LoadSkinPixmap(path).isNull()) return "shown";
+             }
+             return "";
+         },
+         2, 0},
+        {"a skin of eight slow pictures",
+         [&]() -> std::string {
+             for (const QString& path : skin) {
+                 if (!LoadSkinPixmap(path).isNull()) return "shown";
+             }
+             return "";
+         },
+         10, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string outcome = KovrelTest::RunBounded(120, 1LL << 30, [&]() -> std::string {
+            // What a decoder's start costs here (much more under a sanitizer), for the starts
+            // after each picture that passed its deadline: at most one per request.
+            ForgetSkinPictures();
+            if (LoadSkinPixmap(sound).isNull()) return "no decoder";
+            SetPictureDecoderPath(PictureDecoderPath());  // ends the decoder, and reaps it
+            const double start = ReapedDecoderSeconds();
+            ForgetSkinPictures();
+            Fundra::details::ScopedLogCapture log;
+            const std::string drawn = c.draw();
+            if (!drawn.empty()) return drawn;
+            SetPictureDecoderPath(PictureDecoderPath());
+            const double seconds = ReapedDecoderSeconds() - start;
+            if (seconds > c.seconds + 9 * start + 0.5) {
+                return "the decoders took " + std::to_string(seconds) + " s";
+            }
+            const int skinLines = LinesNaming(log, "a skin may take");
+            if (skinLines != c.skinLines) return std::to_string(skinLines) + " lines for the skin";
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
+}
+
+// Threads that ask for pictures at once wait for the decoder within their own deadline, not one
+// after the other's: with eight slow pictures asked together, the last call ends about when the
+// first does (within 2 s on an idle machine; 10 s leave room for a loaded one, where the calls one
+// after the other take 16 s at least).
+TEST(SkinImage, TheWaitForTheDecoderCountsAgainstTheCallersDeadline) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG plugins are not installed";
+    }
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 8; ++i) {
+        paths << dir.filePath(QStringLiteral("slow%1.svg").arg(i));
+        ASSERT_TRUE(KovrelTest::WriteFile(
+            paths.last(), EndlessPicture() + "<!-- " + QByteArray::number(i) + " -->"));
+    }
+    ForgetSkinPictures();
+    std::vector<double> seconds(paths.size());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < paths.size(); ++i) {
+        threads.emplace_back([&, i] {
+            const auto start = std::chrono::steady_clock::now();
+            LoadSkinPixmap(paths[i]);
+            seconds[i] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int i = 0; i < paths.size(); ++i) EXPECT_LT(seconds[i], 10) << i;
+}
+
+// A field of /proc/self/status, in bytes.
+long long StatusBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string name = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, name.size(), name) == 0)
+            return std::stoll(line.substr(name.size())) * 1024;
+    }
+    return -1;
+}
+
+// Everything a skin's pictures hold in the client (pixels kept, icons handed out, what is read
+// and decoded) stays under one bound, whatever the host holds of the icons: at most 300 MB more
+// than the client held before, at its peak, for files each within every bound. Measured in a
+// child of its own, as the peak of its resident size (a sanitizer's own bookkeeping would count
+// there too).
+TEST(SkinImage, WhatASkinsPicturesHoldStaysWithinOneBound) {
+#ifdef KOVREL_TEST_SANITIZED
+    GTEST_SKIP() << "a sanitizer's quarantine and shadow memory are resident too";
+#endif
+    QTemporaryDir dir;
+    QStringList bound;
+    for (int i = 0; i < 29; ++i) {
+        bound << dir.filePath(QStringLiteral("bound%1.png").arg(i));
+        ASSERT_TRUE(KovrelTest::WriteFile(
+            bound.last(), KovrelTest::PngBytes(4096, 4096 - i, QImage::Format_RGB32)));
+    }
+    const QString bitmap = dir.filePath("bound.bmp");
+    ASSERT_TRUE(KovrelTest::WriteFile(bitmap, KovrelTest::TopDownBmp(4096, 4096)));
+    const struct {
+        const char* name;
+        std::function<std::string()> draw;
+    } cases[] = {
+        {"29 icons of pictures at the bound, held",
+         [&]() -> std::string {
+             QList<QIcon> held;
+             for (const QString& path : bound) {
+                 // Each in a skin of its own, so that a loaded machine spends no skin's budget.
+                 ForgetSkinPictures();
+                 held << LoadSkinIcon(path);
+                 if (held.last().pixmap(32, 32).isNull()) return "an icon not drawn";
+             }
+             return "";
+         }},
+        {"a bitmap at the bound, held",
+         [&]() -> std::string {
+             const QPixmap pixmap = LoadSkinPixmap(bitmap);
+             return pixmap.size() == QSize(4096, 4096) ? "" : "not shown";
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::string outcome = KovrelTest::RunBounded(120, 8LL << 30, [&]() -> std::string {
+            ForgetSkinPictures();
+            std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+            const long long before = StatusBytes("VmRSS");
+            const std::string drawn = c.draw();
+            if (!drawn.empty()) return drawn;
+            const long long grown = StatusBytes("VmHWM") - before;
+            if (before < 0 || grown > 300LL * 1000 * 1000) {
+                return "the client grew by " + std::to_string(grown >> 20) + " MiB";
+            }
+            return "";
+        });
+        EXPECT_EQ(outcome, "") << c.name;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <cstring>
 
+#include "support/BuildPictureDecoder.h"
+
 namespace {
 
 QtMessageHandler g_previous = nullptr;
@@ -31,6 +33,7 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    KovrelTest::UseBuildPictureDecoder();
     g_previous = qInstallMessageHandler(FailOnModelWarnings);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
