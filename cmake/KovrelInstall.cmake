@@ -53,6 +53,7 @@ set(KOVREL_INTERNAL_HEADERS
   Files/OutsideFile.h
   Files/OutsideXml.h
   JSONStruct/EcmaScriptRegex.h
+  JSONStruct/LogTextParts.h
   JSONStruct/LogTextWork.h
   LiveList/LiveList.h
   LogicModel/LogicModelUtil.h

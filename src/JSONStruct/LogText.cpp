@@ -10,402 +10,38 @@
 #include <string_view>
 #include <vector>
 
+#include "LogTextParts.h"
+
 namespace protocol {
 namespace json {
 
 namespace {
-
-// The one table of keys whose values never reach a log line, every masker's. A key is compared
-// by its letters and digits alone, lower-cased, in one of three ways:
-// - Fragment: the entry stands anywhere in the key ("adminPassword");
-// - Word: the entry is one or more whole words of the key, the words being what camel case,
-//   digits and separators mark off ("userPin", "PIN_CODE", "homeTel"), so a short entry does not
-//   match inside a longer word ("shipping", "pinyin", "hotel");
-// - Whole: the entry is all of the key (a network key carries "addr" and "mobile" too);
-// - Last: the entry is the key's last word or words ("newPass", not "passThroughRsp").
-// A secret's value goes whatever it is, an object or a list too, except where the key also names
-// containers of ordinary members: those keep an object, whose own keys are judged one by one.
-// A value without quotes runs to where another field starts (see bareValueEnd); an HTTP
-// header's credential runs to the end of its line ("Authorization: Digest username=...,
-// response=..."). The first entry that matches decides ("privateKey" before "key"), and the
-// readable keys come before all of them.
-enum class Match : uint8_t { Fragment, Word, Whole, Last };
-enum class Objects : uint8_t { Masked, Kept };
-enum class Bare : uint8_t { Token, Line };
-
-struct SensitiveKey {
-    std::string_view name;
-    Match match;
-    Objects objects;
-    Bare bare = Bare::Token;
-};
-
-constexpr SensitiveKey kSensitiveKeys[] = {
-    // Passwords, secrets, tokens, keys, session identifiers and what proves them.
-    {"password", Match::Fragment, Objects::Masked},
-    // The e-mail configuration's SMTP password: its record and its peers spell it so.
-    {"passowrd", Match::Fragment, Objects::Masked},
-    {"passwd", Match::Fragment, Objects::Masked},
-    {"passphrase", Match::Fragment, Objects::Masked},
-    {"pass", Match::Last, Objects::Masked},
-    {"auth", Match::Whole, Objects::Masked},
-    {"credential", Match::Word, Objects::Masked},
-    {"session", Match::Whole, Objects::Masked},
-    // A network's pre-shared key.
-    {"psk", Match::Word, Objects::Masked},
-    {"pwd", Match::Fragment, Objects::Masked},
-    {"secret", Match::Fragment, Objects::Masked},
-    {"token", Match::Fragment, Objects::Masked},
-    {"appkey", Match::Fragment, Objects::Masked},
-    {"apikey", Match::Fragment, Objects::Masked},
-    {"privatekey", Match::Fragment, Objects::Masked},
-    {"sessionid", Match::Fragment, Objects::Masked},
-    {"sessionstringid", Match::Fragment, Objects::Masked},
-    {"cookie", Match::Fragment, Objects::Masked, Bare::Line},
-    {"authorization", Match::Word, Objects::Masked, Bare::Line},
-    {"signature", Match::Word, Objects::Masked},
-    {"salt", Match::Word, Objects::Masked},
-    // A text to encrypt and what it became: the service turns either back into the other.
-    {"plaintext", Match::Fragment, Objects::Masked},
-    {"ciphertext", Match::Fragment, Objects::Masked},
-    // One-time codes and PINs sent to confirm a user or a device.
-    {"verificationcode", Match::Whole, Objects::Masked},
-    {"validatecode", Match::Whole, Objects::Masked},
-    {"verifycode", Match::Whole, Objects::Masked},
-    {"smsverifycode", Match::Word, Objects::Masked},
-    {"securitycode", Match::Word, Objects::Masked},
-    {"smscode", Match::Word, Objects::Masked},
-    {"captcha", Match::Fragment, Objects::Masked},
-    {"otp", Match::Word, Objects::Masked},
-    {"pin", Match::Word, Objects::Masked},
-    // Codes that prove their holder, each named by the whole key: most keys ending in "code"
-    // carry error, result, region or event codes, which stay readable. An appointment's
-    // authorisation code, the code a password reset sends, the permission code the framework
-    // hands out for an address, and the answers to the security questions, which reset a
-    // password (the check's result keeps its other members).
-    {"authcode", Match::Whole, Objects::Masked},
-    {"checkcode", Match::Whole, Objects::Masked},
-    {"pcode", Match::Whole, Objects::Masked},
-    {"answer", Match::Word, Objects::Kept},
-    // A person's credential numbers: identity document, card, passport, residence card,
-    // certificate, the QR code shown at a door; "idCard" is the whole card record of an alarm
-    // message.
-    {"credentialsno", Match::Fragment, Objects::Masked},
-    {"credentialno", Match::Fragment, Objects::Masked},
-    {"credno", Match::Word, Objects::Masked},
-    {"qrcodeinfo", Match::Fragment, Objects::Masked},
-    {"certificateno", Match::Fragment, Objects::Masked},
-    {"cardno", Match::Fragment, Objects::Masked},
-    {"idnum", Match::Fragment, Objects::Masked},
-    {"idno", Match::Word, Objects::Masked},
-    {"idcard", Match::Whole, Objects::Masked},
-    {"passportnum", Match::Fragment, Objects::Masked},
-    {"passportno", Match::Fragment, Objects::Masked},
-    {"passno", Match::Fragment, Objects::Masked},
-    // A person's contact details. Addresses and "mobile" only as a whole key or after a word
-    // that makes them a person's: device keys carry network addresses and mobile links.
-    {"email", Match::Fragment, Objects::Masked},
-    {"phone", Match::Fragment, Objects::Masked},
-    {"tel", Match::Word, Objects::Masked},
-    {"mobile", Match::Whole, Objects::Kept},
-    {"mail", Match::Whole, Objects::Masked},
-    {"mailaddress", Match::Word, Objects::Masked},
-    {"mailaddr", Match::Word, Objects::Masked},
-    {"homeaddress", Match::Word, Objects::Masked},
-    {"homeaddr", Match::Word, Objects::Masked},
-    {"address", Match::Whole, Objects::Masked},
-    {"addr", Match::Whole, Objects::Masked},
-    // Biometric data and pictures: fingerprint, face, iris, voiceprint, palm print and palm vein.
-    {"fingerdata", Match::Fragment, Objects::Masked},
-    {"facedata", Match::Fragment, Objects::Masked},
-    {"irisdata", Match::Fragment, Objects::Masked},
-    {"voiceprintdata", Match::Fragment, Objects::Masked},
-    {"ppdata", Match::Fragment, Objects::Masked},
-    {"pvdata", Match::Fragment, Objects::Masked},
-    {"picdata", Match::Fragment, Objects::Masked},
-    // Any other key: also in names of settings ("KeyControl"), so its objects are kept.
-    {"key", Match::Fragment, Objects::Kept},
-    // The biometric return items carry their data under a bare "data", a card record its number
-    // under "no", an access result under "card"; "data" and "card" also hold whole records.
-    {"data", Match::Whole, Objects::Kept},
-    {"no", Match::Whole, Objects::Kept},
-    {"card", Match::Whole, Objects::Kept},
-};
-
-// Keys that name a setting of a secret or a thing that only shares a word with one: a
-// password's level and length, a video's key frame, a search's keyword, a shortcut key, when a
-// token expires. Their values are logged whatever a later table entry says.
-constexpr SensitiveKey kReadableKeys[] = {
-    {"passwordlevel", Match::Fragment, Objects::Kept},
-    {"passwordlen", Match::Fragment, Objects::Kept},
-    {"keyframe", Match::Fragment, Objects::Kept},
-    {"keyword", Match::Fragment, Objects::Kept},
-    {"hotkey", Match::Fragment, Objects::Kept},
-    {"tokenexpire", Match::Fragment, Objects::Kept},
-};
-
-bool isLower(unsigned char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool isUpper(unsigned char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool isDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-bool isAlnum(unsigned char c) {
-    return isLower(c) || isUpper(c) || isDigit(c);
-}
-
-// The key's letters and digits, lower-cased, and where its words start: runs of ASCII letters
-// and digits, split where a lower-case letter meets an upper-case one ("smsCode"), before the
-// last capital of a run of capitals followed by a lower-case letter ("SMSCode"), and between
-// letters and digits ("tel2"). starts[k] is 1 where a word starts at lowered[k]; both hold up
-// to length characters. Returns how many it wrote.
-size_t lowerWords(const char* key, size_t length, char* lowered, char* starts) {
-    size_t size = 0;
-    bool boundary = true;
-    for (size_t i = 0; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(key[i]);
-        if (!isAlnum(c)) {
-            boundary = true;
-            continue;
-        }
-        if (!boundary && i > 0) {
-            const unsigned char prev = static_cast<unsigned char>(key[i - 1]);
-            const unsigned char next = i + 1 < length ? static_cast<unsigned char>(key[i + 1]) : 0;
-            boundary = (isLower(prev) && isUpper(c)) ||
-                       (isUpper(prev) && isUpper(c) && isLower(next)) ||
-                       (isDigit(prev) != isDigit(c));
-        }
-        lowered[size] = static_cast<char>(isUpper(c) ? c - 'A' + 'a' : c);
-        starts[size] = boundary ? '\1' : '\0';
-        ++size;
-        boundary = false;
-    }
-    return size;
-}
-
-// The lower-case letters a text holds, one bit each. An entry holding a letter that the key
-// lacks cannot match it: that spares most comparisons, which were most of the masking's time.
-uint32_t letterBits(std::string_view text) {
-    uint32_t bits = 0;
-    for (const char c : text) {
-        if (isLower(static_cast<unsigned char>(c))) bits |= 1u << (c - 'a');
-    }
-    return bits;
-}
-
-// Whether the table's entry matches a key, given as its lowered letters and digits and where its
-// words start.
-bool matches(const SensitiveKey& entry, std::string_view lowered, const char* starts) {
-    const std::string_view name = entry.name;
-    switch (entry.match) {
-        case Match::Fragment:
-            return lowered.find(name) != std::string_view::npos;
-        case Match::Whole:
-            return lowered == name;
-        case Match::Last:
-            return lowered.size() >= name.size() &&
-                   lowered.compare(lowered.size() - name.size(), name.size(), name) == 0 &&
-                   starts[lowered.size() - name.size()] == '\1';
-        case Match::Word:
-            // The entry starts where a word starts and ends where one ends.
-            for (size_t at = lowered.find(name); at != std::string_view::npos;
-                 at = lowered.find(name, at + 1)) {
-                if (starts[at] == '\1' &&
-                    (at + name.size() == lowered.size() || starts[at + name.size()] == '\1'))
-                    return true;
-            }
-            return false;
-    }
-    return false;
-}
-
-// The table's entry for a key (its name as the text it stands for), or null when its value may
-// be logged.
-const SensitiveKey* sensitiveKey(const char* key, size_t length) {
-    static const std::vector<uint32_t> entryLetters = [] {
-        std::vector<uint32_t> bits;
-        for (const SensitiveKey& entry : kSensitiveKeys) bits.push_back(letterBits(entry.name));
-        return bits;
-    }();
-    static const std::vector<uint32_t> readableLetters = [] {
-        std::vector<uint32_t> bits;
-        for (const SensitiveKey& entry : kReadableKeys) bits.push_back(letterBits(entry.name));
-        return bits;
-    }();
-    // Keys are short: one that is not is judged in memory of its own.
-    constexpr size_t kShortKey = 128;
-    char shortLowered[kShortKey];
-    char shortStarts[kShortKey];
-    std::string longLowered;
-    std::string longStarts;
-    char* loweredText = shortLowered;
-    char* starts = shortStarts;
-    if (length > kShortKey) {
-        longLowered.resize(length);
-        longStarts.resize(length);
-        loweredText = &longLowered[0];
-        starts = &longStarts[0];
-    }
-    const std::string_view lowered(loweredText, lowerWords(key, length, loweredText, starts));
-    const uint32_t keyLetters = letterBits(lowered);
-    for (size_t index = 0; index < std::size(kReadableKeys); ++index) {
-        if ((readableLetters[index] & ~keyLetters) == 0 &&
-            matches(kReadableKeys[index], lowered, starts))
-            return nullptr;
-    }
-    for (size_t index = 0; index < std::size(kSensitiveKeys); ++index) {
-        if ((entryLetters[index] & ~keyLetters) != 0) continue;
-        if (matches(kSensitiveKeys[index], lowered, starts)) return &kSensitiveKeys[index];
-    }
-    return nullptr;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-void appendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
-// The four hex digits at text[at], or -1.
-int32_t hex4(const std::string& text, size_t at) {
-    if (at + 4 > text.size()) return -1;
-    int32_t code = 0;
-    for (size_t d = 0; d < 4; ++d) {
-        const int digit = hexDigit(text[at + d]);
-        if (digit < 0) return -1;
-        code = code * 16 + digit;
-    }
-    return code;
-}
-
-// The text that the body of a JSON string (between its quotes) stands for, as a parser reads it.
-// A broken escape stands for its letter; the result goes to a log line, not to a record.
-std::string decodeString(const std::string& body) {
-    std::string out;
-    out.reserve(body.size());
-    for (size_t i = 0; i < body.size(); ++i) {
-        if (body[i] != '\\' || i + 1 >= body.size()) {
-            out.push_back(body[i]);
-            continue;
-        }
-        const char c = body[++i];
-        switch (c) {
-            case 'n':
-                out.push_back('\n');
-                break;
-            case 'r':
-                out.push_back('\r');
-                break;
-            case 't':
-                out.push_back('\t');
-                break;
-            case 'b':
-                out.push_back('\b');
-                break;
-            case 'f':
-                out.push_back('\f');
-                break;
-            case 'u': {
-                int32_t code = hex4(body, i + 1);
-                if (code < 0) {
-                    out.push_back('u');
-                    break;
-                }
-                i += 4;
-                if (code >= 0xD800 && code < 0xDC00 && i + 2 < body.size() && body[i + 1] == '\\' &&
-                    body[i + 2] == 'u') {
-                    const int32_t low = hex4(body, i + 3);
-                    if (low >= 0xDC00 && low < 0xE000) {
-                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                        i += 6;
-                    }
-                }
-                appendUtf8(out, static_cast<uint32_t>(code));
-                break;
-            }
-            default:
-                out.push_back(c);  // '"', '\\', '/' and any other stand for themselves
-        }
-    }
-    return out;
-}
-
-// The body of a JSON string that stands for text.
-std::string encodeString(const std::string& text) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out.push_back(kHex[c >> 4]);
-                    out.push_back(kHex[c & 0xF]);
-                } else {
-                    out.push_back(ch);
-                }
-        }
-    }
-    return out;
-}
-
-const SensitiveKey* keyOf(const std::string& name) {
-    return sensitiveKey(name.data(), name.size());
-}
+using kovrel::logtext::Bare;
+using kovrel::logtext::DecodeString;
+using kovrel::logtext::EncodeString;
+using kovrel::logtext::HexDigit;
+using kovrel::logtext::IsAlnum;
+using kovrel::logtext::IsDigit;
+using kovrel::logtext::IsLower;
+using kovrel::logtext::IsUpper;
+using kovrel::logtext::Objects;
+using kovrel::logtext::SensitiveKey;
+using kovrel::logtext::SensitiveKeyOf;
 
 // Characters of a key written without quotes ("password=...", "{token: ...}").
 bool isBareKeyChar(unsigned char c) {
-    return isAlnum(c) || c == '_' || c == '-' || c == '.';
+    return IsAlnum(c) || c == '_' || c == '-' || c == '.';
+}
+
+// Characters of a key written without quotes in any language: also the bytes of non-ASCII
+// letters.
+bool isKeyChar(unsigned char c) {
+    return isBareKeyChar(c) || c >= 0x80;
 }
 
 // Characters of an XML name ("ns:password"), and those it may start with.
 bool isXmlNameStart(unsigned char c) {
-    return isLower(c) || isUpper(c) || c == '_' || c == ':';
+    return IsLower(c) || IsUpper(c) || c == '_' || c == ':';
 }
 bool isXmlNameChar(unsigned char c) {
     return isBareKeyChar(c) || c == ':';
@@ -436,7 +72,7 @@ bool endsPiece(unsigned char c) {
 // Characters of a host's name or address ("cam.example", "10.0.0.1", "ca%6D", a UTF-8 name), and
 // of what stands between the brackets of an IPv6 one ("[fe80::1%eth0]").
 bool isHostChar(unsigned char c) {
-    return isAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%' || c >= 0x80;
+    return IsAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%' || c >= 0x80;
 }
 bool isBracketedHostChar(unsigned char c) {
     return isHostChar(c) || c == ':';
@@ -455,7 +91,7 @@ bool isEncodedSchemeEnd(const std::string& text, size_t k) {
     if (k + 9 > text.size()) return false;
     for (size_t d = 0; d < 9; ++d) {
         const unsigned char c = static_cast<unsigned char>(text[k + d]);
-        if ((isUpper(c) ? c - 'A' + 'a' : c) != kMark[d]) return false;
+        if ((IsUpper(c) ? c - 'A' + 'a' : c) != kMark[d]) return false;
     }
     return true;
 }
@@ -613,36 +249,75 @@ private:
             default:
                 break;
         }
-        if (isBareKeyChar(c) && (i == 0 || !isBareKeyChar(uat(i - 1)))) return onBareWord(i);
+        if (isKeyChar(c) && (i == 0 || !isKeyChar(uat(i - 1)))) return onBareWord(i);
         return i + 1;
     }
+
+    // How the value after a key's separator stands, for valueEnd: the row of the rule it follows.
+    enum class Kind : uint8_t {
+        Bare,        // "key=value", "key: value", "key\tvalue", "key => value", "?key=value"
+        Member,      // after a key in double quotes: a JSON number or literal
+        Credential,  // a header's credential ("Authorization: Digest ...")
+        Word,        // a command line's option or an SMTP credential: one word
+    };
 
     // Masks the value after a secret's separator at text[sep]; returns where the pass goes on.
     // member: the key stood in double quotes, so a comma ends a value without quotes, as it ends
     // a JSON number or literal.
     size_t maskValue(size_t sep, const SensitiveKey& secret, bool member = false) {
         size_t v = skipBlanks(sep + 1);
+        // "key => value"
+        if (at(sep) == '=' && v == sep + 1 && v < m_n && at(v) == '>') v = skipBlanks(v + 1);
         if (v >= m_n) return v;
+        if (at(v) == '{' && secret.objects == Objects::Kept) return v;  // read on, member by member
+        if (secret.bare == Bare::SetCookie) {
+            // "Set-Cookie: name=value; Path=/": the value goes, the name and attributes stay.
+            size_t k = v;
+            while (k < m_n && at(k) != '=' && at(k) != ';' && !isBlank(uat(k))) {
+                ++m_visits;
+                ++k;
+            }
+            if (k < m_n && at(k) == '=') v = k + 1;
+        }
+        const Kind kind = secret.bare == Bare::Line ? Kind::Credential
+                          : member                  ? Kind::Member
+                                                    : Kind::Bare;
+        return maskFrom(v, kind, at(sep), secret.bare == Bare::SetCookie);
+    }
+    // Masks the value that starts at text[v] up to where valueEnd ends it.
+    size_t maskFrom(size_t v, Kind kind, char separator, bool toSemicolon = false) {
+        const size_t end = valueEnd(v, kind, separator, toSemicolon);
+        const char open = kind == Kind::Word ? '\0' : at(v);
+        const size_t quote = entityQuoteAt(v);
+        if (quote != 0) {
+            const std::string mark = m_text.substr(v, quote);
+            replace(v, end, mark + "***" + mark);
+        } else if (open == '"' || open == '\'') {
+            replace(v, end, open == '"' ? "\"***\"" : "'***'");
+        } else if (open == '[' || open == '{') {
+            replace(v, end, open == '[' ? "[***]" : "{***}");
+        } else if (end > v) {
+            replace(v, end, "***");
+        }
+        return end;
+    }
+
+    // The one place that decides where a value ends, the value starting at text[v] after a
+    // separator (see the rule in the header): a quoted one at its closing quote (or one written
+    // with entities, at the same entity), a list or an object at its closing bracket, the end of
+    // the text when unclosed; any other by its kind. toSemicolon: a set cookie's value, to ";".
+    size_t valueEnd(size_t v, Kind kind, char separator, bool toSemicolon = false) {
+        if (kind == Kind::Word) return shellWordEnd(v);
         if (const size_t quote = entityQuoteAt(v)) {
-            // A value quoted with entities, as XML writes a quoted text into an attribute.
             size_t end = v + quote;
             while (end < m_n && m_text.compare(end, quote, m_text, v, quote) != 0) {
                 ++m_visits;
                 ++end;
             }
-            end = std::min(m_n, end + quote);
-            const std::string mark = m_text.substr(v, quote);
-            replace(v, end, mark + "***" + mark);
-            return end;
+            return std::min(m_n, end + quote);
         }
-        if (at(v) == '"' || at(v) == '\'') {
-            const size_t end = stringEnd(v, at(v));
-            replace(v, end, at(v) == '"' ? "\"***\"" : "'***'");
-            return end;
-        }
-        if (at(v) == '[' || (at(v) == '{' && secret.objects == Objects::Masked)) {
-            // A list or an object of secrets goes whole; an unclosed one to the end.
-            const bool list = at(v) == '[';
+        if (at(v) == '"' || at(v) == '\'') return stringEnd(v, at(v));
+        if (at(v) == '[' || at(v) == '{') {
             size_t end = v;
             int nesting = 0;
             while (end < m_n) {
@@ -656,53 +331,182 @@ private:
                     break;
                 }
             }
-            replace(v, end, list ? "[***]" : "{***}");
             return end;
         }
-        if (at(v) == '{') return v;  // an object of ordinary members, read on
-        const size_t end = bareValueEnd(v, at(sep), secret, member);
-        replace(v, end, "***");
+        // The single-quoted string the value stands in ends it ("curl -H 'Authorization: ...'").
+        const size_t limit = v > m_quote.begin && v < m_quote.inside ? m_quote.inside : m_n;
+        if (toSemicolon) {
+            size_t end = v;
+            while (end < limit && at(end) != ';' && !lineBreakAt(end)) {
+                ++m_visits;
+                ++end;
+            }
+            return end;
+        }
+        switch (kind) {
+            case Kind::Word:
+            case Kind::Credential:
+                return credentialEnd(v, separator, limit);
+            case Kind::Member:
+            case Kind::Bare:
+                break;
+        }
+        const bool header = separator == ':';
+        size_t k = v;
+        size_t end = v;  // past the last character of the value
+        while (k < limit) {
+            ++m_visits;
+            const unsigned char c = uat(k);
+            if (lineBreakAt(k)) {
+                // A header's value goes on over the lines folded under it.
+                const size_t next = header ? foldedLineAt(k, limit) : std::string::npos;
+                if (next == std::string::npos) break;
+                k = next;
+                continue;
+            }
+            // A tab-separated listing's next tab; a JSON number's or literal's end.
+            if (separator == '\t' && c == '\t') break;
+            if (kind == Kind::Member && (c == ',' || c == '}' || c == ']' || isBlank(c))) break;
+            if (isBlank(c)) {
+                const size_t after = skipSpaces(k, limit);
+                if (after >= limit || (!lineBreakAt(after) && endsValueAt(after, limit))) break;
+                k = after;
+                continue;
+            }
+            if (c == '<' && tagStartsAt(k, limit)) break;
+            if (const size_t entity = c == '&' ? characterEntityAt(k, limit) : 0) {
+                // "&gt;", "&#38;": a character of the value, written as XML writes it.
+                end = k += entity;
+                continue;
+            }
+            if (isValueMark(c)) {
+                // Marks end the value where the end, a blank before what ends it, or another
+                // field follows them; within a word they are the value's own.
+                size_t after = k;
+                while (after < limit && isValueMark(uat(after))) {
+                    ++m_visits;
+                    after = at(after) == '&' ? pastAmpersand(after) : after + 1;
+                }
+                if (after >= limit || lineBreakAt(after)) break;
+                if (isBlank(uat(after))) {
+                    const size_t next = skipSpaces(after, limit);
+                    if (next >= limit || lineBreakAt(next) || endsValueAt(next, limit)) break;
+                } else if (fieldStartsAt(after, limit)) {
+                    break;
+                }
+                end = k = after;
+                continue;
+            }
+            end = ++k;
+        }
         return end;
     }
-
-    // Where a value written without quotes that starts at text[v] ends. Its user typed it, so it
-    // may hold blanks, commas, "&" and ";" raw: it runs on over them to whatever starts another
-    // field (a key and its separator, a quoted string, a tag, a URL, a bracket that closes the
-    // list or object it stands in, the request line's "HTTP/"), to the end of its line, and to
-    // the end of the single-quoted string it stands in ("curl -H 'Authorization: ...'"). A
-    // header's value, after a colon, goes on over lines folded under it, which start with a
-    // blank ("Authorization: Digest ...,\r\n response=...", "password: >\n  folded"), unless
-    // such a line is a key of its own ("  name: Door", in an indented list of settings).
-    // A header's credential is its scheme and all that follows on its line; a single token
-    // closed by a comma or a bracket is a member of a list or an object written without quotes.
-    size_t bareValueEnd(size_t v, char separator, const SensitiveKey& secret, bool member) {
-        const size_t limit = v > m_quote.begin && v < m_quote.inside ? m_quote.inside : m_n;
-        const bool header = separator == ':';
-        const bool line = header && secret.bare == Bare::Line;
-        if (line) {
-            size_t token = v;
-            while (token < limit && !isBlank(uat(token)) && !isControl(uat(token)) &&
-                   !lineBreakAt(token) && std::strchr(",}]<&\"'", at(token)) == nullptr) {
-                ++m_visits;
-                ++token;
-            }
-            if (token < limit && std::strchr(",}]", at(token)) != nullptr) return token;
-            // The schemes whose credential is one token: it and its scheme go, what follows
-            // stays.
-            const size_t scheme = token - v;
-            if ((scheme == 5 && strncasecmp(&m_text[v], "basic", 5) == 0) ||
-                (scheme == 6 && strncasecmp(&m_text[v], "bearer", 6) == 0)) {
-                size_t end = skipSpaces(token, limit);
-                while (end < limit && !isBlank(uat(end)) && !lineBreakAt(end) &&
-                       std::strchr("\"'<&,;", at(end)) == nullptr) {
-                    ++m_visits;
-                    ++end;
-                }
-                return end;
+    // Where the word of a command line that starts at text[v] ends: at a blank outside quotes,
+    // its quoted pieces joined ('a'\''b'), or at the end of its line.
+    size_t shellWordEnd(size_t v) {
+        size_t k = v;
+        while (k < m_n && !isBlank(uat(k)) && !isControl(uat(k)) && !lineBreakAt(k) &&
+               !(at(k) == '<' && tagStartsAt(k, m_n))) {
+            ++m_visits;
+            if (at(k) == '\'') {
+                const size_t close = m_text.find('\'', k + 1);
+                k = close == std::string::npos ? m_n : close + 1;
+            } else if (at(k) == '"') {
+                k = stringEnd(k, '"');
+            } else {
+                k += at(k) == '\\' && k + 1 < m_n ? 2 : 1;
             }
         }
+        // Punctuation after an unquoted word is the sentence's ("--password X, then").
+        while (k > v && std::strchr(",.;)|", at(k - 1)) != nullptr) --k;
+        return k;
+    }
+    // Marks that end a value where what follows them does: separators of fields and the
+    // punctuation of a sentence.
+    static bool isValueMark(unsigned char c) {
+        return c == ',' || c == ';' || c == '&' || c == '|' || c == '.' || c == ')' || c == ']' ||
+               c == '}' || c == '"' || c == '\'' || c == '!' || c == '?';
+    }
+    // Past the "&" at text[k], and the "amp;" that XML writes after it (escaped again in XML).
+    size_t pastAmpersand(size_t k) {
+        size_t e = k + 1;
+        for (int depth = 0; depth < kMaxStringDepth && m_text.compare(e, 4, "amp;") == 0; ++depth)
+            e += 4;
+        return e;
+    }
+    // The length of the entity at text[k] that writes a character ("&gt;", "&#38;"), but not
+    // "&amp;", which in XML separates a query's parameters; 0 where none stands.
+    size_t characterEntityAt(size_t k, size_t limit) {
+        size_t e = k + 1;
+        if (e < limit && at(e) == '#') ++e;
+        const size_t name = e;
+        while (e < limit && e - name < 8 && IsAlnum(uat(e))) {
+            ++m_visits;
+            ++e;
+        }
+        if (e == name || e >= limit || at(e) != ';' || m_text.compare(k, 5, "&amp;") == 0) return 0;
+        return e + 1 - k;
+    }
+    // Whether a tag starts at text[k] ("</x>", "<x>", "<x a=...>"), not a "<" a value holds.
+    bool tagStartsAt(size_t k, size_t limit) {
+        if (k + 1 >= limit) return true;
+        if (at(k + 1) == '!' || at(k + 1) == '?') return true;
+        if (at(k + 1) == '/') return k + 2 >= limit || isXmlNameStart(uat(k + 2));
+        if (!isXmlNameStart(uat(k + 1))) return false;
+        size_t e = k + 1;
+        while (e < limit && isXmlNameChar(uat(e))) {
+            ++m_visits;
+            ++e;
+        }
+        if (e >= limit) return false;
+        if (at(e) == '>' || m_text.compare(e, 2, "/>") == 0) return true;
+        // "<x a=\"...": a blank, then an attribute's name, its "=" and a quote.
+        const size_t name = skipSpaces(e, limit);
+        if (name == e) return false;
+        const size_t nameEnd = bareKeyEnd(name, limit);
+        return nameEnd > name && nameEnd + 1 < limit && at(nameEnd) == '=' &&
+               (at(nameEnd + 1) == '"' || at(nameEnd + 1) == '\'');
+    }
+    // Whether what stands at text[k], after a blank or a mark, ends the value before it: the end,
+    // another field, a URL, or a plain word (letters only, all small or a capital then small
+    // ones), as a sentence goes on after a value.
+    bool endsValueAt(size_t k, size_t limit) {
+        if (k >= limit || lineBreakAt(k)) return true;
+        if (fieldStartsAt(k, limit) || urlStartsAt(k)) return true;
+        size_t e = k;
+        while (e < limit && (IsLower(uat(e)) || (e == k && IsUpper(uat(e))))) {
+            ++m_visits;
+            ++e;
+        }
+        return e > k && (e >= limit || !(IsAlnum(uat(e)) || uat(e) >= 0x80));
+    }
+
+    // Where a header's credential that starts at text[v] ends: the schemes whose credential is
+    // one token lose it and their name, what follows stays; any other scheme, the rest of the
+    // line (and, after a colon, the lines folded under it), but for a tag, a query's next
+    // parameter or a URL after a blank.
+    size_t credentialEnd(size_t v, char separator, size_t limit) {
+        const bool header = separator == ':';
+        size_t token = v;
+        while (token < limit && !isBlank(uat(token)) && !isControl(uat(token)) &&
+               !lineBreakAt(token) && std::strchr(",}]<&\"'", at(token)) == nullptr) {
+            ++m_visits;
+            ++token;
+        }
+        if (token < limit && std::strchr(",}]", at(token)) != nullptr) return token;
+        const size_t scheme = token - v;
+        if ((scheme == 5 && strncasecmp(&m_text[v], "basic", 5) == 0) ||
+            (scheme == 6 && strncasecmp(&m_text[v], "bearer", 6) == 0)) {
+            size_t end = skipSpaces(token, limit);
+            while (end < limit && !isBlank(uat(end)) && !lineBreakAt(end) &&
+                   std::strchr("\"'<&,;", at(end)) == nullptr) {
+                ++m_visits;
+                ++end;
+            }
+            return end;
+        }
         size_t k = v;
-        size_t end = v;  // past the last character that is not a blank
+        size_t end = v;
         while (k < limit) {
             ++m_visits;
             const char c = at(k);
@@ -712,49 +516,23 @@ private:
                 k = next;
                 continue;
             }
-            if (line) {
-                // Another header's credential has blanks and commas of its own; a tag, a query's
-                // next parameter or a URL after a blank ends it.
-                if (c == '<') break;
-                if (c == '&' && fieldStartsAt(skipSpaces(k + 1, limit), limit)) break;
-                if (isBlank(uat(k))) {
-                    k = skipSpaces(k, limit);
-                    if (urlStartsAt(k)) break;
-                    continue;
-                }
-                end = ++k;
-                continue;
-            }
-            if (c == '}' || c == ']' || c == '"' || c == '<') break;
-            // In a tab-separated listing the next tab ends the value.
-            if (separator == '\t' && c == '\t') break;
+            if (c == '<') break;
+            if (c == '&' && fieldStartsAt(skipSpaces(k + 1, limit), limit)) break;
             if (isBlank(uat(k))) {
-                const size_t after = skipSpaces(k, limit);
-                if (after >= limit || (!lineBreakAt(after) && fieldStartsAt(after, limit))) break;
-                k = after;
+                k = skipSpaces(k, limit);
+                if (urlStartsAt(k)) break;
                 continue;
-            }
-            if (c == ',' && (member || (k + 1 < limit && lineBreakAt(k + 1)))) break;
-            if (c == ',' || c == '&' || c == ';') {
-                // "&amp;" is the "&" that separates a query's parameters, written into XML.
-                size_t entity = k + 1;
-                for (int depth = 0;
-                     c == '&' && depth < kMaxStringDepth && m_text.compare(entity, 4, "amp;") == 0;
-                     ++depth)
-                    entity += 4;
-                const size_t after = skipSpaces(entity, limit);
-                if (after >= limit || (!lineBreakAt(after) && fieldStartsAt(after, limit))) break;
             }
             end = ++k;
         }
         // A comma after the credential separates it from what its line goes on with.
-        if (line && end > v && at(end - 1) == ',') --end;
+        if (end > v && at(end - 1) == ',') --end;
         return end;
     }
     // Whether "scheme://" starts at text[k].
     bool urlStartsAt(size_t k) {
         size_t e = k;
-        while (e < m_n && (isAlnum(uat(e)) || at(e) == '+' || at(e) == '-' || at(e) == '.')) {
+        while (e < m_n && (IsAlnum(uat(e)) || at(e) == '+' || at(e) == '-' || at(e) == '.')) {
             ++m_visits;
             ++e;
         }
@@ -771,7 +549,7 @@ private:
     }
     // Past the characters of a key without quotes at text[k].
     size_t bareKeyEnd(size_t k, size_t limit) {
-        while (k < limit && isBareKeyChar(uat(k))) {
+        while (k < limit && isKeyChar(uat(k))) {
             ++m_visits;
             ++k;
         }
@@ -816,10 +594,11 @@ private:
             const char* body = m_text.data() + i + 1;
             const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
             m_visits += bodyLength;
-            const SensitiveKey* secret = std::memchr(body, '\\', bodyLength) != nullptr
-                                             ? keyOf(decodeString(std::string(body, bodyLength)))
-                                             : sensitiveKey(body, bodyLength);
+            const SensitiveKey* secret =
+                i == m_pair.value ? m_pair.secret : stringKey(i, end, closed);
             if (secret != nullptr) return maskValue(sep, *secret, true);
+            if (at(sep) == ':' && bodyLength == 4 && strncasecmp(body, "name", 4) == 0)
+                findPairValue(sep);
         }
         // A quote that a URL's password holds raw ends the string early, where the password had
         // no "@" yet and the text goes straight on to one that a host follows
@@ -843,9 +622,33 @@ private:
                 changed = maskedString(i, end, closed, masked, openAtEnd);
             }
         }
-        if (changed) replace(i, end, "\"" + encodeString(masked) + (closed ? "\"" : ""));
+        if (changed) replace(i, end, "\"" + EncodeString(masked) + (closed ? "\"" : ""));
         return end;
     }
+    // The table's entry for the string text[i, end) as a key, read as the text it stands for.
+    const SensitiveKey* stringKey(size_t i, size_t end, bool closed) {
+        const char* body = m_text.data() + i + 1;
+        const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
+        return std::memchr(body, '\\', bodyLength) != nullptr
+                   ? SensitiveKeyOf(DecodeString(std::string(body, bodyLength)))
+                   : SensitiveKeyOf(body, bodyLength);
+    }
+    // After "name" and its colon at text[sep]: a name/value pair ({"name":"password","value":
+    // "x"}) whose name is a secret's has its "value" member masked as that secret's.
+    void findPairValue(size_t sep) {
+        const size_t v = skipBlanks(sep + 1);
+        if (v >= m_n || at(v) != '"') return;
+        bool closed = false;
+        const size_t end = stringEnd(v, '"', &closed);
+        const SensitiveKey* secret = stringKey(v, end, closed);
+        if (secret == nullptr) return;
+        size_t k = skipBlanks(end);
+        if (k >= m_n || at(k) != ',') return;
+        k = skipBlanks(k + 1);
+        if (m_text.compare(k, 7, "\"value\"") == 0 && separatorAt(k + 7) != std::string::npos)
+            m_pair = {k, secret};
+    }
+
     // Puts into masked the text of the string text[i, end) as it may be logged, and tells whether
     // that differs from what the string stands for; openAtEnd, whether a URL's password in it ran
     // to its end.
@@ -859,13 +662,15 @@ private:
         for (size_t k = 0; k < bodyLength; ++k) {
             ++m_visits;
             escaped |= body[k] == '\\';
-            readable |= holdsMarkup(body[k]);
+            readable |= holdsMarkupAt(body, bodyLength, k);
         }
         openAtEnd = false;
         std::string decoded;
         if (escaped) {
-            decoded = decodeString(std::string(body, bodyLength));
-            readable = std::any_of(decoded.begin(), decoded.end(), holdsMarkup);
+            decoded = DecodeString(std::string(body, bodyLength));
+            readable = false;
+            for (size_t k = 0; k < decoded.size() && !readable; ++k)
+                readable = holdsMarkupAt(decoded.data(), decoded.size(), k);
         } else if (readable) {
             decoded.assign(body, bodyLength);
         }
@@ -902,8 +707,13 @@ private:
     // Characters without which a text holds nothing to mask: no key is followed by a colon, an
     // equals sign or a tab, no element opens (plain or written with entities), no URL carries a
     // password, plain or percent-encoded.
-    static bool holdsMarkup(char c) {
-        return c == ':' || c == '=' || c == '<' || c == '%' || c == '&' || c == '\t';
+    // Nor does a command line's option or a PEM block start ("--"), nor SMTP's "AUTH PLAIN".
+    static bool holdsMarkupAt(const char* text, size_t length, size_t k) {
+        const char c = text[k];
+        return c == ':' || c == '=' || c == '<' || c == '%' || c == '&' || c == '\t' ||
+               (c == '-' && k + 1 < length && text[k + 1] == '-') ||
+               ((c == 'A' || c == 'a') && k + 11 <= length &&
+                strncasecmp(text + k, "auth plain ", 11) == 0);
     }
 
     // A single-quoted key; any other quote is only a character, read on. A quote inside the
@@ -916,9 +726,10 @@ private:
             m_quote.end = stringEnd(i, '\'', &closed);
             m_quote.inside = closed ? m_quote.end - 1 : m_quote.end;
             m_quote.sep = closed ? separatorAt(m_quote.end) : std::string::npos;
-            m_quote.secret = m_quote.sep != std::string::npos
-                                 ? keyOf(decodeString(m_text.substr(i + 1, m_quote.end - i - 2)))
-                                 : nullptr;
+            m_quote.secret =
+                m_quote.sep != std::string::npos
+                    ? SensitiveKeyOf(DecodeString(m_text.substr(i + 1, m_quote.end - i - 2)))
+                    : nullptr;
         }
         if (m_quote.secret != nullptr && i == m_quote.begin)
             return maskValue(m_quote.sep, *m_quote.secret);
@@ -936,8 +747,11 @@ private:
             ++end;
         }
         while (end > i + 2 && at(end - 1) == ':') --end;  // no name ends in a colon
-        const SensitiveKey* secret = sensitiveKey(m_text.data() + i + 1, end - i - 1);
-        if (secret == nullptr) return end;
+        const SensitiveKey* secret = SensitiveKeyOf(m_text.data() + i + 1, end - i - 1);
+        // A name with a colon may be no element's but a URL in angle brackets, as SIP headers
+        // carry them ("<sip:admin:pw@pbx>"): it is read on as text.
+        if (secret == nullptr)
+            return std::memchr(m_text.data() + i + 1, ':', end - i - 1) != nullptr ? i + 1 : end;
         const size_t sep = separatorAt(end);
         if (sep != std::string::npos) return maskValue(sep, *secret);
         m_element = secret;
@@ -1026,16 +840,106 @@ private:
     // to the end of a string cut off or of all the text after a user name, which may have cut a
     // password of digits. A colon before a slash is a host's empty port, or a drive's
     // ("file://C:/Program Files"), where no "@" that a host follows comes: a path follows.
+    struct Range {
+        size_t begin = 0;
+        size_t end = 0;
+    };
     size_t onColon(size_t i) {
         Range password;
         if (schemeEndAt(i)) {
             password = urlPassword(i + 3);
         } else if (bareSchemeEndsAt(i)) {
             password = urlPassword(i + 1);
+        } else {
+            password = bareUserPassword(i);
         }
-        if (password.begin == password.end) return i + 1;
-        replace(password.begin, password.end, "***");
-        return password.end;
+        size_t next = i + 1;
+        if (password.begin != password.end) {
+            replace(password.begin, password.end, "***");
+            next = password.end;
+        }
+        if (schemeEndAt(i) && streamSchemeEndsAt(i)) return maskStreamKey(std::max(next, i + 3));
+        return next;
+    }
+    // Whether the "://" at text[i] ends an RTMP scheme ("rtmp", "rtmps", "rtmpt", "rtmpe", ...),
+    // whose path's second segment is the stream's key.
+    bool streamSchemeEndsAt(size_t i) const {
+        size_t begin = i;
+        while (begin > 0 && i - begin < 6 && (IsLower(uat(begin - 1)) || IsUpper(uat(begin - 1))))
+            --begin;
+        return i - begin >= 4 && strncasecmp(&m_text[begin], "rtmp", 4) == 0 &&
+               (begin == 0 || !isBareKeyChar(uat(begin - 1)));
+    }
+    // Masks the stream key of an RTMP URL whose authority starts at or before text[k]
+    // ("rtmp://live.example/app/KEY"): the path's second segment, to its query, fragment or end.
+    size_t maskStreamKey(size_t k) {
+        auto endsPath = [this](size_t e) {
+            return endsAuthority(uat(e)) && at(e) != '/' && at(e) != '\\';
+        };
+        while (k < m_n && at(k) != '/' && !endsPath(k)) {
+            ++m_visits;
+            ++k;
+        }
+        if (k >= m_n || at(k) != '/') return k;
+        ++k;  // the application's name
+        while (k < m_n && at(k) != '/' && !endsPath(k)) {
+            ++m_visits;
+            ++k;
+        }
+        if (k >= m_n || at(k) != '/') return k;
+        const size_t begin = ++k;
+        while (k < m_n && !endsPath(k)) {
+            ++m_visits;
+            ++k;
+        }
+        if (k > begin) replace(begin, k, "***");
+        return k;
+    }
+    // "admin:password@cam.example" without a scheme: a user name that starts a word, a colon, and
+    // the password up to the last "@" in its piece that a named host follows (a dot, a port,
+    // brackets or the local host), no colon before it. A "mailto:" or "xmpp:" address has no
+    // password.
+    Range bareUserPassword(size_t i) {
+        if (i + 1 >= m_n || isBlank(uat(i + 1)) || endsPiece(uat(i + 1))) return {};
+        if (i + 1 >= m_bareUser.from && i + 1 < m_bareUser.to) return {};
+        size_t user = i;
+        while (user > 0 && isBareKeyChar(uat(user - 1)) && i - user < 64) --user;
+        if (user == i || !(IsLower(uat(user)) || IsUpper(uat(user)))) return {};
+        if (user > 0 && std::strchr(" \t(\"'=,;", at(user - 1)) == nullptr) return {};
+        if ((i - user == 6 && strncasecmp(&m_text[user], "mailto", 6) == 0) ||
+            (i - user == 4 && strncasecmp(&m_text[user], "xmpp", 4) == 0))
+            return {};
+        size_t last = std::string::npos;
+        size_t k = i + 1;
+        // A colon in it is another name's ("gossip:a:b@c.example", "[fe80::1]").
+        for (; k < m_n && !isBlank(uat(k)) && !isControl(uat(k)) &&
+               !(at(k) == '<' && tagStartsAt(k, m_n)) && !lineBreakAt(k) && at(k) != ':';
+             ++k) {
+            ++m_visits;
+            bool named = false;
+            if (at(k) == '@' && hostFollows(k + 1, &named) && named) last = k;
+        }
+        if (last == std::string::npos) {
+            m_bareUser = {i + 1, k};
+            return {};
+        }
+        return {i + 1, last};
+    }
+    // Whether the digits after a user name's colon that end before text[d] go on as a password:
+    // a slash, a blank or a quote at d, then an "@" that a named host follows in the piece.
+    bool passwordGoesOnAt(size_t d) {
+        size_t k = d;
+        if (isBlank(uat(k)) || at(k) == '"' || at(k) == '\'') {
+            ++k;
+        } else if (at(k) != '/' && at(k) != '\\') {
+            return false;
+        }
+        for (; k < m_n && !endsPiece(uat(k)) && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
+            ++m_visits;
+            bool named = false;
+            if (at(k) == '@' && hostFollows(k + 1, &named) && named) return true;
+        }
+        return false;
     }
     // "//user:password@host" without a scheme, as a URL relative to its scheme is written.
     size_t onSlash(size_t i) {
@@ -1046,10 +950,6 @@ private:
         return password.end;
     }
 
-    struct Range {
-        size_t begin = 0;
-        size_t end = 0;
-    };
     // Where the password of the URL whose user information starts at text[authority] lies;
     // empty when it has none. The look ahead stops at the next "://", where the next one starts.
     Range urlPassword(size_t authority) {
@@ -1065,14 +965,14 @@ private:
         // character of a password pasted in raw; only an "@" that a host follows tells.
         const bool slash = password < m_n && (at(password) == '/' || at(password) == '\\');
         size_t digits = password;
-        while (digits < m_n && isDigit(uat(digits))) {
+        while (digits < m_n && IsDigit(uat(digits))) {
             ++m_visits;
             ++digits;
         }
         // Digits that a letter follows, or more than a port's five, are no port.
-        const bool port = digits > password && digits - password <= 5 &&
-                          std::stoul(m_text.substr(password, digits - password)) <= 65535 &&
-                          (digits == m_n || !isAlnum(uat(digits)));
+        const bool digitsPort = digits > password && digits - password <= 5 &&
+                                std::stoul(m_text.substr(password, digits - password)) <= 65535 &&
+                                (digits == m_n || !IsAlnum(uat(digits)));
         // After "user@host" they are the port, however the text was cut.
         const bool mayBeUser =
             std::find(m_text.begin() + static_cast<std::ptrdiff_t>(authority),
@@ -1081,6 +981,11 @@ private:
         // Where the text ends, what follows the colon may be a password cut off: so it is in a
         // string cut off, and at the end of all the text after a name that reads as no host.
         const bool cut = mayBeUser && (m_cutOff || (m_endsText && !hostLike(authority, colon)));
+        // After a single name, digits that a slash, a blank or a quote follows are a password's
+        // first characters where an "@" that a named host follows comes in the piece after them
+        // ("rtsp://admin:1234/Qp7@10.0.0.1"); after a host they are its port.
+        const bool port = digitsPort && !(digits < m_n && mayBeUser &&
+                                          !hostLike(authority, colon) && passwordGoesOnAt(digits));
         if (port &&
             (digits == m_n ? !cut
                            : endsAuthority(uat(digits)) && at(digits) != '?' && at(digits) != '#'))
@@ -1140,7 +1045,7 @@ private:
         // A path without such an "@" is one, unless the text ends in its first piece where a
         // password may have been cut; a drive's letter is no user name.
         const bool drive =
-            colon == authority + 1 && (isLower(uat(authority)) || isUpper(uat(authority)));
+            colon == authority + 1 && (IsLower(uat(authority)) || IsUpper(uat(authority)));
         if (slash && !(k == m_n && piece == password && (m_cutOff || m_endsText) && !drive))
             return {};
         // The next URL's scheme and the character before it stay.
@@ -1163,7 +1068,7 @@ private:
     // information ("sip:user:password@host").
     bool bareSchemeEndsAt(size_t i) const {
         size_t begin = i;
-        while (begin > 0 && i - begin < 5 && (isLower(uat(begin - 1)) || isUpper(uat(begin - 1))))
+        while (begin > 0 && i - begin < 5 && (IsLower(uat(begin - 1)) || IsUpper(uat(begin - 1))))
             --begin;
         if (begin > 0 && (isBareKeyChar(uat(begin - 1)) || at(begin - 1) == '+')) return false;
         const size_t length = i - begin;
@@ -1187,16 +1092,16 @@ private:
             ++e;
         } else {
             // A name or an address starts with a letter or a digit.
-            if (e >= m_n || !(isAlnum(uat(e)) || uat(e) >= 0x80)) return false;
+            if (e >= m_n || !(IsAlnum(uat(e)) || uat(e) >= 0x80)) return false;
             while (e < m_n && isHostChar(uat(e))) {
                 ++m_visits;
                 ++e;
             }
         }
         const size_t name = e;
-        if (e + 1 < m_n && at(e) == ':' && isDigit(uat(e + 1))) {
+        if (e + 1 < m_n && at(e) == ':' && IsDigit(uat(e + 1))) {
             ++e;
-            while (e < m_n && isDigit(uat(e))) {
+            while (e < m_n && IsDigit(uat(e))) {
                 ++m_visits;
                 ++e;
             }
@@ -1233,9 +1138,9 @@ private:
         bool upper = false;
         bool other = false;
         for (size_t k = begin; k < end; ++k) {
-            lower = lower || isLower(uat(k));
-            upper = upper || isUpper(uat(k));
-            other = other || !isDigit(uat(k));
+            lower = lower || IsLower(uat(k));
+            upper = upper || IsUpper(uat(k));
+            other = other || !IsDigit(uat(k));
         }
         return (lower && upper) || !other;
     }
@@ -1295,8 +1200,8 @@ private:
     // The byte that "%XY" at text[k] stands for, or -1 where no such escape stands.
     int encodedAt(size_t k) const {
         if (at(k) != '%' || k + 2 >= m_n) return -1;
-        const int high = hexDigit(at(k + 1));
-        const int low = high >= 0 ? hexDigit(at(k + 2)) : -1;
+        const int high = HexDigit(at(k + 1));
+        const int low = high >= 0 ? HexDigit(at(k + 2)) : -1;
         return low >= 0 ? high * 16 + low : -1;
     }
 
@@ -1327,7 +1232,8 @@ private:
             ++m_visits;
             ++end;
         }
-        if (sensitiveKey(m_text.data() + name, end - name) == nullptr) return end;
+        if (SensitiveKeyOf(m_text.data() + name, end - name) == nullptr)
+            return std::memchr(m_text.data() + name, ':', end - name) != nullptr ? name : end;
         // Its attributes are read on their own; the content starts past the tag's end.
         size_t k = end;
         while (k < m_n && at(k) != '<' && !lineBreakAt(k) && pastEntity(k, "gt;") == k &&
@@ -1337,8 +1243,13 @@ private:
         }
         const size_t begin = pastEntity(k, "gt;");
         if (begin == k || at(k - 1) == '/') return end;
+        // The content ends at the next tag written as this one is ("&lt;" escaped as often): a
+        // "<" its value holds is escaped once more.
+        const size_t opener = name - i;
         size_t close = begin;
-        while (close < m_n && at(close) != '<' && pastEntity(close, "lt;") == close) {
+        while (close < m_n && at(close) != '<' &&
+               !(m_text.compare(close, opener, m_text, i, opener) == 0 &&
+                 pastEntity(close, "lt;") == close + opener)) {
             ++m_visits;
             ++close;
         }
@@ -1348,15 +1259,94 @@ private:
 
     size_t onBareWord(size_t i) {
         const size_t end = bareKeyEnd(i, m_n);
+        // A key with "%XY" escapes ("pass%77ord=") is judged as the text they stand for.
+        size_t keyEnd = end;
+        while (keyEnd + 2 < m_n && at(keyEnd) == '%' && HexDigit(at(keyEnd + 1)) >= 0 &&
+               HexDigit(at(keyEnd + 2)) >= 0)
+            keyEnd = bareKeyEnd(keyEnd + 3, m_n);
         // A tab right after the key separates it from its value in a tab-separated listing; a key
         // quoted with entities ("&quot;password&quot;: ...") is one written into an attribute.
-        size_t sep = separatorAt(end);
-        if (sep == std::string::npos && end < m_n && at(end) == '\t') sep = end;
-        if (const size_t quote = sep == std::string::npos ? entityQuoteAt(end) : 0)
-            sep = separatorAt(end + quote);
-        const SensitiveKey* secret =
-            sep != std::string::npos ? sensitiveKey(m_text.data() + i, end - i) : nullptr;
-        return secret != nullptr ? maskValue(sep, *secret) : end;
+        size_t sep = separatorAt(keyEnd);
+        if (sep == std::string::npos && keyEnd < m_n && at(keyEnd) == '\t') sep = keyEnd;
+        if (const size_t quote = sep == std::string::npos ? entityQuoteAt(keyEnd) : 0)
+            sep = separatorAt(keyEnd + quote);
+        if (sep != std::string::npos) {
+            // "code" and "sig" are a URL query's secrets only.
+            const SensitiveKey* secret = SensitiveKeyOf(m_text.data() + i, keyEnd - i);
+            if (secret == nullptr && keyEnd - i <= 4 && inUrlQuery(i))
+                secret = SensitiveKeyOf(m_text.data() + i, keyEnd - i, true);
+            return secret != nullptr ? maskValue(sep, *secret) : end;
+        }
+        // A command line's option that names a secret ("--password X") loses the next word.
+        if (end > i + 2 && at(i) == '-' && at(i + 1) == '-' && end < m_n && at(end) == ' ' &&
+            SensitiveKeyOf(m_text.data() + i, end - i) != nullptr) {
+            const size_t v = skipSpaces(end, m_n);
+            if (v < m_n && at(v) != '-' && !lineBreakAt(v)) return maskFrom(v, Kind::Word, ' ');
+            return end;
+        }
+        // SMTP's "AUTH PLAIN <credential>".
+        if (end == i + 4 && strncasecmp(&m_text[i], "auth", 4) == 0 && end + 7 <= m_n &&
+            strncasecmp(&m_text[end], " plain ", 7) == 0) {
+            const size_t v = skipSpaces(end + 7, m_n);
+            if (v < m_n && !lineBreakAt(v)) return maskFrom(v, Kind::Word, ' ');
+            return end;
+        }
+        if (m_text.compare(i, 11, "-----BEGIN ") == 0) return onPemBlock(i, end);
+        return end;
+    }
+    // Whether the key at text[i] names a parameter of a URL's query: "?" or "&" before it, and
+    // a "?" in its piece, within a bounded look back.
+    bool inUrlQuery(size_t i) {
+        if (i == 0) return false;
+        const bool amp = at(i - 1) == '&' ||
+                         (at(i - 1) == ';' && i >= 5 && m_text.compare(i - 5, 5, "&amp;") == 0);
+        if (at(i - 1) == '?') return true;
+        if (!amp) return false;
+        // Each look back stops where the last one started, whose answer holds from there on.
+        bool found = false;
+        size_t k = i - 1;
+        for (; k > 0; --k) {
+            if (k == m_queryLook.at) {
+                found = m_queryLook.found;
+                break;
+            }
+            ++m_visits;
+            const unsigned char c = uat(k - 1);
+            if (c == '?') {
+                found = true;
+                break;
+            }
+            if (isBlank(c) || isControl(c) || c == '"' || c == '\'' || c == '<' || c == '>') break;
+        }
+        m_queryLook = {i, found};
+        return found;
+    }
+    // A PEM block ("-----BEGIN PRIVATE KEY-----", its lines, "-----END PRIVATE KEY-----"): a
+    // private key's body goes, its first and last lines stay.
+    size_t onPemBlock(size_t i, size_t end) {
+        size_t label = i + 11;
+        while (label < m_n && label - i < 80 && !lineBreakAt(label) &&
+               m_text.compare(label, 5, "-----") != 0) {
+            ++m_visits;
+            ++label;
+        }
+        if (m_text.compare(label, 5, "-----") != 0 || label < i + 22 ||
+            m_text.compare(label - 11, 11, "PRIVATE KEY") != 0)
+            return end;
+        size_t begin = label + 5;
+        if (begin < m_n && lineBreakAt(begin)) begin += at(begin) == '\\' ? 2 : 1;
+        if (begin < m_n && at(begin - 1) == '\r' && at(begin) == '\n') ++begin;
+        size_t close = m_text.find("-----END", begin);
+        if (close == std::string::npos) close = m_n;
+        m_visits += close - i;
+        size_t bodyEnd = close;
+        if (bodyEnd > begin && at(bodyEnd - 1) == '\n') --bodyEnd;
+        if (bodyEnd > begin && at(bodyEnd - 1) == '\r') --bodyEnd;
+        if (close < m_n && bodyEnd == close && bodyEnd >= begin + 2 && at(bodyEnd - 2) == '\\' &&
+            (at(bodyEnd - 1) == 'n' || at(bodyEnd - 1) == 'r'))
+            bodyEnd -= 2;
+        if (bodyEnd > begin) replace(begin, bodyEnd, "***");
+        return close;
     }
 
     const std::string& m_text;
@@ -1381,6 +1371,21 @@ private:
         size_t to = 0;
         size_t pieceEnd = std::string::npos;
     } m_clear;
+    // The "value" key of a name/value pair whose name is a secret's, and that secret.
+    struct {
+        size_t value = std::string::npos;
+        const SensitiveKey* secret = nullptr;
+    } m_pair;
+    // Where the last look back for a URL's query started, and whether it found one.
+    struct {
+        size_t at = std::string::npos;
+        bool found = false;
+    } m_queryLook;
+    // The last stretch a password without a scheme was looked for in and not found.
+    struct {
+        size_t from = std::string::npos;
+        size_t to = 0;
+    } m_bareUser;
     // The element whose tag is open and whose name is a secret's.
     const SensitiveKey* m_element = nullptr;
     // The single-quoted string the last unescaped quote opened: [begin, end), its closing quote
