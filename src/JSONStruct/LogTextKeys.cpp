@@ -1,6 +1,7 @@
 // The one table of keys whose values never reach a log line, and how a key is judged against it.
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -258,26 +259,43 @@ std::string percentDecoded(const char* key, size_t length) {
     return decoded;
 }
 
-}  // namespace
+// The verdict on a key, judged by its letters against the table.
+const SensitiveKey* judged(const char* key, size_t length, bool inQuery);
 
-bool IsLower(unsigned char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool IsUpper(unsigned char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool IsDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsAlnum(unsigned char c) {
-    return IsLower(c) || IsUpper(c) || IsDigit(c);
-}
+}  // namespace
 
 const SensitiveKey* SensitiveKeyOf(const char* key, size_t length, bool inQuery) {
     if (std::find(key, key + length, '%') != key + length) {
         const std::string decoded = percentDecoded(key, length);
         if (decoded.size() < length) return SensitiveKeyOf(decoded.data(), decoded.size(), inQuery);
     }
+    // A text names the same few keys again and again: the last verdicts are kept, each in the
+    // slot its key's hash picks.
+    constexpr size_t kCachedKey = 32;
+    if (length > kCachedKey) return judged(key, length, inQuery);
+    struct Verdict {
+        char key[kCachedKey];
+        uint8_t length = 0xFF;
+        bool inQuery = false;
+        const SensitiveKey* entry = nullptr;
+    };
+    thread_local Verdict verdicts[64];
+    uint32_t hash = 2166136261u ^ (inQuery ? 1u : 0u);
+    for (size_t i = 0; i < length; ++i)
+        hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
+    Verdict& slot = verdicts[(hash ^ (hash >> 16)) & 63];
+    if (slot.length == length && slot.inQuery == inQuery && std::memcmp(slot.key, key, length) == 0)
+        return slot.entry;
+    slot.entry = judged(key, length, inQuery);
+    std::memcpy(slot.key, key, length);
+    slot.length = static_cast<uint8_t>(length);
+    slot.inQuery = inQuery;
+    return slot.entry;
+}
+
+namespace {
+
+const SensitiveKey* judged(const char* key, size_t length, bool inQuery) {
     static const std::vector<uint32_t> entryLetters = [] {
         std::vector<uint32_t> bits;
         for (const SensitiveKey& entry : kSensitiveKeys) bits.push_back(letterBits(entry.name));
@@ -298,9 +316,6 @@ const SensitiveKey* SensitiveKeyOf(const char* key, size_t length, bool inQuery)
         starts = &longStarts[0];
     }
     const std::string_view lowered(loweredText, lowerWords(key, length, loweredText, starts));
-    for (const std::string_view keyboard : kKeyboardKeys) {
-        if (lowered.find(keyboard) != std::string_view::npos) return nullptr;
-    }
     const uint32_t keyLetters = letterBits(lowered);
     for (size_t index = 0; index < std::size(kSensitiveKeys); ++index) {
         const SensitiveKey& entry = kSensitiveKeys[index];
@@ -309,10 +324,15 @@ const SensitiveKey* SensitiveKeyOf(const char* key, size_t length, bool inQuery)
         if (end == std::string_view::npos) continue;
         // "passwordStrength", "keyType": a property of the secret, not the secret.
         if (propertiesFrom(lowered, starts, end)) return nullptr;
+        for (const std::string_view keyboard : kKeyboardKeys) {
+            if (lowered.find(keyboard) != std::string_view::npos) return nullptr;
+        }
         return &entry;
     }
     return nullptr;
 }
+
+}  // namespace
 
 }  // namespace logtext
 }  // namespace kovrel

@@ -40,10 +40,18 @@ inline const SensitiveKey* SensitiveKeyOf(const std::string& key) {
     return SensitiveKeyOf(key.data(), key.size());
 }
 
-bool IsLower(unsigned char c);
-bool IsUpper(unsigned char c);
-bool IsDigit(unsigned char c);
-bool IsAlnum(unsigned char c);
+inline bool IsLower(unsigned char c) {
+    return c >= 'a' && c <= 'z';
+}
+inline bool IsUpper(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+inline bool IsDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool IsAlnum(unsigned char c) {
+    return IsLower(c) || IsUpper(c) || IsDigit(c);
+}
 int HexDigit(char c);
 
 // The text that the body of a JSON string (between its quotes) stands for, as a parser reads it,

@@ -373,7 +373,7 @@ TEST(LogTextRule, GeneratedGridCountsLeaksAndLostReadableParts) {
             auto lineOf = [&](const std::string& kv, const std::string& secret,
                               std::vector<std::string> kept) {
                 const std::string before = follow.before;
-                Line line{context.wrap(before + kv + follow.after), secret, {}};
+                Line line{context.wrap(before + kv + follow.after), secret, {}, {}};
                 for (const std::string& k : context.kept) line.kept.push_back(k);
                 if (*follow.after != '\0') kept.push_back(follow.after);
                 if (!before.empty()) kept.push_back(before);
