@@ -70,7 +70,8 @@ namespace json {
 // (a header's value goes on over lines folded under it), a tag, or a blank, ",", ";", "&", "|",
 // ".", "!", "?", a quote or a closing ")", "]", "}" after which (and after blanks) comes the
 // end, another key and its separator, a quote, a bracket, a tag, a URL, or a plain word: letters
-// only, all small or a capital then small ones ("user admin logged in", ", retry 3", ") then").
+// only, all small or a capital then small ones ("user admin logged in", ", retry 3", ") then"),
+// also in parentheses ("(rotated)").
 // A mark between two characters of a word goes on ("Q7Z\"K9WPX", "Kx}3R", "Kx<3R", "&gt;"), and
 // so does a blank before a word that mixes cases or holds digits or marks ("Kx3R t8Vm").
 //

@@ -227,12 +227,14 @@ bool CMasker::tagStartsAt(size_t k, size_t limit) {
 bool CMasker::endsValueAt(size_t k, size_t limit) {
     if (k >= limit || lineBreakAt(k)) return true;
     if (fieldStartsAt(k, limit) || urlStartsAt(k)) return true;
-    size_t e = k;
-    while (e < limit && (IsLower(uat(e)) || (e == k && IsUpper(uat(e))))) {
+    // A remark in parentheses after the value: "(rotated)".
+    const size_t word = at(k) == '(' ? k + 1 : k;
+    size_t e = word;
+    while (e < limit && (IsLower(uat(e)) || (e == word && IsUpper(uat(e))))) {
         ++m_visits;
         ++e;
     }
-    return e > k && (e >= limit || !(IsAlnum(uat(e)) || uat(e) >= 0x80));
+    return e > word && (e >= limit || !(IsAlnum(uat(e)) || uat(e) >= 0x80));
 }
 
 // Where a header's credential that starts at text[v] ends: the schemes whose credential is

@@ -45,6 +45,8 @@ const std::vector<Row>& ruleRows() {
          "password=***, retry 3"},
         {"bare value before a full stop", "password=Qx18Zv. Door opened",
          "password=***. Door opened"},
+        {"bare value before a remark in parentheses", "secret: Kx3Rt8Vm (rotated)",
+         "secret: *** (rotated)"},
         // A mark within a word goes on.
         {"bare value holding a raw quote", "password=Q7Z\"K9WPX", "password=***"},
         {"header value holding a raw brace", "password: Kx3R}t8Vm\r\nHost: cam",
