@@ -67,20 +67,22 @@ namespace json {
 // | PEM private key block     | after its BEGIN line        | before its END line                |
 //
 // The one end of a bare value, typed by a user who may put any mark in it: the end of its line
-// (a header's value goes on over lines folded under it), a tag, or a blank, ",", ";", "&", "|",
-// ".", "!", "?", a quote or a closing ")", "]", "}" after which (and after blanks) comes the
+// (a header's value goes on over lines folded under it); a tag; a blank after which comes the
 // end, another key and its separator, a quote, a bracket, a tag, a URL, or a plain word: letters
-// only, all small or a capital then small ones ("user admin logged in", ", retry 3", ") then"),
-// also in parentheses ("(rotated)").
-// A mark between two characters of a word goes on ("Q7Z\"K9WPX", "Kx}3R", "Kx<3R", "&gt;"), and
-// so does a blank before a word that mixes cases or holds digits or marks ("Kx3R t8Vm").
+// only, all small or a capital then small ones, also in parentheses ("user admin logged in",
+// "(rotated)"); or a run of marks (",", ";", "&", "|", ".", "!", "?", a quote, ")", "]", "}")
+// after which comes the end, another field at once ("ann,password=...", "&x=1"), or a blank and
+// one of the above (", retry 3", ") then"). A mark between two characters of a word goes on
+// ("Kx3R,t8Vm", "Q7Z\"K9WPX", "Kx}3R", "Kx<3R", "&gt;"), and so does a blank before a word that
+// mixes cases or holds digits or marks ("Kx3R t8Vm").
 //
 // Cuts that stay ambiguous, and the side they take:
 // - a pass phrase of plain words after a blank ("password=correct horse") shows its later words,
 //   as a sentence after a value would: no line tells the two apart, and hiding every sentence
 //   after every value would lose the most readable text of all;
 // - a number or a word of capitals after a blank ("password=X 3 retries left", "X OK") goes with
-//   the value, as the next word of a password would;
+//   the value, as the next word of a password would, and so do the free fields of a
+//   comma-separated line after it ("7,password=X,main,1"), as "X,main" may be a password;
 // - digits after a single name's colon with an "@" and a named host later in their piece
 //   ("rtsp://admin:1234/Qp7@10.0.0.1", "rtsp://cam:554/users/ann@x.example") are a password:
 //   a port and a path may be hidden, a secret is not shown;
