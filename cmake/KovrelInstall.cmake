@@ -54,6 +54,8 @@ set(KOVREL_INTERNAL_HEADERS
   Files/OutsideFile.h
   Files/OutsideXml.h
   JSONStruct/EcmaScriptRegex.h
+  JSONStruct/LogTextParts.h
+  JSONStruct/LogTextScanner.h
   JSONStruct/LogTextWork.h
   LiveList/LiveList.h
   LogicModel/LogicModelUtil.h

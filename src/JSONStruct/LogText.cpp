@@ -1,1398 +1,274 @@
 #include <Kovrel/JSONStruct/LogText.h>
 #include <Kovrel/JSONStruct/LogTextWork.h>
-#include <strings.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstring>
-#include <iterator>
-#include <string_view>
-#include <vector>
+#include <string>
+
+#include "LogTextScanner.h"
+
+namespace kovrel {
+namespace logtext {
+
+// The masked text, before control characters are escaped; stoppedEarly() tells whether it
+// stopped at maxLength before the end of the text.
+std::string CMasker::run() {
+    size_t i = 0;
+    while (i < m_n && !full(i)) i = step(i);
+    flushTo(i);
+    m_stoppedEarly = i < m_n;
+    return std::move(m_out);
+}
+
+// Output is the text itself up to where the pass stands, except where a value was replaced:
+// m_out holds it up to m_flushed, the rest is appended when a replacement or the end comes.
+// Nothing before m_from is kept.
+void CMasker::flushTo(size_t k) {
+    const size_t begin = std::max(m_flushed, m_from);
+    if (begin < k) {
+        m_out.append(m_text, begin, k - begin);
+        m_started = true;
+    }
+    m_flushed = std::max(m_flushed, k);
+}
+
+// text[begin, end) goes as replacement; a replaced value shows whole wherever from falls in
+// it.
+void CMasker::replace(size_t begin, size_t end, const std::string& replacement) {
+    flushTo(begin);
+    if (end > m_from) {
+        m_out += replacement;
+        m_started = true;
+    }
+    m_flushed = end;
+}
+
+bool CMasker::full(size_t i) const {
+    const size_t begin = std::max(m_flushed, m_from);
+    const size_t size = m_out.size() + (i > begin ? i - begin : 0);
+    return (m_started || i > m_from) && size >= m_maxLength;
+}
+
+size_t CMasker::skipBlanks(size_t k, size_t limit) {
+    limit = std::min(limit, m_n);
+    while (k < limit && isBlank(uat(k))) {
+        ++m_visits;
+        ++k;
+    }
+    return k;
+}
+
+// Past the blanks at text[k] that keep to their line.
+size_t CMasker::skipSpaces(size_t k, size_t limit) {
+    while (k < limit && isBlank(uat(k)) && !lineBreakAt(k)) {
+        ++m_visits;
+        ++k;
+    }
+    return k;
+}
+
+// At text[k], after blanks, a colon or an equals sign that makes what precedes a key.
+size_t CMasker::separatorAt(size_t k) {
+    k = skipBlanks(k);
+    return k < m_n && (at(k) == ':' || at(k) == '=') ? k : std::string::npos;
+}
+
+// The end of a string that opens with quote at text[k] (past its closing quote, or the end
+// of the text when it is not closed); backslashes escape.
+size_t CMasker::stringEnd(size_t k, char quote, bool* closed) {
+    size_t j = k + 1;
+    while (j < m_n && at(j) != quote) {
+        ++m_visits;
+        j += (at(j) == '\\' && j + 1 < m_n) ? 2 : 1;
+    }
+    if (closed != nullptr) *closed = j < m_n;
+    return j < m_n ? j + 1 : m_n;
+}
+
+bool CMasker::lineBreakAt(size_t k) const {
+    return at(k) == '\n' || at(k) == '\r' ||
+           (at(k) == '\\' && k + 1 < m_n && (at(k + 1) == 'n' || at(k + 1) == 'r'));
+}
+
+// At text[k], the "://" after a URL's scheme.
+bool CMasker::schemeEndAt(size_t k) const {
+    return at(k) == ':' && k + 2 < m_n && at(k + 1) == '/' && at(k + 2) == '/';
+}
+
+size_t CMasker::step(size_t i) {
+    ++m_visits;
+    const unsigned char c = uat(i);
+    switch (c) {
+        case '"':
+            return onString(i);
+        case '\'':
+            return onSingleQuote(i);
+        case '<':
+            return onTagOpen(i);
+        case '>':
+            return onTagClose(i);
+        case ':':
+            return onColon(i);
+        case '%':
+            return onPercent(i);
+        case '&':
+            return onEntityTag(i);
+        case '/':
+            return onSlash(i);
+        default:
+            break;
+    }
+    if (isKeyChar(c) && (i == 0 || !isKeyChar(uat(i - 1)))) return onBareWord(i);
+    return i + 1;
+}
+
+// A string: a key when a separator follows, else a text that may hold JSON, settings,
+// XML or a URL of its own.
+size_t CMasker::onString(size_t i) {
+    bool closed = false;
+    size_t end = stringEnd(i, '"', &closed);
+    const size_t sep = separatorAt(end);
+    if (sep != std::string::npos) {
+        const char* body = m_text.data() + i + 1;
+        const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
+        m_visits += bodyLength;
+        const SensitiveKey* secret = i == m_pair.value ? m_pair.secret : stringKey(i, end, closed);
+        if (secret != nullptr) return maskValue(sep, *secret, true);
+        if (at(sep) == ':' && bodyLength == 4 && strncasecmp(body, "name", 4) == 0)
+            findPairValue(sep);
+    }
+    // A quote that a URL's password holds raw ends the string early, where the password had
+    // no "@" yet and the text goes straight on to one that a host follows
+    // ('url="rtsp://u:p"q@cam/"'): the string runs on to the quote after that host then. Over
+    // a few quotes at most, and only over text without escapes, which holds no string of its
+    // own to read again; so the string is read twice at most.
+    std::string masked;
+    bool openAtEnd = false;
+    bool changed = maskedString(i, end, closed, masked, openAtEnd);
+    const int quotes = closed && openAtEnd && end < m_n && goesOnAfterAQuote(uat(end))
+                           ? quotesBeforeHost(end, kRawQuotesInAPassword - 1)
+                           : 0;
+    if (quotes > 0) {
+        size_t longer = end;
+        bool longerClosed = closed;
+        for (int quote = 0; quote < quotes; ++quote)
+            longer = stringEnd(longer - 1, '"', &longerClosed);
+        if (std::memchr(m_text.data() + i, '\\', longer - i) == nullptr) {
+            end = longer;
+            closed = longerClosed;
+            changed = maskedString(i, end, closed, masked, openAtEnd);
+        }
+    }
+    if (changed) replace(i, end, "\"" + EncodeString(masked) + (closed ? "\"" : ""));
+    return end;
+}
+
+// The table's entry for the string text[i, end) as a key, read as the text it stands for.
+const SensitiveKey* CMasker::stringKey(size_t i, size_t end, bool closed) {
+    const char* body = m_text.data() + i + 1;
+    const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
+    return std::memchr(body, '\\', bodyLength) != nullptr
+               ? SensitiveKeyOf(DecodeString(std::string(body, bodyLength)))
+               : SensitiveKeyOf(body, bodyLength);
+}
+
+// After "name" and its colon at text[sep]: a name/value pair ({"name":"password","value":
+// "x"}) whose name is a secret's has its "value" member masked as that secret's.
+void CMasker::findPairValue(size_t sep) {
+    const size_t v = skipBlanks(sep + 1);
+    if (v >= m_n || at(v) != '"') return;
+    bool closed = false;
+    const size_t end = stringEnd(v, '"', &closed);
+    size_t k = skipBlanks(end);
+    if (k >= m_n || at(k) != ',') return;
+    k = skipBlanks(k + 1);
+    if (m_text.compare(k, 7, "\"value\"") != 0 || separatorAt(k + 7) == std::string::npos) return;
+    if (const SensitiveKey* secret = stringKey(v, end, closed)) m_pair = {k, secret};
+}
+
+// Puts into masked the text of the string text[i, end) as it may be logged, and tells whether
+// that differs from what the string stands for; openAtEnd, whether a URL's password in it ran
+// to its end.
+bool CMasker::maskedString(size_t i, size_t end, bool closed, std::string& masked,
+                           bool& openAtEnd) {
+    const char* body = m_text.data() + i + 1;
+    const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
+    // Escapes are rare, and most strings hold nothing to read: those are copied as they
+    // stand.
+    bool escaped = false;
+    bool readable = false;
+    for (size_t k = 0; k < bodyLength; ++k) {
+        ++m_visits;
+        escaped |= body[k] == '\\';
+        readable |= holdsMarkupAt(body, bodyLength, k);
+    }
+    openAtEnd = false;
+    std::string decoded;
+    if (escaped) {
+        decoded = DecodeString(std::string(body, bodyLength));
+        readable = false;
+        for (size_t k = 0; k < decoded.size() && !readable; ++k)
+            readable = holdsMarkupAt(decoded.data(), decoded.size(), k);
+    } else if (readable) {
+        decoded.assign(body, bodyLength);
+    }
+    if (!readable) return false;
+    if (m_depth >= kMaxStringDepth && decoded.find('"') != std::string::npos) {
+        masked = "***";
+    } else {
+        CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, !closed,
+                      !closed && m_endsText);
+        masked = inner.run();
+        openAtEnd = inner.m_passwordOpenAtEnd;
+    }
+    return masked != decoded;
+}
+
+// How many quotes a string that closed just before text[k] runs on over to reach an "@"
+// that a host follows: the one it closed at, and at most most more, each followed by what
+// goes on a token. None where an escape, a line break or the next URL comes first.
+int CMasker::quotesBeforeHost(size_t k, int most) {
+    int crossed = 0;
+    for (; k < m_n && at(k) != '\\' && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
+        ++m_visits;
+        if (at(k) == '@' && hostFollows(k + 1)) return crossed + 1;
+        if (at(k) == '"' && (++crossed > most || k + 1 >= m_n || !goesOnAfterAQuote(uat(k + 1))))
+            return 0;
+    }
+    return 0;
+}
+
+// What may follow a string's closing quote in the text around it: a blank, a separator, a
+// bracket, the end of a tag. Anything else goes on a token the quote stood in.
+bool CMasker::goesOnAfterAQuote(unsigned char c) {
+    return !(isBlank(c) || isControl(c) || std::strchr(",:;=}])>/<&?\"'", c) != nullptr);
+}
+
+// Characters without which a text holds nothing to mask: no key is followed by a colon, an
+// equals sign or a tab, no element opens (plain or written with entities), no URL carries a
+// password, plain or percent-encoded.
+// Nor does a command line's option or a PEM block start ("--"), nor SMTP's "AUTH PLAIN".
+bool CMasker::holdsMarkupAt(const char* text, size_t length, size_t k) {
+    const char c = text[k];
+    return c == ':' || c == '=' || c == '<' || c == '%' || c == '&' || c == '\t' ||
+           (c == '-' && k + 1 < length && text[k + 1] == '-') ||
+           ((c == 'A' || c == 'a') && k + 11 <= length && text[k + 4] == ' ' &&
+            strncasecmp(text + k, "auth plain ", 11) == 0);
+}
+
+}  // namespace logtext
+}  // namespace kovrel
 
 namespace protocol {
 namespace json {
 
 namespace {
 
-// The one table of keys whose values never reach a log line, every masker's. A key is compared
-// by its letters and digits alone, lower-cased, in one of three ways:
-// - Fragment: the entry stands anywhere in the key ("adminPassword");
-// - Word: the entry is one or more whole words of the key, the words being what camel case,
-//   digits and separators mark off ("userPin", "PIN_CODE", "homeTel"), so a short entry does not
-//   match inside a longer word ("shipping", "pinyin", "hotel");
-// - Whole: the entry is all of the key (a network key carries "addr" and "mobile" too);
-// - Last: the entry is the key's last word or words ("newPass", not "passThroughRsp").
-// A secret's value goes whatever it is, an object or a list too, except where the key also names
-// containers of ordinary members: those keep an object, whose own keys are judged one by one.
-// A value without quotes runs to where another field starts (see bareValueEnd); an HTTP
-// header's credential runs to the end of its line ("Authorization: Digest username=...,
-// response=..."). The first entry that matches decides ("privateKey" before "key"), and the
-// readable keys come before all of them.
-enum class Match : uint8_t { Fragment, Word, Whole, Last };
-enum class Objects : uint8_t { Masked, Kept };
-enum class Bare : uint8_t { Token, Line };
-
-struct SensitiveKey {
-    std::string_view name;
-    Match match;
-    Objects objects;
-    Bare bare = Bare::Token;
-};
-
-constexpr SensitiveKey kSensitiveKeys[] = {
-    // Passwords, secrets, tokens, keys, session identifiers and what proves them.
-    {"password", Match::Fragment, Objects::Masked},
-    // The e-mail configuration's SMTP password: its record and its peers spell it so.
-    {"passowrd", Match::Fragment, Objects::Masked},
-    {"passwd", Match::Fragment, Objects::Masked},
-    {"passphrase", Match::Fragment, Objects::Masked},
-    {"pass", Match::Last, Objects::Masked},
-    {"auth", Match::Whole, Objects::Masked},
-    {"credential", Match::Word, Objects::Masked},
-    {"session", Match::Whole, Objects::Masked},
-    // A network's pre-shared key.
-    {"psk", Match::Word, Objects::Masked},
-    {"pwd", Match::Fragment, Objects::Masked},
-    {"secret", Match::Fragment, Objects::Masked},
-    {"token", Match::Fragment, Objects::Masked},
-    {"appkey", Match::Fragment, Objects::Masked},
-    {"apikey", Match::Fragment, Objects::Masked},
-    {"privatekey", Match::Fragment, Objects::Masked},
-    {"sessionid", Match::Fragment, Objects::Masked},
-    {"sessionstringid", Match::Fragment, Objects::Masked},
-    {"cookie", Match::Fragment, Objects::Masked, Bare::Line},
-    {"authorization", Match::Word, Objects::Masked, Bare::Line},
-    {"signature", Match::Word, Objects::Masked},
-    {"salt", Match::Word, Objects::Masked},
-    // A text to encrypt and what it became: the service turns either back into the other.
-    {"plaintext", Match::Fragment, Objects::Masked},
-    {"ciphertext", Match::Fragment, Objects::Masked},
-    // One-time codes and PINs sent to confirm a user or a device.
-    {"verificationcode", Match::Whole, Objects::Masked},
-    {"validatecode", Match::Whole, Objects::Masked},
-    {"verifycode", Match::Whole, Objects::Masked},
-    {"smsverifycode", Match::Word, Objects::Masked},
-    {"securitycode", Match::Word, Objects::Masked},
-    {"smscode", Match::Word, Objects::Masked},
-    {"captcha", Match::Fragment, Objects::Masked},
-    {"otp", Match::Word, Objects::Masked},
-    {"pin", Match::Word, Objects::Masked},
-    // Codes that prove their holder, each named by the whole key: most keys ending in "code"
-    // carry error, result, region or event codes, which stay readable. An appointment's
-    // authorisation code, the code a password reset sends, the permission code the framework
-    // hands out for an address, and the answers to the security questions, which reset a
-    // password (the check's result keeps its other members).
-    {"authcode", Match::Whole, Objects::Masked},
-    {"checkcode", Match::Whole, Objects::Masked},
-    {"pcode", Match::Whole, Objects::Masked},
-    {"answer", Match::Word, Objects::Kept},
-    // A person's credential numbers: identity document, card, passport, residence card,
-    // certificate, the QR code shown at a door; "idCard" is the whole card record of an alarm
-    // message.
-    {"credentialsno", Match::Fragment, Objects::Masked},
-    {"credentialno", Match::Fragment, Objects::Masked},
-    {"credno", Match::Word, Objects::Masked},
-    {"qrcodeinfo", Match::Fragment, Objects::Masked},
-    {"certificateno", Match::Fragment, Objects::Masked},
-    {"cardno", Match::Fragment, Objects::Masked},
-    {"idnum", Match::Fragment, Objects::Masked},
-    {"idno", Match::Word, Objects::Masked},
-    {"idcard", Match::Whole, Objects::Masked},
-    {"passportnum", Match::Fragment, Objects::Masked},
-    {"passportno", Match::Fragment, Objects::Masked},
-    {"passno", Match::Fragment, Objects::Masked},
-    // A person's contact details. Addresses and "mobile" only as a whole key or after a word
-    // that makes them a person's: device keys carry network addresses and mobile links.
-    {"email", Match::Fragment, Objects::Masked},
-    {"phone", Match::Fragment, Objects::Masked},
-    {"tel", Match::Word, Objects::Masked},
-    {"mobile", Match::Whole, Objects::Kept},
-    {"mail", Match::Whole, Objects::Masked},
-    {"mailaddress", Match::Word, Objects::Masked},
-    {"mailaddr", Match::Word, Objects::Masked},
-    {"homeaddress", Match::Word, Objects::Masked},
-    {"homeaddr", Match::Word, Objects::Masked},
-    {"address", Match::Whole, Objects::Masked},
-    {"addr", Match::Whole, Objects::Masked},
-    // Biometric data and pictures: fingerprint, face, iris, voiceprint, palm print and palm vein.
-    {"fingerdata", Match::Fragment, Objects::Masked},
-    {"facedata", Match::Fragment, Objects::Masked},
-    {"irisdata", Match::Fragment, Objects::Masked},
-    {"voiceprintdata", Match::Fragment, Objects::Masked},
-    {"ppdata", Match::Fragment, Objects::Masked},
-    {"pvdata", Match::Fragment, Objects::Masked},
-    {"picdata", Match::Fragment, Objects::Masked},
-    // Any other key: also in names of settings ("KeyControl"), so its objects are kept.
-    {"key", Match::Fragment, Objects::Kept},
-    // The biometric return items carry their data under a bare "data", a card record its number
-    // under "no", an access result under "card"; "data" and "card" also hold whole records.
-    {"data", Match::Whole, Objects::Kept},
-    {"no", Match::Whole, Objects::Kept},
-    {"card", Match::Whole, Objects::Kept},
-};
-
-// Keys that name a setting of a secret or a thing that only shares a word with one: a
-// password's level and length, a video's key frame, a search's keyword, a shortcut key, when a
-// token expires. Their values are logged whatever a later table entry says.
-constexpr SensitiveKey kReadableKeys[] = {
-    {"passwordlevel", Match::Fragment, Objects::Kept},
-    {"passwordlen", Match::Fragment, Objects::Kept},
-    {"keyframe", Match::Fragment, Objects::Kept},
-    {"keyword", Match::Fragment, Objects::Kept},
-    {"hotkey", Match::Fragment, Objects::Kept},
-    {"tokenexpire", Match::Fragment, Objects::Kept},
-};
-
-bool isLower(unsigned char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool isUpper(unsigned char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool isDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-bool isAlnum(unsigned char c) {
-    return isLower(c) || isUpper(c) || isDigit(c);
-}
-
-// The key's letters and digits, lower-cased, and where its words start: runs of ASCII letters
-// and digits, split where a lower-case letter meets an upper-case one ("smsCode"), before the
-// last capital of a run of capitals followed by a lower-case letter ("SMSCode"), and between
-// letters and digits ("tel2"). starts[k] is 1 where a word starts at lowered[k]; both hold up
-// to length characters. Returns how many it wrote.
-size_t lowerWords(const char* key, size_t length, char* lowered, char* starts) {
-    size_t size = 0;
-    bool boundary = true;
-    for (size_t i = 0; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(key[i]);
-        if (!isAlnum(c)) {
-            boundary = true;
-            continue;
-        }
-        if (!boundary && i > 0) {
-            const unsigned char prev = static_cast<unsigned char>(key[i - 1]);
-            const unsigned char next = i + 1 < length ? static_cast<unsigned char>(key[i + 1]) : 0;
-            boundary = (isLower(prev) && isUpper(c)) ||
-                       (isUpper(prev) && isUpper(c) && isLower(next)) ||
-                       (isDigit(prev) != isDigit(c));
-        }
-        lowered[size] = static_cast<char>(isUpper(c) ? c - 'A' + 'a' : c);
-        starts[size] = boundary ? '\1' : '\0';
-        ++size;
-        boundary = false;
-    }
-    return size;
-}
-
-// The lower-case letters a text holds, one bit each. An entry holding a letter that the key
-// lacks cannot match it: that spares most comparisons, which were most of the masking's time.
-uint32_t letterBits(std::string_view text) {
-    uint32_t bits = 0;
-    for (const char c : text) {
-        if (isLower(static_cast<unsigned char>(c))) bits |= 1u << (c - 'a');
-    }
-    return bits;
-}
-
-// Whether the table's entry matches a key, given as its lowered letters and digits and where its
-// words start.
-bool matches(const SensitiveKey& entry, std::string_view lowered, const char* starts) {
-    const std::string_view name = entry.name;
-    switch (entry.match) {
-        case Match::Fragment:
-            return lowered.find(name) != std::string_view::npos;
-        case Match::Whole:
-            return lowered == name;
-        case Match::Last:
-            return lowered.size() >= name.size() &&
-                   lowered.compare(lowered.size() - name.size(), name.size(), name) == 0 &&
-                   starts[lowered.size() - name.size()] == '\1';
-        case Match::Word:
-            // The entry starts where a word starts and ends where one ends.
-            for (size_t at = lowered.find(name); at != std::string_view::npos;
-                 at = lowered.find(name, at + 1)) {
-                if (starts[at] == '\1' &&
-                    (at + name.size() == lowered.size() || starts[at + name.size()] == '\1'))
-                    return true;
-            }
-            return false;
-    }
-    return false;
-}
-
-// The table's entry for a key (its name as the text it stands for), or null when its value may
-// be logged.
-const SensitiveKey* sensitiveKey(const char* key, size_t length) {
-    static const std::vector<uint32_t> entryLetters = [] {
-        std::vector<uint32_t> bits;
-        for (const SensitiveKey& entry : kSensitiveKeys) bits.push_back(letterBits(entry.name));
-        return bits;
-    }();
-    static const std::vector<uint32_t> readableLetters = [] {
-        std::vector<uint32_t> bits;
-        for (const SensitiveKey& entry : kReadableKeys) bits.push_back(letterBits(entry.name));
-        return bits;
-    }();
-    // Keys are short: one that is not is judged in memory of its own.
-    constexpr size_t kShortKey = 128;
-    char shortLowered[kShortKey];
-    char shortStarts[kShortKey];
-    std::string longLowered;
-    std::string longStarts;
-    char* loweredText = shortLowered;
-    char* starts = shortStarts;
-    if (length > kShortKey) {
-        longLowered.resize(length);
-        longStarts.resize(length);
-        loweredText = &longLowered[0];
-        starts = &longStarts[0];
-    }
-    const std::string_view lowered(loweredText, lowerWords(key, length, loweredText, starts));
-    const uint32_t keyLetters = letterBits(lowered);
-    for (size_t index = 0; index < std::size(kReadableKeys); ++index) {
-        if ((readableLetters[index] & ~keyLetters) == 0 &&
-            matches(kReadableKeys[index], lowered, starts))
-            return nullptr;
-    }
-    for (size_t index = 0; index < std::size(kSensitiveKeys); ++index) {
-        if ((entryLetters[index] & ~keyLetters) != 0) continue;
-        if (matches(kSensitiveKeys[index], lowered, starts)) return &kSensitiveKeys[index];
-    }
-    return nullptr;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-void appendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
-// The four hex digits at text[at], or -1.
-int32_t hex4(const std::string& text, size_t at) {
-    if (at + 4 > text.size()) return -1;
-    int32_t code = 0;
-    for (size_t d = 0; d < 4; ++d) {
-        const int digit = hexDigit(text[at + d]);
-        if (digit < 0) return -1;
-        code = code * 16 + digit;
-    }
-    return code;
-}
-
-// The text that the body of a JSON string (between its quotes) stands for, as a parser reads it.
-// A broken escape stands for its letter; the result goes to a log line, not to a record.
-std::string decodeString(const std::string& body) {
-    std::string out;
-    out.reserve(body.size());
-    for (size_t i = 0; i < body.size(); ++i) {
-        if (body[i] != '\\' || i + 1 >= body.size()) {
-            out.push_back(body[i]);
-            continue;
-        }
-        const char c = body[++i];
-        switch (c) {
-            case 'n':
-                out.push_back('\n');
-                break;
-            case 'r':
-                out.push_back('\r');
-                break;
-            case 't':
-                out.push_back('\t');
-                break;
-            case 'b':
-                out.push_back('\b');
-                break;
-            case 'f':
-                out.push_back('\f');
-                break;
-            case 'u': {
-                int32_t code = hex4(body, i + 1);
-                if (code < 0) {
-                    out.push_back('u');
-                    break;
-                }
-                i += 4;
-                if (code >= 0xD800 && code < 0xDC00 && i + 2 < body.size() && body[i + 1] == '\\' &&
-                    body[i + 2] == 'u') {
-                    const int32_t low = hex4(body, i + 3);
-                    if (low >= 0xDC00 && low < 0xE000) {
-                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                        i += 6;
-                    }
-                }
-                appendUtf8(out, static_cast<uint32_t>(code));
-                break;
-            }
-            default:
-                out.push_back(c);  // '"', '\\', '/' and any other stand for themselves
-        }
-    }
-    return out;
-}
-
-// The body of a JSON string that stands for text.
-std::string encodeString(const std::string& text) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out.push_back(kHex[c >> 4]);
-                    out.push_back(kHex[c & 0xF]);
-                } else {
-                    out.push_back(ch);
-                }
-        }
-    }
-    return out;
-}
-
-const SensitiveKey* keyOf(const std::string& name) {
-    return sensitiveKey(name.data(), name.size());
-}
-
-// Characters of a key written without quotes ("password=...", "{token: ...}").
-bool isBareKeyChar(unsigned char c) {
-    return isAlnum(c) || c == '_' || c == '-' || c == '.';
-}
-
-// Characters of an XML name ("ns:password"), and those it may start with.
-bool isXmlNameStart(unsigned char c) {
-    return isLower(c) || isUpper(c) || c == '_' || c == ':';
-}
-bool isXmlNameChar(unsigned char c) {
-    return isBareKeyChar(c) || c == ':';
-}
-
-bool isBlank(unsigned char c) {
-    return std::isspace(c) != 0;
-}
-
-bool isControl(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
-}
-
-// What ends the authority of a URL ("user:password@host:port") that holds no password: its path,
-// query or fragment, or whatever cannot stand in one unescaped, such as the quote or blank after
-// it. A user name ends there too; a password may hold any of them.
-bool endsAuthority(unsigned char c) {
-    return c == '/' || c == '?' || c == '#' || c == '\\' || c == '"' || c == '\'' || c == '<' ||
-           c == '>' || c == '{' || c == '}' || isBlank(c) || isControl(c);
-}
-
-// What ends a piece of the text: a blank, a quote or a tag. A port's digits and what follows them
-// in their piece hold a password only where an "@" that ends one follows in that piece.
-bool endsPiece(unsigned char c) {
-    return isBlank(c) || isControl(c) || c == '"' || c == '<';
-}
-
-// Characters of a host's name or address ("cam.example", "10.0.0.1", "ca%6D", a UTF-8 name), and
-// of what stands between the brackets of an IPv6 one ("[fe80::1%eth0]").
-bool isHostChar(unsigned char c) {
-    return isAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%' || c >= 0x80;
-}
-bool isBracketedHostChar(unsigned char c) {
-    return isHostChar(c) || c == ':';
-}
-
-// What a sentence may put straight after a URL: "(see rtsp://u:p@cam:554)." A run of them, and
-// of full stops, is the end of the URL where a blank, a quote, a tag or the end of the text
-// follows.
-bool isTrailingMark(unsigned char c) {
-    return !isHostChar(c) && !isBlank(c) && !isControl(c) && !endsAuthority(c) && c != '@';
-}
-
-// "%3A%2F%2F": the "://" of a URL percent-encoded whole, as a query's value carries one.
-bool isEncodedSchemeEnd(const std::string& text, size_t k) {
-    static const char kMark[] = "%3a%2f%2f";
-    if (k + 9 > text.size()) return false;
-    for (size_t d = 0; d < 9; ++d) {
-        const unsigned char c = static_cast<unsigned char>(text[k + d]);
-        if ((isUpper(c) ? c - 'A' + 'a' : c) != kMark[d]) return false;
-    }
-    return true;
-}
-
-// What ends a percent-encoded value: what a query or the text around it puts after one. Anything
-// the URL it carries holds of these was encoded too.
-bool endsEncodedValue(unsigned char c) {
-    return isBlank(c) || isControl(c) || c == '&' || c == '#' || c == '"' || c == '<' || c == '>' ||
-           c == '\\' || c == '{' || c == '}';
-}
-
-// Strings within strings are rare and shallow (each level doubles the escapes); past this depth
-// a string that holds quotes goes whole rather than unread.
-constexpr int kMaxStringDepth = 8;
-
-// How many raw quotes a URL's password in a string may hold and still be masked whole.
-constexpr int kRawQuotesInAPassword = 2;
+using kovrel::logtext::CMasker;
+using kovrel::logtext::isControl;
 
 // The work of the calling thread's last call, for LastLogTextWork.
 thread_local uint64_t tLastWork = 0;
-
-// One pass over a text, and over the text of each string it reads for JSON of its own. A key is
-// a quoted string (in double or single quotes), a bare word or an XML element's name, followed
-// by a colon or an equals sign: whatever a parser may have failed on, or a line of settings.
-// When the table names the key, the value after it (a string, a bare token, a list, an object,
-// or the element's content) is replaced by its mask; so is the password of a URL's user
-// information. Every other string is read for the text it stands for, which may be JSON of its
-// own, and is written masked where that text holds a secret. Output starts at the input
-// position from and stops once it reaches maxLength.
-//
-// Every step moves forward: a look ahead either takes what it read or stops at the first place
-// a later look ahead of its kind may start, so the work is linear in the text at each level of
-// strings, whatever its bytes. visits counts the steps, for the tests that hold it to that.
-class CMasker {
-public:
-    // cutOff: the text is the body of a string that the enclosing text ends before its closing
-    // quote, so what runs to its end may have gone on.
-    // endsText: the text's end is the end of all the text given, which its sender may have cut
-    // anywhere.
-    CMasker(const std::string& text, size_t from, size_t maxLength, int depth, uint64_t& visits,
-            bool cutOff = false, bool endsText = false)
-        : m_text(text),
-          m_n(text.size()),
-          m_from(from),
-          m_maxLength(maxLength),
-          m_depth(depth),
-          m_cutOff(cutOff),
-          m_endsText(endsText),
-          m_visits(visits) {}
-
-    // The masked text, before control characters are escaped; stoppedEarly() tells whether it
-    // stopped at maxLength before the end of the text.
-    std::string run() {
-        size_t i = 0;
-        while (i < m_n && !full(i)) i = step(i);
-        flushTo(i);
-        m_stoppedEarly = i < m_n;
-        return std::move(m_out);
-    }
-    bool stoppedEarly() const { return m_stoppedEarly; }
-    bool started() const { return m_started; }
-
-private:
-    char at(size_t k) const { return m_text[k]; }
-    unsigned char uat(size_t k) const { return static_cast<unsigned char>(m_text[k]); }
-
-    // Output is the text itself up to where the pass stands, except where a value was replaced:
-    // m_out holds it up to m_flushed, the rest is appended when a replacement or the end comes.
-    // Nothing before m_from is kept.
-    void flushTo(size_t k) {
-        const size_t begin = std::max(m_flushed, m_from);
-        if (begin < k) {
-            m_out.append(m_text, begin, k - begin);
-            m_started = true;
-        }
-        m_flushed = std::max(m_flushed, k);
-    }
-    // text[begin, end) goes as replacement; a replaced value shows whole wherever from falls in
-    // it.
-    void replace(size_t begin, size_t end, const std::string& replacement) {
-        flushTo(begin);
-        if (end > m_from) {
-            m_out += replacement;
-            m_started = true;
-        }
-        m_flushed = end;
-    }
-    bool full(size_t i) const {
-        const size_t begin = std::max(m_flushed, m_from);
-        const size_t size = m_out.size() + (i > begin ? i - begin : 0);
-        return (m_started || i > m_from) && size >= m_maxLength;
-    }
-
-    size_t skipBlanks(size_t k, size_t limit = std::string::npos) {
-        limit = std::min(limit, m_n);
-        while (k < limit && isBlank(uat(k))) {
-            ++m_visits;
-            ++k;
-        }
-        return k;
-    }
-    // Past the blanks at text[k] that keep to their line.
-    size_t skipSpaces(size_t k, size_t limit) {
-        while (k < limit && isBlank(uat(k)) && !lineBreakAt(k)) {
-            ++m_visits;
-            ++k;
-        }
-        return k;
-    }
-    // At text[k], after blanks, a colon or an equals sign that makes what precedes a key.
-    size_t separatorAt(size_t k) {
-        k = skipBlanks(k);
-        return k < m_n && (at(k) == ':' || at(k) == '=') ? k : std::string::npos;
-    }
-    // The end of a string that opens with quote at text[k] (past its closing quote, or the end
-    // of the text when it is not closed); backslashes escape.
-    size_t stringEnd(size_t k, char quote, bool* closed = nullptr) {
-        size_t j = k + 1;
-        while (j < m_n && at(j) != quote) {
-            ++m_visits;
-            j += (at(j) == '\\' && j + 1 < m_n) ? 2 : 1;
-        }
-        if (closed != nullptr) *closed = j < m_n;
-        return j < m_n ? j + 1 : m_n;
-    }
-    bool lineBreakAt(size_t k) const {
-        return at(k) == '\n' || at(k) == '\r' ||
-               (at(k) == '\\' && k + 1 < m_n && (at(k + 1) == 'n' || at(k + 1) == 'r'));
-    }
-    // At text[k], the "://" after a URL's scheme.
-    bool schemeEndAt(size_t k) const {
-        return at(k) == ':' && k + 2 < m_n && at(k + 1) == '/' && at(k + 2) == '/';
-    }
-
-    size_t step(size_t i) {
-        ++m_visits;
-        const unsigned char c = uat(i);
-        switch (c) {
-            case '"':
-                return onString(i);
-            case '\'':
-                return onSingleQuote(i);
-            case '<':
-                return onTagOpen(i);
-            case '>':
-                return onTagClose(i);
-            case ':':
-                return onColon(i);
-            case '%':
-                return onPercent(i);
-            case '&':
-                return onEntityTag(i);
-            case '/':
-                return onSlash(i);
-            default:
-                break;
-        }
-        if (isBareKeyChar(c) && (i == 0 || !isBareKeyChar(uat(i - 1)))) return onBareWord(i);
-        return i + 1;
-    }
-
-    // Masks the value after a secret's separator at text[sep]; returns where the pass goes on.
-    // member: the key stood in double quotes, so a comma ends a value without quotes, as it ends
-    // a JSON number or literal.
-    size_t maskValue(size_t sep, const SensitiveKey& secret, bool member = false) {
-        size_t v = skipBlanks(sep + 1);
-        if (v >= m_n) return v;
-        if (const size_t quote = entityQuoteAt(v)) {
-            // A value quoted with entities, as XML writes a quoted text into an attribute.
-            size_t end = v + quote;
-            while (end < m_n && m_text.compare(end, quote, m_text, v, quote) != 0) {
-                ++m_visits;
-                ++end;
-            }
-            end = std::min(m_n, end + quote);
-            const std::string mark = m_text.substr(v, quote);
-            replace(v, end, mark + "***" + mark);
-            return end;
-        }
-        if (at(v) == '"' || at(v) == '\'') {
-            const size_t end = stringEnd(v, at(v));
-            replace(v, end, at(v) == '"' ? "\"***\"" : "'***'");
-            return end;
-        }
-        if (at(v) == '[' || (at(v) == '{' && secret.objects == Objects::Masked)) {
-            // A list or an object of secrets goes whole; an unclosed one to the end.
-            const bool list = at(v) == '[';
-            size_t end = v;
-            int nesting = 0;
-            while (end < m_n) {
-                ++m_visits;
-                const char c = at(end++);
-                if (c == '"') {
-                    end = stringEnd(end - 1, '"');
-                } else if (c == '[' || c == '{') {
-                    ++nesting;
-                } else if ((c == ']' || c == '}') && --nesting == 0) {
-                    break;
-                }
-            }
-            replace(v, end, list ? "[***]" : "{***}");
-            return end;
-        }
-        if (at(v) == '{') return v;  // an object of ordinary members, read on
-        const size_t end = bareValueEnd(v, at(sep), secret, member);
-        replace(v, end, "***");
-        return end;
-    }
-
-    // Where a value written without quotes that starts at text[v] ends. Its user typed it, so it
-    // may hold blanks, commas, "&" and ";" raw: it runs on over them to whatever starts another
-    // field (a key and its separator, a quoted string, a tag, a URL, a bracket that closes the
-    // list or object it stands in, the request line's "HTTP/"), to the end of its line, and to
-    // the end of the single-quoted string it stands in ("curl -H 'Authorization: ...'"). A
-    // header's value, after a colon, goes on over lines folded under it, which start with a
-    // blank ("Authorization: Digest ...,\r\n response=...", "password: >\n  folded"), unless
-    // such a line is a key of its own ("  name: Door", in an indented list of settings).
-    // A header's credential is its scheme and all that follows on its line; a single token
-    // closed by a comma or a bracket is a member of a list or an object written without quotes.
-    size_t bareValueEnd(size_t v, char separator, const SensitiveKey& secret, bool member) {
-        const size_t limit = v > m_quote.begin && v < m_quote.inside ? m_quote.inside : m_n;
-        const bool header = separator == ':';
-        const bool line = header && secret.bare == Bare::Line;
-        if (line) {
-            size_t token = v;
-            while (token < limit && !isBlank(uat(token)) && !isControl(uat(token)) &&
-                   !lineBreakAt(token) && std::strchr(",}]<&\"'", at(token)) == nullptr) {
-                ++m_visits;
-                ++token;
-            }
-            if (token < limit && std::strchr(",}]", at(token)) != nullptr) return token;
-            // The schemes whose credential is one token: it and its scheme go, what follows
-            // stays.
-            const size_t scheme = token - v;
-            if ((scheme == 5 && strncasecmp(&m_text[v], "basic", 5) == 0) ||
-                (scheme == 6 && strncasecmp(&m_text[v], "bearer", 6) == 0)) {
-                size_t end = skipSpaces(token, limit);
-                while (end < limit && !isBlank(uat(end)) && !lineBreakAt(end) &&
-                       std::strchr("\"'<&,;", at(end)) == nullptr) {
-                    ++m_visits;
-                    ++end;
-                }
-                return end;
-            }
-        }
-        size_t k = v;
-        size_t end = v;  // past the last character that is not a blank
-        while (k < limit) {
-            ++m_visits;
-            const char c = at(k);
-            if (lineBreakAt(k)) {
-                const size_t next = header ? foldedLineAt(k, limit) : std::string::npos;
-                if (next == std::string::npos) break;
-                k = next;
-                continue;
-            }
-            if (line) {
-                // Another header's credential has blanks and commas of its own; a tag, a query's
-                // next parameter or a URL after a blank ends it.
-                if (c == '<') break;
-                if (c == '&' && fieldStartsAt(skipSpaces(k + 1, limit), limit)) break;
-                if (isBlank(uat(k))) {
-                    k = skipSpaces(k, limit);
-                    if (urlStartsAt(k)) break;
-                    continue;
-                }
-                end = ++k;
-                continue;
-            }
-            if (c == '}' || c == ']' || c == '"' || c == '<') break;
-            // In a tab-separated listing the next tab ends the value.
-            if (separator == '\t' && c == '\t') break;
-            if (isBlank(uat(k))) {
-                const size_t after = skipSpaces(k, limit);
-                if (after >= limit || (!lineBreakAt(after) && fieldStartsAt(after, limit))) break;
-                k = after;
-                continue;
-            }
-            if (c == ',' && (member || (k + 1 < limit && lineBreakAt(k + 1)))) break;
-            if (c == ',' || c == '&' || c == ';') {
-                // "&amp;" is the "&" that separates a query's parameters, written into XML.
-                size_t entity = k + 1;
-                for (int depth = 0;
-                     c == '&' && depth < kMaxStringDepth && m_text.compare(entity, 4, "amp;") == 0;
-                     ++depth)
-                    entity += 4;
-                const size_t after = skipSpaces(entity, limit);
-                if (after >= limit || (!lineBreakAt(after) && fieldStartsAt(after, limit))) break;
-            }
-            end = ++k;
-        }
-        // A comma after the credential separates it from what its line goes on with.
-        if (line && end > v && at(end - 1) == ',') --end;
-        return end;
-    }
-    // Whether "scheme://" starts at text[k].
-    bool urlStartsAt(size_t k) {
-        size_t e = k;
-        while (e < m_n && (isAlnum(uat(e)) || at(e) == '+' || at(e) == '-' || at(e) == '.')) {
-            ++m_visits;
-            ++e;
-        }
-        return e > k && e < m_n && schemeEndAt(e);
-    }
-    // Whether another field starts at text[k], after what ended a value's piece.
-    bool fieldStartsAt(size_t k, size_t limit) {
-        if (std::strchr("\"'<{[}]", at(k)) != nullptr || entityQuoteAt(k) != 0) return true;
-        if (m_text.compare(k, 5, "HTTP/") == 0) return true;
-        const size_t e = bareKeyEnd(k, limit);
-        if (e == k) return false;
-        const size_t sep = skipSpaces(e, limit);
-        return sep < limit && (at(sep) == ':' || at(sep) == '=');
-    }
-    // Past the characters of a key without quotes at text[k].
-    size_t bareKeyEnd(size_t k, size_t limit) {
-        while (k < limit && isBareKeyChar(uat(k))) {
-            ++m_visits;
-            ++k;
-        }
-        return k;
-    }
-    // After the line break at text[k]: where the line folded under a header's value goes on, or
-    // npos when the next line is not folded under it.
-    size_t foldedLineAt(size_t k, size_t limit) {
-        // One line break: "\r\n", "\n" or "\r", raw or written as escapes. An empty line ends
-        // the headers.
-        const size_t width = at(k) == '\\' ? 2 : 1;
-        size_t next = k + width;
-        if ((width == 1 ? at(k) == '\r' : at(k + 1) == 'r') && next + width <= limit &&
-            (width == 1 ? at(next) == '\n' : at(next) == '\\' && at(next + 1) == 'n'))
-            next += width;
-        if (next >= limit || (at(next) != ' ' && at(next) != '\t')) return std::string::npos;
-        size_t e = skipSpaces(next, limit);
-        const size_t key = e;
-        if (e < limit && at(e) == '"') {
-            // A member's key ('    "name": ...'), read on its line.
-            do {
-                ++m_visits;
-                ++e;
-            } while (e < limit && at(e) != '"' && !lineBreakAt(e));
-            if (e < limit && at(e) == '"') ++e;
-        } else {
-            e = bareKeyEnd(e, limit);
-        }
-        e = skipSpaces(e, limit);
-        if (key >= limit || (e < limit && e > key && at(e) == ':' && !schemeEndAt(e)))
-            return std::string::npos;
-        return next;
-    }
-
-    // A string: a key when a separator follows, else a text that may hold JSON, settings,
-    // XML or a URL of its own.
-    size_t onString(size_t i) {
-        bool closed = false;
-        size_t end = stringEnd(i, '"', &closed);
-        const size_t sep = separatorAt(end);
-        if (sep != std::string::npos) {
-            const char* body = m_text.data() + i + 1;
-            const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
-            m_visits += bodyLength;
-            const SensitiveKey* secret = std::memchr(body, '\\', bodyLength) != nullptr
-                                             ? keyOf(decodeString(std::string(body, bodyLength)))
-                                             : sensitiveKey(body, bodyLength);
-            if (secret != nullptr) return maskValue(sep, *secret, true);
-        }
-        // A quote that a URL's password holds raw ends the string early, where the password had
-        // no "@" yet and the text goes straight on to one that a host follows
-        // ('url="rtsp://u:p"q@cam/"'): the string runs on to the quote after that host then. Over
-        // a few quotes at most, and only over text without escapes, which holds no string of its
-        // own to read again; so the string is read twice at most.
-        std::string masked;
-        bool openAtEnd = false;
-        bool changed = maskedString(i, end, closed, masked, openAtEnd);
-        const int quotes = closed && openAtEnd && end < m_n && goesOnAfterAQuote(uat(end))
-                               ? quotesBeforeHost(end, kRawQuotesInAPassword - 1)
-                               : 0;
-        if (quotes > 0) {
-            size_t longer = end;
-            bool longerClosed = closed;
-            for (int quote = 0; quote < quotes; ++quote)
-                longer = stringEnd(longer - 1, '"', &longerClosed);
-            if (std::memchr(m_text.data() + i, '\\', longer - i) == nullptr) {
-                end = longer;
-                closed = longerClosed;
-                changed = maskedString(i, end, closed, masked, openAtEnd);
-            }
-        }
-        if (changed) replace(i, end, "\"" + encodeString(masked) + (closed ? "\"" : ""));
-        return end;
-    }
-    // Puts into masked the text of the string text[i, end) as it may be logged, and tells whether
-    // that differs from what the string stands for; openAtEnd, whether a URL's password in it ran
-    // to its end.
-    bool maskedString(size_t i, size_t end, bool closed, std::string& masked, bool& openAtEnd) {
-        const char* body = m_text.data() + i + 1;
-        const size_t bodyLength = end - i - 1 - (closed ? 1 : 0);
-        // Escapes are rare, and most strings hold nothing to read: those are copied as they
-        // stand.
-        bool escaped = false;
-        bool readable = false;
-        for (size_t k = 0; k < bodyLength; ++k) {
-            ++m_visits;
-            escaped |= body[k] == '\\';
-            readable |= holdsMarkup(body[k]);
-        }
-        openAtEnd = false;
-        std::string decoded;
-        if (escaped) {
-            decoded = decodeString(std::string(body, bodyLength));
-            readable = std::any_of(decoded.begin(), decoded.end(), holdsMarkup);
-        } else if (readable) {
-            decoded.assign(body, bodyLength);
-        }
-        if (!readable) return false;
-        if (m_depth >= kMaxStringDepth && decoded.find('"') != std::string::npos) {
-            masked = "***";
-        } else {
-            CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, !closed,
-                          !closed && m_endsText);
-            masked = inner.run();
-            openAtEnd = inner.m_passwordOpenAtEnd;
-        }
-        return masked != decoded;
-    }
-    // How many quotes a string that closed just before text[k] runs on over to reach an "@"
-    // that a host follows: the one it closed at, and at most most more, each followed by what
-    // goes on a token. None where an escape, a line break or the next URL comes first.
-    int quotesBeforeHost(size_t k, int most) {
-        int crossed = 0;
-        for (; k < m_n && at(k) != '\\' && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
-            ++m_visits;
-            if (at(k) == '@' && hostFollows(k + 1)) return crossed + 1;
-            if (at(k) == '"' &&
-                (++crossed > most || k + 1 >= m_n || !goesOnAfterAQuote(uat(k + 1))))
-                return 0;
-        }
-        return 0;
-    }
-    // What may follow a string's closing quote in the text around it: a blank, a separator, a
-    // bracket, the end of a tag. Anything else goes on a token the quote stood in.
-    static bool goesOnAfterAQuote(unsigned char c) {
-        return !(isBlank(c) || isControl(c) || std::strchr(",:;=}])>/<&?\"'", c) != nullptr);
-    }
-    // Characters without which a text holds nothing to mask: no key is followed by a colon, an
-    // equals sign or a tab, no element opens (plain or written with entities), no URL carries a
-    // password, plain or percent-encoded.
-    static bool holdsMarkup(char c) {
-        return c == ':' || c == '=' || c == '<' || c == '%' || c == '&' || c == '\t';
-    }
-
-    // A single-quoted key; any other quote is only a character, read on. A quote inside the
-    // string the last one opened is an escaped one, whose string ends where that one does: it
-    // shares that string's verdict, so no stretch of text is read twice for its closing quote.
-    size_t onSingleQuote(size_t i) {
-        if (!(i > m_quote.begin && i < m_quote.inside)) {
-            bool closed = false;
-            m_quote.begin = i;
-            m_quote.end = stringEnd(i, '\'', &closed);
-            m_quote.inside = closed ? m_quote.end - 1 : m_quote.end;
-            m_quote.sep = closed ? separatorAt(m_quote.end) : std::string::npos;
-            m_quote.secret = m_quote.sep != std::string::npos
-                                 ? keyOf(decodeString(m_text.substr(i + 1, m_quote.end - i - 2)))
-                                 : nullptr;
-        }
-        if (m_quote.secret != nullptr && i == m_quote.begin)
-            return maskValue(m_quote.sep, *m_quote.secret);
-        return i + 1;
-    }
-
-    // An XML element whose name is a secret's has its content masked once its tag closes; its
-    // attributes are judged by their own names on the way. "<password: x>" is a key like any.
-    size_t onTagOpen(size_t i) {
-        m_element = nullptr;
-        if (i + 1 >= m_n || !isXmlNameStart(uat(i + 1))) return i + 1;
-        size_t end = i + 1;
-        while (end < m_n && isXmlNameChar(uat(end))) {
-            ++m_visits;
-            ++end;
-        }
-        while (end > i + 2 && at(end - 1) == ':') --end;  // no name ends in a colon
-        const SensitiveKey* secret = sensitiveKey(m_text.data() + i + 1, end - i - 1);
-        if (secret == nullptr) return end;
-        const size_t sep = separatorAt(end);
-        if (sep != std::string::npos) return maskValue(sep, *secret);
-        m_element = secret;
-        return end;
-    }
-    size_t onTagClose(size_t i) {
-        const SensitiveKey* secret = m_element;
-        m_element = nullptr;
-        if (secret == nullptr || (i > 0 && at(i - 1) == '/')) return i + 1;
-        const size_t begin = i + 1;
-        if (secret->objects == Objects::Masked) {
-            const size_t end = elementEnd(begin);
-            replace(begin, end, "***");
-            return end;
-        }
-        // A key that also names containers keeps its child elements, masking only its text.
-        size_t end = begin;
-        bool blank = true;
-        while (end < m_n && at(end) != '<') {
-            ++m_visits;
-            blank = blank && isBlank(uat(end));
-            ++end;
-        }
-        if (!blank) replace(begin, end, "***");
-        return end;
-    }
-    // Where the content that starts at text[k] ends: at the closing tag that matches its
-    // element's, or at the end of the text. Comments and character data hide tags.
-    size_t elementEnd(size_t k) {
-        int depth = 1;
-        while (k < m_n) {
-            ++m_visits;
-            if (at(k) != '<') {
-                ++k;
-            } else if (m_text.compare(k, 9, "<![CDATA[") == 0) {
-                k = past(k + 9, "]]>");
-            } else if (m_text.compare(k, 4, "<!--") == 0) {
-                k = past(k + 4, "-->");
-            } else if (k + 1 < m_n && at(k + 1) == '/') {
-                if (--depth == 0) return k;
-                k += 2;
-            } else if (k + 1 < m_n && isXmlNameStart(uat(k + 1))) {
-                // An opening tag, unless it closes itself; one cut off by another counts not.
-                size_t t = k + 1;
-                while (t < m_n && at(t) != '>' && at(t) != '<') {
-                    ++m_visits;
-                    ++t;
-                }
-                if (t < m_n && at(t) == '>') {
-                    if (at(t - 1) != '/') ++depth;
-                    ++t;
-                }
-                k = t;
-            } else {
-                ++k;
-            }
-        }
-        return m_n;
-    }
-    // Past the first mark at or after text[k], or the end of the text.
-    size_t past(size_t k, const char* mark) {
-        const size_t length = std::strlen(mark);
-        while (k < m_n && m_text.compare(k, length, mark) != 0) {
-            ++m_visits;
-            ++k;
-        }
-        return k < m_n ? k + length : m_n;
-    }
-
-    // "scheme://user:password@host" (or "sip:user:password@host", or "//user:password@host"
-    // without a scheme): the password goes, and only the password. It holds what its user typed,
-    // unescaped: an "@", "/", "?", "#" or blank too, at any place. So it runs from the first
-    // colon after the user name to the first "@" after that which a host follows, and after the
-    // host its end: a port, a path, a query, a fragment, a blank, the end of the text, marks that
-    // a sentence puts after a URL ("rtsp://u:p@cam).") before one of those, or the next field of
-    // a comma-separated line or a query ("@cam,main", "@cam&x=1") where no other "@" follows in
-    // the piece. A later "@" is the path's or the query's ("@cam:554/users/ann@x"). Without such
-    // an "@" before the end of the line or the next URL, the text was cut before it, and the
-    // password goes to that end; so does one in a string that the text cut off before the end of
-    // a host it found, where more of it may have followed, and one at the end of all the text
-    // after an "@" that a name follows which mixes cases or is a number, as no host is written.
-    //
-    // Digits after the colon are a port, and the text after them stays, unless such an "@"
-    // follows in their piece (before a blank, a quote or a tag, and before a query's parameter:
-    // "cam:80?mail=ann@x"), a letter follows them, they are more than a port can be, or they run
-    // to the end of a string cut off or of all the text after a user name, which may have cut a
-    // password of digits. A colon before a slash is a host's empty port, or a drive's
-    // ("file://C:/Program Files"), where no "@" that a host follows comes: a path follows.
-    size_t onColon(size_t i) {
-        Range password;
-        if (schemeEndAt(i)) {
-            password = urlPassword(i + 3);
-        } else if (bareSchemeEndsAt(i)) {
-            password = urlPassword(i + 1);
-        }
-        if (password.begin == password.end) return i + 1;
-        replace(password.begin, password.end, "***");
-        return password.end;
-    }
-    // "//user:password@host" without a scheme, as a URL relative to its scheme is written.
-    size_t onSlash(size_t i) {
-        if (!slashesStartAt(i)) return i + 1;
-        const Range password = urlPassword(i + 2);
-        if (password.begin == password.end) return i + 1;
-        replace(password.begin, password.end, "***");
-        return password.end;
-    }
-
-    struct Range {
-        size_t begin = 0;
-        size_t end = 0;
-    };
-    // Where the password of the URL whose user information starts at text[authority] lies;
-    // empty when it has none. The look ahead stops at the next "://", where the next one starts.
-    Range urlPassword(size_t authority) {
-        size_t colon = authority;
-        while (colon < m_n && at(colon) != ':' && at(colon) != '[' && !endsAuthority(uat(colon))) {
-            ++m_visits;
-            ++colon;
-        }
-        // A host alone ("[::1]", "cam/x"), or a user name without a password.
-        if (colon >= m_n || at(colon) != ':' || schemeEndAt(colon)) return {};
-        const size_t password = colon + 1;
-        // A slash after the colon: a host's empty port or a drive's before a path, or the first
-        // character of a password pasted in raw; only an "@" that a host follows tells.
-        const bool slash = password < m_n && (at(password) == '/' || at(password) == '\\');
-        size_t digits = password;
-        while (digits < m_n && isDigit(uat(digits))) {
-            ++m_visits;
-            ++digits;
-        }
-        // Digits that a letter follows, or more than a port's five, are no port.
-        const bool port = digits > password && digits - password <= 5 &&
-                          std::stoul(m_text.substr(password, digits - password)) <= 65535 &&
-                          (digits == m_n || !isAlnum(uat(digits)));
-        // After "user@host" they are the port, however the text was cut.
-        const bool mayBeUser =
-            std::find(m_text.begin() + static_cast<std::ptrdiff_t>(authority),
-                      m_text.begin() + static_cast<std::ptrdiff_t>(colon),
-                      '@') == m_text.begin() + static_cast<std::ptrdiff_t>(colon);
-        // Where the text ends, what follows the colon may be a password cut off: so it is in a
-        // string cut off, and at the end of all the text after a name that reads as no host.
-        const bool cut = mayBeUser && (m_cutOff || (m_endsText && !hostLike(authority, colon)));
-        if (port &&
-            (digits == m_n ? !cut
-                           : endsAuthority(uat(digits)) && at(digits) != '?' && at(digits) != '#'))
-            return {};
-        bool query = false;       // after a port, a "?" since it
-        bool atSign = false;      // after a port, an "@" that no host follows
-        size_t piece = password;  // where the piece that k is in starts
-        size_t k = password;
-        if (!port && k >= m_clear.from && k < m_clear.to) {
-            // A stretch read before holds no "@" that a host follows: go on past it.
-            if (m_clear.pieceEnd != std::string::npos && m_clear.pieceEnd >= k)
-                piece = m_clear.pieceEnd + 1;
-            k = m_clear.to;
-        }
-        size_t pieceEnd = std::string::npos;
-        // The first "@" that a host follows whose name has neither a dot nor a port ("@cam/",
-        // "@d/W@10.0.0.1"): one that a dotted host or a port follows later in its piece ends the
-        // password instead, as a password may hold "@d/" and a single name's path rarely holds
-        // an "@" before a dotted one.
-        Range single;
-        // A password holds any mark but the next "://"; the piece after a port or a single name
-        // ends at the next URL's mark of any kind, so that no stretch is read again for each URL
-        // in it. Only a line break as it stands ends it: "\n" written out is two characters a
-        // user may type.
-        for (; k < m_n && at(k) != '\n' && at(k) != '\r' &&
-               !(port || single.end > 0 ? urlMarkAt(k) : schemeEndAt(k));
-             ++k) {
-            ++m_visits;
-            const char c = at(k);
-            if (c == '@') {
-                bool named = false;
-                if (hostFollows(k + 1, &named)) {
-                    if (named) return {password, k};
-                    if (single.end == 0) single = {password, k};
-                } else {
-                    atSign = true;
-                }
-            } else if (endsPiece(uat(k))) {
-                if (port || single.end > 0) return single;
-                piece = k + 1;
-                pieceEnd = k;
-            } else if (port && c == '?') {
-                query = true;
-            } else if (port && c == '=' && query) {
-                return single;
-            }
-        }
-        if (single.end > 0) return single;
-        if (!port) {
-            if (pieceEnd == std::string::npos && piece > password) pieceEnd = piece - 1;
-            m_clear = {password, k, pieceEnd};
-        }
-        // A port that an "@" follows in its piece, at the end of the text, is a password whose
-        // host was cut off.
-        if (port && !(k == m_n && ((digits == m_n ? cut : m_cutOff && mayBeUser) || atSign)))
-            return {};
-        // A path without such an "@" is one, unless the text ends in its first piece where a
-        // password may have been cut; a drive's letter is no user name.
-        const bool drive =
-            colon == authority + 1 && (isLower(uat(authority)) || isUpper(uat(authority)));
-        if (slash && !(k == m_n && piece == password && (m_cutOff || m_endsText) && !drive))
-            return {};
-        // The next URL's scheme and the character before it stay.
-        const size_t end = k < m_n && schemeEndAt(k) && piece > password ? piece - 1 : k;
-        if (end == m_n) m_passwordOpenAtEnd = true;
-        return {password, end};
-    }
-
-    // Whether the next URL's mark stands at text[k]: "://", "//" without a scheme, or the colon
-    // of "sip:".
-    bool urlMarkAt(size_t k) const {
-        return schemeEndAt(k) || slashesStartAt(k) || (at(k) == ':' && bareSchemeEndsAt(k));
-    }
-    // Whether "//" at text[i] starts a URL without a scheme: not a path's or a scheme's.
-    bool slashesStartAt(size_t i) const {
-        return at(i) == '/' && i + 1 < m_n && at(i + 1) == '/' &&
-               !(i > 0 && (isBareKeyChar(uat(i - 1)) || std::strchr(":/\\", at(i - 1)) != nullptr));
-    }
-    // Whether the colon at text[i] ends a scheme that writes no "//" before a user's
-    // information ("sip:user:password@host").
-    bool bareSchemeEndsAt(size_t i) const {
-        size_t begin = i;
-        while (begin > 0 && i - begin < 5 && (isLower(uat(begin - 1)) || isUpper(uat(begin - 1))))
-            --begin;
-        if (begin > 0 && (isBareKeyChar(uat(begin - 1)) || at(begin - 1) == '+')) return false;
-        const size_t length = i - begin;
-        return (length == 3 || length == 4) && strncasecmp(&m_text[begin], "sips", length) == 0;
-    }
-
-    // Whether text[h] starts a host that ends a URL's user information: a name or a bracketed
-    // address, an optional port, then what ends an authority or the end of the text, or marks
-    // before a blank, a quote, a tag or the end. In a string cut off, a host that runs to its end
-    // may be more of the password. What it reads holds no "@", so no stretch is read twice for one.
-    // named: the host has a dot, a port or brackets, or is the local host.
-    bool hostFollows(size_t h, bool* named = nullptr) {
-        size_t e = h;
-        if (e < m_n && at(e) == '[') {
-            ++e;
-            while (e < m_n && isBracketedHostChar(uat(e))) {
-                ++m_visits;
-                ++e;
-            }
-            if (e >= m_n || at(e) != ']') return false;
-            ++e;
-        } else {
-            // A name or an address starts with a letter or a digit.
-            if (e >= m_n || !(isAlnum(uat(e)) || uat(e) >= 0x80)) return false;
-            while (e < m_n && isHostChar(uat(e))) {
-                ++m_visits;
-                ++e;
-            }
-        }
-        const size_t name = e;
-        if (e + 1 < m_n && at(e) == ':' && isDigit(uat(e + 1))) {
-            ++e;
-            while (e < m_n && isDigit(uat(e))) {
-                ++m_visits;
-                ++e;
-            }
-        }
-        if (named != nullptr) *named = e > name || hostLike(h, name);
-        // At the end of all the text a name may be more of a password that was cut off
-        // ("admin:Qp7@Zs9W"): one with a port or a dot is a host, and so is one that neither
-        // mixes cases nor is a number, as host names are written.
-        if (e == m_n)
-            return !m_cutOff &&
-                   (!m_endsText || e > name || hostLike(h, name) || !mixedOrNumber(h, name));
-        // A field after the host, in a line of comma-separated fields or a query ("@cam,main",
-        // "@cam&x=1"), unless another "@" follows in the piece: the first was the password's own.
-        if (at(e) == ',' || at(e) == '&' || at(e) == ';') return !atSignInPiece(e + 1);
-        const size_t marks = e;
-        while (e < m_n && (isTrailingMark(uat(e)) || at(e) == '.')) {
-            ++m_visits;
-            ++e;
-        }
-        if (e == m_n) return !m_cutOff;
-        return e == marks ? endsAuthority(uat(e)) : endsPiece(uat(e)) || at(e) == '\'';
-    }
-    // Whether an "@" stands at or after text[k] before the end of its piece.
-    bool atSignInPiece(size_t k) {
-        for (; k < m_n && !endsPiece(uat(k)) && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
-            ++m_visits;
-            if (at(k) == '@') return true;
-        }
-        return false;
-    }
-    // Whether text[begin, end) holds both cases, or only digits.
-    bool mixedOrNumber(size_t begin, size_t end) const {
-        bool lower = false;
-        bool upper = false;
-        bool other = false;
-        for (size_t k = begin; k < end; ++k) {
-            lower = lower || isLower(uat(k));
-            upper = upper || isUpper(uat(k));
-            other = other || !isDigit(uat(k));
-        }
-        return (lower && upper) || !other;
-    }
-    // Whether text[begin, end) reads as a host rather than a user name: a dotted name or
-    // address, a bracketed one, or the local host.
-    bool hostLike(size_t begin, size_t end) const {
-        if (begin < end && at(begin) == '[') return true;
-        if (end - begin == 9 && strncasecmp(&m_text[begin], "localhost", 9) == 0) return true;
-        return std::find(m_text.begin() + static_cast<std::ptrdiff_t>(begin),
-                         m_text.begin() + static_cast<std::ptrdiff_t>(end),
-                         '.') != m_text.begin() + static_cast<std::ptrdiff_t>(end);
-    }
-
-    // A URL percent-encoded whole ("?src=rtsp%3A%2F%2Fadmin%3Ap%40cam"): its password is found in
-    // the text it stands for, and goes as it stands in the text. The value is read up to its end,
-    // the next URL, or the next encoded one, where the next look ahead starts.
-    size_t onPercent(size_t i) {
-        // What stands for the start of the user information: "://", "//" without a scheme, or
-        // the colon of a scheme that writes no "//".
-        std::string decoded;
-        size_t mark = 0;
-        if (isEncodedSchemeEnd(m_text, i)) {
-            decoded = "://";
-            mark = 9;
-        } else if (encodedAt(i) == '/' && i + 3 < m_n && encodedAt(i + 3) == '/' &&
-                   (i == 0 || !isBareKeyChar(uat(i - 1)))) {
-            decoded = "//";
-            mark = 6;
-        } else if (encodedAt(i) == ':' && bareSchemeEndsAt(i)) {
-            decoded = ":";
-            mark = 3;
-        } else {
-            return i + 1;
-        }
-        size_t k = i + mark;
-        while (k < m_n && !endsEncodedValue(uat(k)) && !isEncodedSchemeEnd(m_text, k) &&
-               !schemeEndAt(k)) {
-            ++m_visits;
-            const int value = encodedAt(k);
-            decoded.push_back(static_cast<char>(value >= 0 ? value : at(k)));
-            k += value >= 0 ? 3 : 1;
-        }
-        CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, k == m_n && m_cutOff,
-                      k == m_n && m_endsText);
-        const Range password = inner.urlPassword(mark / 3);
-        if (password.begin == password.end) return i + 1;
-        // Where the password's first character and the one after it stand in the text (the
-        // mark's characters stand for the three escapes at i, or two, or one).
-        size_t begin = i + mark;
-        for (size_t d = mark / 3; d < password.begin; ++d) begin += encodedAt(begin) >= 0 ? 3 : 1;
-        size_t end = begin;
-        for (size_t d = password.begin; d < password.end; ++d) end += encodedAt(end) >= 0 ? 3 : 1;
-        m_visits += end - i;
-        replace(begin, end, "***");
-        return end;
-    }
-    // The byte that "%XY" at text[k] stands for, or -1 where no such escape stands.
-    int encodedAt(size_t k) const {
-        if (at(k) != '%' || k + 2 >= m_n) return -1;
-        const int high = hexDigit(at(k + 1));
-        const int low = high >= 0 ? hexDigit(at(k + 2)) : -1;
-        return low >= 0 ? high * 16 + low : -1;
-    }
-
-    // The length of the entity "&name" at text[k], or of one escaped again as XML in XML
-    // escapes it ("&amp;lt;", at most as deep as strings within strings are read), or 0.
-    size_t entityAt(size_t k, const char* name) const {
-        if (k >= m_n || at(k) != '&') return 0;
-        size_t e = k + 1;
-        for (int depth = 0; depth < kMaxStringDepth && m_text.compare(e, 4, "amp;") == 0; ++depth)
-            e += 4;
-        const size_t length = std::strlen(name);
-        return m_text.compare(e, length, name) == 0 ? e + length - k : 0;
-    }
-    // The length of the entity that writes a quote at text[k] ("&quot;", "&apos;"), or 0.
-    size_t entityQuoteAt(size_t k) const {
-        const size_t quot = entityAt(k, "quot;");
-        return quot != 0 ? quot : entityAt(k, "apos;");
-    }
-    // Past the entity that writes mark ("lt;", "gt;") at text[k], or k where none stands.
-    size_t pastEntity(size_t k, const char* mark) const { return k + entityAt(k, mark); }
-    // An element written with entities ("&lt;password&gt;S3CRET&lt;/password&gt;"), as XML
-    // carries XML in a text: one named like a secret loses its content up to the next tag.
-    size_t onEntityTag(size_t i) {
-        const size_t name = pastEntity(i, "lt;");
-        if (name == i || name >= m_n || !isXmlNameStart(uat(name))) return i + 1;
-        size_t end = name;
-        while (end < m_n && isXmlNameChar(uat(end))) {
-            ++m_visits;
-            ++end;
-        }
-        if (sensitiveKey(m_text.data() + name, end - name) == nullptr) return end;
-        // Its attributes are read on their own; the content starts past the tag's end.
-        size_t k = end;
-        while (k < m_n && at(k) != '<' && !lineBreakAt(k) && pastEntity(k, "gt;") == k &&
-               pastEntity(k, "lt;") == k) {
-            ++m_visits;
-            ++k;
-        }
-        const size_t begin = pastEntity(k, "gt;");
-        if (begin == k || at(k - 1) == '/') return end;
-        size_t close = begin;
-        while (close < m_n && at(close) != '<' && pastEntity(close, "lt;") == close) {
-            ++m_visits;
-            ++close;
-        }
-        if (close > begin) replace(begin, close, "***");
-        return close;
-    }
-
-    size_t onBareWord(size_t i) {
-        const size_t end = bareKeyEnd(i, m_n);
-        // A tab right after the key separates it from its value in a tab-separated listing; a key
-        // quoted with entities ("&quot;password&quot;: ...") is one written into an attribute.
-        size_t sep = separatorAt(end);
-        if (sep == std::string::npos && end < m_n && at(end) == '\t') sep = end;
-        if (const size_t quote = sep == std::string::npos ? entityQuoteAt(end) : 0)
-            sep = separatorAt(end + quote);
-        const SensitiveKey* secret =
-            sep != std::string::npos ? sensitiveKey(m_text.data() + i, end - i) : nullptr;
-        return secret != nullptr ? maskValue(sep, *secret) : end;
-    }
-
-    const std::string& m_text;
-    const size_t m_n;
-    const size_t m_from;
-    const size_t m_maxLength;
-    const int m_depth;
-    const bool m_cutOff;
-    const bool m_endsText;
-    uint64_t& m_visits;
-    std::string m_out;
-    size_t m_flushed = 0;
-    bool m_started = false;
-    bool m_stoppedEarly = false;
-    // A URL's password ran to the end of the text, cut before its "@".
-    bool m_passwordOpenAtEnd = false;
-    // The last stretch a URL's password was looked for in without an "@" that a host follows
-    // (nor a line break or a "://"), and where its last piece ended in it: a password looked for
-    // from within it goes on past it, so that no stretch is read twice for one.
-    struct {
-        size_t from = std::string::npos;
-        size_t to = 0;
-        size_t pieceEnd = std::string::npos;
-    } m_clear;
-    // The element whose tag is open and whose name is a secret's.
-    const SensitiveKey* m_element = nullptr;
-    // The single-quoted string the last unescaped quote opened: [begin, end), its closing quote
-    // at inside when it has one, and the separator and secret that make it a key.
-    struct {
-        size_t begin = std::string::npos;
-        size_t end = 0;
-        size_t inside = 0;
-        size_t sep = std::string::npos;
-        const SensitiveKey* secret = nullptr;
-    } m_quote;
-};
 
 // Control characters written as escapes, so that no text a peer sent breaks a log line or forges
 // one; the line stops before an escape that would pass maxLength, and cut tells that it did.

@@ -295,8 +295,7 @@ TEST(LogTextGrid, NoLineShowsASecretAndNoneLosesAReadablePart) {
     const std::set<std::pair<std::string, std::string>> pullApart = {
         {"key=value", "comma-separated"},     {"key: value", "comma-separated"},
         {"tab-separated", "comma-separated"}, {"header", "comma-separated"},
-        {"settings", "comma-separated"},      {"folded header", "comma-separated"},
-        {"folded header", "key=value"},
+        {"folded header", "comma-separated"}, {"folded header", "key=value"},
     };
     std::map<std::string, Count> byFamily;
     std::map<std::string, Count> byContext;
@@ -388,7 +387,7 @@ TEST(LogTextGrid, NoLineShowsASecretAndNoneLosesAReadablePart) {
     EXPECT_EQ(whole.leaks + cuts.leaks, 0u);
     EXPECT_EQ(whole.lost + cuts.lost, 0u);
     // The lines that pull apart are these pairs' and no more of them.
-    EXPECT_EQ(pulledApart, 124u);
+    EXPECT_EQ(pulledApart, 123u);
     // Each allowed pair must still pull apart: one that no longer does is taken off the list.
     for (const auto& pair : pullApart)
         EXPECT_EQ(lostWhere.count(pair), 1u) << pair.first << " / " << pair.second << " keeps all";

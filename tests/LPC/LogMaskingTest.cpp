@@ -98,6 +98,7 @@ TEST(LogMasking, SecretsAreMaskedInEveryLineThatPrintsAMessage) {
         {R"("userPIN": 90210)", "90210"},
         {R"("homeAddress": "S3CR3T Street 1")", "S3CR3T"},
         {R"("signature": "S3CR3T")", "S3CR3T"},
+        {R"("credentials": "admin:S3CR3T")", "S3CR3T"},
         // A secret in JSON that a string carries, one level down and two.
         {R"("outBuffer": "{\"password\":\"S3CR3T\"}")", "S3CR3T"},
         {R"("outer": "{\"inner\": \"{\\\"token\\\":\\\"S3CR3T\\\"}\"}")", "S3CR3T"},
@@ -151,7 +152,6 @@ TEST(LogMasking, WhatIsNotASecretStaysReadable) {
                           "RegionCode",
                           "permissionCode",
                           "credType",
-                          "credentials",
                           "deviceCert",
                           "rtspAuthen",
                           "isSupportAuthCodeInfo",
