@@ -401,19 +401,23 @@ public:
         }
         std::vector<int> reported, sinceKill;
         if (peer) {
-            // The last row printed when the kill is seen: a row two after it began after the
-            // kill (the one after it may have been committed before and printed since).
-            int last = 2;
-            for (const std::string& line : peer->Available()) {
+            // The run's child is reaped: a row the peer began after this moment (its line says
+            // when, on the same clock) can only have met what stands after the run, whatever the
+            // order in which the peer got to print its lines on a loaded machine.
+            const long long ended = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count();
+            const auto take = [&](const std::string& line) {
                 reported.push_back(std::stoi(line));
-                last = reported.back();
-            }
-            // Rows begun after the kill: committed to whatever stands after it.
+                const size_t space = line.find(' ');
+                if (space != std::string::npos && std::stoll(line.substr(space + 1)) > ended) {
+                    sinceKill.push_back(reported.back());
+                }
+            };
+            // Some rows begun after the run (none where the peer's key no longer opens the
+            // target), then the rest.
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            for (const std::string& line : peer->Finish()) {
-                reported.push_back(std::stoi(line));
-                if (reported.back() >= last + 2) sinceKill.push_back(reported.back());
-            }
+            for (const std::string& line : peer->Finish()) take(line);
         }
         // Done as soon as the run reports it, not only after the next run (read once the peer is
         // gone: the read does not wait for its locks).

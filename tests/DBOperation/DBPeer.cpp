@@ -33,8 +33,9 @@
 //   db_peer PATH KEY commit MODE MS  for MS milliseconds opens the database (MODE: wal or
 //                                     delete), inserts one row and closes it, again and again;
 //                                     prints the number of each row whose commit succeeded and
-//                                     the steady clock's milliseconds when it did; with MS 0, one
-//                                     every few ms until stdin closes
+//                                     the steady clock's milliseconds when its round began,
+//                                     before the open; with MS 0, one every few ms until stdin
+//                                     closes
 //   db_peer PATH KEY stale MODE      opens the database, sets MODE, reads it, prints "ready" and
 //                                     keeps it open; each line "insert N" on stdin inserts row N
 //                                     and prints "ok N" or "error N CODE"; ends when stdin closes
@@ -125,13 +126,15 @@ sqlite3* OpenWithAnyKey(const char* path, const std::string& keys) {
 int Commit(const char* path, const char* keys, const char* mode, int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     for (int row = 0; ms > 0 ? std::chrono::steady_clock::now() < end : !StdinClosed(); ++row) {
+        // When the round began, before the open: a reader of the line knows the row met nothing
+        // that was gone by then.
+        const auto begun = std::chrono::steady_clock::now().time_since_epoch();
         sqlite3* db = OpenWithAnyKey(path, keys);
         if (db != nullptr && Exec(db, std::string("PRAGMA journal_mode = ") + mode + ";") &&
             Exec(db, "INSERT INTO Data VALUES('peer " + std::to_string(row) + "');")) {
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
             std::printf("%d %lld\n", row,
                         static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+                            std::chrono::duration_cast<std::chrono::milliseconds>(begun).count()));
             std::fflush(stdout);
         }
         sqlite3_close(db);
