@@ -9,6 +9,8 @@
 // Every request takes a while, so that some run and some wait in the queue while the host goes.
 // It must exit with status 0, whatever the requests were doing, and soon.
 
+#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupManager.h>
+
 #include <QApplication>
 #include <atomic>
 #include <chrono>
@@ -20,7 +22,6 @@
 #include <string>
 #include <thread>
 
-#include <Kovrel/DeviceModel/PeopleCounting/FCDeviceGroupManager.h>
 #include "support/FakeLogicalLayer.h"
 #include "support/RecordingRelnetHandler.h"
 #include "vastrel/DeviceManagerDelegate.h"
@@ -76,10 +77,12 @@ int main(int argc, char** argv) {
 
     KovrelTest::CFakeLogicalLayer layer;
     KovrelTest::CScopedRelnetHandler service;
-    std::atomic<int> entered{0};
+    // Not on main's stack: a request that never gets its answer still holds it while the exit
+    // reuses that stack.
+    static std::atomic<int> entered{0};
     service->setResponder(
         "CDataStatisticsComm::dorixRequest",
-        [&entered, refused = order == "exit", stuck](const CRecordingRelnetHandler::Call& call) {
+        [refused = order == "exit", stuck](const CRecordingRelnetHandler::Call& call) {
             if (stuck) neverAnswer(entered);
             const bool capability = call.requests.at(0).find("capabilities") != std::string::npos;
             return slowAnswer(entered, capability ? kSupported : kOneGroup, refused);
