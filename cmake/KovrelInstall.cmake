@@ -54,6 +54,7 @@ set(KOVREL_INTERNAL_HEADERS
   Files/OutsideFile.h
   Files/OutsideXml.h
   JSONStruct/EcmaScriptRegex.h
+  JSONStruct/JsonEscape.h
   JSONStruct/LogTextParts.h
   JSONStruct/LogTextScanner.h
   JSONStruct/LogTextWork.h

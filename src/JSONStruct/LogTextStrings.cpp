@@ -1,5 +1,6 @@
 // The texts of strings as the log masking reads and writes them.
 
+#include "JsonEscape.h"
 #include "LogTextParts.h"
 
 namespace kovrel {
@@ -100,43 +101,9 @@ std::string DecodeString(const std::string& body) {
 
 // The body of a JSON string that stands for text.
 std::string EncodeString(const std::string& text) {
-    static const char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size() + 8);
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out.push_back(kHex[c >> 4]);
-                    out.push_back(kHex[c & 0xF]);
-                } else {
-                    out.push_back(ch);
-                }
-        }
-    }
+    json::AppendEscaped(text, out);
     return out;
 }
 

@@ -1,3 +1,4 @@
+#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
 #include <Kovrel/JSONStruct/Record.h>
 
 #include <charconv>
@@ -6,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include <Kovrel/JSONStruct/HTTP/ErrorCodeText.h>
+#include "JsonEscape.h"
 
 namespace protocol {
 namespace json {
@@ -387,46 +388,8 @@ std::string PrintNumber(double value) {
 namespace {
 
 void printString(const char* s, std::string& out) {
-    static const char kHex[] = "0123456789abcdef";
     out += '"';
-    if (s != nullptr) {
-        // Plain characters go out in runs; only the few that need escaping are handled one by one.
-        const char* run = s;
-        for (;; ++s) {
-            const unsigned char c = static_cast<unsigned char>(*s);
-            if (c >= 0x20 && c != '"' && c != '\\') continue;
-            out.append(run, static_cast<size_t>(s - run));
-            if (c == 0) break;
-            run = s + 1;
-            switch (c) {
-                case '"':
-                    out += "\\\"";
-                    break;
-                case '\\':
-                    out += "\\\\";
-                    break;
-                case '\b':
-                    out += "\\b";
-                    break;
-                case '\f':
-                    out += "\\f";
-                    break;
-                case '\n':
-                    out += "\\n";
-                    break;
-                case '\r':
-                    out += "\\r";
-                    break;
-                case '\t':
-                    out += "\\t";
-                    break;
-                default:
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-            }
-        }
-    }
+    if (s != nullptr) ::kovrel::json::AppendEscaped(s, out);
     out += '"';
 }
 
@@ -511,3 +474,49 @@ cJSON* Parse(const std::string& text, std::string* errorAt) {
 
 }  // namespace json
 }  // namespace protocol
+
+namespace kovrel {
+namespace json {
+
+void AppendEscaped(std::string_view text, std::string& out) {
+    static const char kHex[] = "0123456789abcdef";
+    // Plain characters go out in runs; only the few that need escaping are handled one by one.
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, run, i - run);
+        run = i + 1;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+        }
+    }
+    out.append(text, run, std::string_view::npos);
+}
+
+}  // namespace json
+}  // namespace kovrel
