@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "LogTextParts.h"
 
@@ -249,6 +251,17 @@ private:
         size_t at = std::string::npos;
         bool found = false;
     } m_queryLook;
+    // The last stretch that digits after a user name's colon were looked past for an "@" that a
+    // named host follows, and none was found.
+    struct {
+        size_t from = std::string::npos;
+        size_t to = 0;
+    } m_noPassword;
+    // The last key written with "%XY" escapes, from its first character to its end.
+    struct {
+        size_t from = std::string::npos;
+        size_t to = 0;
+    } m_escapedKey;
     // The last stretch a password without a scheme was looked for in and not found.
     struct {
         size_t from = std::string::npos;
@@ -265,6 +278,17 @@ private:
         size_t sep = std::string::npos;
         const SensitiveKey* secret = nullptr;
     } m_quote;
+    // The percent-encoded value the last encoded URL mark stood in, [from, to) in the text,
+    // decoded once, where each decoded character stands in the text (and, last, to), and the
+    // masker that reads it: every later mark in the same value reads the same text to the same
+    // end, and through the same masker goes on past what an earlier look ahead read.
+    struct {
+        size_t from = std::string::npos;
+        size_t to = 0;
+        std::string decoded;
+        std::vector<size_t> at;
+        std::unique_ptr<CMasker> inner;
+    } m_encoded;
 };
 
 }  // namespace logtext

@@ -124,11 +124,15 @@ bool CMasker::passwordGoesOnAt(size_t d) {
     } else if (at(k) != '/' && at(k) != '\\') {
         return false;
     }
+    // A look from within a stretch read before ends where that one did, and finds no more.
+    if (k >= m_noPassword.from && k < m_noPassword.to) return false;
+    const size_t from = k;
     for (; k < m_n && !endsPiece(uat(k)) && !lineBreakAt(k) && !schemeEndAt(k); ++k) {
         ++m_visits;
         bool named = false;
         if (at(k) == '@' && hostFollows(k + 1, &named) && named) return true;
     }
+    m_noPassword = {from, k};
     return false;
 }
 
@@ -349,43 +353,53 @@ bool CMasker::hostLike(size_t begin, size_t end) const {
 
 // A URL percent-encoded whole ("?src=rtsp%3A%2F%2Fadmin%3Ap%40cam"): its password is found in
 // the text it stands for, and goes as it stands in the text. The value is read up to its end,
-// the next URL, or the next encoded one, where the next look ahead starts.
+// the next URL, or the next encoded one, and decoded once: a later mark in it ("%2F%2Fa!%2F%2F")
+// reads the same decoded text, as a mark in plain text reads the text around it.
 size_t CMasker::onPercent(size_t i) {
     // What stands for the start of the user information: "://", "//" without a scheme, or
-    // the colon of a scheme that writes no "//".
-    std::string decoded;
+    // the colon of a scheme that writes no "//". Each starts where it would in the text it
+    // stands for: "//" after a slash is a path's ("/%2F%2F" is "///"), and only a mark that the
+    // decoded text's own look ahead stops at may start another.
+    const bool afterWordOrPath =
+        i > 0 && (isBareKeyChar(uat(i - 1)) || at(i - 1) == '/' || at(i - 1) == '\\');
     size_t mark = 0;
     if (isEncodedSchemeEnd(m_text, i)) {
-        decoded = "://";
         mark = 9;
-    } else if (encodedAt(i) == '/' && i + 3 < m_n && encodedAt(i + 3) == '/' &&
-               (i == 0 || !isBareKeyChar(uat(i - 1)))) {
-        decoded = "//";
+    } else if (encodedAt(i) == '/' && i + 3 < m_n && encodedAt(i + 3) == '/' && !afterWordOrPath) {
         mark = 6;
     } else if (encodedAt(i) == ':' && bareSchemeEndsAt(i)) {
-        decoded = ":";
         mark = 3;
     } else {
         return i + 1;
     }
-    size_t k = i + mark;
-    while (k < m_n && !endsEncodedValue(uat(k)) && !isEncodedSchemeEnd(m_text, k) &&
-           !schemeEndAt(k)) {
-        ++m_visits;
-        const int value = encodedAt(k);
-        decoded.push_back(static_cast<char>(value >= 0 ? value : at(k)));
-        k += value >= 0 ? 3 : 1;
+    // A mark within the value read before is one of its escapes: its characters decode alike
+    // from here, and the value ends where it ended. Only a mark that ended it starts another.
+    if (!(i > m_encoded.from && i < m_encoded.to)) {
+        m_encoded.inner.reset();
+        m_encoded.from = i;
+        m_encoded.decoded.clear();
+        m_encoded.at.clear();
+        size_t k = i;
+        while (k < m_n && (k < i + mark || (!endsEncodedValue(uat(k)) &&
+                                            !isEncodedSchemeEnd(m_text, k) && !schemeEndAt(k)))) {
+            ++m_visits;
+            const int value = encodedAt(k);
+            m_encoded.decoded.push_back(static_cast<char>(value >= 0 ? value : at(k)));
+            m_encoded.at.push_back(k);
+            k += value >= 0 ? 3 : 1;
+        }
+        m_encoded.to = k;
+        m_encoded.at.push_back(k);
+        m_encoded.inner =
+            std::make_unique<CMasker>(m_encoded.decoded, 0, std::string::npos, m_depth + 1,
+                                      m_visits, k == m_n && m_cutOff, k == m_n && m_endsText);
     }
-    CMasker inner(decoded, 0, std::string::npos, m_depth + 1, m_visits, k == m_n && m_cutOff,
-                  k == m_n && m_endsText);
-    const Range password = inner.urlPassword(mark / 3);
+    const std::vector<size_t>& at = m_encoded.at;
+    const size_t d = static_cast<size_t>(std::lower_bound(at.begin(), at.end(), i) - at.begin());
+    const Range password = m_encoded.inner->urlPassword(d + mark / 3);
     if (password.begin == password.end) return i + 1;
-    // Where the password's first character and the one after it stand in the text (the
-    // mark's characters stand for the three escapes at i, or two, or one).
-    size_t begin = i + mark;
-    for (size_t d = mark / 3; d < password.begin; ++d) begin += encodedAt(begin) >= 0 ? 3 : 1;
-    size_t end = begin;
-    for (size_t d = password.begin; d < password.end; ++d) end += encodedAt(end) >= 0 ? 3 : 1;
+    const size_t begin = at[password.begin];
+    const size_t end = at[password.end];
     m_visits += end - i;
     replace(begin, end, "***");
     return end;

@@ -367,10 +367,17 @@ size_t CMasker::onSingleQuote(size_t i) {
 size_t CMasker::onBareWord(size_t i) {
     const size_t end = bareKeyEnd(i, m_n);
     // A key with "%XY" escapes ("pass%77ord=") is judged as the text they stand for.
+    // A word that starts within such a key read before (after one of its escapes, or at the
+    // digits of one) runs to the same end, which is not read again.
     size_t keyEnd = end;
-    while (keyEnd + 2 < m_n && at(keyEnd) == '%' && HexDigit(at(keyEnd + 1)) >= 0 &&
-           HexDigit(at(keyEnd + 2)) >= 0)
-        keyEnd = bareKeyEnd(keyEnd + 3, m_n);
+    if (i > m_escapedKey.from && i < m_escapedKey.to) {
+        keyEnd = m_escapedKey.to;
+    } else {
+        while (keyEnd + 2 < m_n && at(keyEnd) == '%' && HexDigit(at(keyEnd + 1)) >= 0 &&
+               HexDigit(at(keyEnd + 2)) >= 0)
+            keyEnd = bareKeyEnd(keyEnd + 3, m_n);
+        if (keyEnd > end) m_escapedKey = {i, keyEnd};
+    }
     // A tab right after the key separates it from its value in a tab-separated listing; a key
     // quoted with entities ("&quot;password&quot;: ...") is one written into an attribute.
     size_t sep = separatorAt(keyEnd);
