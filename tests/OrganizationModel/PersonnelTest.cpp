@@ -1,22 +1,22 @@
 // The person rows and the person list with its background fetch, under the model tester and
 // driven by the in-memory layer from its own thread.
 
+#include <Fundra/Log.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
+
 #include <QPersistentModelIndex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <atomic>
 #include <condition_variable>
 #include <future>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <set>
-
-#include <Fundra/Log.h>
 
 #include "OrganizationModel/OrganizationFixture.h"
 #include "support/HostProcess.h"
 #include "support/RowMoveHook.h"
-#include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 #include "vastrel/ConfigMgr.h"
 
 namespace OrganizationModelTest {
@@ -489,11 +489,12 @@ TEST_F(PersonnelModdelTest, AnEventRaisedWhileTheListMovesAHeldPersonIsNotLost) 
     ASSERT_EQ(texts(list), (QStringList{"Ann", "Bo", "Cy"}));
     const QPersistentModelIndex held = list.index(0, 0);  // Ann
     list.WhileMoving([&] {
-        KovrelTest::ChangeAndWaitForTheLayer(layer.thread(), [&] { addPerson("p-4", "Di", "o-1"); });
+        KovrelTest::ChangeAndWaitForTheLayer(layer.thread(),
+                                             [&] { addPerson("p-4", "Di", "o-1"); });
     });
     sales->fire(event(4, "p-1"));  // Ann again: her row goes last
-    ASSERT_TRUE(waitUntil([&] { return list.Fired() && texts(list).size() == 4; },
-                          std::chrono::seconds(1)))
+    ASSERT_TRUE(
+        waitUntil([&] { return list.Fired() && texts(list).size() == 4; }, std::chrono::seconds(1)))
         << texts(list).join(' ').toStdString();
     EXPECT_EQ(texts(list), (QStringList{"Bo", "Cy", "Ann", "Di"}));
     EXPECT_EQ(held.data().toString(), "Ann");
@@ -721,6 +722,69 @@ TEST_F(PersonnelModdelTest, AHostListIsAddedOnceAndReported) {
     emit list->signalGetPersonsList(persons);
     EXPECT_EQ(texts(*list), (QStringList{"Bo", "Ann"}));
     EXPECT_EQ(finished.count(), 1);
+}
+
+// A person is shown once, whichever way the rows changed since it was last looked for: the
+// check does not read the rows for each person, so every other change must make it read them
+// again.
+TEST_F(PersonnelModdelTest, APersonShownOnceFollowsEveryChangeToTheRows) {
+    const struct {
+        const char* change;
+        std::function<void(PersonnelModdel&)> make;
+        bool p1Shown;  // whether "p-1" stands in the rows after the change
+    } cases[] = {
+        {"nothing", [](PersonnelModdel&) {}, true},
+        {"the row removed", [](PersonnelModdel& list) { list.removeRow(0); }, false},
+        {"the row taken out", [](PersonnelModdel& list) { qDeleteAll(list.takeRow(0)); }, false},
+        {"its GUID changed",
+         [](PersonnelModdel& list) { list.setData(list.index(0, 0), "p-9", PersonGUIDRole); },
+         false},
+        {"its item replaced",
+         [](PersonnelModdel& list) {
+             auto* other = new QStandardItem("other");
+             other->setData("p-9", PersonGUIDRole);
+             list.setItem(0, 0, other);
+         },
+         false},
+        {"a column put before it", [](PersonnelModdel& list) { list.insertColumn(0); }, false},
+        {"the rows cleared", [](PersonnelModdel& list) { list.clear(); }, false},
+        {"a host's row added",
+         [](PersonnelModdel& list) {
+             auto* row = new QStandardItem("again");
+             row->setData("p-1", PersonGUIDRole);
+             list.removeRow(0);
+             list.appendRow(row);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto list = makeList();
+        fetch(*list);
+        list->addPersonnel(orgs->person("p-1"));  // reads the rows
+        ASSERT_EQ(list->rowCount(), 3);
+        c.make(*list);
+        const int before = list->rowCount();
+        list->addPersonnel(orgs->person("p-1"));
+        EXPECT_EQ(list->rowCount(), before + (c.p1Shown ? 0 : 1));
+        list->addPersonnel(orgs->person("p-1"));
+        EXPECT_EQ(list->rowCount(), before + (c.p1Shown ? 0 : 1)) << "and only once";
+    }
+}
+
+// A host's slot that removes the row the list has just appended leaves no GUID behind.
+TEST_F(PersonnelModdelTest, ARowAHostRemovesAsItIsAppendedIsNotShown) {
+    auto list = makeList();
+    fetch(*list);
+    list->removeRow(0);
+    const auto connection =
+        QObject::connect(list.get(), &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int first) { list->removeRow(first); });
+    list->addPersonnel(orgs->person("p-1"));
+    QObject::disconnect(connection);
+    EXPECT_EQ(texts(*list), (QStringList{"Bo", "Cy"}));
+    list->addPersonnel(orgs->person("p-1"));
+    EXPECT_EQ(texts(*list), (QStringList{"Bo", "Cy", "Ann"}));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
-#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
-
 #include <Fundra/Log.h>
+#include <Kovrel/DeviceModel/ItemDataRole.h>
+#include <Kovrel/JSONStruct/LogText.h>
+#include <Kovrel/LiveList/LiveList.h>
+#include <Kovrel/Managers/ExitStop.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
+#include <Kovrel/OrganizationModel/Personnel/PersonnelModdel.h>
 
 #include <QThread>
 #include <algorithm>
@@ -12,12 +16,6 @@
 #include <mutex>
 #include <new>
 #include <vector>
-
-#include <Kovrel/DeviceModel/ItemDataRole.h>
-#include <Kovrel/JSONStruct/LogText.h>
-#include <Kovrel/LiveList/LiveList.h>
-#include <Kovrel/Managers/ExitStop.h>
-#include <Kovrel/OrganizationModel/Personnel/PersonnelItem.h>
 
 namespace Kovrel {
 
@@ -253,6 +251,7 @@ PersonnelModdel::PersonnelModdel(bool fetchEnabled,
 }
 
 void PersonnelModdel::build() {
+    watchShown();
     m_token = std::make_shared<FetchToken>(*this);
     m_persons = std::make_unique<PersonRows>(*this);
     if (m_manager) {
@@ -392,8 +391,39 @@ void PersonnelModdel::addFetchedPerson(const std::shared_ptr<corvane::IPersonel>
     if (isExistPersonnel(guid)) return;
     auto* item = new (std::nothrow) PersonnelItem(person);
     if (item == nullptr) return;
-    appendRow(item);
+    appendShown(item);
     m_finishReported = false;
+}
+
+void PersonnelModdel::appendShown(QStandardItem* item) {
+    std::string guid;
+    const bool keyed = rowGUID(item, guid);
+    // Read before the append: a host's slot on the insertion may remove the row, and the item.
+    m_appending = item;
+    appendRow(item);
+    m_appending = nullptr;
+    if (keyed && m_shownValid) m_shown.insert(std::move(guid));
+}
+
+void PersonnelModdel::watchShown() {
+    // Any change to the rows but this model's own appends makes the GUIDs be read again when
+    // next asked for: the toolkit's calls, a host's and the list's reconciles change them too.
+    const auto stale = [this] { m_shownValid = false; };
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (parent.isValid()) return;
+                if (first != last || m_appending == nullptr || item(first) != m_appending)
+                    m_shownValid = false;
+            });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent) {
+                if (!parent.isValid()) m_shownValid = false;
+            });
+    connect(this, &QAbstractItemModel::dataChanged, this, stale);
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, stale);
+    connect(this, &QAbstractItemModel::columnsInserted, this, stale);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, stale);
+    connect(this, &QAbstractItemModel::columnsMoved, this, stale);
 }
 
 void PersonnelModdel::onGetPersonByOne(std::shared_ptr<corvane::IPersonel> struPersonel,
@@ -446,7 +476,7 @@ void PersonnelModdel::addPersonnel(std::shared_ptr<corvane::IPersonel> person) {
         return;
     }
     auto* item = new (std::nothrow) PersonnelItem(std::move(person));
-    if (item != nullptr) appendRow(item);
+    if (item != nullptr) appendShown(item);
 }
 
 int PersonnelModdel::findRow(const std::string& guid) const {
@@ -458,24 +488,45 @@ int PersonnelModdel::findRow(const std::string& guid) const {
 }
 
 bool PersonnelModdel::isExistPersonnel(const std::string& guid) const {
-    return findRow(guid) >= 0;
+    if (!m_shownValid) {
+        m_shown.clear();
+        std::string value;
+        for (int row = 0; row < rowCount(); ++row) {
+            if (rowGUID(item(row), value)) m_shown.insert(value);
+        }
+        m_shownValid = true;
+    }
+    return m_shown.count(guid) > 0;
 }
 
 bool PersonnelModdel::needFilter(const std::string& guid) {
-    return std::find(m_filterGuids.begin(), m_filterGuids.end(), guid) == m_filterGuids.end();
+    return m_filter.count(guid) == 0;
 }
 
 bool PersonnelModdel::refresh() {
-    for (int row = rowCount() - 1; row >= 0; --row) {
-        const QStandardItem* rowItem = item(row);
-        const std::string guid =
-            rowItem ? rowItem->data(PersonGUIDRole).toString().toStdString() : std::string();
-        if (needFilter(guid)) removeRow(row);
+    // From the last row to the first, each run of rows to remove in one removal. A host's slot
+    // on a removal may change the rows: the walk goes on from what stands then.
+    int row = rowCount() - 1;
+    while (row >= 0) {
+        const auto filtered = [this](int at) {
+            const QStandardItem* rowItem = item(at);
+            return needFilter(rowItem ? rowItem->data(PersonGUIDRole).toString().toStdString()
+                                      : std::string());
+        };
+        if (!filtered(row)) {
+            --row;
+            continue;
+        }
+        int first = row;
+        while (first > 0 && filtered(first - 1)) --first;
+        removeRows(first, row - first + 1);
+        row = std::min(first, rowCount()) - 1;
     }
     return rowCount() > 0;
 }
 
 void PersonnelModdel::setFilterGuids(std::vector<std::string> guids) {
+    m_filter = std::unordered_set<std::string>(guids.begin(), guids.end());
     m_filterGuids = std::move(guids);
     m_filterSet = true;
 }

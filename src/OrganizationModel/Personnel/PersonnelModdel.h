@@ -13,6 +13,9 @@
 //
 // signalGetPersonbyOne is emitted on the fetch's thread, signalOrganizationEvent on the layer's.
 
+#include <Kovrel/DeviceModel/ResourceItem.h>
+#include <Kovrel/KovrelExport.h>
+
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -20,10 +23,9 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
-#include <Kovrel/DeviceModel/ResourceItem.h>
-#include <Kovrel/KovrelExport.h>
 #include "QuorixGUIToolkit/StandardItemModel.h"
 #include "corvane/MediaOrganizationInterfaces.h"
 
@@ -100,12 +102,22 @@ private:
     bool needFilter(const std::string& guid);
     bool isExistPersonnel(const std::string& guid) const;
     int findRow(const std::string& guid) const;
+    // Appends a person's row and keeps the GUIDs shown.
+    void appendShown(QStandardItem* item);
+    void watchShown();
 
     std::atomic<bool> m_fetchRunning{false};
     std::shared_ptr<corvane::IOrganizationManager> m_manager;
     std::shared_ptr<corvane::IOrganization> m_organization;
     bool m_fetchEnabled = false;
     std::vector<std::string> m_filterGuids;
+    std::unordered_set<std::string> m_filter;  // m_filterGuids, for the filter pass
+    // The GUIDs the rows show, for the check of each person a fetch hands over: read from the
+    // rows when first asked for, kept by this model's own appends, and read again after any
+    // other change to the rows.
+    mutable std::unordered_set<std::string> m_shown;
+    mutable bool m_shownValid = false;
+    const QStandardItem* m_appending = nullptr;
     bool m_filterSet = false;
     bool m_finishReported = false;
     // Shared with this model's fetch threads, which the destructor closes: no fetch touches the
