@@ -33,7 +33,7 @@ std::string FolderOf(const std::string& path) {
 // lock on the file. The guard's open never waits and refuses what is neither a regular file nor
 // a folder (a FIFO or a device named like a temporary, a mark or a zore copy), and hands out a
 // blocking descriptor; what is left here is the kind asked for: a folder where O_DIRECTORY asks
-// for one, a regular file otherwise (EINVAL).
+// for one, a regular file otherwise (EINVAL), also for O_TMPFILE, whose flags hold O_DIRECTORY.
 int OpenRetrying(const char* path, int flags, unsigned mode) {
     int fd;
     do {
@@ -41,9 +41,9 @@ int OpenRetrying(const char* path, int flags, unsigned mode) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return fd;
     struct stat info {};
+    const bool folder = (flags & O_DIRECTORY) != 0 && (flags & O_TMPFILE) != O_TMPFILE;
     const bool wanted =
-        ::fstat(fd, &info) == 0 &&
-        ((flags & O_DIRECTORY) != 0 ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
+        ::fstat(fd, &info) == 0 && (folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
     if (!wanted) {
         Lumstore::CloseFile(fd);
         errno = EINVAL;

@@ -27,6 +27,8 @@ int OpenRetrying(const char* path, int flags, unsigned mode = 0);
 bool WriteAll(int fd, const char* data, size_t size);
 
 // ---- Temporaries (DBTemporaries.cpp) ----
+// What a replace adds to its temporary file's name for the second link of a target it keeps aside.
+constexpr char kAsideLink[] = ".aside";
 int CreateTemporary(const std::string& target, std::string& temp);
 int StageReady(const std::string& ready, const std::string& target, std::string& temp,
                bool& copied);

@@ -5,7 +5,6 @@
 #include <Kovrel/JSONStruct/LogText.h>
 #include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,8 +197,8 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
     const int fd = steps.ready.empty() ? CreateTemporary(target, temp)
                                        : StageReady(steps.ready, target, temp, readyCopied);
     if (fd < 0) return Result::Failed;
-    // The lock tells a later writer that this temporary file is in use, not left by a killed one.
-    ::flock(fd, LOCK_EX);
+    // Held locked from before it had its name until the replace is over: the lock tells another
+    // writer that this temporary file is in use, not left by a killed one.
     struct Descriptor {
         int fd;
         ~Descriptor() { Lumstore::CloseFile(fd); }
@@ -332,7 +331,7 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
     if (!keepOldAs.empty() && KindOf(target) != Kind::Missing) {
         // A second link under a temporary name, then renamed over what an earlier replace kept:
         // the target never goes missing, and one old copy is kept, not one per run.
-        const std::string aside = temp + ".aside";
+        const std::string aside = temp + kAsideLink;
         if (::link(target.c_str(), aside.c_str()) != 0) return Result::Failed;
         const bool kept = ::rename(aside.c_str(), keepOldAs.c_str()) == 0;
         // Gone after the rename, unless keepOldAs already named the same file (a rename between
@@ -368,8 +367,7 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
 Result Replace(const std::string& requested, const Steps& steps) {
     // Whatever the replace meets first, "in use" comes within one wait.
     const CChangeDeadline deadline;
-    // Once, before the first try: another change's temporary file is not yet locked in the moment
-    // after it is made, and a try again and again would take it for one that a killed writer left.
+    // Once, before the first try: what a killed writer left goes before the target is read.
     RemoveStaleTemporaries(Resolved(requested));
     for (;;) {
         bool again = false;

@@ -1,16 +1,19 @@
 #pragma once
 
 // Kills the calling process at its n-th call of chosen file-changing system calls, before that
-// call runs: the in-process equivalent of a fault injector, for a forked child. Every trapped call
-// traps (seccomp); the handler counts it and repeats it with a mark that the filter lets through.
-// Flushes are counted but skipped: a killed process loses nothing that it handed to the kernel,
-// and the runs stay quick. x86-64 only.
+// call runs (or pauses it before a chosen lock, for another process to act in that moment): the
+// in-process equivalent of a fault injector, for a forked child. Every trapped call traps
+// (seccomp); the handler counts it and repeats it with a mark that the filter lets through. Flushes
+// are counted but skipped: a killed process loses nothing that it handed to the kernel, and the
+// runs stay quick. x86-64 only.
 
 #include <fcntl.h>
+#include <limits.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -20,6 +23,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -298,6 +304,158 @@ inline void OnFolderSync(int, siginfo_t* info, void* context) {
 // durable); files are flushed as ever. For a forked child; x86-64 only.
 inline void FailFolderSyncs() {
     detail::TrapCalls({SYS_fsync, SYS_fdatasync}, detail::OnFolderSync);
+}
+
+namespace detail {
+
+// Where a child stops: before the first call that when says is the one. when runs in the signal
+// handler, so it makes only calls that are safe there.
+struct Pause {
+    bool (*when)(long number, const greg_t* r) = nullptr;
+    char folder[PATH_MAX + 1] = {};  // what when looks for, with a slash at its end
+    int reached = -1;
+    int resume = -1;
+    bool done = false;
+};
+inline Pause& PauseState() {
+    static Pause state;
+    return state;
+}
+
+inline void OnPausingCall(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    Pause& state = PauseState();
+    if (!state.done && state.when(info->si_syscall, r)) {
+        state.done = true;
+        char byte = 1;
+        while (::write(state.reached, &byte, 1) < 0 && errno == EINTR) {
+        }
+        while (::read(state.resume, &byte, 1) < 0 && errno == EINTR) {
+        }
+    }
+    PassOn(info, r);
+}
+
+// A flock that waits for an exclusive lock on a file in the folder (named there, or made there
+// without a name yet): no lock of the library but a writer's on a file of its own waits so, the
+// others are tried without waiting.
+inline bool WaitsForALockInTheFolder(long, const greg_t* r) {
+    if (r[REG_RSI] != LOCK_EX) return false;
+    char link[32] = "/proc/self/fd/", digits[16], file[PATH_MAX];
+    size_t count = 0;
+    for (long fd = r[REG_RDI]; count == 0 || fd > 0; fd /= 10) digits[count++] = '0' + fd % 10;
+    for (size_t at = std::strlen(link); count > 0; ++at) link[at] = digits[--count];
+    const ssize_t length = ::readlink(link, file, sizeof(file) - 1);
+    const size_t folder = std::strlen(PauseState().folder);
+    return length > 0 && static_cast<size_t>(length) > folder &&
+           std::strncmp(file, PauseState().folder, folder) == 0 &&
+           std::memchr(file + folder, '/', static_cast<size_t>(length) - folder) == nullptr;
+}
+
+// A rename of a second link that a replace made to keep the old file aside.
+inline bool RenamesAnAsideLink(long number, const greg_t* r) {
+    const auto* from =
+        reinterpret_cast<const char*>(number == SYS_rename ? r[REG_RDI] : r[REG_RSI]);
+    const size_t length = std::strlen(from);
+    return length > 6 && std::strcmp(from + length - 6, ".aside") == 0;
+}
+
+}  // namespace detail
+
+// What a child paused by RunPaused handed back, and whether it paused.
+struct PausedEnd {
+    bool paused = false;
+    int exitCode = -1;
+    std::string text;
+};
+
+// Where RunPaused stops its child.
+enum class PauseAt {
+    WaitingLock,  // its first wait for an exclusive flock of a file in folder
+    AsideRename,  // its first rename of a second link kept aside
+};
+
+// Runs body in a forked child that stops right before the call that at names, while whilePaused
+// runs in this process; then the child goes on. A child that never gets there ends all the same
+// (paused false). body's text comes back. x86-64 only.
+inline PausedEnd RunPaused(PauseAt at, const std::string& folder,
+                           const std::function<std::string()>& body,
+                           const std::function<void()>& whilePaused) {
+    PausedEnd end;
+    char real[PATH_MAX];
+    if (::realpath(folder.c_str(), real) == nullptr) return end;
+    int reached[2], resume[2], channel[2];
+    if (pipe(reached) != 0 || pipe(resume) != 0 || pipe(channel) != 0) return end;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::alarm(60);
+        close(reached[0]);
+        close(resume[1]);
+        close(channel[0]);
+        detail::Pause& state = detail::PauseState();
+        std::snprintf(state.folder, sizeof(state.folder), "%s/", real);
+        state.reached = reached[1];
+        state.resume = resume[0];
+        if (at == PauseAt::WaitingLock) {
+            state.when = detail::WaitsForALockInTheFolder;
+            detail::TrapCalls({SYS_flock}, detail::OnPausingCall);
+        } else {
+            state.when = detail::RenamesAnAsideLink;
+            detail::TrapCalls({SYS_rename, SYS_renameat, SYS_renameat2}, detail::OnPausingCall);
+        }
+        const std::string text = body();
+        if (::write(channel[1], text.data(), text.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(reached[1]);
+    close(resume[0]);
+    close(channel[1]);
+    char byte = 0;
+    ssize_t got;
+    while ((got = read(reached[0], &byte, 1)) < 0 && errno == EINTR) {
+    }
+    end.paused = got == 1;
+    if (end.paused) whilePaused();
+    byte = 1;
+    if (::write(resume[1], &byte, 1) < 0) {
+        // The child is gone already: what it handed back says the rest.
+    }
+    close(resume[1]);
+    close(reached[0]);
+    char buffer[512];
+    while ((got = read(channel[0], buffer, sizeof(buffer))) != 0) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        end.text.append(buffer, static_cast<size_t>(got));
+    }
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return end;
+}
+
+namespace detail {
+
+inline void OnOpenCall(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const long flags = info->si_syscall == SYS_openat ? r[REG_RDX] : r[REG_RSI];
+    if ((flags & O_TMPFILE) == O_TMPFILE) {
+        r[REG_RAX] = -EOPNOTSUPP;
+        return;
+    }
+    PassOn(info, r);
+}
+
+}  // namespace detail
+
+// From now on no file can be made without a name (O_TMPFILE), as on a file system that has no
+// such files. For a forked child; x86-64 only.
+inline void RefuseNamelessFiles() {
+    detail::TrapCalls({SYS_open, SYS_openat}, detail::OnOpenCall);
 }
 
 // How a forked child ended, the text it handed back and (RunKilled) the calls it made of each

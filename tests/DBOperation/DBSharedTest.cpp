@@ -1201,6 +1201,87 @@ TEST_F(ShortWait, AWriterThatTakesTheLockAsSoonAsItIsLetGoMeetsAnAnswerThatSaysW
     }
 }
 
+// ---- Temporaries beside another writer -------------------------------------------------------
+
+// Another writer's change removes every temporary file whose lock it can take, as a killed writer
+// leaves them. In the moment after a change makes its temporary file, or moves its finished copy
+// onto a temporary name (forced: the change stops there, before it takes its lock, while this
+// process removes what looks abandoned), nothing of the change is taken for abandoned: it goes
+// through, and a fresh look at the target finds the new content.
+TEST_F(ShortWait, AChangesTemporariesAreNeverTakenForAbandoned) {
+    ScopedStaticKey staticKey("s3cret");
+    const std::string source = InMaintain("source.txt");
+    const std::string copied = exeDir + sub + "/source.txt";
+    const auto importFile = [&] {
+        Importer importer;
+        return ImportText([&](QString& error) {
+            return importer.ImportDirFile2x(error, QString::fromStdString(source),
+                                            QString::fromStdString(sub));
+        });
+    };
+    const struct {
+        const char* what;
+        KovrelTest::PauseAt at;
+        std::string target;
+        bool overADatabase;  // the target's file may be a database of another key: kept aside
+        std::function<std::string()> run;
+        std::function<void()> expectNewContent;
+    } cases[] = {
+        {"a file imported into a folder, being written", KovrelTest::PauseAt::WaitingLock, copied,
+         false, importFile, [&] { EXPECT_EQ(FileHash(copied), FileHash(source)); }},
+        {"a file imported over one kept aside, its second link made",
+         KovrelTest::PauseAt::AsideRename, copied, true, importFile,
+         [&] {
+             EXPECT_EQ(FileHash(copied), FileHash(source));
+             EXPECT_EQ(FileHash(copied + ".replaced"), FileHash(InMaintain("noise")));
+         }},
+        // A plain database takes the encrypted migration only by a rename: the finished work copy
+        // is staged beside it (its own temporary files lie in another folder).
+        {"a migration's finished copy, staged beside the database",
+         KovrelTest::PauseAt::WaitingLock, database, false,
+         [&] {
+             CheckImpl impl(name, "s3cret");
+             return CheckText(impl);
+         },
+         [&] {
+             EXPECT_EQ(ReadData(database, "s3cret"), "migrated original");
+             EXPECT_FALSE(Opens(database, ""));
+         }},
+    };
+    std::ofstream(source) << "not a database, copied byte for byte\n";
+    ASSERT_TRUE(KovrelTest::WriteNoDatabase(InMaintain("noise")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto arrange = [&] {
+            std::remove(copied.c_str());
+            std::remove((copied + ".replaced").c_str());
+            if (c.overADatabase) {
+                ASSERT_TRUE(KovrelTest::WriteNoDatabase(copied));
+            }
+            MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+            MakeDatabase(database, "", "client", "1.0.0.0");
+        };
+        const int beside = c.overADatabase ? 2 : 1;
+        arrange();
+        const KovrelTest::PausedEnd end = KovrelTest::RunPaused(
+            c.at, QFileInfo(QString::fromStdString(c.target)).path().toStdString(), c.run,
+            [&] { Kovrel::DBFile::RemoveStaleTemporaries(c.target); });
+        EXPECT_TRUE(end.paused) << "the change never came to the moment";
+        EXPECT_EQ(end.exitCode, 0);
+        EXPECT_EQ(end.text, "true ");
+        c.expectNewContent();
+        EXPECT_EQ(Beside(c.target).size(), beside) << Beside(c.target).join(" ").toStdString();
+
+        // Where the file system makes no nameless files, a temporary is made under its name.
+        arrange();
+        const KovrelTest::ChildEnd named =
+            KovrelTest::RunInChild([] { KovrelTest::RefuseNamelessFiles(); }, c.run);
+        EXPECT_EQ(named.text, "true ");
+        c.expectNewContent();
+        EXPECT_EQ(Beside(c.target).size(), beside) << Beside(c.target).join(" ").toStdString();
+    }
+}
+
 // ---- Damaged targets -------------------------------------------------------------------------
 
 // The page size and the root page of table Data of the database at path.
