@@ -211,7 +211,13 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         // stays for the next check.
         const Reading reading = Classify(benchmark, resultCode, 1);
         if (reading == Reading::NotADatabase || reading == Reading::Unversioned) {
-            DBFile::Rename(benchmark, DBFile::AsideName(benchmark, AsideReason(reading)));
+            const std::string aside = DBFile::AsideName(benchmark, AsideReason(reading));
+            if (!DBFile::Rename(benchmark, aside)) {
+                const int why = errno;
+                FUNDRA_LOG_WARN("%s cannot be set aside as %s (%s): it stays",
+                                protocol::json::TextForLog(benchmark).c_str(),
+                                protocol::json::TextForLog(aside).c_str(), std::strerror(why));
+            }
         }
         error = QObject::tr("FailedToCopyTheBasicDatabase;TheBasicDatabaseIsNotApplicable");
         return false;
@@ -252,7 +258,19 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
         // An interrupted migration: the database is whole and the migration is redone. Without a
         // database the work copy may be all there is, so it is kept aside.
         if (DBFile::KindOf(database) == DBFile::Kind::Missing) {
-            DBFile::Rename(left, DBFile::AsideName(workCopy, "unfinished"));
+            // Not kept, it would stay under the work copy's name, which the next check removes
+            // once the database is restored: nothing is restored until it is kept (a rename
+            // that the folder's flush may not keep counts as none).
+            const std::string unfinished = DBFile::AsideName(workCopy, "unfinished");
+            if (!DBFile::Rename(left, unfinished)) {
+                const int why = errno;
+                FUNDRA_LOG_ERROR("%s cannot be kept as %s (%s): the database is not restored",
+                                 protocol::json::TextForLog(left).c_str(),
+                                 protocol::json::TextForLog(unfinished).c_str(),
+                                 std::strerror(why));
+                error = QObject::tr("FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
+                return false;
+            }
         } else {
             DBFile::RemoveDatabase(left);
         }

@@ -210,6 +210,7 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
     struct Cleanup {
         const std::string& path;
         const std::string& ready;
+        const std::string& target;
         bool readyCopied;
         bool armed = true;
         bool usedUp = false;
@@ -221,11 +222,20 @@ Result ReplaceOnce(const std::string& requested, const Steps& steps, bool& again
             if (ready.empty() || usedUp || readyCopied) {
                 RemoveDatabase(path);
                 if (usedUp && readyCopied) RemoveDatabase(ready);
-            } else {
-                ::rename(path.c_str(), ready.c_str());
+            } else if (::rename(path.c_str(), ready.c_str()) != 0) {
+                // Under its temporary name the finished file would be taken for abandoned once
+                // its lock goes: it is kept beside the target instead, once, as other old copies.
+                const int why = errno;
+                const std::string kept = AsideName(target, "unfinished");
+                const std::string where = Rename(path, kept)
+                                              ? "it is kept as " + protocol::json::TextForLog(kept)
+                                              : std::string("it stays there");
+                FUNDRA_LOG_ERROR(
+                    "%s cannot go back to %s (%s): %s", protocol::json::TextForLog(path).c_str(),
+                    protocol::json::TextForLog(ready).c_str(), std::strerror(why), where.c_str());
             }
         }
-    } cleanup{temp, steps.ready, readyCopied};
+    } cleanup{temp, steps.ready, target, readyCopied};
 
     if (steps.write && steps.ready.empty() && !steps.write(temp)) return Result::Failed;
     if (!Sync(temp)) return Result::Failed;

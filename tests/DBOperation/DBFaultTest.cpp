@@ -1,6 +1,7 @@
 // Faults on real database files: what cannot be read is kept byte for byte, what is replaced is
 // replaced whole, and a process killed at any write leaves files that the next run completes.
 
+#include <Kovrel/DBOperation/DBFile.h>
 #include <Kovrel/DBOperation/DBParser.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -195,6 +196,52 @@ TEST_F(DBCheckTest, ReadOnlyFilesAndFoldersAreLeftAsTheyAre) {
         EXPECT_EQ(FileHash(database), before);
         EXPECT_EQ(ReadData(database, ""), "original");
     }
+}
+
+// An interrupted work copy beside a missing database may be all there is of it: where it cannot be
+// kept aside, it stays where it was and nothing is restored over it (the next check would remove
+// it as an interrupted migration), and the check says it failed.
+TEST_F(DBCheckTest, AWorkCopyThatCannotBeKeptAsideStopsTheRestore) {
+    const std::string unfinished = workCopy + ".unfinished";
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(workCopy, "", "client", "2.0.0.0", "all there is");
+    // The name it would be kept under is a folder's.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(unfinished + "/taken")));
+    for (int run = 0; run < 2; ++run) {
+        CheckImpl impl(name, "");
+        EXPECT_EQ(CheckText(impl), "false FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
+        EXPECT_FALSE(exists(database));
+        EXPECT_EQ(Opens(workCopy, "") ? ReadData(workCopy, "") : "gone", "all there is");
+    }
+    ASSERT_TRUE(QDir(QString::fromStdString(unfinished)).removeRecursively());
+    {
+        CheckImpl impl(name, "");
+        EXPECT_EQ(CheckText(impl), "true ");
+        EXPECT_EQ(ReadData(database, ""), "benchmark");
+        EXPECT_EQ(ReadData(unfinished, ""), "all there is");
+    }
+}
+
+// A finished copy that an older version left for a missing database, when neither the database's
+// name nor its own takes it back: kept beside the database, never under a name that the next
+// change removes as abandoned.
+TEST_F(DBCheckTest, AFinishedCopyThatCannotGoBackIsKeptBesideTheDatabase) {
+    MakeDatabase(benchmark, "", "client", "2.0.0.0", "benchmark");
+    MakeDatabase(finishedCopy, "", "client", "2.0.0.0", "migrated earlier");
+    const ChildEnd end = RunInChild(
+        [&] {
+            KovrelTest::RefuseRenamesOnto({database, finishedCopy});
+        },
+        [&] {
+            CheckImpl impl(name, "");
+            return CheckText(impl);
+        });
+    EXPECT_EQ(end.text, "false FailedToReplaceTheDatabase;TheDatabaseCantBeCopied");
+    EXPECT_FALSE(exists(database));
+    Kovrel::DBFile::RemoveStaleTemporaries(database);
+    const std::string kept = database + ".unfinished";
+    EXPECT_EQ(Opens(kept, "") ? ReadData(kept, "") : "gone", "migrated earlier");
+    EXPECT_EQ(Beside(database), QStringList{"client.db.unfinished"});
 }
 
 TEST_F(DBCheckTest, TwoChecksAtOnceMigrateOnce) {

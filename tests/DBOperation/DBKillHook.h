@@ -458,6 +458,35 @@ inline void RefuseNamelessFiles() {
     detail::TrapCalls({SYS_open, SYS_openat}, detail::OnOpenCall);
 }
 
+namespace detail {
+
+inline std::vector<std::string>& RefusedTargets() {
+    static std::vector<std::string> targets;
+    return targets;
+}
+
+inline void OnRenameCall(int, siginfo_t* info, void* context) {
+    greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const auto* to =
+        reinterpret_cast<const char*>(info->si_syscall == SYS_rename ? r[REG_RSI] : r[REG_R10]);
+    for (const std::string& target : RefusedTargets()) {
+        if (std::strcmp(to, target.c_str()) == 0) {
+            r[REG_RAX] = -EACCES;
+            return;
+        }
+    }
+    PassOn(info, r);
+}
+
+}  // namespace detail
+
+// From now on a rename onto any of targets (as the library names them) fails with EACCES; every
+// other rename is made. For a forked child; x86-64 only.
+inline void RefuseRenamesOnto(std::vector<std::string> targets) {
+    detail::RefusedTargets() = std::move(targets);
+    detail::TrapCalls({SYS_rename, SYS_renameat, SYS_renameat2}, detail::OnRenameCall);
+}
+
 // How a forked child ended, the text it handed back and (RunKilled) the calls it made of each
 // kind.
 struct ChildEnd {
