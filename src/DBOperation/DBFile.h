@@ -258,6 +258,8 @@ bool RemoveSidecars(const std::string& path);
 void RemoveDatabase(const std::string& path);
 
 // Removes temporary files that a killed writer left beside target. Runs before target is read.
+// A temporary file is in use while its writer holds its lock, which the file has from before it
+// has its name; what SQLite puts beside it, and the second link it keeps aside, go with it.
 // Sidecars that an older version of the library moved aside are never given back (the target may
 // have been committed to since): they are kept under a name that says they were stranded.
 void RemoveStaleTemporaries(const std::string& target);

@@ -362,82 +362,6 @@ inline bool RenamesAnAsideLink(long number, const greg_t* r) {
 
 }  // namespace detail
 
-// What a child paused by RunPaused handed back, and whether it paused.
-struct PausedEnd {
-    bool paused = false;
-    int exitCode = -1;
-    std::string text;
-};
-
-// Where RunPaused stops its child.
-enum class PauseAt {
-    WaitingLock,  // its first wait for an exclusive flock of a file in folder
-    AsideRename,  // its first rename of a second link kept aside
-};
-
-// Runs body in a forked child that stops right before the call that at names, while whilePaused
-// runs in this process; then the child goes on. A child that never gets there ends all the same
-// (paused false). body's text comes back. x86-64 only.
-inline PausedEnd RunPaused(PauseAt at, const std::string& folder,
-                           const std::function<std::string()>& body,
-                           const std::function<void()>& whilePaused) {
-    PausedEnd end;
-    char real[PATH_MAX];
-    if (::realpath(folder.c_str(), real) == nullptr) return end;
-    int reached[2], resume[2], channel[2];
-    if (pipe(reached) != 0 || pipe(resume) != 0 || pipe(channel) != 0) return end;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        ::alarm(60);
-        close(reached[0]);
-        close(resume[1]);
-        close(channel[0]);
-        detail::Pause& state = detail::PauseState();
-        std::snprintf(state.folder, sizeof(state.folder), "%s/", real);
-        state.reached = reached[1];
-        state.resume = resume[0];
-        if (at == PauseAt::WaitingLock) {
-            state.when = detail::WaitsForALockInTheFolder;
-            detail::TrapCalls({SYS_flock}, detail::OnPausingCall);
-        } else {
-            state.when = detail::RenamesAnAsideLink;
-            detail::TrapCalls({SYS_rename, SYS_renameat, SYS_renameat2}, detail::OnPausingCall);
-        }
-        const std::string text = body();
-        if (::write(channel[1], text.data(), text.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(reached[1]);
-    close(resume[0]);
-    close(channel[1]);
-    char byte = 0;
-    ssize_t got;
-    while ((got = read(reached[0], &byte, 1)) < 0 && errno == EINTR) {
-    }
-    end.paused = got == 1;
-    if (end.paused) whilePaused();
-    byte = 1;
-    if (::write(resume[1], &byte, 1) < 0) {
-        // The child is gone already: what it handed back says the rest.
-    }
-    close(resume[1]);
-    close(reached[0]);
-    char buffer[512];
-    while ((got = read(channel[0], buffer, sizeof(buffer))) != 0) {
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        end.text.append(buffer, static_cast<size_t>(got));
-    }
-    close(channel[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return end;
-}
-
 namespace detail {
 
 inline void OnOpenCall(int, siginfo_t* info, void* context) {
@@ -496,9 +420,11 @@ struct ChildEnd {
     std::vector<long> calls = std::vector<long>(kCallKinds, 0);
 };
 
-// Runs body in a forked child after prepare; body's text comes back through a pipe.
+// Runs body in a forked child after prepare; body's text comes back through a pipe. meanwhile,
+// when given, runs in this process while the child runs.
 inline ChildEnd RunInChild(const std::function<void()>& prepare,
-                           const std::function<std::string()>& body) {
+                           const std::function<std::string()>& body,
+                           const std::function<void()>& meanwhile = nullptr) {
     int channel[2];
     if (pipe(channel) != 0) return {};
     const pid_t pid = fork();
@@ -510,6 +436,7 @@ inline ChildEnd RunInChild(const std::function<void()>& prepare,
         _exit(0);
     }
     close(channel[1]);
+    if (meanwhile) meanwhile();
     ChildEnd end;
     char buffer[512];
     for (ssize_t got; (got = read(channel[0], buffer, sizeof(buffer))) != 0;) {
@@ -525,6 +452,66 @@ inline ChildEnd RunInChild(const std::function<void()>& prepare,
     }
     end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return end;
+}
+
+// Where RunPaused stops its child.
+enum class PauseAt {
+    WaitingLock,  // its first wait for an exclusive flock of a file in folder
+    AsideRename,  // its first rename of a second link kept aside
+};
+
+// What a child of RunPaused did, and whether it came to the pause.
+struct PausedEnd : ChildEnd {
+    bool paused = false;
+};
+
+// Runs body in a forked child that stops right before the call that at names, while whilePaused
+// runs in this process; then the child goes on. A child that never gets there ends all the same
+// (paused false). body's text comes back. x86-64 only.
+inline PausedEnd RunPaused(PauseAt at, const std::string& folder,
+                           const std::function<std::string()>& body,
+                           const std::function<void()>& whilePaused) {
+    PausedEnd end;
+    char real[PATH_MAX];
+    int reached[2], resume[2];
+    if (::realpath(folder.c_str(), real) == nullptr || pipe(reached) != 0 || pipe(resume) != 0) {
+        return end;
+    }
+    const auto prepare = [&] {
+        ::alarm(60);
+        close(reached[0]);
+        close(resume[1]);
+        detail::Pause& state = detail::PauseState();
+        std::snprintf(state.folder, sizeof(state.folder), "%s/", real);
+        state.reached = reached[1];
+        state.resume = resume[0];
+        if (at == PauseAt::WaitingLock) {
+            state.when = detail::WaitsForALockInTheFolder;
+            detail::TrapCalls({SYS_flock}, detail::OnPausingCall);
+        } else {
+            state.when = detail::RenamesAnAsideLink;
+            detail::TrapCalls({SYS_rename, SYS_renameat, SYS_renameat2}, detail::OnPausingCall);
+        }
+    };
+    const auto meanwhile = [&] {
+        close(reached[1]);
+        close(resume[0]);
+        char byte = 0;
+        ssize_t got;
+        while ((got = read(reached[0], &byte, 1)) < 0 && errno == EINTR) {
+        }
+        end.paused = got == 1;
+        // Only a paused child still reads resume: a write to a pipe nobody reads would be fatal.
+        if (end.paused) {
+            whilePaused();
+            while (::write(resume[1], &byte, 1) < 0 && errno == EINTR) {
+            }
+        }
+        close(resume[1]);
+        close(reached[0]);
+    };
+    static_cast<ChildEnd&>(end) = RunInChild(prepare, body, meanwhile);
     return end;
 }
 
