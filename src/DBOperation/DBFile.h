@@ -31,7 +31,8 @@ enum class Result { Done, Failed, InUse, Changed };
 // write may throw); verify, when given, must accept the flushed file. key: the key (plain when
 // empty) of a database that write writes. ready: a finished file, keyed with key, that stands in
 // for the temporary file (write is then not needed); it may lie on any file system; it is used up
-// by a replace that is done, and stays where it was when the replace fails.
+// by a replace that is done, and stays where it was when the replace fails (kept as
+// AsideName(target, "unfinished") where it cannot go back).
 struct Steps {
     std::function<bool(const std::string& temp)> write;
     std::string ready;
