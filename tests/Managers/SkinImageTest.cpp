@@ -847,6 +847,71 @@ TEST(SkinImage, ASkinSwitchNeverWaitsForAPictureInProgress) {
     EXPECT_EQ(outcome, "");
 }
 
+// The children of this process, as the kernel lists them (those ended but not yet reaped too).
+int Children() {
+    int count = 0;
+    for (const QString& thread : QDir(QStringLiteral("/proc/self/task"))
+                                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+        std::ifstream list("/proc/self/task/" + thread.toStdString() + "/children");
+        for (long long pid = 0; list >> pid;) ++count;
+    }
+    return count;
+}
+
+// A decoder's start is waited for only within the call's deadline: one slow to become ready is
+// ended and reaped when the call's time is up, and the call is answered by then, refused with
+// one line. The decoder here answers ready only after 10 s (bash waits in itself, so a kill
+// ends all of it).
+TEST(SkinImage, ADecodersStartWaitsOnlyWithinTheCallersDeadline) {
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    const QString slow = dir.filePath("slow-decoder");
+    ASSERT_TRUE(KovrelTest::WriteFile(slow, "#!/bin/bash\nread -t 10 <&3\nexec \"" +
+                                                QFile::encodeName(PictureDecoderPath()) +
+                                                "\" \"$@\"\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(slow).constData(), 0700), 0);
+    const QByteArray png = KovrelTest::PngBytes(16, 16);
+    const std::string outcome = KovrelTest::RunBounded(60, 512LL << 20, [&]() -> std::string {
+        SetPictureDecoderPath(slow);
+        const auto seconds = [](const std::function<void()>& call) {
+            const auto start = std::chrono::steady_clock::now();
+            call();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        // A caller with 300 ms left (a second more leaves room for a loaded machine; waiting
+        // for the start takes 10 s).
+        DecodedPicture decoded;
+        const double late =
+            seconds([&] { decoded = DecodeInDecoder(false, "png", QString(), png, QSize(), 300); });
+        if (late > 1.3) return "a call of 300 ms answered after " + std::to_string(late) + " s";
+        if (!decoded.image.isNull() || decoded.busy) return "not refused for its deadline";
+        if (!decoded.why.contains(QStringLiteral("did not start within 300 ms"))) {
+            return "refused as " + decoded.why.toStdString();
+        }
+        // A picture of a skin, within the 2 s it may take.
+        ForgetSkinPictures();
+        Fundra::details::ScopedLogCapture log;
+        bool shown = true;
+        const double picture = seconds([&] { shown = !LoadSkinPixmap(sound).isNull(); });
+        if (picture > 3) return "a picture answered after " + std::to_string(picture) + " s";
+        if (shown) return "the picture shown";
+        if (log.Messages().size() != 1 || LinesNaming(log, "did not start within 2000 ms") != 1) {
+            return std::to_string(log.Messages().size()) + " log lines";
+        }
+        // Each of many such calls ends the decoder it started: none is left (a loaded machine
+        // may leave the last one's end to its reaper for a moment).
+        for (int i = 0; i < 100; ++i) DecodeInDecoder(false, "png", QString(), png, QSize(), 50);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Children() > 0 && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (Children() > 0) return std::to_string(Children()) + " decoders left";
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
+}
+
 // The processor time the decoders of this process have taken, those reaped so far.
 double ReapedDecoderSeconds() {
     struct rusage usage {};
