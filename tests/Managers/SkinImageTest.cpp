@@ -1,6 +1,7 @@
 #include <Fundra/Log.h>
 #include <Kovrel/Managers/PictureDecoderClient.h>
 #include <Kovrel/Managers/SkinImage.h>
+#include <Kovrel/Managers/SkinPictureCache.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -1066,6 +1067,20 @@ TEST(SkinImage, WhatASkinsPicturesHoldStaysWithinOneBound) {
     }
     const QString bitmap = dir.filePath("bound.bmp");
     ASSERT_TRUE(KovrelTest::WriteFile(bitmap, KovrelTest::TopDownBmp(4096, 4096)));
+    // Vector pictures just under their size bound, quick to draw: a long comment each. Held as
+    // icons, they hold more than the bound if their bytes are kept outside it.
+    QStringList vectors;
+    for (int i = 0; i < 80; ++i) {
+        vectors << dir.filePath(QStringLiteral("bound%1.svg").arg(i));
+        const QByteArray body = kSvgHead + QByteArray("<rect width=\"16\" height=\"16\"/><!-- ") +
+                                QByteArray::number(i) + ' ';
+        ASSERT_TRUE(KovrelTest::WriteFile(
+            vectors.last(),
+            body + QByteArray(kMaxSkinVectorBytes - 64 - body.size(), 'x') + " --></svg>"));
+    }
+    const QString otherVector = dir.filePath("other.svg");
+    ASSERT_TRUE(
+        KovrelTest::WriteFile(otherVector, kSvgHead + QByteArray("<circle r=\"8\"/></svg>")));
     const struct {
         const char* name;
         std::function<std::string()> draw;
@@ -1078,6 +1093,37 @@ TEST(SkinImage, WhatASkinsPicturesHoldStaysWithinOneBound) {
                  ForgetSkinPictures();
                  held << LoadSkinIcon(path);
                  if (held.last().pixmap(32, 32).isNull()) return "an icon not drawn";
+             }
+             return "";
+         }},
+        {"80 icons of vector pictures near the size bound, held",
+         [&]() -> std::string {
+             const long long before = StatusBytes("VmRSS");
+             QList<QIcon> held;
+             for (const QString& path : vectors) {
+                 ForgetSkinPictures();
+                 held << LoadSkinIcon(path);
+                 if (held.last().pixmap(32, 32).isNull()) return "an icon not drawn";
+             }
+             const long long grown = StatusBytes("VmHWM") - before;
+             if (grown > 300LL * 1000 * 1000) {
+                 return "the client grew by " + std::to_string(grown >> 20) + " MiB";
+             }
+             const qint64 kept = SkinPictures::Pictures().HeldBytes();
+             if (kept > SkinPictures::kMaxKeptPixmapBytes) {
+                 return "the cache counts " + std::to_string(kept >> 20) + " MiB";
+             }
+             // An icon whose bytes went draws again from its path while the path holds them,
+             // and, once it holds others, nothing, with one line.
+             Fundra::details::ScopedLogCapture log;
+             if (held[1].pixmap(48, 48).isNull()) return "an icon not drawn again";
+             if (!QFile::remove(vectors[0]) || !QFile::copy(otherVector, vectors[0])) {
+                 return "not replaced";
+             }
+             if (!held[0].pixmap(48, 48).isNull()) return "other bytes drawn";
+             if (!held[0].pixmap(64, 64).isNull()) return "other bytes drawn";
+             if (log.Messages().size() != 1 || LinesNaming(log, "holds them no longer") != 1) {
+                 return std::to_string(log.Messages().size()) + " log lines";
              }
              return "";
          }},
