@@ -48,8 +48,8 @@ QPixmap LoadSkinPixmap(const QString& path);
 // its own: at each size a view asks for, a vector picture is drawn by the decoder from the bytes
 // judged, a raster one scaled from the pixmap of LoadSkinPixmap; the bytes and the sizes drawn are
 // kept with every other picture's pixels, under one bound. Bytes that had to go are read again,
-// and drawn only while the path still holds them. The decoder spends at most 2 s on a picture over all its
-// sizes and paths, and 10 s on a skin's pictures.
+// and drawn only while the path still holds them. The decoder spends at most 2 s on a picture over
+// all its sizes and paths, and 10 s on a skin's pictures.
 QIcon LoadSkinIcon(const QString& path);
 
 // A skin has come in: the same paths now hold other bytes. What was judged of a file, and which
