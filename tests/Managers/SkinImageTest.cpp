@@ -900,14 +900,20 @@ TEST(SkinImage, ADecodersStartWaitsOnlyWithinTheCallersDeadline) {
         if (log.Messages().size() != 1 || LinesNaming(log, "did not start within 2000 ms") != 1) {
             return std::to_string(log.Messages().size()) + " log lines";
         }
-        // Each of many such calls ends the decoder it started: none is left (a loaded machine
-        // may leave the last one's end to its reaper for a moment).
-        for (int i = 0; i < 100; ++i) DecodeInDecoder(false, "png", QString(), png, QSize(), 50);
+        // Each of many such calls ends the decoder it started: none is left, nor a thread that
+        // waited for one. A call of a few milliseconds has no time left to wait for the end of
+        // the decoder it killed, which its reaper then reaps on its own, a moment later.
+        const int threads = Threads();
+        for (int i = 0; i < 100; ++i) {
+            DecodeInDecoder(false, "png", QString(), png, QSize(), i % 2 == 0 ? 50 : 5);
+        }
+        const auto settled = [&] { return Children() == 0 && Threads() == threads; };
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (Children() > 0 && std::chrono::steady_clock::now() < end) {
+        while (!settled() && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (Children() > 0) return std::to_string(Children()) + " decoders left";
+        if (Threads() != threads) return std::to_string(Threads() - threads) + " threads left";
         return "";
     });
     EXPECT_EQ(outcome, "");
