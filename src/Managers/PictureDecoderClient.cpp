@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -115,16 +116,76 @@ QString RefusalLine(const QByteArray& said) {
     return QString::fromUtf8(said.constData(), end);
 }
 
+// A decoder that has to be killed is killed and reaped within the call's deadline too: what is
+// asked of it ends this much sooner (a tenth of the call, at most this).
+constexpr qint64 kStopReserveMs = 100;
+
+// One decoder process, as its reaper finds it. The decoder is held by a pidfd where the kernel
+// has them, so that no signal reaches a process that took its number after a host reaping its own
+// children freed it, and reaped by a thread of its own the moment it ends, between pictures too.
+// Where there are no pidfds (an older kernel, a process under a tool that does not know them) it
+// is followed by its number: the reaper first waits for its end without reaping it, and reaps it
+// only under lock, which a stop takes to signal it, so that the number signalled is never a freed
+// one (unless a host reaps it first, which nothing here can see).
+struct CChild {
+    ~CChild() {
+        if (pidfd >= 0) ::close(pidfd);
+    }
+
+    int Wait(siginfo_t& info, int options) const {
+        int waited;
+        do {
+            waited = pidfd >= 0 ? ::waitid(kByPidfd, static_cast<id_t>(pidfd), &info, options)
+                                : ::waitid(P_PID, static_cast<id_t>(pid), &info, options);
+        } while (waited < 0 && errno == EINTR);
+        return waited;
+    }
+
+    // Waits for the decoder's end, then reaps it under lock and says how it ended.
+    void Reaped() {
+        siginfo_t info{};
+        const int waited = Wait(info, WEXITED | WNOWAIT);
+        bool mine = false;
+        {
+            std::lock_guard<std::mutex> held(lock);
+            siginfo_t reaped{};
+            if (waited == 0) Wait(reaped, WEXITED);
+            endCode = waited == 0 ? info.si_code : 0;
+            endStatus = waited == 0 ? info.si_status : 0;
+            ended = true;
+            mine = abandoned;
+            end.notify_all();
+        }
+        if (mine) delete this;
+    }
+
+    static void* Reap(void* self) {
+        static_cast<CChild*>(self)->Reaped();
+        return nullptr;
+    }
+
+    pid_t pid = -1;
+    int pidfd = -1;
+    std::mutex lock;  // the reaper reaps, and a stop signals a decoder without a pidfd, under it
+    std::condition_variable end;
+    std::atomic<bool> ended{false};  // set under lock
+    bool abandoned = false;          // under lock: its stop could not wait, the reaper frees it
+    int endCode = 0;                 // as the reaper found it, under lock
+    int endStatus = 0;
+};
+
 class CDecoder {
 public:
-    ~CDecoder() { Stop(); }
+    ~CDecoder() { Stop(Clock::now() + std::chrono::milliseconds(kPictureDecoderDeadlineMs)); }
 
     DecodedPicture Decode(bool vector, const QByteArray& format, const QString& folder,
                           QByteArray& bytes, const QSize& asked, qint64 budgetMs) {
-        // One deadline for the call: the wait for a decoder that draws another thread's picture
-        // counts against it.
+        // One deadline for the call: the wait for a decoder that draws another thread's picture,
+        // a decoder's start and a decoder's stop all count against it.
         const qint64 allowed = qBound<qint64>(0, budgetMs, kPictureDecoderDeadlineMs);
         const auto deadline = Clock::now() + std::chrono::milliseconds(allowed);
+        const auto answerBy =
+            deadline - std::chrono::milliseconds(qMin<qint64>(allowed / 10, kStopReserveMs));
         std::unique_lock<std::timed_mutex> lock(m_mutex, std::defer_lock);
         const auto busy = [] {
             DecodedPicture refused;
@@ -133,7 +194,7 @@ public:
             return refused;
         };
         // Got past its deadline waiting: neither starts a decoder nor stops the one there.
-        if (allowed <= 0 || !lock.try_lock_until(deadline) || Clock::now() >= deadline) {
+        if (allowed <= 0 || !lock.try_lock_until(answerBy) || Clock::now() >= answerBy) {
             return busy();
         }
         // What the picture cost: everything done for it while it held the decoder (a start it
@@ -143,22 +204,39 @@ public:
             return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - held)
                 .count();
         };
+        // One that passed its deadline took all the time it had, though its stop was quicker.
+        const auto spentAllMs = [&] {
+            return qMax<qint64>(
+                spentMs(),
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - held).count());
+        };
         QString why;
         // A skin has come in since this decoder started, or it ended between pictures (killed,
         // or it crashed on an earlier picture): this picture gets a fresh one.
-        if (m_pid >= 0 && (m_startedIn != m_wanted.load() || m_ended.load())) Stop();
+        if (m_child != nullptr && (m_startedIn != m_wanted.load() || m_child->ended.load())) {
+            Stop(deadline);
+        }
         // One that ends during this picture's request may have ended before it came: the picture
         // is then tried once more, with a fresh one.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const bool fresh = m_pid < 0;
-            if (fresh && !Start(why)) return Refusal(why, spentMs());
+            const bool fresh = m_child == nullptr;
+            if (fresh) {
+                const Outcome started = Start(why, answerBy, deadline, allowed);
+                if (started == Outcome::Unsent) {
+                    DecodedPicture unsent = busy();
+                    unsent.spentMs = spentMs();
+                    return unsent;
+                }
+                if (started == Outcome::Late) return Refusal(why, spentAllMs());
+                if (started != Outcome::Done) return Refusal(why, spentMs());
+            }
             DecodedPicture decoded;
             bool spent = false;
             const Outcome outcome =
-                Exchange(vector, format, folder, bytes, asked, deadline, decoded, spent);
+                Exchange(vector, format, folder, bytes, asked, answerBy, decoded, spent);
             // A decoder that ran out of memory serves no other picture: its heap and Qt's caches
             // inside it are what the next picture would meet.
-            if (spent) Stop();
+            if (spent) Stop(deadline);
             decoded.spentMs = spentMs();
             if (outcome == Outcome::Done) return decoded;
             if (outcome == Outcome::Unsent) {
@@ -167,12 +245,12 @@ public:
                 return unsent;
             }
             if (outcome == Outcome::Late) {
-                Stop();
+                Stop(deadline);
                 return Refusal(
                     QStringLiteral("its decoder gave no answer within %1 ms").arg(allowed),
-                    spentMs());
+                    spentAllMs());
             }
-            why = Stop();
+            why = Stop(deadline);
             if (fresh) break;
         }
         return Refusal(QStringLiteral("its decoder stopped (%1)").arg(why), spentMs());
@@ -181,46 +259,47 @@ public:
     // Never waits for a picture in progress: the next picture notices.
     void Retry() { ++m_wanted; }
 
+    // A setting made before pictures are asked: it waits for a picture in progress.
     void SetPath(const QString& path) {
         std::lock_guard<std::timed_mutex> lock(m_mutex);
-        Stop();
-        m_path = path;
+        Stop(Clock::now() + std::chrono::milliseconds(kPictureDecoderDeadlineMs));
+        {
+            std::lock_guard<std::mutex> named(m_pathLock);
+            m_path = path;
+        }
         m_startFailure.clear();
     }
 
+    // Neither waits for a picture in progress.
     QString Path() {
-        std::lock_guard<std::timed_mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> named(m_pathLock);
         return m_path.isEmpty() ? InstalledPath() : m_path;
     }
-
-    qint64 Pid() {
-        std::lock_guard<std::timed_mutex> lock(m_mutex);
-        return m_pid;
-    }
+    qint64 Pid() const { return m_runningPid.load(); }
 
     // A fork copies the mutex as it is: it is taken across the fork, so that no copy of it is
     // left locked by a thread the child does not have. The child's decoder is the parent's (and
     // its reaper a thread the child does not have), and the child starts one of its own at its
     // first picture.
-    // The reaper holds m_reapLock only for a moment and never waits under it, so it is taken
-    // second.
+    // The reaper holds its child's lock only for a moment and never waits under it, so it is
+    // taken second.
     void BeforeFork() {
         m_mutex.lock();
-        m_reapLock.lock();
+        if (m_child != nullptr) m_child->lock.lock();
     }
     void AfterForkInParent() {
-        m_reapLock.unlock();
+        if (m_child != nullptr) m_child->lock.unlock();
         m_mutex.unlock();
     }
     void AfterForkInChild() {
         if (m_fd >= 0) ::close(m_fd);
-        if (m_pidfd >= 0) ::close(m_pidfd);
         m_fd = -1;
-        m_pidfd = -1;
-        m_pid = -1;
-        m_reaping = false;
-        m_ended = false;
-        m_reapLock.unlock();
+        if (m_child != nullptr) {
+            m_child->lock.unlock();
+            delete m_child;  // its pidfd with it
+            m_child = nullptr;
+        }
+        m_runningPid = -1;
         m_mutex.unlock();
     }
 
@@ -232,35 +311,40 @@ private:
         return refused;
     }
 
-    bool Start(QString& why) {
+    // Done, Unsent (no time was left to start one), Late (it did not start in the call's time,
+    // which says nothing of the next call's) or Stopped (it cannot be started in this skin).
+    Outcome Start(QString& why, Clock::time_point answerBy, Clock::time_point deadline,
+                  qint64 allowedMs) {
         const quint64 generation = m_wanted.load();
         if (!m_startFailure.isEmpty() && m_failedIn == generation) {
             why = m_startFailure;
-            return false;
+            return Outcome::Stopped;
         }
         m_startFailure.clear();
-        if (!Spawn(why)) {
+        const Outcome started = Spawn(why, answerBy, deadline, allowedMs);
+        if (started == Outcome::Stopped) {
             m_startFailure = why;
             m_failedIn = generation;
-            return false;
         }
-        m_startedIn = generation;
-        return true;
+        if (started == Outcome::Done) m_startedIn = generation;
+        return started;
     }
 
-    bool Spawn(QString& why) {
-        const QString path = m_path.isEmpty() ? InstalledPath() : m_path;
+    Outcome Spawn(QString& why, Clock::time_point answerBy, Clock::time_point deadline,
+                  qint64 allowedMs) {
+        const QString path = Path();
         const QByteArray name = QFile::encodeName(path);
         struct stat info {};
         if (path.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
             why = QStringLiteral("its decoder %1 is missing").arg(path);
-            return false;
+            return Outcome::Stopped;
         }
+        if (Clock::now() >= answerBy) return Outcome::Unsent;
         int ends[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
             why = QStringLiteral("no channel to its decoder: %1")
                       .arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
+            return Outcome::Stopped;
         }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -291,123 +375,104 @@ private:
             ::close(ends[0]);
             why = QStringLiteral("its decoder %1 cannot be started: %2")
                       .arg(path, QString::fromLocal8Bit(std::strerror(failed)));
-            return false;
+            return Outcome::Stopped;
         }
-        m_pid = pid;
         m_fd = ends[0];
-        if (!Follow()) {
+        if (!Follow(pid)) {
             why = QStringLiteral("its decoder %1 cannot be followed: %2")
                       .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
+            return Outcome::Stopped;
         }
         char ready = 0;
-        const Outcome outcome = Receive(
-            m_fd, &ready, 1, Clock::now() + std::chrono::milliseconds(kPictureDecoderStartMs));
-        if (outcome != Outcome::Done || ready != kReady) {
-            const QString stopped = Stop();
-            why = outcome == Outcome::Late
-                      ? QStringLiteral("its decoder %1 did not start within %2 ms")
-                            .arg(path)
-                            .arg(kPictureDecoderStartMs)
-                      : QStringLiteral("its decoder %1 did not start (%2)").arg(path, stopped);
-            return false;
+        const Outcome outcome = Receive(m_fd, &ready, 1, answerBy);
+        if (outcome == Outcome::Done && ready == kReady) return Outcome::Done;
+        // Half started: ended and reaped within the call's deadline, like a decoder that passed
+        // it drawing.
+        const QString stopped = Stop(deadline);
+        if (outcome == Outcome::Late) {
+            why = QStringLiteral("its decoder %1 did not start within %2 ms")
+                      .arg(path)
+                      .arg(allowedMs);
+            return Outcome::Late;
         }
-        return true;
+        why = QStringLiteral("its decoder %1 did not start (%2)").arg(path, stopped);
+        return Outcome::Stopped;
     }
 
-    // The decoder is held by a pidfd where the kernel has them, so that no signal reaches a
-    // process that took its number after a host reaping its own children freed it, and reaped by
-    // a thread of its own the moment it ends, between pictures too. Where there are no pidfds (an
-    // older kernel, a process under a tool that does not know them) it is followed by its number:
-    // the reaper first waits for its end without reaping it, and reaps it only under m_reapLock,
-    // which Stop takes to signal it, so that the number Stop signals is never a freed one (unless
-    // a host reaps it first, which nothing here can see). Stop ends both.
-    bool Follow() {
-        m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
-        if (m_pidfd < 0 && errno != ENOSYS) return Unfollowed(errno);
+    // Follows the decoder just started (see CChild). One that cannot be followed is killed and
+    // reaped at once: it has done nothing yet that would keep it from ending.
+    bool Follow(pid_t pid) {
+        auto* child = new CChild;
+        child->pid = pid;
+        // Without a pidfd (none in this kernel, or none to be had now) it is followed by its
+        // number.
+        child->pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
         // Still this process's child: not reaped by a host between the start and the pidfd.
         siginfo_t probe{};
-        if (Wait(probe, WEXITED | WNOHANG | WNOWAIT) != 0) {
-            if (m_pidfd < 0 || errno != EINVAL) return Unfollowed(errno);
-            // A kernel with pidfds that waitid does not take yet: followed by its number.
-            ::close(m_pidfd);
-            m_pidfd = -1;
-            if (Wait(probe, WEXITED | WNOHANG | WNOWAIT) != 0) return Unfollowed(errno);
+        bool ours = child->Wait(probe, WEXITED | WNOHANG | WNOWAIT) == 0;
+        if (!ours && child->pidfd >= 0 && errno == EINVAL) {
+            // A kernel with pidfds that waitid does not take yet.
+            ::close(child->pidfd);
+            child->pidfd = -1;
+            ours = child->Wait(probe, WEXITED | WNOHANG | WNOWAIT) == 0;
         }
-        m_ended = false;
-        m_endCode = 0;
-        m_endStatus = 0;
-        pthread_attr_t attributes;
-        pthread_attr_init(&attributes);
-        pthread_attr_setstacksize(&attributes, 64 * 1024);
-        m_reaping = ::pthread_create(&m_reaper, &attributes, &CDecoder::Reap, this) == 0;
-        pthread_attr_destroy(&attributes);
-        return true;
-    }
-
-    bool Unfollowed(int error) {
-        if (m_pidfd >= 0) ::close(m_pidfd);
-        m_pidfd = -1;
+        int error = errno;
+        if (ours) {
+            pthread_attr_t attributes;
+            pthread_attr_init(&attributes);
+            pthread_attr_setstacksize(&attributes, 64 * 1024);
+            error = ::pthread_create(&m_reaper, &attributes, &CChild::Reap, child);
+            pthread_attr_destroy(&attributes);
+            if (error == 0) {
+                m_child = child;
+                m_runningPid = pid;
+                return true;
+            }
+            if (child->pidfd >= 0)
+                ::syscall(SYS_pidfd_send_signal, child->pidfd, SIGKILL, nullptr, 0);
+            else
+                ::kill(pid, SIGKILL);
+            siginfo_t reaped{};
+            child->Wait(reaped, WEXITED);
+        }
+        delete child;
         ::close(m_fd);
         m_fd = -1;
-        m_pid = -1;
         errno = error;
         return false;
     }
 
-    int Wait(siginfo_t& info, int options) {
-        int waited;
-        do {
-            waited = m_pidfd >= 0 ? ::waitid(kByPidfd, static_cast<id_t>(m_pidfd), &info, options)
-                                  : ::waitid(P_PID, static_cast<id_t>(m_pid), &info, options);
-        } while (waited < 0 && errno == EINTR);
-        return waited;
-    }
-
-    // Waits for the decoder's end, then reaps it under m_reapLock and says how it ended.
-    void Reaped() {
-        siginfo_t info{};
-        const int waited = Wait(info, WEXITED | WNOWAIT);
-        std::lock_guard<std::mutex> lock(m_reapLock);
-        siginfo_t reaped{};
-        if (waited == 0) Wait(reaped, WEXITED);
-        m_endCode = waited == 0 ? info.si_code : 0;
-        m_endStatus = waited == 0 ? info.si_status : 0;
-        m_ended = true;
-    }
-
-    static void* Reap(void* self) {
-        static_cast<CDecoder*>(self)->Reaped();
-        return nullptr;
-    }
-
-    // Kills the decoder and says how it ended.
-    QString Stop() {
+    // Kills the decoder and says how it ended. Its end is waited for until the deadline; one that
+    // has not ended by then is left to its reaper, which reaps it when it does.
+    QString Stop(Clock::time_point deadline) {
         if (m_fd >= 0) ::close(m_fd);
         m_fd = -1;
-        if (m_pid < 0) return QString();
-        {
-            std::lock_guard<std::mutex> lock(m_reapLock);
-            if (m_pidfd >= 0)
-                ::syscall(SYS_pidfd_send_signal, m_pidfd, SIGKILL, nullptr, 0);
-            else if (!m_ended)
-                ::kill(m_pid, SIGKILL);
+        if (m_child == nullptr) return QString();
+        CChild* const child = m_child;
+        m_child = nullptr;
+        m_runningPid = -1;
+        std::unique_lock<std::mutex> lock(child->lock);
+        if (child->pidfd >= 0)
+            ::syscall(SYS_pidfd_send_signal, child->pidfd, SIGKILL, nullptr, 0);
+        else if (!child->ended)
+            ::kill(child->pid, SIGKILL);
+        if (!child->end.wait_until(lock, deadline, [child] { return child->ended.load(); })) {
+            child->abandoned = true;
+            lock.unlock();
+            ::pthread_detach(m_reaper);
+            return QStringLiteral("it did not end in time");
         }
-        if (m_reaping)
-            ::pthread_join(m_reaper, nullptr);
-        else
-            Reaped();
-        m_reaping = false;
-        if (m_pidfd >= 0) ::close(m_pidfd);
-        m_pidfd = -1;
-        m_pid = -1;
-        m_ended = false;
-        switch (m_endCode) {
+        const int code = child->endCode;
+        const int status = child->endStatus;
+        lock.unlock();
+        ::pthread_join(m_reaper, nullptr);
+        delete child;
+        switch (code) {
             case CLD_EXITED:
-                return QStringLiteral("exit status %1").arg(m_endStatus);
+                return QStringLiteral("exit status %1").arg(status);
             case CLD_KILLED:
             case CLD_DUMPED:
-                return QStringLiteral("signal %1").arg(m_endStatus);
+                return QStringLiteral("signal %1").arg(status);
             default:
                 return QStringLiteral("it ended");
         }
@@ -475,21 +540,16 @@ private:
     }
 
     std::timed_mutex m_mutex;
+    std::mutex m_pathLock;  // held only to read or write m_path
     QString m_path;
     QString m_startFailure;
     quint64 m_failedIn = 0;   // the skin the start failed in: tried again in the next
     quint64 m_startedIn = 0;  // the skin the running decoder started in
     std::atomic<quint64> m_wanted{1};
-    pid_t m_pid = -1;
-    int m_pidfd = -1;
+    CChild* m_child = nullptr;  // the running decoder
+    pthread_t m_reaper{};       // its reaper
+    std::atomic<qint64> m_runningPid{-1};
     int m_fd = -1;
-    pthread_t m_reaper{};
-    bool m_reaping = false;
-    std::mutex
-        m_reapLock;  // the reaper reaps, and Stop signals a decoder without a pidfd, under it
-    std::atomic<bool> m_ended{false};
-    int m_endCode = 0;  // as the reaper found it: read after it is joined
-    int m_endStatus = 0;
 };
 
 CDecoder& Decoder() {

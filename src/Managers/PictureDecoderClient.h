@@ -12,9 +12,8 @@
 
 namespace Kovrel {
 
-// A decoder must answer a picture within this; its start has a deadline of its own.
+// A decoder must answer a picture within this, its start included.
 constexpr int kPictureDecoderDeadlineMs = 2000;
-constexpr int kPictureDecoderStartMs = 5000;
 
 struct DecodedPicture {
     QImage image;        // premultiplied ARGB32; null when refused
@@ -25,9 +24,9 @@ struct DecodedPicture {
 
 // The picture's pixels at the size asked (an empty size: the size it declares); a vector
 // picture's relative paths start from folder. The call takes at most budgetMs (and never more
-// than kPictureDecoderDeadlineMs), the wait for a decoder busy with another thread's picture
-// included, beside a decoder's start. The bytes are let go as the pixels come. Safe from any
-// thread; one picture is decoded at a time.
+// than kPictureDecoderDeadlineMs) in all: the wait for a decoder busy with another thread's
+// picture, a decoder's start and the stop of one that passed its deadline included. The bytes are
+// let go as the pixels come. Safe from any thread; one picture is decoded at a time.
 DecodedPicture DecodeInDecoder(bool vector, const QByteArray& format, const QString& folder,
                                QByteArray bytes, const QSize& asked,
                                qint64 budgetMs = kPictureDecoderDeadlineMs);

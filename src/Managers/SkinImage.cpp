@@ -61,6 +61,14 @@ DecodedPicture Decode(const PictureKey& key, bool vector, const QByteArray& form
     return decoded;
 }
 
+// The picture's bytes as stored now, judged.
+Judged ReadAndJudge(const QString& path) {
+    QByteArray bytes;
+    Judged judged = ReadPicture(path, bytes);
+    if (judged.kind == Kind::Raster) judged = JudgeBytes(bytes, path, 0);
+    return judged;
+}
+
 // What the look at path finds, with the pixels at the size the picture declares where it is to
 // be shown. Pixels and icons are kept on the GUI thread alone; elsewhere only the verdict is.
 Kind Load(const QString& path, CPictures::Entry& entry) {
@@ -73,12 +81,10 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
         // bytes under the path may have changed since; the icon handed out stays its icon.
         stamp.icon = entry.icon;
     }
-    QByteArray bytes;
-    Judged judged = ReadPicture(path, bytes);
-    if (judged.kind == Kind::Raster) judged = JudgeBytes(bytes, path, 0);
-    bytes = QByteArray();
+    Judged judged = ReadAndJudge(path);
+    PictureKey key;
     if (judged.kind == Kind::Raster || judged.kind == Kind::Vector) {
-        const PictureKey key = KeyOf(judged.bytes);
+        key = KeyOf(judged.bytes);
         // A raster picture's bytes are let go as its pixels come: never both at once.
         DecodedPicture decoded =
             Decode(key, judged.kind == Kind::Vector, judged.format, judged.folder,
@@ -99,27 +105,31 @@ Kind Load(const QString& path, CPictures::Entry& entry) {
     stamp.why = judged.why;
     if (judged.kind == Kind::Vector) {
         stamp.bytes = judged.bytes;
+        stamp.key = key;
         stamp.folder = judged.folder;
     }
     entry = stamp;
-    if (!IsGuiThread()) stamp.pixmap = QPixmap();
+    if (!IsGuiThread()) {
+        stamp.pixmap = QPixmap();
+        stamp.bytes = QByteArray();
+    }
     Pictures().Keep(path, std::move(stamp));
     return judged.kind;
 }
 
-// A skin picture's icon holds no pixels of its own: at the size the picture declares it hands out
-// the kept pixmap (a raster picture's, decoded again when it was let go), and each other size is
-// drawn when asked and kept with every other picture's pixels, within their one bound. A raster
-// picture is scaled from its pixmap; a vector one drawn by the decoder from the bytes judged
-// (never from the path again, which a later skin may fill with other bytes) and against the
-// folder they were judged in.
+// A skin picture's icon holds no pixels or bytes of its own: at the size the picture declares it
+// hands out the kept pixmap (a raster picture's, decoded again when it was let go), and each other
+// size is drawn when asked and kept with every other picture's pixels, within their one bound. A
+// raster picture is scaled from its pixmap; a vector one drawn by the decoder from the bytes
+// judged, kept under the same bound, and against the folder they were judged in. Bytes that had to
+// go are read again, and drawn only when the path still holds them (never other bytes a later skin
+// put there).
 struct SkinPicture {
-    SkinPicture(QString p, Kind k, QByteArray b, QString f, QSize n)
+    SkinPicture(QString p, Kind k, PictureKey b, QString f, QSize n)
         : serial(++s_serials),
-          key(KeyOf(b)),
+          key(b),
           path(std::move(p)),
           kind(k),
-          bytes(std::move(b)),
           folder(std::move(f)),
           natural(n) {}
     ~SkinPicture() { Pictures().DropRendered(serial); }
@@ -128,10 +138,9 @@ struct SkinPicture {
 
     static std::atomic<quint64> s_serials;
     const quint64 serial;
-    const PictureKey key;
+    const PictureKey key;  // of a vector picture's bytes
     const QString path;
     const Kind kind;
-    const QByteArray bytes;  // a vector picture's
     const QString folder;
     const QSize natural;
     std::atomic<bool> refused{false};  // a size refused: no other size is tried in this skin
@@ -200,8 +209,16 @@ private:
             if (full.isNull()) return QPixmap();
             drawn = full.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         } else {
+            QByteArray bytes = VectorBytes(picture);
+            if (bytes.isNull()) {
+                picture.refused = true;
+                LogRefusal(picture.path,
+                           QStringLiteral("its bytes went to keep a skin's pictures within their "
+                                          "bound, and its path holds them no longer"));
+                return QPixmap();
+            }
             DecodedPicture decoded =
-                Decode(picture.key, true, "svg", picture.folder, picture.bytes, size);
+                Decode(picture.key, true, "svg", picture.folder, std::move(bytes), size);
             if (decoded.image.isNull()) {
                 if (!decoded.busy) picture.refused = true;
                 LogRefusal(picture.path, decoded.why);
@@ -211,6 +228,16 @@ private:
         }
         if (IsGuiThread()) Pictures().KeepRendered(picture.serial, size, drawn);
         return drawn;
+    }
+
+    // Kept with the picture's entry, or read again where they went under the bound.
+    static QByteArray VectorBytes(const SkinPicture& picture) {
+        QByteArray bytes = Pictures().VectorBytes(picture.path, picture.key);
+        if (!bytes.isNull()) return bytes;
+        Judged judged = ReadAndJudge(picture.path);
+        if (judged.kind != Kind::Vector || KeyOf(judged.bytes) != picture.key) return QByteArray();
+        if (IsGuiThread()) Pictures().KeepVectorBytes(picture.path, picture.key, judged.bytes);
+        return judged.bytes;
     }
 
     std::shared_ptr<SkinPicture> m_picture;
@@ -237,8 +264,7 @@ QIcon LoadSkinIcon(const QString& path) {
     // cache, and push out what views reuse.
     if (!entry.icon.isNull()) return entry.icon;
     auto picture =
-        std::make_shared<SkinPicture>(path, kind, kind == Kind::Vector ? entry.bytes : QByteArray(),
-                                      entry.folder, entry.pixmap.size());
+        std::make_shared<SkinPicture>(path, kind, entry.key, entry.folder, entry.pixmap.size());
     // The pixels decoded at the size the picture declares are its first size drawn.
     if (kind == Kind::Vector && IsGuiThread()) {
         Pictures().KeepRendered(picture->serial, entry.pixmap.size(), entry.pixmap);

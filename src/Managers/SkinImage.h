@@ -44,11 +44,12 @@ constexpr int kMaxSkinVectorAttributes = 256;
 // registration); a file's, once per skin.
 QPixmap LoadSkinPixmap(const QString& path);
 
-// The icon of a skin picture, the same one at each call in a skin. It holds no pixels of its own:
-// at each size a view asks for, a vector picture is drawn by the decoder from the bytes judged, a
-// raster one scaled from the pixmap of LoadSkinPixmap; the sizes drawn are kept with every other
-// picture's pixels, under one bound. The decoder spends at most 2 s on a picture over all its
-// sizes and paths, and 10 s on a skin's pictures.
+// The icon of a skin picture, the same one at each call in a skin. It holds no pixels or bytes of
+// its own: at each size a view asks for, a vector picture is drawn by the decoder from the bytes
+// judged, a raster one scaled from the pixmap of LoadSkinPixmap; the bytes and the sizes drawn are
+// kept with every other picture's pixels, under one bound. Bytes that had to go are read again,
+// and drawn only while the path still holds them. The decoder spends at most 2 s on a picture over
+// all its sizes and paths, and 10 s on a skin's pictures.
 QIcon LoadSkinIcon(const QString& path);
 
 // A skin has come in: the same paths now hold other bytes. What was judged of a file, and which

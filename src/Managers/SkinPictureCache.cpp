@@ -12,6 +12,11 @@ qint64 Bytes(const QPixmap& pixmap) {
                            : qint64(pixmap.width()) * pixmap.height() * qMax(1, pixmap.depth() / 8);
 }
 
+// What an entry holds against the bound: its pixels and a vector picture's bytes.
+qint64 Bytes(const CPictures::Entry& entry) {
+    return Bytes(entry.pixmap) + entry.bytes.size();
+}
+
 quint64 SizeKey(const QSize& size) {
     return (quint64(quint32(size.width())) << 32) | quint32(size.height());
 }
@@ -70,16 +75,39 @@ void CPictures::Keep(const QString& path, Entry entry) {
         if (entry.generation != m_generation) return;  // judged across a skin switch
         const auto old = m_entries.constFind(path);
         if (old != m_entries.constEnd()) {
-            m_pixmapBytes -= Bytes(old->pixmap);
+            m_heldBytes -= Bytes(*old);
             gone.append(old->icon);
         }
-        m_pixmapBytes += Bytes(entry.pixmap);
-        const bool pixels = !entry.pixmap.isNull();  // kept on the GUI thread alone
+        m_heldBytes += Bytes(entry);
+        // Kept on the GUI thread alone.
+        const bool held = !entry.pixmap.isNull() || !entry.bytes.isNull();
         m_entries.insert(path, std::move(entry));
-        if (pixels) Shed();
+        if (held) Shed();
     }
     // An icon is let go outside the mutex: its end drops the sizes it drew here.
     gone.clear();
+}
+
+QByteArray CPictures::VectorBytes(const QString& path, const PictureKey& key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_entries.constFind(path);
+    if (it == m_entries.constEnd() || it->kind != Kind::Vector || it->key != key) {
+        return QByteArray();
+    }
+    return it->bytes;
+}
+
+void CPictures::KeepVectorBytes(const QString& path, const PictureKey& key,
+                                const QByteArray& bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_entries.find(path);
+    if (it == m_entries.end() || it->kind != Kind::Vector || it->key != key ||
+        !it->bytes.isNull()) {
+        return;
+    }
+    it->bytes = bytes;
+    m_heldBytes += bytes.size();
+    Shed();
 }
 
 QPixmap CPictures::Rendered(quint64 icon, const QSize& size) {
@@ -90,8 +118,8 @@ QPixmap CPictures::Rendered(quint64 icon, const QSize& size) {
 void CPictures::KeepRendered(quint64 icon, const QSize& size, const QPixmap& pixmap) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto key = qMakePair(icon, SizeKey(size));
-    m_pixmapBytes -= Bytes(m_rendered.value(key));
-    m_pixmapBytes += Bytes(pixmap);
+    m_heldBytes -= Bytes(m_rendered.value(key));
+    m_heldBytes += Bytes(pixmap);
     m_rendered.insert(key, pixmap);
     Shed();
 }
@@ -100,7 +128,7 @@ void CPictures::DropRendered(quint64 icon) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_rendered.begin(); it != m_rendered.end();) {
         if (it.key().first == icon) {
-            m_pixmapBytes -= Bytes(it.value());
+            m_heldBytes -= Bytes(it.value());
             it = m_rendered.erase(it);
         } else {
             ++it;
@@ -155,29 +183,39 @@ quint64 CPictures::Generation() {
     return m_generation;
 }
 
+qint64 CPictures::HeldBytes() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_heldBytes;
+}
+
 uint CPictures::Hash(const Entry& entry) {
     return qHash(QByteArray::fromRawData(reinterpret_cast<const char*>(entry.data),
                                          static_cast<int>(entry.size)));
 }
 
-// Past the bound, pixels that no one else holds any longer go; those still in use cost nothing
-// more for being kept. An icon holds no pixels of its own (it asks for them here), so a picture
-// keeps its icon, and its place, when its pixels go: they are decoded again when asked for.
-// Called with the mutex held.
+// Past the bound, pixels and bytes that no one else holds any longer go; those still in use cost
+// nothing more for being kept. An icon holds no pixels or bytes of its own (it asks for them
+// here), so a picture keeps its icon, and its place, when they go: they are read and decoded
+// again when asked for. Called with the mutex held.
 void CPictures::Shed() {
-    if (m_pixmapBytes <= kMaxKeptPixmapBytes) return;
+    if (m_heldBytes <= kMaxKeptPixmapBytes) return;
     for (auto it = m_rendered.begin(); it != m_rendered.end();) {
         if (it->isDetached()) {
-            m_pixmapBytes -= Bytes(*it);
+            m_heldBytes -= Bytes(*it);
             it = m_rendered.erase(it);
         } else {
             ++it;
         }
     }
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->pixmap.isNull() || !it->pixmap.isDetached()) continue;
-        m_pixmapBytes -= Bytes(it->pixmap);
-        it->pixmap = QPixmap();
+        if (!it->pixmap.isNull() && it->pixmap.isDetached()) {
+            m_heldBytes -= Bytes(it->pixmap);
+            it->pixmap = QPixmap();
+        }
+        if (!it->bytes.isNull() && it->bytes.isDetached()) {
+            m_heldBytes -= it->bytes.size();
+            it->bytes = QByteArray();
+        }
     }
 }
 

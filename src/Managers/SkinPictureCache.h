@@ -18,8 +18,9 @@ namespace SkinPictures {
 
 // Qt's pixmap cache keeps at most 10 MiB, less than one picture at the bound, which would then be
 // decoded anew at every request: pixels are kept here instead, up to this. It is the one bound on
-// what a skin's pictures hold in the client (their icons hold nothing of their own): with the
-// bytes or the pixels of one picture at the bound on their way in, under 300 MB.
+// what a skin's pictures hold in the client, the bytes of vector pictures (drawn again at each
+// size an icon is asked) included; their icons hold nothing of their own. With the bytes or the
+// pixels of one picture at the bound on their way in, under 300 MB.
 constexpr qint64 kMaxKeptPixmapBytes = qint64(160) * 1024 * 1024;
 
 // What the decoder may spend on one picture, over all its sizes and every path that holds the same
@@ -53,12 +54,18 @@ public:
         QPixmap pixmap;    // at the size the picture declares
         QIcon icon;        // the one icon handed out for it in this skin
         QByteArray bytes;  // a vector picture's, drawn again at each size an icon is asked
+        PictureKey key;    // a vector picture's, for the bytes it was judged on
         QString folder;    // where its relative paths start
     };
 
     // The entry kept for path, when it still holds; stamp receives what a new one is kept with.
     bool Find(const QString& path, Entry& found, Entry& stamp);
     void Keep(const QString& path, Entry entry);
+
+    // The bytes kept of the vector picture at path, when they are still the ones of key (in any
+    // skin); null when they were let go under the bound. Kept again where they were let go.
+    QByteArray VectorBytes(const QString& path, const PictureKey& key);
+    void KeepVectorBytes(const QString& path, const PictureKey& key, const QByteArray& bytes);
 
     // The pixels of a vector icon at one size, by the icon's serial number.
     QPixmap Rendered(quint64 icon, const QSize& size);
@@ -80,6 +87,9 @@ public:
     void Forget();
     quint64 Generation();
 
+    // What is counted against kMaxKeptPixmapBytes now.
+    qint64 HeldBytes();
+
 private:
     static uint Hash(const Entry& entry);
     void Shed();
@@ -89,7 +99,7 @@ private:
     QHash<QString, Entry> m_entries;
     QHash<QPair<quint64, quint64>, QPixmap> m_rendered;
     QSet<QString> m_logged;
-    qint64 m_pixmapBytes = 0;
+    qint64 m_heldBytes = 0;
     QHash<PictureKey, qint64> m_spentMs;
     qint64 m_skinSpentMs = 0;
     bool m_skinLogged = false;

@@ -1,6 +1,7 @@
 #include <Fundra/Log.h>
 #include <Kovrel/Managers/PictureDecoderClient.h>
 #include <Kovrel/Managers/SkinImage.h>
+#include <Kovrel/Managers/SkinPictureCache.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -847,6 +848,77 @@ TEST(SkinImage, ASkinSwitchNeverWaitsForAPictureInProgress) {
     EXPECT_EQ(outcome, "");
 }
 
+// The children of this process, as the kernel lists them (those ended but not yet reaped too).
+int Children() {
+    int count = 0;
+    for (const QString& thread : QDir(QStringLiteral("/proc/self/task"))
+                                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+        std::ifstream list("/proc/self/task/" + thread.toStdString() + "/children");
+        for (long long pid = 0; list >> pid;) ++count;
+    }
+    return count;
+}
+
+// A decoder's start is waited for only within the call's deadline: one slow to become ready is
+// ended and reaped when the call's time is up, and the call is answered by then, refused with
+// one line. The decoder here answers ready only after 10 s (bash waits in itself, so a kill
+// ends all of it).
+TEST(SkinImage, ADecodersStartWaitsOnlyWithinTheCallersDeadline) {
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.png");
+    ASSERT_TRUE(KovrelTest::WriteFile(sound, KovrelTest::PngBytes(16, 16)));
+    const QString slow = dir.filePath("slow-decoder");
+    ASSERT_TRUE(KovrelTest::WriteFile(slow, "#!/bin/bash\nread -t 10 <&3\nexec \"" +
+                                                QFile::encodeName(PictureDecoderPath()) +
+                                                "\" \"$@\"\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(slow).constData(), 0700), 0);
+    const QByteArray png = KovrelTest::PngBytes(16, 16);
+    const std::string outcome = KovrelTest::RunBounded(60, 512LL << 20, [&]() -> std::string {
+        SetPictureDecoderPath(slow);
+        const auto seconds = [](const std::function<void()>& call) {
+            const auto start = std::chrono::steady_clock::now();
+            call();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        // A caller with 300 ms left (a second more leaves room for a loaded machine; waiting
+        // for the start takes 10 s).
+        DecodedPicture decoded;
+        const double late =
+            seconds([&] { decoded = DecodeInDecoder(false, "png", QString(), png, QSize(), 300); });
+        if (late > 1.3) return "a call of 300 ms answered after " + std::to_string(late) + " s";
+        if (!decoded.image.isNull() || decoded.busy) return "not refused for its deadline";
+        if (!decoded.why.contains(QStringLiteral("did not start within 300 ms"))) {
+            return "refused as " + decoded.why.toStdString();
+        }
+        // A picture of a skin, within the 2 s it may take.
+        ForgetSkinPictures();
+        Fundra::details::ScopedLogCapture log;
+        bool shown = true;
+        const double picture = seconds([&] { shown = !LoadSkinPixmap(sound).isNull(); });
+        if (picture > 3) return "a picture answered after " + std::to_string(picture) + " s";
+        if (shown) return "the picture shown";
+        if (log.Messages().size() != 1 || LinesNaming(log, "did not start within 2000 ms") != 1) {
+            return std::to_string(log.Messages().size()) + " log lines";
+        }
+        // Each of many such calls ends the decoder it started: none is left, nor a thread that
+        // waited for one. A call of a few milliseconds has no time left to wait for the end of
+        // the decoder it killed, which its reaper then reaps on its own, a moment later.
+        const int threads = Threads();
+        for (int i = 0; i < 100; ++i) {
+            DecodeInDecoder(false, "png", QString(), png, QSize(), i % 2 == 0 ? 50 : 5);
+        }
+        const auto settled = [&] { return Children() == 0 && Threads() == threads; };
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!settled() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (Children() > 0) return std::to_string(Children()) + " decoders left";
+        if (Threads() != threads) return std::to_string(Threads() - threads) + " threads left";
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
+}
+
 // The processor time the decoders of this process have taken, those reaped so far.
 double ReapedDecoderSeconds() {
     struct rusage usage {};
@@ -1001,6 +1073,20 @@ TEST(SkinImage, WhatASkinsPicturesHoldStaysWithinOneBound) {
     }
     const QString bitmap = dir.filePath("bound.bmp");
     ASSERT_TRUE(KovrelTest::WriteFile(bitmap, KovrelTest::TopDownBmp(4096, 4096)));
+    // Vector pictures just under their size bound, quick to draw: a long comment each. Held as
+    // icons, they hold more than the bound if their bytes are kept outside it.
+    QStringList vectors;
+    for (int i = 0; i < 80; ++i) {
+        vectors << dir.filePath(QStringLiteral("bound%1.svg").arg(i));
+        const QByteArray body = kSvgHead + QByteArray("<rect width=\"16\" height=\"16\"/><!-- ") +
+                                QByteArray::number(i) + ' ';
+        ASSERT_TRUE(KovrelTest::WriteFile(
+            vectors.last(),
+            body + QByteArray(kMaxSkinVectorBytes - 64 - body.size(), 'x') + " --></svg>"));
+    }
+    const QString otherVector = dir.filePath("other.svg");
+    ASSERT_TRUE(
+        KovrelTest::WriteFile(otherVector, kSvgHead + QByteArray("<circle r=\"8\"/></svg>")));
     const struct {
         const char* name;
         std::function<std::string()> draw;
@@ -1013,6 +1099,37 @@ TEST(SkinImage, WhatASkinsPicturesHoldStaysWithinOneBound) {
                  ForgetSkinPictures();
                  held << LoadSkinIcon(path);
                  if (held.last().pixmap(32, 32).isNull()) return "an icon not drawn";
+             }
+             return "";
+         }},
+        {"80 icons of vector pictures near the size bound, held",
+         [&]() -> std::string {
+             const long long before = StatusBytes("VmRSS");
+             QList<QIcon> held;
+             for (const QString& path : vectors) {
+                 ForgetSkinPictures();
+                 held << LoadSkinIcon(path);
+                 if (held.last().pixmap(32, 32).isNull()) return "an icon not drawn";
+             }
+             const long long grown = StatusBytes("VmHWM") - before;
+             if (grown > 300LL * 1000 * 1000) {
+                 return "the client grew by " + std::to_string(grown >> 20) + " MiB";
+             }
+             const qint64 kept = SkinPictures::Pictures().HeldBytes();
+             if (kept > SkinPictures::kMaxKeptPixmapBytes) {
+                 return "the cache counts " + std::to_string(kept >> 20) + " MiB";
+             }
+             // An icon whose bytes went draws again from its path while the path holds them,
+             // and, once it holds others, nothing, with one line.
+             Fundra::details::ScopedLogCapture log;
+             if (held[1].pixmap(48, 48).isNull()) return "an icon not drawn again";
+             if (!QFile::remove(vectors[0]) || !QFile::copy(otherVector, vectors[0])) {
+                 return "not replaced";
+             }
+             if (!held[0].pixmap(48, 48).isNull()) return "other bytes drawn";
+             if (!held[0].pixmap(64, 64).isNull()) return "other bytes drawn";
+             if (log.Messages().size() != 1 || LinesNaming(log, "holds them no longer") != 1) {
+                 return std::to_string(log.Messages().size()) + " log lines";
              }
              return "";
          }},
