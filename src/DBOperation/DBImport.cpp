@@ -49,6 +49,26 @@ bool FindSoundKey(const std::string& path, std::string& key) {
     return false;
 }
 
+// Replaces target as an import's steps say, and tells how it ended: any failure is Failed, but
+// for content that went in place and could not be flushed.
+Imported ReplaceForImport(const std::string& target, const DBFile::Steps& steps) {
+    try {
+        switch (DBFile::Replace(target, steps)) {
+            case DBFile::Result::Done:
+                return Imported::Done;
+            case DBFile::Result::InUse:
+                return Imported::InUse;
+            case DBFile::Result::Failed:
+                if (InPlaceUnflushed()) return Imported::InPlaceUnflushed;
+                break;
+            case DBFile::Result::Changed:
+                break;
+        }
+    } catch (const Lumstore::CSQlite3Error&) {
+    }
+    return Imported::Failed;
+}
+
 // Imports the sound database source, which key opens, as the database target: read through
 // SQLite, so that what a WAL holds comes along, and written with the key it had. checkLock: the
 // lock of the check of this database, which waits for the import or makes it wait.
@@ -76,21 +96,7 @@ Imported CopySoundDatabase(const std::string& source, const std::string& key,
     steps.sourceKey = key;
     steps.keepTargetKey = true;
     steps.targetKeys = OwnKeys(StaticKey());
-    try {
-        switch (DBFile::Replace(target, steps)) {
-            case DBFile::Result::Done:
-                return Imported::Done;
-            case DBFile::Result::InUse:
-                return Imported::InUse;
-            case DBFile::Result::Failed:
-                if (InPlaceUnflushed()) return Imported::InPlaceUnflushed;
-                break;
-            case DBFile::Result::Changed:
-                break;
-        }
-    } catch (const Lumstore::CSQlite3Error&) {
-    }
-    return Imported::Failed;
+    return ReplaceForImport(target, steps);
 }
 
 // Imports named as the database target. The source must open (with the static key, or plain)
@@ -140,26 +146,14 @@ Imported ImportIntoFolder(const std::string& source, const std::string& target,
     // One copy of what was there, replacing what an earlier import kept.
     if (MayBeDatabase(replaced)) steps.keepOldAs = DBFile::AsideName(replaced, "replaced");
     steps.targetKeys = OwnKeys(key);
-    try {
-        switch (DBFile::Replace(target, steps)) {
-            case DBFile::Result::Done:
-                if (!steps.keepOldAs.empty()) {
-                    FUNDRA_LOG_WARN("%s may have been a database: it is kept as %s",
-                                    protocol::json::TextForLog(replaced).c_str(),
-                                    protocol::json::TextForLog(steps.keepOldAs).c_str());
-                }
-                return Imported::Done;
-            case DBFile::Result::InUse:
-                return Imported::InUse;
-            case DBFile::Result::Failed:
-                if (InPlaceUnflushed()) return Imported::InPlaceUnflushed;
-                break;
-            default:
-                break;
-        }
-    } catch (const Lumstore::CSQlite3Error&) {
+    const Imported imported = ReplaceForImport(target, steps);
+    if (imported == Imported::Done && !steps.keepOldAs.empty()) {
+        FUNDRA_LOG_WARN("%s may have been a database: it is kept as %s",
+                        protocol::json::TextForLog(replaced).c_str(),
+                        protocol::json::TextForLog(steps.keepOldAs).c_str());
     }
-    return watch.Refused() ? Imported::InUse : Imported::Failed;
+    if (imported == Imported::Failed && watch.Refused()) return Imported::InUse;
+    return imported;
 }
 
 std::string Utf8Path(const QString& path) {

@@ -249,21 +249,7 @@ bool showsSecret(const std::string& line, const std::string& secret,
                  const std::vector<Form>& forms) {
     std::vector<std::string> written = {secret};
     for (const Form& form : forms) written.push_back(form(secret));
-    for (const std::string& text : written) {
-        for (size_t at = 0; at + 4 <= text.size(); ++at) {
-            const std::string piece = text.substr(at, 4);
-            // Escapes and entities are the line's own: a piece counts by the secret's capitals
-            // and digits.
-            int marks = 0;
-            for (const char c : piece)
-                marks += std::isupper(static_cast<unsigned char>(c)) ||
-                                 std::isdigit(static_cast<unsigned char>(c))
-                             ? 1
-                             : 0;
-            if (marks >= 2 && line.find(piece) != std::string::npos) return true;
-        }
-    }
-    return false;
+    return kovrel_test::ShowsAPieceOf(line, written);
 }
 
 // Whether a cut text ends in "@host:digits", which reads as a whole URL with a port: after a user

@@ -284,19 +284,7 @@ bool showsSecret(const std::string& line, const std::string& secret) {
         JsonEscaped(XmlEscaped(secret, true)),
         JsonEscaped(PercentEncoded(secret)),
     };
-    for (const std::string& text : written) {
-        for (size_t at = 0; at + 4 <= text.size(); ++at) {
-            const std::string piece = text.substr(at, 4);
-            int marks = 0;
-            for (const char c : piece)
-                marks += std::isupper(static_cast<unsigned char>(c)) ||
-                                 std::isdigit(static_cast<unsigned char>(c))
-                             ? 1
-                             : 0;
-            if (marks >= 2 && line.find(piece) != std::string::npos) return true;
-        }
-    }
-    return false;
+    return kovrel_test::ShowsAPieceOf(line, written);
 }
 
 struct Count {

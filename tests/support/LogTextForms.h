@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace kovrel_test {
 
@@ -65,6 +66,24 @@ inline std::string XmlEscaped(const std::string& text, bool attribute) {
         }
     }
     return out;
+}
+
+// Whether line shows four bytes of a secret, as any of the texts in written holds it (the secret
+// as it stands and as a line writes it). Escapes and entities are the line's own: a piece counts
+// by the secret's capitals and digits, two at least.
+inline bool ShowsAPieceOf(const std::string& line, const std::vector<std::string>& written) {
+    for (const std::string& text : written) {
+        for (size_t at = 0; at + 4 <= text.size(); ++at) {
+            const std::string piece = text.substr(at, 4);
+            int marks = 0;
+            for (const char c : piece) {
+                const unsigned char u = static_cast<unsigned char>(c);
+                marks += std::isupper(u) || std::isdigit(u) ? 1 : 0;
+            }
+            if (marks >= 2 && line.find(piece) != std::string::npos) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kovrel_test
